@@ -119,11 +119,12 @@ std::optional<size_t> valuesIn(const Proto::TableBase& table, const void* row) {
     return std::nullopt;
 }
 
-// Every row the client reads from this table by a fixed key is there, with the values it reads.
+// Every row the client reads from this table by a fixed key is there, with the values it reads,
+// but for a row whose reader takes none as an ordinary answer.
 void checkFixedRows(std::string_view name, const Proto::TableBase& table, const std::string& file,
                     ContentReport& report) {
     for (const Proto::FixedRowEntry& entry : Proto::allFixedRows()) {
-        if (entry.table != name) {
+        if (entry.table != name || !entry.absent.empty()) {
             continue;
         }
         ++report.fixedRows;

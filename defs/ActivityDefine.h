@@ -8,11 +8,9 @@ namespace kt {
 
 class ActivityDefine {
 public:
-    // Row keys.
+    // The food activity's row key, which no feature reads; the rows of the growth, login gift and
+    // dice tables are entries of the fixed-row list (tables/FixedRows.h).
     static constexpr std::string_view ACTIVITYFOODTITLENUM = "1";
-    static constexpr std::string_view ACTIVITYGROWTHPROTO = "1";
-    static constexpr std::string_view ACTIVITYLOGINGIFTPROTO = "1";
-    static constexpr std::string_view ActivityYaoShaiZiCommonProto = "1";
 
     // Kinds of activity; 37 is not used.
     enum class ActivityType : int32_t {

@@ -14,14 +14,17 @@ public:
     static constexpr std::string_view BUILDING_COLLIDER_NAME = "BUILDING_COLLIDER_NAME_";
     static constexpr std::string_view LOCK_COLLIDER_NAME = "LOCK_COLLIDER_NAME_";
 
-    // Row keys of the building common table build_com_proto.
-    static constexpr std::string_view BUILDING_COMMON_VALUE_CHANGE_SHOW = "1";
-    static constexpr std::string_view BUILDING_COMMON_VALUE_COST_IRON_START_LEVEL = "3";
-    static constexpr std::string_view BUILDING_COMMON_VALUE_OUTPUT_HOURS_LIMIT = "5";
-    static constexpr std::string_view BUILDING_COMMON_VALUE_QUIT_RETURN_RES_PERCENT = "7";
+    // Row keys of the building common table build_com_proto that no feature reads; the rows read
+    // are entries of the fixed-row list (tables/FixedRows.h), under these keys' own kind of name.
+    static constexpr std::string_view BUILDING_COMMON_VALUE_REMOVE_TO_BUILD = "2";
+    static constexpr std::string_view BUILDING_COMMON_VALUE_MAGICTOWER = "4";
 
     // Model and layout values.
+    static constexpr int32_t BUILDING_LOCK_MODEL_ID = 110;
+    static constexpr int32_t BUILDING_LOCK_MODEL_SCALE = 30;
+    static constexpr int32_t BUILDING_START_LEVEL = 1;
     static constexpr int32_t BUILDING_MAX_NUMS_CONST_VALUE = 10000;
+    static constexpr int32_t BUILDING_LEVELUP_EFFECT_CONST_VALUE = 1000;
     static constexpr int32_t BUILDING_DETAIL_CELL_BASE_HEIGHT = 42;
 
     enum class BuildingIsImmediately : int32_t {

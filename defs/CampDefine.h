@@ -1,6 +1,6 @@
 #pragma once
-// The camps (forces) of the league war: row keys of the camp common table force_common_proto, camp
-// positions, operations and camp shops.
+// The camps (forces) of the league war: camp positions, operations and camp shops. The rows of the
+// camp common table force_common_proto are entries of the fixed-row list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -8,8 +8,6 @@ namespace kt {
 
 class CampDefine {
 public:
-    // Row keys of force_common_proto.
-
     // Camp positions, highest first.
     enum class Position : int32_t {
         KING = 1,

@@ -1,7 +1,8 @@
 #pragma once
 // Chat: input and display limits, the code of a successful game-master command, voice chat through
-// the speech SDK, row keys of the cross-server chat table, cell templates and the enumerations of
-// name checks, private-chat direction and tips.
+// the speech SDK, cell templates and the enumerations of name checks, private-chat direction and
+// tips. The rows of the cross-server chat table x_svr_chat_proto are entries of the fixed-row list
+// (tables/FixedRows.h).
 #include "defs/ChatInfoType.h"
 
 #include <array>
@@ -31,6 +32,7 @@ public:
     static constexpr int32_t MAX_SHOW_NUM = 20;
     static constexpr int32_t MAX_ROLE_SHOW_NUM = 20;
     static constexpr int32_t MAX_ROLE_NAME = 20;
+    static constexpr int32_t COMMON_CHAT_INTERVAL = 3;
     // Seconds between two calls of one kind into a chat channel (a team's invitation, a league
     // war's call to its camp or league).
     static constexpr int32_t INVIT_TO_CHAT_TIME_INTERVAL = 30;
@@ -52,10 +54,6 @@ public:
 
     // Cell template.
     static constexpr std::string_view CHAT_INFO_CELL = "Chat/ChatCell";
-
-    // Row keys of the cross-server chat table x_svr_chat_proto.
-    static constexpr std::string_view CHAT_CONST_MAINLAND_FREETIMES = "1";
-    static constexpr std::string_view CHAT_CONST_FROCE_FREETIMES = "2";
 
     // Whether a role name exists.
     enum class CHECK_NAME_RESULT : int32_t {

@@ -1,5 +1,6 @@
 #pragma once
-// Row keys of the common value table and tab sprites.
+// Tab sprites. The rows of the common value table common_data_proto are entries of the fixed-row
+// list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -7,10 +8,6 @@ namespace kt {
 
 class CommonValueDefine {
 public:
-    // Row keys of common_data_proto (its value column), each row under one name: the client reads
-    // the table through these only.
-    static constexpr std::string_view COMMON_BUY_CHANGE_NAME_CARD_VALUE = "1";
-
     // Tab and button sprites.
     static constexpr std::string_view LEFT_TAB_BG_SEL_PATH = "zuoyeqian_dangqian";
     static constexpr std::string_view LEFT_TAB_BG_NOR_PATH = "zuoyeqian_changtai";

@@ -23,7 +23,8 @@ constexpr bool takesSpeedUps(int32_t type) {
 // Whether the free speed-up time applies to a queue of this type: the building constants' row "6"
 // lists the types it never does (none when the row is missing).
 inline bool mayUseFreeTime(int32_t type) {
-    const auto* row = Proto::fixed_rows::CITY_NO_FREE_TIME_QUEUES.find("the free time applies to every queue");
+    const auto* row =
+        Proto::fixed_rows::BUILDING_COMMON_VALUE_CANNOT_USE_FREETIME.find("the free time applies to every queue");
     return !row || std::find(row->values.begin(), row->values.end(), type) == row->values.end();
 }
 

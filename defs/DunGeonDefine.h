@@ -1,6 +1,6 @@
 #pragma once
-// The dungeon ladder: row keys of its common table dungeon_common_proto, the highest soul level-
-// up, fate effect kinds and its tip kind.
+// The dungeon ladder: the highest soul level-up, fate effect kinds and its tip kind. The rows of its
+// common table dungeon_common_proto are entries of the fixed-row list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -8,9 +8,8 @@ namespace kt {
 
 class DunGeonDefine {
 public:
-    // Row keys of dungeon_common_proto.
-
     // Highest soul level-up.
+    static constexpr int32_t SOUL_LEVEL_UP_MAX_VALUE = 5;
 
     enum class DunGeonEffectType : int32_t {
         NULL_ = 0, // NULL, which the language reserves

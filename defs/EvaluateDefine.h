@@ -1,6 +1,6 @@
 #pragma once
-// Like and dislike evaluations: the row key of the table like_hate_common_proto, the two thumb
-// sprites, and the two kinds.
+// Like and dislike evaluations: the two thumb sprites and the two kinds. The row of the table
+// like_hate_common_proto is an entry of the fixed-row list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -8,7 +8,6 @@ namespace kt {
 
 class EvaluateDefine {
 public:
-    static constexpr std::string_view COMMON_PROTO_MAX_TIMES_VALUE = "1";
     static constexpr std::string_view LIKE_SP_NAME = "dianzandamuzhi";
     static constexpr std::string_view HATE_SP_NAME = "dianzandamuzhi1";
 

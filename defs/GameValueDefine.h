@@ -1,6 +1,8 @@
 #pragma once
 // Effect and model ids, attribute-point limits, rates and hero-choice kinds. Equal values in
 // different groups number different things.
+#include "tables/FixedRows.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -55,6 +57,13 @@ public:
     static constexpr int32_t ATTR_EFFECT_PERCENT = 1000;
     static constexpr int32_t COMMON_PROTO_CONST_VALUE = 10000;
     static constexpr int32_t ROLE_FIRST_JOIN_GAME = 1;
+
+    // Row "1" of common_data_proto, the rename card's price, under the two names it has here too:
+    // the entry of the fixed-row list itself, so the key is written once.
+    static constexpr const Proto::FixedRow<Proto::common_data_proto>& COMMON_DATA_VALUE =
+        Proto::fixed_rows::COMMON_BUY_CHANGE_NAME_CARD_VALUE;
+    static constexpr const Proto::FixedRow<Proto::common_data_proto>& ADD_POINT_DATA_VALUE =
+        Proto::fixed_rows::COMMON_BUY_CHANGE_NAME_CARD_VALUE;
 
     enum class MULTI_USE_TYPE : int32_t {
         ADD_POINT = 0,

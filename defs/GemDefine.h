@@ -1,5 +1,6 @@
 #pragma once
-// Treasures: table row keys, server error codes, counts shown and rob battles.
+// Treasures: server error codes, counts shown and rob battles. The rows of treasure_common_proto are
+// entries of the fixed-row list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -7,12 +8,6 @@ namespace kt {
 
 class GemDefine {
 public:
-    // Row key of the free robbery count.
-    static constexpr std::string_view FREE_ROB_PROTO_KEY = "1";
-    // Row keys of treasure_common_proto.
-    static constexpr std::string_view TREASURE_COMMON_PROTO_MAX_LEVEL_KEY = "4";
-    static constexpr std::string_view TREASURE_COMMON_PROTO_COSTNUM_KEY = "5";
-    static constexpr std::string_view TREASURE_COMMON_PROTO_PER_LEVEL_KEY = "6";
     // Server error code: no treasure-outpost challenges left; the treasure feature then opens the purchase window of
     // challenges for the last challenged outpost, if any.
     static constexpr int32_t TREASURE_LEFT_COUNT_UNENOUGH = 11362;

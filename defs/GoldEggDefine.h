@@ -1,6 +1,6 @@
 #pragma once
-// Gold-egg smashing: the row key of the table goldegg_common_proto, egg kinds, hammer counts and
-// tip kinds.
+// Gold-egg smashing: egg kinds, hammer counts and tip kinds. The row of the table
+// goldegg_common_proto is an entry of the fixed-row list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -8,9 +8,6 @@ namespace kt {
 
 class GoldEggDefine {
 public:
-    // Row key of goldegg_common_proto.
-    static constexpr std::string_view GOLDEGG_COMMON_PROTO_KEY = "1";
-
     enum class GoldEggType : int32_t {
         NORMAL = 1,
         SUPER = 2,

@@ -1,6 +1,6 @@
 #pragma once
-// Guild bounties: row keys of the guild bounty common table guild_bounty_common_proto, bounty
-// states and the verdicts of a bounty check.
+// Guild bounties: bounty states and the verdicts of a bounty check. The rows of the guild bounty
+// common table guild_bounty_common_proto are entries of the fixed-row list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -8,8 +8,6 @@ namespace kt {
 
 class GuildDissuasionDefine {
 public:
-    // Row keys of guild_bounty_common_proto.
-
     // State of a bounty.
     enum class GuildDissuasionTag : int32_t {
         GOING = 0,

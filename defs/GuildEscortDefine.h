@@ -1,7 +1,7 @@
 #pragma once
-// The guild cargo escort: the row key of the guild common table guild_common_proto (its single
-// row), the limit of escort teams, cargo car states, sides, results, robbery kinds, tips and
-// record tabs.
+// The guild cargo escort: the limit of escort teams, cargo car states, sides, results, robbery
+// kinds, tips and record tabs. The single row of the guild common table guild_common_proto is an
+// entry of the fixed-row list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -9,7 +9,6 @@ namespace kt {
 
 class GuildEscortDefine {
 public:
-    static constexpr std::string_view GUILD_COMMON_DATA_TIME = "1";
     static constexpr int32_t MAX_TEAM_NUM = 50;
 
     // State of a cargo car.

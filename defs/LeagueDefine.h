@@ -24,11 +24,13 @@ public:
     static constexpr int32_t LEAGUE_ATTR_LEADERNAME = 5002;
     static constexpr int32_t LEAGUE_ATTR_NOTICE = 5003;
 
-    // Row keys of the league common table league_common_proto.
-
-    // Row keys of the league-war common table league_war_common_proto.
-    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_WIN = "14";
+    // Row keys of the league and league-war common tables that the client reads by no key of its
+    // own: the rows read are entries of the fixed-row list (tables/FixedRows.h). The reserves'
+    // keys tag their purchases.
+    static constexpr std::string_view LEAGUE_CONST_VALUE_CHANGELEAGUE_COOLTIME = "4";
+    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_GAHTERMIN = "8";
     static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAX_WIN_SAVE = "15";
+    static constexpr std::string_view LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE = "17";
 
     // Object name prefixes of touchable map objects.
     static constexpr std::string_view LEAGUEWAR_CITY_TAG_STR = "LeagueWarCity_";

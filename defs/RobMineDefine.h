@@ -1,6 +1,7 @@
 #pragma once
-// Mine seizing on the world map: the row key of its common table mine_common_proto, the most
-// stars, tip kinds and states, and the states of the mine button.
+// Mine seizing on the world map: the most stars, tip kinds and states, and the states of the mine
+// button. The row of its common table mine_common_proto is an entry of the fixed-row list
+// (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -8,7 +9,6 @@ namespace kt {
 
 class RobMineDefine {
 public:
-    static constexpr std::string_view ROBMIEM_COMMON_PROTO = "1";
     static constexpr int32_t MAXSTAR_NUM = 6;
 
     enum class RobMineTipUpdateType : int32_t {

@@ -1,6 +1,6 @@
 #pragma once
-// The score-table lottery: row keys of its cost table score_cost_proto for one draw and for ten
-// draws, tip kinds and where its sequence window was opened from.
+// The score-table lottery: tip kinds and where its sequence window was opened from. The rows of its
+// cost table score_cost_proto are entries of the fixed-row list (tables/FixedRows.h).
 #include <cstdint>
 #include <string_view>
 
@@ -8,8 +8,6 @@ namespace kt {
 
 class ScoreTableDefine {
 public:
-    // Row keys of score_cost_proto.
-
     enum class SCORETABLE_TIP_TYPE : int32_t {
         TIMESBOXREWARD = 1,
         SEQREWARD = 2,

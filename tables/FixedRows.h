@@ -4,7 +4,9 @@
 // package that lacks one is found before a player opens the window that reads it.
 //
 // An entry names its table, its key, the fewest values its row's list `values` must hold (0 for
-// no list read) and the reader, as the content check names it.
+// no list read) and the reader, as the content check names it. An entry whose reader takes a
+// missing row as an ordinary answer is a MAY_LACK one, which says why and what its reader does
+// then: the content check asks for every other.
 #include "tables/RowLookup.h"
 
 #include <cstddef>
@@ -15,7 +17,7 @@
 #include <utility>
 
 // clang-format off
-#define KT_FIXED_ROWS(X) \
+#define KT_FIXED_ROWS(X, MAY_LACK) \
     /* The building detail window's column titles and the resource windows' hints: an effect and */ \
     /* its parameter (a resource type, or 0). */ \
     X(EFFECT_STUDY_SPEED, building_effect_show_proto, "2_0", 0, "the technology tower's detail window") \
@@ -40,11 +42,15 @@
     X(MODEL_CREATE_FEMALE, model_config, "4", 0, "the role creation's female model") \
     X(MODEL_CHANGE_MALE, model_config, "1", 0, "the role change's male model") \
     X(MODEL_CHANGE_FEMALE, model_config, "2", 0, "the role change's female model") \
-    /* The city map's settings. */ \
-    X(CITY_NO_FREE_TIME_QUEUES, build_com_proto, "6", 0, "the queues' free finish") \
-    X(CITY_HELP_DAILY_LIMIT, build_com_proto, "9", 1, "the guild help's daily limit") \
-    X(CITY_BUILDING_SCALE, build_com_proto, "10", 1, "the city map's building scale") \
-    X(CITY_FIELD_OF_VIEW, build_com_proto, "11", 2, "the city map's pinch limits") \
+    /* The city's settings. */ \
+    X(BUILDING_COMMON_VALUE_CHANGE_SHOW, build_com_proto, "1", 0, "the buildings' pictures by level") \
+    X(BUILDING_COMMON_VALUE_COST_IRON_START_LEVEL, build_com_proto, "3", 1, "the upgrade costs' iron") \
+    X(BUILDING_COMMON_VALUE_OUTPUT_HOURS_LIMIT, build_com_proto, "5", 1, "the resource buildings' output limit") \
+    X(BUILDING_COMMON_VALUE_QUIT_RETURN_RES_PERCENT, build_com_proto, "7", 1, "the cancelled upgrade's refund") \
+    X(BUILDING_COMMON_VALUE_CANNOT_USE_FREETIME, build_com_proto, "6", 0, "the queues' free finish") \
+    X(BUILDING_COMMON_VALUE_HELP_MAX_LIMIT, build_com_proto, "9", 1, "the guild help's daily limit") \
+    X(BUILDING_COMMON_VALUE_BUILDING_CALSE, build_com_proto, "10", 1, "the city map's building scale") \
+    X(BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW, build_com_proto, "11", 2, "the city map's pinch limits") \
     X(CITY_SCENE, map_proto, "10002", 0, "the city camera's placement") \
     /* The scenes of the city's buildings. */ \
     X(SCENE_MAGIC_SCHOOL, map_proto, "10003", 0, "the magic school's view") \
@@ -54,87 +60,93 @@
     /* The features' settings and texts. */ \
     X(HORSE_RECHARGE_FIRST_TIER, acc_charge_horse_reward_proto, "1", 0, "the horse recharge windows") \
     X(RECHARGE_FIRST_TIER, acc_charge_reward_proto, "1", 0, "the recharge reward windows") \
+    X(ACTIVITY_ACCTASK, activity_proto, "15", 0, "the accumulated tasks window's title") \
     X(ACTIVITY_SIGN_IN, activity_proto, "21", 0, "the sign-in window's title") \
+    X(ACTIVITY_YAOSHAIZI, activity_proto, "25", 0, "the dice board's title") \
+    X(ACTIVITY_BEATBOSS, activity_proto, "26", 0, "the boss activity's title") \
+    X(ACTIVITY_DRAWREWARD, activity_proto, "27", 0, "the ten-draw activity's title") \
     X(ACTIVITY_MEAL, activity_proto, "3", 0, "the meal activity's times") \
     X(ARENA_SETTINGS, arena_common_proto, "1", 0, "the arena's free challenges and shop refreshes") \
     X(BLACK_MARKET_SETTINGS, bm_res_mall_common_proto, "1", 0, "the black market's purchases and refreshes") \
     X(BUILDING_EXCHANGE, build_proto, "106", 0, "the exchange building window's title") \
     X(BUILDING_TECH_TOWER, build_proto, "2", 0, "the technology building window's title") \
     X(COLLEGE_SHOP_SETTINGS, college_mall_common_proto, "1", 0, "the college shop") \
-    X(COMMON_CHANGE_NAME_CARD, common_data_proto, "1", 0, "the rename window's card price") \
+    X(COMMON_BUY_CHANGE_NAME_CARD_VALUE, common_data_proto, "1", 0, "the rename window's card price") \
     X(COMMON_HERO_UNPACK_CD_TIME, common_data_proto, "101", 0, "the hero exchange's clear price") \
     X(COMMON_HERO_UNPACK_FORCE_COST, common_data_proto, "102", 0, "the hero exchange's clear price") \
     X(COMMON_HERO_TRANSFER_CD_TIME, common_data_proto, "103", 0, "the hero transfer's cooldown") \
     X(COMMON_HERO_TRANSFER_FORCE_COST, common_data_proto, "104", 0, "the hero transfer's clear price") \
-    X(COMMON_MAX_LORD_LEVEL, common_data_proto, "2", 0, "the points panel's level cap") \
-    X(COMMON_MAX_HERO_LEVEL, common_data_proto, "3", 0, "the points panel's level cap") \
-    X(COMMON_STAMINA_OVER_TIP, common_data_proto, "4", 0, "the stamina tip") \
-    X(COMMON_EQUIP_ENHANCE_TIP, common_data_proto, "5", 0, "the equipment enhance tip") \
-    X(COMMON_NIGHTMARE_MAX_CHALLENGES, common_data_proto, "6", 0, "the nightmare field's challenge cap") \
-    X(COMMON_NIGHTMARE_SKILL_USES, common_data_proto, "7", 0, "the nightmare battle's leader skill uses") \
-    X(DICE_SETTINGS, dice_common_proto, "1", 0, "the dice board's reset cost") \
-    X(DUNGEON_COST, dungeon_common_proto, "1", 0, "the dungeon's price") \
-    X(DUNGEON_TOTAL_LEVEL, dungeon_common_proto, "2", 0, "the dungeon's level count") \
-    X(DUNGEON_RESET_COST, dungeon_common_proto, "7", 0, "the dungeon's reset price") \
+    X(COMMON_DATA_PROTO_MAXLORDLEVEL, common_data_proto, "2", 0, "the points panel's level cap") \
+    X(COMMON_DATA_PROTO_MAXHEROLEVEL, common_data_proto, "3", 0, "the points panel's level cap") \
+    X(COMMON_PHY_OVER_TIP_VALUE, common_data_proto, "4", 0, "the stamina tip") \
+    X(COMMON_EQUIP_ENHANCE_TIP_VALUE, common_data_proto, "5", 0, "the equipment enhance tip") \
+    X(COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE, common_data_proto, "6", 0, "the nightmare field's challenge cap") \
+    X(COMMON_NIGHTMARE_USESKILL_TIMES_VALUE, common_data_proto, "7", 0, "the nightmare battle's leader skill uses") \
+    X(ActivityYaoShaiZiCommonProto, dice_common_proto, "1", 0, "the dice board's reset cost") \
+    X(COMMON_PROTO_COST_KEY, dungeon_common_proto, "1", 0, "the dungeon's price") \
+    X(COMMON_PROTO_TOTAL_LEVEL_KEY, dungeon_common_proto, "2", 0, "the dungeon's level count") \
+    X(COMMON_PROTO_RESET_COST_KEY, dungeon_common_proto, "7", 0, "the dungeon's reset price") \
     X(EQUIP_ENHANCE_SETTINGS, equip_enhance_common_proto, "1", 0, "the equipment enhancement") \
     X(EXPLAIN_EVALUATE, explain_proto, "12", 0, "the evaluation window's explanation") \
     X(EXPLAIN_GOLD_EGG, explain_proto, "13", 0, "the gold egg rules") \
     X(EXPLAIN_ARENA, explain_proto, "2", 0, "the arena rules") \
     X(FIRST_CHARGE, first_charge_proto, "1", 0, "the first-charge windows") \
-    X(CAMP_CHANGE_COST, force_common_proto, "3", 1, "the camp change price") \
-    X(CAMP_JOIN_CD, force_common_proto, "4", 1, "the camp join cool-down") \
-    X(CAMP_MAX_ACTION, force_common_proto, "6", 1, "the camp supply window") \
-    X(CAMP_MAX_ENERGY, force_common_proto, "7", 1, "the camp supply window") \
-    X(CAMP_LEAVE_MESSAGE_COST, force_common_proto, "8", 1, "the league war letter board") \
+    X(CAMP_CONST_VALUE_CHANGECOST, force_common_proto, "3", 1, "the camp change price") \
+    X(CAMP_CONST_VALUE_JOINCD, force_common_proto, "4", 1, "the camp join cool-down") \
+    X(CAMP_CONST_VALUE_MAXACTION, force_common_proto, "6", 1, "the camp supply window") \
+    X(CAMP_CONST_VALUE_MAXENERGY, force_common_proto, "7", 1, "the camp supply window") \
+    X(CAMP_CONST_VALUE_LEAVEMESSAGECOST, force_common_proto, "8", 1, "the league war letter board") \
     X(FRIEND_SETTINGS, friend_common_proto, "1", 0, "the friend code reward") \
-    X(GEM_MAX_PUNCH_NUM, gem_stone_common_proto, "1", 0, "the gem sockets") \
-    X(GEM_LEVELUP_NEED_COUNT, gem_stone_common_proto, "2", 0, "the gem level-up") \
-    X(GEM_PUNCH_COST_COUNT, gem_stone_common_proto, "3", 0, "the gem socket price") \
-    X(GEM_PUNCH_ITEM, gem_stone_common_proto, "5", 0, "the gem socket item") \
-    X(GEM_BUY_PUNCH_COST, gem_stone_common_proto, "6", 0, "the gem socket purchase") \
-    X(GOLD_EGG_SETTINGS, goldegg_common_proto, "1", 0, "the gold egg prices") \
-    X(GROWTH_FUND_SETTINGS, growth_up_common_proto, "1", 0, "the growth fund") \
-    X(GUILD_BOUNTY_REFRESH_COST, guild_bounty_common_proto, "2", 0, "the guild bounty") \
-    X(GUILD_BOUNTY_REFRESH_TIME, guild_bounty_common_proto, "3", 0, "the guild bounty") \
-    X(GUILD_BOUNTY_PUBLISH_VIP_LEVEL, guild_bounty_common_proto, "5", 0, "the guild bounty") \
-    X(GUILD_SETTINGS, guild_common_proto, "1", 0, "the guild windows") \
+    X(GEMSTONE_MAX_PUNCH_NUM_KEY, gem_stone_common_proto, "1", 0, "the gem sockets") \
+    X(GEMSTONE_LEVELUP_NEED_COUNT_KEY, gem_stone_common_proto, "2", 0, "the gem level-up") \
+    X(GEMSTONE_PUNCH_COST_COUNT_KEY, gem_stone_common_proto, "3", 0, "the gem socket price") \
+    X(GEMSTONE_PUNCH_PROTO_KEY, gem_stone_common_proto, "5", 0, "the gem socket item") \
+    X(GEMSTONE_BUY_PUNCH_COST_KEY, gem_stone_common_proto, "6", 0, "the gem socket purchase") \
+    X(GOLDEGG_COMMON_PROTO_KEY, goldegg_common_proto, "1", 0, "the gold egg prices") \
+    X(ACTIVITYGROWTHPROTO, growth_up_common_proto, "1", 0, "the growth fund") \
+    X(GUILDBOUNTY_REFRESH_COST_KEY, guild_bounty_common_proto, "2", 0, "the guild bounty") \
+    X(GUILDBOUNTY_REFRESH_TIME_KEY, guild_bounty_common_proto, "3", 0, "the guild bounty") \
+    X(GUILDBOUNTY_PUBLISH_VIPLEVEL_KEY, guild_bounty_common_proto, "5", 0, "the guild bounty") \
+    X(GUILD_COMMON_DATA_TIME, guild_common_proto, "1", 0, "the guild windows") \
     X(GUILD_FUNC_BATTLE, guild_func_proto, "1", 0, "the guild battle's opening") \
     X(GUILD_FUNC_BOSS, guild_func_proto, "2", 0, "the guild boss's opening") \
-    X(GUILD_WAR_POINTS_SMALL, guild_war_point_type_proto, "1", 0, "the guild welfare window") \
-    X(GUILD_WAR_POINTS_MIDDLE, guild_war_point_type_proto, "2", 0, "the guild welfare window") \
-    X(GUILD_WAR_POINTS_BIG, guild_war_point_type_proto, "3", 0, "the guild welfare window") \
+    X(GUILD_WAR_POINTS_SMALL, guild_war_point_type_proto, "1", 0, "the guild welfare and war apply windows") \
+    X(GUILD_WAR_POINTS_MIDDLE, guild_war_point_type_proto, "2", 0, "the guild welfare and war apply windows") \
+    X(GUILD_WAR_POINTS_BIG, guild_war_point_type_proto, "3", 0, "the guild welfare and war apply windows") \
     X(HERO_EXCHANGE_SETTINGS, hero_exchange_proto, "1", 0, "the hero exchange refreshes") \
     X(INTERNAL_QUEST_REFRESH, internal_quest_refresh_proto, "1", 0, "the quest star bonus") \
     X(KING_BOSS_SETTINGS, k_g_boss_act_common_proto, "1", 0, "the boss activity's levels") \
-    X(LEAGUE_MAX_MEMBERS, league_common_proto, "1", 1, "the league member count") \
-    X(LEAGUE_RENAME_COST, league_common_proto, "14", 1, "the league rename price") \
-    X(LEAGUE_CREATE_COST, league_common_proto, "2", 1, "the league creation price") \
-    X(LEAGUE_FLAG_COST, league_common_proto, "3", 1, "the league flag price") \
+    X(LEAGUE_CONST_VALUE_MAXNUM, league_common_proto, "1", 1, "the league member count") \
+    X(LEAGUE_CONST_VALUE_CHANGENAME_COST, league_common_proto, "14", 1, "the league rename price") \
+    X(LEAGUE_CONST_VALUE_CREATE_COST, league_common_proto, "2", 1, "the league creation price") \
+    X(LEAGUE_CONST_VALUE_CHANGEFLAG_COST, league_common_proto, "3", 1, "the league flag price") \
     X(LEAGUE_GATHER_SEASON, league_gather_proto, "3", 0, "the league war season day") \
-    X(LEAGUE_WAR_ENERGY_COST, league_war_common_proto, "10", 1, "the league war's energy cost") \
-    X(LEAGUE_WAR_ACTION_COST, league_war_common_proto, "11", 1, "the league war's action cost") \
-    X(LEAGUE_WAR_MAX_INVITES, league_war_common_proto, "13", 1, "the league war's invitation slots") \
-    X(LEAGUE_WAR_MAX_WINS, league_war_common_proto, "14", 1, "the league war's win streak") \
-    X(LEAGUE_WAR_MAGIC_WINS, league_war_common_proto, "16", 1, "the league war's win streak") \
-    X(LEAGUE_WAR_MAX_WIN_COST, league_war_common_proto, "18", 1, "the league war's team check") \
-    X(LEAGUE_WAR_MAX_WIN_SAVE_COST, league_war_common_proto, "19", 1, "the league war's team check") \
-    X(LEAGUE_WAR_MAGIC_WIN_COST, league_war_common_proto, "20", 1, "the league war's team check") \
-    X(LEAGUE_WAR_MAGIC_WIN_SAVE_COST, league_war_common_proto, "21", 1, "the league war's team check") \
-    X(LEAGUE_WAR_MAGIC_WIN_DEFAULT, league_war_common_proto, "23", 1, "the league war's team check") \
-    X(LEAGUE_WAR_REWARD_AW_A, league_war_common_proto, "27", 1, "the league war city's rewards") \
-    X(LEAGUE_WAR_REWARD_AL_A, league_war_common_proto, "28", 1, "the league war city's rewards") \
-    X(LEAGUE_WAR_REWARD_DW_A, league_war_common_proto, "29", 1, "the league war city's rewards") \
-    X(LEAGUE_WAR_COST_ITEM, league_war_common_proto, "3", 1, "the league war city's cost item") \
-    X(LEAGUE_WAR_REWARD_DL_A, league_war_common_proto, "30", 1, "the league war city's rewards") \
-    X(LEAGUE_WAR_REWARD_AW, league_war_common_proto, "4", 2, "the league war city's rewards") \
-    X(LEAGUE_WAR_REWARD_AL, league_war_common_proto, "5", 2, "the league war city's rewards") \
-    X(LEAGUE_WAR_REWARD_DW, league_war_common_proto, "6", 2, "the league war city's rewards") \
-    X(LEAGUE_WAR_REWARD_DL, league_war_common_proto, "7", 2, "the league war city's rewards") \
+    X(LEAGUEWAR_CONST_VALUE_ENERGY_COST, league_war_common_proto, "10", 1, "the league war's energy cost") \
+    X(LEAGUEWAR_CONST_VALUE_ACTION_COST, league_war_common_proto, "11", 1, "the league war's action cost") \
+    X(LEAGUEWAR_CONST_VALUE_MAX_INVITE, league_war_common_proto, "13", 1, "the league war's invitation slots") \
+    X(LEAGUEWAR_CONST_VALUE_MAX_WIN, league_war_common_proto, "14", 1, "the league war's win streak") \
+    X(LEAGUEWAR_CONST_VALUE_MAGIC_WIN, league_war_common_proto, "16", 1, "the league war's win streak") \
+    X(LEAGUEWAR_CONST_VALUE_MAX_WIN_COST, league_war_common_proto, "18", 1, "the league war's team check") \
+    X(LEAGUEWAR_CONST_VALUE_MAX_WIN_SAVE_COST, league_war_common_proto, "19", 1, "the league war's team check") \
+    X(LEAGUEWAR_CONST_VALUE_MAGIC_WIN_COST, league_war_common_proto, "20", 1, "the league war's team check") \
+    X(LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE_COST, league_war_common_proto, "21", 1, "the league war's team check") \
+    X(LEAGUEWAR_CONST_VALUE_MAGIC_WIN_DEFAULT, league_war_common_proto, "23", 1, "the league war's team check") \
+    X(LEAGUEWAR_CONST_VALUE_CITYHEAD_SHOWDISTANCE, league_war_common_proto, "25", 1, "the league war map's city heads") \
+    X(LEAGUEWAR_CONST_VALUE_REWARD_AW_A, league_war_common_proto, "27", 1, "the league war city's rewards") \
+    X(LEAGUEWAR_CONST_VALUE_REWARD_AL_A, league_war_common_proto, "28", 1, "the league war city's rewards") \
+    X(LEAGUEWAR_CONST_VALUE_REWARD_DW_A, league_war_common_proto, "29", 1, "the league war city's rewards") \
+    X(LEAGUEWAR_CONST_VALUE_COSTITEMID, league_war_common_proto, "3", 1, "the league war city's cost item") \
+    X(LEAGUEWAR_CONST_VALUE_REWARD_DL_A, league_war_common_proto, "30", 1, "the league war city's rewards") \
+    X(LEAGUEWAR_CONST_VALUE_REWARD_AW, league_war_common_proto, "4", 2, "the league war city's rewards") \
+    X(LEAGUEWAR_CONST_VALUE_REWARD_AL, league_war_common_proto, "5", 2, "the league war city's rewards") \
+    X(LEAGUEWAR_CONST_VALUE_REWARD_DW, league_war_common_proto, "6", 2, "the league war city's rewards") \
+    X(LEAGUEWAR_CONST_VALUE_REWARD_DL, league_war_common_proto, "7", 2, "the league war city's rewards") \
     X(LEVEL_UP_STAMINA, levelattr_growup_proto, "1", 0, "the lord level-up window") \
-    X(EVALUATE_MAX_TIMES, like_hate_common_proto, "1", 0, "the evaluations' daily count") \
-    X(LOGIN_GIFT, login_gift_proto, "1", 0, "the login gift window") \
+    X(COMMON_PROTO_MAX_TIMES_VALUE, like_hate_common_proto, "1", 0, "the evaluations' daily count") \
+    X(ACTIVITYLOGINGIFTPROTO, login_gift_proto, "1", 0, "the login gift window") \
     X(LUXURY_DRAW_HERO, luxury_ten_hero_free_proto, "1", 0, "the luxury draw's featured hero") \
     X(MAINLAND_KING, mainland_pos_proto, "1", 0, "the king's title") \
+    X(ROBMIEM_COMMON_PROTO, mine_common_proto, "1", 0, "the mine seizing's daily times") \
     X(MISC_SETTINGS, misc_common_proto, "1", 0, "the experience rush and stamina purchase") \
     X(POINTS_SETTINGS, points_common_proto, "1", 0, "the point prices") \
     X(REFRESH_GUILD_SHOP, refresh_time_proto, "11", 0, "the guild shop's refresh time") \
@@ -142,28 +154,37 @@
     X(REFRESH_STONE_SHOP, refresh_time_proto, "5", 0, "the stone shop's renewal time") \
     X(REFRESH_TEAM_BOX, refresh_time_proto, "6", 0, "the team instance box") \
     X(REGISTER_GIFT, register_gift_proto, "1", 0, "the registration gift") \
-    X(SCORE_TABLE_ONE_TIME, score_cost_proto, "1", 0, "the score table's single draw") \
-    X(SCORE_TABLE_TEN_TIMES, score_cost_proto, "2", 0, "the score table's ten draws") \
+    X(SCORETABLE_ONE_TIME_KEY, score_cost_proto, "1", 0, "the score table's single draw") \
+    X(SCORETABLE_TEN_TIME_KEY, score_cost_proto, "2", 0, "the score table's ten draws") \
     X(STAMINA_MEAL_1, snack_physical_proto, "1", 0, "the daily meals' stamina") \
     X(STAMINA_MEAL_2, snack_physical_proto, "2", 0, "the daily meals' stamina") \
     X(STAMINA_MEAL_3, snack_physical_proto, "3", 0, "the daily meals' stamina") \
     X(STONE_SHOP_SETTINGS, stone_mall_common_proto, "1", 0, "the stone shop") \
     X(SUNDRY_SHOP_SETTINGS, sundry_mall_common_proto, "1", 0, "the sundry shop's free refreshes") \
     X(TECH_HERO_TREE, tech_type_proto, "1", 0, "the hero technology tree's title") \
-    X(TIMES_PRICE_SHOP_REFRESH, times_price_proto, "0", 0, "the shops' refresh price") \
-    X(TREASURE_FREE_ROBS, treasure_common_proto, "1", 0, "the free robs") \
-    X(TREASURE_MAX_LEVEL, treasure_common_proto, "4", 0, "the treasure level cap") \
-    X(TREASURE_SELL_FACTOR, treasure_common_proto, "5", 0, "the treasure sale price and level-up") \
-    X(TREASURE_UNLOCK_LEVEL, treasure_common_proto, "6", 0, "the treasure tips") \
-    X(CHAT_MAINLAND_COST, x_svr_chat_proto, "3", 0, "the mainland chat price") \
-    X(CHAT_FORCE_COST, x_svr_chat_proto, "4", 0, "the camp chat price")
+    X(TIMES_PRICE_SHOP_REFRESH, times_price_proto, "0", 0, "the shops' refresh price and every price past the rows") \
+    X(FREE_ROB_PROTO_KEY, treasure_common_proto, "1", 0, "the free robs") \
+    X(TREASURE_COMMON_PROTO_MAX_LEVEL_KEY, treasure_common_proto, "4", 0, "the treasure level cap") \
+    X(TREASURE_COMMON_PROTO_COSTNUM_KEY, treasure_common_proto, "5", 0, "the treasure sale price and level-up") \
+    X(TREASURE_COMMON_PROTO_PER_LEVEL_KEY, treasure_common_proto, "6", 0, "the treasure tips") \
+    X(CHAT_CONST_MAINLAND_FREETIMES, x_svr_chat_proto, "1", 1, "the mainland chat's free messages") \
+    X(CHAT_CONST_FROCE_FREETIMES, x_svr_chat_proto, "2", 1, "the camp chat's free messages") \
+    X(CHAT_CONST_MAINLAND_COST, x_svr_chat_proto, "3", 1, "the mainland chat price") \
+    X(CHAT_CONST_FORCE_COST, x_svr_chat_proto, "4", 1, "the camp chat price") \
+    /* Rows a package may leave out. */ \
+    MAY_LACK(ACTIVITY_DISCOUNT_BUYPHY, activity_discount_proto, "17", 0, "the stamina purchase's discount", \
+             "a discount activity may run on no rate of its own: the stamina is then sold at half price") \
+    MAY_LACK(ACTIVITY_DISCOUNT_EXPRUSH, activity_discount_proto, "18", 0, "the experience rush's discount", \
+             "a discount activity may run on no rate of its own: the rush is then sold at half price") \
+    MAY_LACK(ACTIVITY_DISCOUNT_COLLECTSHOP, activity_discount_proto, "19", 0, "the college shop's discount", \
+             "a discount activity may run on no rate of its own: the goods are then sold at half price")
 
 // clang-format on
 
 namespace Proto {
 
-#define KT_FIXED_ROW_TABLE(name, table, key, values, reader) class table;
-KT_FIXED_ROWS(KT_FIXED_ROW_TABLE)
+#define KT_FIXED_ROW_TABLE(name, table, key, values, reader, ...) class table;
+KT_FIXED_ROWS(KT_FIXED_ROW_TABLE, KT_FIXED_ROW_TABLE)
 #undef KT_FIXED_ROW_TABLE
 
 // One entry of the list, as the content check reads it.
@@ -172,20 +193,17 @@ struct FixedRowEntry {
     std::string_view key;
     size_t values = 0;
     std::string_view reader;
+    // Why a package may leave the row out, and what the reader does then; empty for a row the
+    // content check asks for.
+    std::string_view absent;
 };
 
-// One entry, as a reader takes its row: the table's class and the key.
-template <class T> struct FixedRow {
+// The key of an entry, with what the content check says of it.
+struct FixedRowKey {
     std::string_view key;
     size_t values = 0;
     std::string_view reader;
 
-    // The row; none, logged with `what` (what the reader does without it).
-    template <class U = T>
-    const typename U::Item* find(std::string_view what = {},
-                                 kt::SourceLocation loc = kt::SourceLocation::current()) const {
-        return findRow<U>(key, what, loc);
-    }
     // The number the key spells, for a reader that takes a numeric id; a key that is no number
     // does not compile there.
     consteval int32_t id() const {
@@ -198,6 +216,16 @@ template <class T> struct FixedRow {
         }
         return v;
     }
+};
+
+// One entry, as a reader takes its row: the table's class and the key.
+template <class T> struct FixedRow : FixedRowKey {
+    // The row; none, logged with `what` (what the reader does without it).
+    template <class U = T>
+    const typename U::Item* find(std::string_view what = {},
+                                 kt::SourceLocation loc = kt::SourceLocation::current()) const {
+        return findRow<U>(key, what, loc);
+    }
     // The same, with `what` formatted from `args` (only when the row is missing).
     template <class U = T, class... A>
     const typename U::Item* findF(kt::LogFormat<std::type_identity_t<A>...> what, A&&... args) const {
@@ -205,9 +233,21 @@ template <class T> struct FixedRow {
     }
 };
 
+// An entry whose row a package may leave out: its reader takes none as an ordinary answer, which
+// the entry explains, and logs nothing.
+template <class T> struct MayLackFixedRow : FixedRowKey {
+    std::string_view absent;
+
+    template <class U = T> const typename U::Item* find() const { return findRow<U>(key, mayLack); }
+};
+
 namespace fixed_rows {
-#define KT_FIXED_ROW_NAME(name, table, key, values, reader) inline constexpr FixedRow<table> name{key, values, reader};
-KT_FIXED_ROWS(KT_FIXED_ROW_NAME)
+#define KT_FIXED_ROW_NAME(name, table, key, values, reader)                                                            \
+    inline constexpr FixedRow<table> name{{key, values, reader}};
+#define KT_MAY_LACK_ROW_NAME(name, table, key, values, reader, absent)                                                 \
+    inline constexpr MayLackFixedRow<table> name{{key, values, reader}, absent};
+KT_FIXED_ROWS(KT_FIXED_ROW_NAME, KT_MAY_LACK_ROW_NAME)
+#undef KT_MAY_LACK_ROW_NAME
 #undef KT_FIXED_ROW_NAME
 } // namespace fixed_rows
 

@@ -1,5 +1,7 @@
 #include "tables/TimesPrice.h"
 
+#include "tables/FixedRows.h"
+
 namespace Proto {
 
 const times_price_protoItem* timesPriceRow(int64_t n) {
@@ -7,7 +9,7 @@ const times_price_protoItem* timesPriceRow(int64_t n) {
     if (const auto* row = table.Find(n)) {
         return row;
     }
-    return table.Find(int64_t{0});
+    return fixed_rows::TIMES_PRICE_SHOP_REFRESH.find("no price is known past the table's rows");
 }
 
 } // namespace Proto

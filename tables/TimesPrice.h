@@ -7,8 +7,8 @@
 
 namespace Proto {
 
-// The row that prices purchase `n`: row n, or row "0" where n has none. None when row "0" is
-// missing too; the reader logs what it does without a price.
+// The row that prices purchase `n`: row n, or row "0" where n has none. None, logged, when row "0"
+// is missing too; the reader logs what it does without a price.
 const times_price_protoItem* timesPriceRow(int64_t n);
 
 } // namespace Proto

@@ -231,22 +231,29 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
         };
     };
     // Each kind of reader: the detail window's column titles and a resource window's hint (effect
-    // rows), the city map's settings (a row gone, a row short of the values read), the city scene,
-    // a lord and a lord's model at the role's creation, and the constants a feature reads (a row
-    // gone, a row short).
+    // rows), the city's settings (rows gone, among them those of the upgrade costs' iron, the output
+    // limit and the refund, and a row short of the values read), the city scene, a lord and a
+    // lord's model at the role's creation, and the constants a feature reads (rows gone, among them
+    // the mine seizing's and the war map's city heads', and a row short). A discount's rate, which
+    // its activity may run without, goes too and is no fault.
     edit("building_effect_show_proto", without({"2_0", "4_0", "13_0", "8_0", "9_7"}));
-    edit("build_com_proto", without({"9"}));
+    edit("build_com_proto", without({"9", "3", "5", "7"}));
     edit("build_com_proto", cutTo("11", 1));
     edit("map_proto", without({"10002"}));
     edit("lord_hero_proto", without({"2"}));
     edit("model_config", without({"3"}));
-    edit("league_war_common_proto", without({"20"}));
+    edit("league_war_common_proto", without({"20", "25"}));
     edit("league_war_common_proto", cutTo("4", 1));
+    edit("mine_common_proto", without({"1"}));
+    edit("activity_discount_proto", without({"18"}));
 
     const Checked cut = check("cut", EXIT_FAULT);
     const std::string fixed = "read by a fixed key for ";
     std::vector<std::string> expected = {
         "GameData/build_com_proto.bytes: no row '9', " + fixed + "the guild help's daily limit",
+        "GameData/build_com_proto.bytes: no row '3', " + fixed + "the upgrade costs' iron",
+        "GameData/build_com_proto.bytes: no row '5', " + fixed + "the resource buildings' output limit",
+        "GameData/build_com_proto.bytes: no row '7', " + fixed + "the cancelled upgrade's refund",
         "GameData/build_com_proto.bytes: row '11' holds 1 of the 2 values " + fixed + "the city map's pinch limits",
         "GameData/building_effect_show_proto.bytes: no row '13_0', " + fixed + "the alchemy lab's detail window",
         "GameData/building_effect_show_proto.bytes: no row '2_0', " + fixed + "the technology tower's detail window",
@@ -255,6 +262,8 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
         "GameData/building_effect_show_proto.bytes: no row '9_7', " + fixed +
             "the rune giant's detail and output windows",
         "GameData/league_war_common_proto.bytes: no row '20', " + fixed + "the league war's team check",
+        "GameData/league_war_common_proto.bytes: no row '25', " + fixed + "the league war map's city heads",
+        "GameData/mine_common_proto.bytes: no row '1', " + fixed + "the mine seizing's daily times",
         "GameData/league_war_common_proto.bytes: row '4' holds 1 of the 2 values " + fixed +
             "the league war city's rewards",
         "GameData/map_proto.bytes: no row '10002', " + fixed + "the city camera's placement",
@@ -263,7 +272,7 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(cut.faults, expected);
-    EXPECT_NE(cut.summary.find(" 12 fault(s)"), std::string::npos) << cut.summary;
+    EXPECT_NE(cut.summary.find(" 17 fault(s)"), std::string::npos) << cut.summary;
 }
 
 } // namespace

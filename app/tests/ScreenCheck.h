@@ -64,6 +64,63 @@ inline void collectInactive(engine::GameObject* go, std::vector<engine::GameObje
     }
 }
 
+// Whether the row shows a copy of the node named `name` (the pattern its shown parts are copied
+// from, whose copies are looked at in its place).
+inline bool copiedIn(engine::GameObject* row, const std::string& name) {
+    bool found = false;
+    eachActiveNode(row, [&](engine::GameObject& g) { found = found || g.name() == name + "(Clone)"; });
+    return found;
+}
+// Whether a list lies between the row and its part.
+inline bool holdsList(const engine::GameObject* row, const engine::GameObject* part) {
+    for (const engine::GameObject* g = part->parent(); g && g != row; g = g->parent()) {
+        if (g->findComponent<QVGridList>()) {
+            return true;
+        }
+    }
+    return false;
+}
+// The parts of a row it shows only with some data (a badge, a second state, one of several
+// alternatives): every node switched off below it, but a list inside it (that list lays its own
+// rows) and a pattern the row copies its shown parts from.
+inline std::vector<engine::GameObject*> hiddenPartsOf(engine::GameObject* row) {
+    std::vector<engine::GameObject*> hidden;
+    collectInactive(row, hidden);
+    std::erase_if(hidden, [&](engine::GameObject* part) {
+        return part->findComponent<QVGridList>() || holdsList(row, part) || copiedIn(row, part->name());
+    });
+    return hidden;
+}
+// Shows a part switched off below `top` while it lives, with what holds it, and puts them back.
+class ShownPart {
+public:
+    ShownPart(engine::GameObject* part, const engine::GameObject* top) {
+        for (engine::GameObject* g = part; g && g != top; g = g->parent()) {
+            if (!g->activeSelf()) {
+                m_switched.emplace_back(g);
+            }
+        }
+        for (auto it = m_switched.rbegin(); it != m_switched.rend(); ++it) {
+            (*it)->SetActive(true);
+        }
+    }
+    // What went meanwhile (frames ran while it showed) is left alone.
+    ~ShownPart() {
+        for (const engine::Ref<engine::GameObject>& g : m_switched) {
+            if (g) {
+                g->SetActive(false);
+            }
+        }
+    }
+    ShownPart(const ShownPart&) = delete;
+    ShownPart& operator=(const ShownPart&) = delete;
+    // The highest node it switched on (what now shows in the part's place), or none.
+    engine::GameObject* top() const { return m_switched.empty() ? nullptr : m_switched.back().get(); }
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> m_switched;
+};
+
 // Whether a click, press, drag or touch of a player is bound to the object: an event listener's
 // handler, a button's click list, or a control that acts on the touch itself.
 inline bool boundToTouch(const engine::GameObject& go) {
@@ -243,8 +300,11 @@ public:
         if (go.parent() && go.parent()->findComponent<ChatMiniPanel>() && go.name() == "bgsp") {
             return hit && holds(go.parent(), hit);
         }
-        // Scroll bars that only show where their lines stand: a tap on the mini chat opens the
-        // chat, and the announcements scroll by their text.
+        return showOnlyBar(go);
+    }
+    // Scroll bars that only show where their lines stand: a tap on the mini chat opens the chat,
+    // and the announcements scroll by their text.
+    static bool showOnlyBar(const engine::GameObject& go) {
         static const std::pair<std::string_view, std::string_view> showOnly[] = {{"MiniChat", "scrollbar"},
                                                                                  {"Panel", "scrollbar"}};
         const std::string_view parent = go.parent() ? std::string_view(go.parent()->name()) : std::string_view();
@@ -541,23 +601,8 @@ private:
     void lookAtHiddenParts(const std::string& what, engine::GameObject* root, const QVGridList& grid, QVBaseCell& cell,
                            const ScreenRect& view, bool vertical) {
         engine::GameObject* row = cell.gameObject();
-        std::vector<engine::GameObject*> hidden;
-        collectInactive(row, hidden);
-        for (engine::GameObject* part : hidden) {
-            // A list inside the row lays its own rows; its template is no part of this row. Nor is
-            // the pattern the row copies its shown parts from: its copies are looked at.
-            if (part->findComponent<QVGridList>() || holdsList(row, part) || copiedIn(row, part->name())) {
-                continue;
-            }
-            std::vector<engine::GameObject*> switched;
-            for (engine::GameObject* g = part; g && g != row; g = g->parent()) {
-                if (!g->activeSelf()) {
-                    switched.push_back(g);
-                }
-            }
-            for (auto it = switched.rbegin(); it != switched.rend(); ++it) {
-                (*it)->SetActive(true);
-            }
+        for (engine::GameObject* part : hiddenPartsOf(row)) {
+            const ShownPart shown(part, row);
             const std::optional<ScreenRect> r = drawnRect(part);
             if (r && !r->empty()) {
                 const float past =
@@ -569,26 +614,7 @@ private:
                                             std::to_string(static_cast<int>(std::lround(past))) + " px past");
                 }
             }
-            for (engine::GameObject* g : switched) {
-                g->SetActive(false);
-            }
         }
-    }
-
-    // Whether the row shows a copy of the node named `name`.
-    static bool copiedIn(engine::GameObject* row, const std::string& name) {
-        bool found = false;
-        eachActiveNode(row, [&](engine::GameObject& g) { found = found || g.name() == name + "(Clone)"; });
-        return found;
-    }
-    // Whether a list lies between the row and its part.
-    static bool holdsList(const engine::GameObject* row, const engine::GameObject* part) {
-        for (const engine::GameObject* g = part->parent(); g && g != row; g = g->parent()) {
-            if (g->findComponent<QVGridList>()) {
-                return true;
-            }
-        }
-        return false;
     }
 
     // What the list's owner lays in its content beside the rows (sections of an information

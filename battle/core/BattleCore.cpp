@@ -950,11 +950,12 @@ void BattleCore::prepareBattleTeam(const qz_net::team_bdata& team, Faction facti
         if (member.location == BattleDefine::TEAM_POSITION_LEADER) {
             if (faction == Faction::ATTACK &&
                 (m_battletype == BattleType::FEILD_3WAVE || m_battletype == BattleType::REAL_OUTPOST)) {
-                if (const auto* row = tables.commonData().Find(Proto::fixed_rows::COMMON_NIGHTMARE_SKILL_USES.key)) {
+                if (const auto* row =
+                        tables.commonData().Find(Proto::fixed_rows::COMMON_NIGHTMARE_USESKILL_TIMES_VALUE.key)) {
                     unit->setCanuseTimes(row->value);
                 } else {
                     LoggerHelper::ErrorF("battle core: common_data_proto has no row {}",
-                                         Proto::fixed_rows::COMMON_NIGHTMARE_SKILL_USES.key);
+                                         Proto::fixed_rows::COMMON_NIGHTMARE_USESKILL_TIMES_VALUE.key);
                 }
             }
             for (const auto& dis : team.dis_skills) {

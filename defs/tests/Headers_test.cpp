@@ -42,7 +42,6 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/GameValueDefine.h"
 #include "defs/GemDefine.h"
-#include "defs/GemStoneDefine.h"
 #include "defs/GoldEggDefine.h"
 #include "defs/GroupBattleDefine.h"
 #include "defs/GuideDefine.h"

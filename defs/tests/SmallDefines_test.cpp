@@ -99,7 +99,11 @@ TEST(SpotValuesTest, GroupsAreSeparateValueSpaces) {
         EXPECT_EQ(a, b);
     }
     EXPECT_EQ(RoleDefine::ROLEQUALITYKUANG_5, RoleDefine::ROLEQUALITYKUANG_6);
-    EXPECT_EQ(CommonValueDefine::COMMON_BUY_CHANGE_NAME_CARD_VALUE, "1");
+    // Row "1" of the common value table goes by three names, all one entry of the fixed-row list.
+    for (const auto* row : {&GameValueDefine::COMMON_DATA_VALUE, &GameValueDefine::ADD_POINT_DATA_VALUE}) {
+        EXPECT_EQ(row, &Proto::fixed_rows::COMMON_BUY_CHANGE_NAME_CARD_VALUE);
+    }
+    EXPECT_EQ(Proto::fixed_rows::COMMON_BUY_CHANGE_NAME_CARD_VALUE.key, "1");
     EXPECT_EQ(Proto::fixed_rows::COMMON_HERO_TRANSFER_FORCE_COST.key, "104");
 }
 

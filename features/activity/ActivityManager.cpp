@@ -33,6 +33,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/shops/BlackMarketData.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Facebook.h"
 #include "platform/PlatformBaseManager.h"
@@ -199,9 +200,8 @@ bool ActivityManager::getIsHaveCanGetAccTaskRewardByStar(int32_t star) const {
     return can;
 }
 
-int32_t ActivityManager::getActivityDiscountByType(int32_t type) {
-    const auto* row = Proto::findRow<Proto::activity_discount_proto>(type, Proto::mayLack);
-    return row ? row->discount : 50;
+int32_t ActivityManager::getActivityDiscountByType(const Proto::MayLackFixedRow<Proto::activity_discount_proto>& rate) {
+    return activityDiscount(rate);
 }
 
 bool ActivityManager::getBeatBossIsCanRecved(int32_t times) const {

@@ -13,6 +13,7 @@
 #include "net/ManagerPacket.h"
 #include "protocol/activity.h"
 #include "protocol/heartbeat_world_init.h"
+#include "tables/FixedRows.h"
 #include "tables/activity.h"
 
 #include <cstdint>
@@ -273,7 +274,8 @@ public:
         return m_data.getAccTaskRewardIsGet(id);
     }
     bool getIsHaveCanGetAccTaskRewardByStar(int32_t star) const;
-    static int32_t getActivityDiscountByType(int32_t type);
+    // The percent of the full price a discount activity charges (50 without its rate).
+    static int32_t getActivityDiscountByType(const Proto::MayLackFixedRow<Proto::activity_discount_proto>& rate);
     int32_t getCurrentDiceNum() const {
         return m_data.getCurrentDiceNum();
     }

@@ -23,9 +23,10 @@ namespace {
 
 // The heroes' experience rush is priced with the hub's discounts.
 void installDiscounts() {
-    HeroHooks::get().getActivityDiscountByType = [](int32_t type) {
-        return ActivityManager::getActivityDiscountByType(type);
-    };
+    HeroHooks::get().getActivityDiscountByType =
+        [](const Proto::MayLackFixedRow<Proto::activity_discount_proto>& rate) {
+            return ActivityManager::getActivityDiscountByType(rate);
+        };
 }
 
 } // namespace

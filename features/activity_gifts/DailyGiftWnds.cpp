@@ -40,7 +40,8 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t FOOD = static_cast<int32_t>(ActivityDefine::ActivityType::FOOD);
+static_assert(Proto::fixed_rows::ACTIVITY_MEAL.id() == static_cast<int32_t>(ActivityDefine::ActivityType::FOOD),
+              "the meal window's activity row is its activity type");
 
 using gift_wnds::detail::slotOf;
 
@@ -81,7 +82,7 @@ void ActivityFoodWnd::init() {
                     [](auto&) { Global::use<ActivityManager>().send_snack_eat_c2s(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME, CloseSound::Back);
 
-    const auto* row = Proto::findRow<Proto::activity_proto>(FOOD, Proto::mayLack);
+    const auto* row = Proto::fixed_rows::ACTIVITY_MEAL.find("no meal time is shown");
     std::vector<std::string> spans;
     if (row) {
         for (size_t i = 0; i < 3; ++i) {
@@ -92,7 +93,7 @@ void ActivityFoodWnd::init() {
     }
     if (spans.size() == 3) {
         widget::setText(times, UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_TIME_STR", spans));
-    } else {
+    } else if (row) {
         LoggerHelper::Error("ActivityFoodShopWnd: activity_proto row 3 does not give three meal times; none shown");
     }
     const auto* stamina = Proto::fixed_rows::STAMINA_MEAL_1.find("the tip shows 0");

@@ -57,7 +57,7 @@ void hideOverlay() {
 }
 
 const Proto::recharge_protoItem* fundCharge() {
-    const auto* common = Proto::fixed_rows::GROWTH_FUND_SETTINGS.find("the fund cannot be bought");
+    const auto* common = Proto::fixed_rows::ACTIVITYGROWTHPROTO.find("the fund cannot be bought");
     if (!common) {
         return nullptr;
     }
@@ -248,7 +248,7 @@ void ActivityGropUpWnd::init() {
 }
 
 void ActivityGropUpWnd::buy() {
-    const auto* common = Proto::fixed_rows::GROWTH_FUND_SETTINGS.find("the fund cannot be bought");
+    const auto* common = Proto::fixed_rows::ACTIVITYGROWTHPROTO.find("the fund cannot be bought");
     if (!common) {
         return;
     }

@@ -38,7 +38,7 @@ void ActivityLoginGiftWnd::init() {
     engine::GameObject* go = gameObject();
     activity_widgets::addTopBar(widget::childAt(go, "topTitle"));
     engine::GameObject* items = widget::childAt(go, "itemPos");
-    if (const auto* row = Proto::fixed_rows::LOGIN_GIFT.find("the gift shows empty")) {
+    if (const auto* row = Proto::fixed_rows::ACTIVITYLOGINGIFTPROTO.find("the gift shows empty")) {
         int32_t i = 0;
         for (const auto& pair : row->rewards) {
             if (!pair || pair->size() < 2) {

@@ -15,6 +15,7 @@
 #include "features/activity_panels/PanelRules.h"
 #include "features/items/BaseItem.h"
 #include "features/quests/QuestBoardManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
@@ -36,7 +37,8 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t ACC_TASK = static_cast<int32_t>(ActivityDefine::ActivityType::ACCTASK);
+static_assert(Proto::fixed_rows::ACTIVITY_ACCTASK.id() == static_cast<int32_t>(ActivityDefine::ActivityType::ACCTASK),
+              "the window's activity row is its activity type");
 constexpr float FOLD_SECONDS = 0.1f;
 
 engine::Ref<ActivityTaskWnd>& taskSlot() {
@@ -357,7 +359,7 @@ void ActivityTaskWnd::init() {
         LoggerHelper::ErrorF("{}: the layout has no list or no row template; no star level is shown",
                              WndNameDefine::ACTIVITY_TASK_WND_NAME);
     }
-    const auto* row = Proto::findRow<Proto::activity_proto>(ACC_TASK, Proto::mayLack);
+    const auto* row = Proto::fixed_rows::ACTIVITY_ACCTASK.find("the title is left blank");
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_ACCTASK_GOTASK_STR"));

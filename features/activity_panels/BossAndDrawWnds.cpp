@@ -48,8 +48,11 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t BOSS = static_cast<int32_t>(ActivityDefine::ActivityType::BEATBOSS);
-constexpr int32_t DRAW = static_cast<int32_t>(ActivityDefine::ActivityType::DRAWREWARD);
+static_assert(Proto::fixed_rows::ACTIVITY_BEATBOSS.id() == static_cast<int32_t>(ActivityDefine::ActivityType::BEATBOSS),
+              "the boss window's activity row is its activity type");
+static_assert(Proto::fixed_rows::ACTIVITY_DRAWREWARD.id() ==
+                  static_cast<int32_t>(ActivityDefine::ActivityType::DRAWREWARD),
+              "the draw window's activity row is its activity type");
 // "CommonRewardBoxWnd" lists the rewards of a box of this kind.
 constexpr int32_t BOX_OF_BEAT_BOSS = static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_BEATBOSS);
 // The tavern opens on its recruiting waiter, without the tutorial, on the special draw.
@@ -166,7 +169,7 @@ void ActivityBeatBossWnd::init() {
             m_cells[i] = box->GetOrAddComponent<ActivityBeatBossProgressCell>();
         }
     }
-    const auto* row = Proto::findRow<Proto::activity_proto>(BOSS, Proto::mayLack);
+    const auto* row = Proto::fixed_rows::ACTIVITY_BEATBOSS.find("the title is left blank");
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
@@ -282,7 +285,7 @@ void ActivityDrawTenHeroWnd::init() {
         tex->GetOrAddComponent<RotateModel>()->p_needaction = false;
         widget::onClick(tex, this, [](ActivityDrawTenHeroWnd& s) { s.onClickRole(); });
     }
-    const auto* row = Proto::findRow<Proto::activity_proto>(DRAW, Proto::mayLack);
+    const auto* row = Proto::fixed_rows::ACTIVITY_DRAWREWARD.find("the title is left blank");
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_DRAW_TEM_GODRAWBTN_STR"));

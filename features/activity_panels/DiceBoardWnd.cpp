@@ -41,7 +41,9 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t DICE = static_cast<int32_t>(ActivityDefine::ActivityType::YAOSHAIZI);
+static_assert(Proto::fixed_rows::ACTIVITY_YAOSHAIZI.id() ==
+                  static_cast<int32_t>(ActivityDefine::ActivityType::YAOSHAIZI),
+              "the board's activity row is its activity type");
 constexpr int32_t BOARD_WIDTH = 900;
 constexpr int32_t BOARD_MARGIN = 120;
 // The view shows the marker between these heights; outside them the board scrolls first.
@@ -173,7 +175,7 @@ void ActivityYaoShaiZiWnd::init() {
         }
     }
     m_iconpaths = {"shaizi1", "shaizi3", "shaizi5", "shaizi4", "shaizi6", "shaizi2", "shaizi6mohu", "shaizi2mohu"};
-    const auto* row = Proto::findRow<Proto::activity_proto>(DICE, Proto::mayLack);
+    const auto* row = Proto::fixed_rows::ACTIVITY_YAOSHAIZI.find("the title is left blank");
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("SHAIZI_TIP_STR"));
     widget::setText(widget::labelAt(go, "throwBtn/btnLb"), UIUtils::lanStr("SHAIZI_TOUBTN_STR"));
@@ -471,7 +473,7 @@ void YaoShaiziTipWnd::fill() {
     widget::setText(widget::labelAt(go, "resultLb"),
                     HtmlUtils::getWidgetColorText(UIUtils::lanStr("SHAIZI_RESULT_TIP_STR", {point, name}),
                                                   ColorDefine::NORMALDESCOLOR));
-    const auto* common = Proto::fixed_rows::DICE_SETTINGS.find("the reset shows no cost");
+    const auto* common = Proto::fixed_rows::ActivityYaoShaiZiCommonProto.find("the reset shows no cost");
     widget::setText(widget::labelAt(go, "costwg/costLb"), common ? std::to_string(common->cost) : std::string());
 }
 

@@ -29,12 +29,9 @@ void CampData::updateForceData(const qz_net::force_update_s2c& msg) {
 }
 
 int32_t CampData::getLeftCdJoinTime(int32_t now) const {
-    const int64_t ends = int64_t{campConstValue(Proto::fixed_rows::CAMP_JOIN_CD)} + int64_t{m_last_join_timestamp};
+    const int64_t ends =
+        int64_t{campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_JOINCD)} + int64_t{m_last_join_timestamp};
     return static_cast<int32_t>(std::clamp<int64_t>(ends - now, 0, INT32_MAX));
-}
-
-int32_t campConstValue(std::string_view key) {
-    return Proto::ForceCommon::first(key, "the camp setting is 0");
 }
 
 int32_t campConstValue(const Proto::FixedRow<Proto::force_common_proto>& row) {

@@ -34,9 +34,8 @@ public:
     int32_t p_force_position = 0;
 };
 
-// First value of a force_common_proto row; 0 (logged) when the row is missing or empty.
-int32_t campConstValue(std::string_view key);
-// The same, of a setting the client reads by its fixed key.
+// First value of a camp setting's row (force_common_proto); 0 (logged) when the row is missing or
+// empty.
 int32_t campConstValue(const Proto::FixedRow<Proto::force_common_proto>& row);
 
 // The camp rights of a position of force_pos_proto: whether its row lists the operation, and

@@ -75,7 +75,8 @@ int32_t CampUtil::value(int32_t restype) {
 }
 
 int32_t CampUtil::cap(int32_t restype) {
-    return campConstValue(isAction(restype) ? Proto::fixed_rows::CAMP_MAX_ACTION : Proto::fixed_rows::CAMP_MAX_ENERGY);
+    return campConstValue(isAction(restype) ? Proto::fixed_rows::CAMP_CONST_VALUE_MAXACTION
+                                            : Proto::fixed_rows::CAMP_CONST_VALUE_MAXENERGY);
 }
 
 float CampUtil::fill(int32_t value, int32_t cap) {

@@ -134,15 +134,13 @@ void CampListPanel::init() {
         LoggerHelper::Error("CampListPanel: the layout has no list or no row; no camp is listed");
         return;
     }
-    // The rows stand at the middle of the 450-wide view, under the title's columns: a row centred
-    // further right would lie past the view's edge, where it can be neither seen nor touched.
     auto* grid = addGrid(content, cellTmpl,
                          {.direction = QVGridList::ScrollDirection::VERTICAL,
                           .cellW = 420,
                           .cellH = 60,
                           .colNum = 1,
                           .rowNum = 1,
-                          .startX = 225,
+                          .startX = 557,
                           .startY = -125,
                           .riskDis = -10,
                           .totaladd = false});
@@ -475,8 +473,8 @@ void CampInfoWnd::onClickAction() {
         return;
     }
     DialogArgs args;
-    args.info =
-        UIUtils::lanStr("CAMP_CHANGE_COST_STR", {std::to_string(campConstValue(Proto::fixed_rows::CAMP_CHANGE_COST))});
+    args.info = UIUtils::lanStr("CAMP_CHANGE_COST_STR",
+                                {std::to_string(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_CHANGECOST))});
     engine::Ref<CampInfoWnd> self(this);
     args.btnLeftFunc = [self, force](MessageResult) {
         // The camp shown when the choice is made.

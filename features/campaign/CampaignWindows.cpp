@@ -176,6 +176,7 @@ void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* li
             });
         }
         m_layout = BoxRewardGridLayout::of(m_rewardnum);
+        makeRewardGrid();
     }
     initTypeTip(likeBtn);
     m_step = 0;
@@ -236,22 +237,42 @@ void BoxSuccessWnd::initTypeTip(engine::GameObject* likeBtn) {
     }
 }
 
+void BoxSuccessWnd::makeRewardGrid() {
+    engine::Transform* root = gameObject()->transform();
+    engine::Transform* content = root->Find("node/contentview/content");
+    engine::Transform* cellTmpl = root->Find("rewardCell");
+    if (!content || !cellTmpl) {
+        LoggerHelper::Error("reward window: the layout lacks its reward list or cell template; no reward shows");
+        return;
+    }
+    // The view is the list's clip (1000 x 300); rows past it scroll, the newest brought into view.
+    QVGridList* grid = addGrid(content->gameObject(), cellTmpl->gameObject(),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = m_layout.cellW,
+                                .cellH = BoxRewardGridLayout::CELL_H,
+                                .colNum = m_layout.colNum,
+                                .rowNum = 1,
+                                .startX = m_layout.startX,
+                                .startY = m_layout.startY,
+                                .riskDis = 0});
+    const engine::Ref<BoxSuccessWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* go) {
+        if (!self) {
+            return;
+        }
+        auto* cell = go->AddComponent<BoxSuccessCell>();
+        cell->p_itemcellGo = self->m_itemcellgo;
+        cell->p_roleCellGo = self->m_roleCellGo;
+        self->m_rewardsList.emplace_back(cell);
+    });
+    grid->init();
+    m_grid = grid;
+}
+
 void BoxSuccessWnd::addCell(int32_t index) {
-    engine::Transform* content = gameObject()->transform()->Find("node/contentview/content");
-    engine::Transform* cellTmpl = gameObject()->transform()->Find("rewardCell");
-    engine::GameObject* parent = content ? content->gameObject() : gameObject();
-    engine::GameObject* go = cellTmpl ? engine::Instantiate(cellTmpl->gameObject(), parent)
-                                      : engine::GameObject::Create("rewardCell", parent);
-    go->SetActive(true);
-    const int32_t col = m_layout.colNum > 0 ? index % m_layout.colNum : 0;
-    const int32_t row = m_layout.colNum > 0 ? index / m_layout.colNum : 0;
-    go->transform()->setLocalPosition({static_cast<float>(m_layout.startX + col * m_layout.cellW),
-                                       static_cast<float>(m_layout.startY - row * 140), 0.0f});
-    auto* cell = go->AddComponent<BoxSuccessCell>();
-    cell->p_itemcellGo = m_itemcellgo;
-    cell->p_roleCellGo = m_roleCellGo;
-    cell->SetData(m_rewards[static_cast<size_t>(index)]);
-    m_rewardsList.emplace_back(cell);
+    if (m_grid) {
+        m_grid->AddData(GridData(std::make_shared<BoxSucCellVo>(m_rewards[static_cast<size_t>(index)])), true);
+    }
 }
 
 void BoxSuccessWnd::Update() {

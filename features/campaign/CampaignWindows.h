@@ -49,6 +49,7 @@ struct BoxSuccessTitleData {
 
 // Where the reward window's grid starts and how wide its cells are, by the number of rewards.
 struct BoxRewardGridLayout {
+    static constexpr int32_t CELL_H = 140;
     int32_t cellW = 140;
     int32_t colNum = 0;
     int32_t startX = 0;
@@ -77,8 +78,11 @@ public:
     float m_time = 0.0f;
     int32_t m_step = -1;
     BoxRewardGridLayout m_layout;
+    // The scrolling grid the rewards are appended to, each brought into view as it comes.
+    engine::Ref<QVGridList> m_grid;
 
 private:
+    void makeRewardGrid();
     void addCell(int32_t index);
     void initTypeTip(engine::GameObject* likeBtn);
     engine::Ref<engine::GameObject> m_itemcellgo;

@@ -227,7 +227,7 @@ int32_t OutPostData::getLeftCountByLevelId(int32_t levelId) const {
     }
     if (row->player_type == static_cast<int32_t>(PlayerType::FIELD_NIGHTMARE_SINGLE)) {
         // Without the daily cap no nightmare win can be counted against it: none is left.
-        const auto cap = Proto::CommonData::find(Proto::fixed_rows::COMMON_NIGHTMARE_MAX_CHALLENGES,
+        const auto cap = Proto::CommonData::find(Proto::fixed_rows::COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE,
                                                  "no nightmare challenge is left");
         if (!cap) {
             return 0;

@@ -9,6 +9,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/chat.h"
+#include "tables/ConstantTables.h"
 #include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
@@ -169,37 +170,28 @@ void ChatManager::setCurrrentshowChannel(ChatChannelType type) {
     setByScene(type, &ChatData::setCurrrentshowChannel, &ChatData::setCurrrentMainlandshowChannel);
 }
 
-std::optional<int32_t> ChatManager::getChatConstValue(std::string_view id) const {
-    const auto* row = Proto::findRow<Proto::x_svr_chat_proto>(id, "the chat setting is unknown");
-    if (!row || row->values.empty()) {
-        if (row) {
-            LoggerHelper::ErrorF("chat: x_svr_chat_proto row '{}' has no value", id);
-        }
-        return std::nullopt;
-    }
-    return row->values.front();
+std::optional<int32_t> ChatManager::getChatConstValue(const Proto::FixedRow<Proto::x_svr_chat_proto>& setting) const {
+    return Proto::ConstantListTable<Proto::x_svr_chat_proto>::at(setting, 0, "the chat setting is unknown");
 }
 
 int32_t ChatManager::getChatLeftFreeTimesByType(ChatChannelType type) const {
-    std::string_view row;
-    if (type == ChatChannelType::FORCE) {
-        row = ChatDefine::CHAT_CONST_FROCE_FREETIMES;
-    } else if (type == ChatChannelType::MAINLAND) {
-        row = ChatDefine::CHAT_CONST_MAINLAND_FREETIMES;
-    } else {
+    if (type != ChatChannelType::FORCE && type != ChatChannelType::MAINLAND) {
         return kUnlimited;
     }
-    const int64_t free = getChatConstValue(row).value_or(0);
+    const int64_t free =
+        getChatConstValue(type == ChatChannelType::FORCE ? Proto::fixed_rows::CHAT_CONST_FROCE_FREETIMES
+                                                         : Proto::fixed_rows::CHAT_CONST_MAINLAND_FREETIMES)
+            .value_or(0);
     const int64_t used = m_data.getChatTimesByChannelType(static_cast<int32_t>(type));
     return static_cast<int32_t>(std::max<int64_t>(0, free - used));
 }
 
 int32_t ChatManager::getChatCostByType(ChatChannelType type) const {
     if (type == ChatChannelType::FORCE) {
-        return getChatConstValue(Proto::fixed_rows::CHAT_FORCE_COST.key).value_or(0);
+        return getChatConstValue(Proto::fixed_rows::CHAT_CONST_FORCE_COST).value_or(0);
     }
     if (type == ChatChannelType::MAINLAND) {
-        return getChatConstValue(Proto::fixed_rows::CHAT_MAINLAND_COST.key).value_or(0);
+        return getChatConstValue(Proto::fixed_rows::CHAT_CONST_MAINLAND_COST).value_or(0);
     }
     return 0;
 }

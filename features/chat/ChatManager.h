@@ -8,6 +8,7 @@
 #include "engine/Signal.h"
 #include "features/chat/ChatData.h"
 #include "net/ManagerPacket.h"
+#include "tables/FixedRows.h"
 
 #include <cstdint>
 #include <optional>
@@ -101,7 +102,7 @@ public:
     void setCurrrentshowChannel(ChatChannelType type);
 
     // The first value of a row of x_svr_chat_proto; none (logged) without the row or a value.
-    std::optional<int32_t> getChatConstValue(std::string_view id) const;
+    std::optional<int32_t> getChatConstValue(const Proto::FixedRow<Proto::x_svr_chat_proto>& setting) const;
     // 0 for a league-war channel whose table row is missing: the server decides, the window shows a
     // cost.
     int32_t getChatLeftFreeTimesByType(ChatChannelType type) const;

@@ -8,6 +8,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/ConstantTables.h"
 #include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/building_cost.h"
@@ -146,7 +147,8 @@ void BuildingUtil::setBuildingSp(engine::ui::UISprite& sprite, const BaseBuildin
 
 std::optional<std::string> BuildingUtil::getBuildingPictureKey(int32_t type, int32_t level) {
     int32_t threshold = 1;
-    for (int32_t v : getBuildingCommonValue(BD::BUILDING_COMMON_VALUE_CHANGE_SHOW)) {
+    for (int32_t v : getBuildingCommonValue(Proto::fixed_rows::BUILDING_COMMON_VALUE_CHANGE_SHOW,
+                                            "every building shows its first picture")) {
         if (v <= level) {
             threshold = v;
         }
@@ -298,7 +300,8 @@ BuildingCost BuildingUtil::getBuildingLevelUpCostRes(int32_t type, int32_t level
     auto cost = [&](int32_t column) { return int64_t{mul32(mul32(column, ratio->cost_rate), base->res_base)}; };
     out.put(ResourceTypeDefine::GRAIN, cost(ratio->cost_grain));
     out.put(ResourceTypeDefine::WOOD, cost(ratio->cost_wood));
-    const auto ironFrom = getBuildingCommonValue(BD::BUILDING_COMMON_VALUE_COST_IRON_START_LEVEL);
+    const auto ironFrom = getBuildingCommonValue(Proto::fixed_rows::BUILDING_COMMON_VALUE_COST_IRON_START_LEVEL,
+                                                 "the upgrade costs show no iron");
     if (!ironFrom.empty() && level >= ironFrom.front()) {
         out.put(ResourceTypeDefine::IRON, cost(ratio->cost_iron));
     }
@@ -726,9 +729,14 @@ bool BuildingUtil::getIsArriveMaxRes(int32_t resource) {
                Global::use<SlgEffectManager>().getEffectValue(static_cast<int32_t>(Effect::RES_AMOUNT_LIMIT), resource);
 }
 
-std::vector<int32_t> BuildingUtil::getBuildingCommonValue(std::string_view key) {
-    const auto* row = Proto::findRow<Proto::build_com_proto>(key, Proto::mayLack);
+std::vector<int32_t> BuildingUtil::getBuildingCommonValue(const Proto::FixedRow<Proto::build_com_proto>& setting,
+                                                          std::string_view what, kt::SourceLocation loc) {
+    const auto* row = setting.find(what, loc);
     if (!row) {
+        return {};
+    }
+    if (row->values.size() < setting.values) {
+        Proto::logShortConstantList(Proto::build_com_proto::s_desc.name, setting.key, row->values.size(), what, loc);
         return {};
     }
     return std::vector<int32_t>(row->values.begin(), row->values.end());

@@ -123,8 +123,11 @@ public:
     static bool IsResBuilding(int32_t type);
     static bool IsResLimit(int32_t resource);
     static bool getIsArriveMaxRes(int32_t resource);
-    // The values of a build_com_proto row; empty without the row.
-    static std::vector<int32_t> getBuildingCommonValue(std::string_view key);
+    // The values of a city setting (a build_com_proto row); empty, logged with `what` (what the
+    // reader does without them), when the row is missing or holds fewer values than it reads.
+    static std::vector<int32_t> getBuildingCommonValue(const Proto::FixedRow<Proto::build_com_proto>& setting,
+                                                       std::string_view what,
+                                                       kt::SourceLocation loc = kt::SourceLocation::current());
 
     // What the player holds of a resource.
     static int64_t heldAmount(int32_t resource);

@@ -350,7 +350,7 @@ void DunGeonFateWnd::initWnd() {
         playFlyAction();
     }
     setText(widget::labelAt(gameObject(), "fate/cost/costLb"),
-            std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::DUNGEON_COST)));
+            std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::COMMON_PROTO_COST_KEY)));
 }
 
 void DunGeonFateWnd::playFlyAction() {

@@ -215,7 +215,7 @@ void DunGeonUIWnd::initWnd() {
 void DunGeonUIWnd::drawProgress() {
     setText(widget::labelAt(gameObject(), "progressLb"),
             std::to_string(Global::use<DunGeonManager>().getLastBeatIndex()) + "/" +
-                std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::DUNGEON_TOTAL_LEVEL)));
+                std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::COMMON_PROTO_TOTAL_LEVEL_KEY)));
 }
 
 void DunGeonUIWnd::drawFate() {
@@ -318,8 +318,9 @@ void DunGeonUIWnd::onClickReset() {
         return;
     }
     DialogArgs args;
-    args.info = UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
-                                {std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::DUNGEON_RESET_COST))});
+    args.info =
+        UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
+                        {std::to_string(Proto::DungeonCommon::value(Proto::fixed_rows::COMMON_PROTO_RESET_COST_KEY))});
     args.btnLeftFunc = resetConfirmed();
     Global::use<DialogManager>().ShowCommonDialog(args);
 }

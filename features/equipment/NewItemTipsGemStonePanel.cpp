@@ -1,6 +1,5 @@
 #include "features/equipment/NewItemTipsGemStonePanel.h"
 
-#include "defs/GemStoneDefine.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipGemStoneCell.h"
 #include "features/items/ItemBatchWnds.h"
@@ -56,7 +55,7 @@ void NewItemTipsGemStonePanel::build() {
     widget::show(m_effectcellgo.get(), false);
 
     engine::GameObject* inlaynode = at("inlayinfo/inlaynode");
-    const int32_t holes = Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_MAX_PUNCH_NUM);
+    const int32_t holes = Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_MAX_PUNCH_NUM_KEY);
     for (int32_t j = 0; inlaynode && m_gemstonecellgo && j < holes; ++j) {
         engine::GameObject* go = engine::Instantiate(m_gemstonecellgo.get(), inlaynode);
         go->SetActive(true);
@@ -120,7 +119,7 @@ void NewItemTipsGemStonePanel::refreshAll() {
 }
 
 void NewItemTipsGemStonePanel::refreshPunch() {
-    const int32_t holes = Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_MAX_PUNCH_NUM);
+    const int32_t holes = Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_MAX_PUNCH_NUM_KEY);
     const int32_t punched = ItemUtil::getEquipHadGemStonePunchNums(*m_itemdata);
     if (punched >= holes) {
         widget::show(m_punchfullnodeform.get(), true);
@@ -137,7 +136,7 @@ void NewItemTipsGemStonePanel::refreshPunch() {
     widget::setText(m_punchindexLb.get(), std::to_string(next));
     widget::setText(m_punchdesLb.get(),
                     lan("EQUIP_PUNCH_NEXT_DES_STR", {std::to_string(rate / 10), std::to_string(next)}));
-    const int32_t cost = Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_PUNCH_COST_COUNT);
+    const int32_t cost = Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_PUNCH_COST_COUNT_KEY);
     widget::setText(m_punchcostLb.get(), lan("COMMON_WITH_COUNT_STR", {std::to_string(cost)}));
     if (m_punchcostLb) {
         m_punchcostLb->setColor(ItemUtil::getPunchItemNums() < cost ? ColorDefine::UnFinishConditionColor
@@ -155,7 +154,7 @@ void NewItemTipsGemStonePanel::refreshHoles() {
 }
 
 void NewItemTipsGemStonePanel::refreshEffects() {
-    const int32_t holes = Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_MAX_PUNCH_NUM);
+    const int32_t holes = Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_MAX_PUNCH_NUM_KEY);
     widget::setText(m_fulleffecttipLb.get(), lan("GEMSTONE_FULL_ADD_EFFECT_TIP",
                                                  {std::to_string(holes), std::to_string(addPercent(holes) / 10)}));
     for (auto& c : m_effectcells) {
@@ -238,9 +237,9 @@ void NewItemTipsGemStonePanel::onPunch() {
     if (!m_itemdata) {
         return;
     }
-    if (ItemUtil::getPunchItemNums() < Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_PUNCH_COST_COUNT)) {
+    if (ItemUtil::getPunchItemNums() < Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_PUNCH_COST_COUNT_KEY)) {
         auto data = std::make_shared<ItemBatchBuyData>();
-        data->p_buyprotoId = Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_PUNCH_ITEM);
+        data->p_buyprotoId = Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_PUNCH_PROTO_KEY);
         data->p_type = ItemBatchBuyData::TYPE_DRILL;
         Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BATCH_BUY_WND, {data});
         return;

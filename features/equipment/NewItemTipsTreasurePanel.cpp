@@ -145,7 +145,7 @@ void NewItemTipsTreasurePanel::updateLevel() {
     }
     const ItemVo& t = *m_itemdata;
     const int32_t level = t.int32Or(K::ITEM_ATTR_ENHANCE);
-    const int32_t top = common(Proto::fixed_rows::TREASURE_MAX_LEVEL);
+    const int32_t top = common(Proto::fixed_rows::TREASURE_COMMON_PROTO_MAX_LEVEL_KEY);
     if (level < top) {
         widget::show(m_topform.get(), true);
         widget::setText(m_levelLb.get(), std::to_string(level));
@@ -173,7 +173,8 @@ void NewItemTipsTreasurePanel::updateLevel() {
             }
             widget::setText(row.after.get(), ItemUtil::getAttrEffectShowNumStr(after[i].first, after[i].second));
         }
-        widget::show(m_unlockTipSp.get(), unlocksAt(level + 1, common(Proto::fixed_rows::TREASURE_UNLOCK_LEVEL)));
+        widget::show(m_unlockTipSp.get(),
+                     unlocksAt(level + 1, common(Proto::fixed_rows::TREASURE_COMMON_PROTO_PER_LEVEL_KEY)));
     } else {
         widget::show(m_topform.get(), false);
         widget::show(m_unlockTipSp.get(), false);
@@ -194,7 +195,7 @@ void NewItemTipsTreasurePanel::updateCost() {
         m_costitemItemcell->SetData(m_itemdata);
     }
     const auto spare = static_cast<int32_t>(spareTreasures(t).size());
-    const int32_t need = common(Proto::fixed_rows::TREASURE_SELL_FACTOR);
+    const int32_t need = common(Proto::fixed_rows::TREASURE_COMMON_PROTO_COSTNUM_KEY);
     widget::setText(m_costitemLb.get(), std::to_string(spare) + "/" + std::to_string(need));
     colour(m_costitemLb.get(), spare < need);
 }

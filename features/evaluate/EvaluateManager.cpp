@@ -68,7 +68,7 @@ int32_t EvaluateManager::getBeLikeOrHideTimes(int32_t type) const {
 }
 
 int32_t EvaluateManager::getLeftLikeOrHideTimes(int32_t type) const {
-    const auto* row = Proto::fixed_rows::EVALUATE_MAX_TIMES.find("no evaluation counts as left");
+    const auto* row = Proto::fixed_rows::COMMON_PROTO_MAX_TIMES_VALUE.find("no evaluation counts as left");
     if (!row) {
         return 0;
     }

@@ -26,7 +26,9 @@ using W = WndNameDefine;
 using Tip = GuildDefine::GuildTipUpdateType;
 using S = GuildServices;
 
-constexpr int32_t BOSS_FUNC = static_cast<int32_t>(GuildDefine::GuildFuncOpenType::GUILDBOSS);
+static_assert(Proto::fixed_rows::GUILD_FUNC_BOSS.id() ==
+                  static_cast<int32_t>(GuildDefine::GuildFuncOpenType::GUILDBOSS),
+              "the guild boss's function row is its function type");
 
 using widget::keyText;
 
@@ -64,7 +66,7 @@ void GuildActivityWnd::initBoss() {
         return;
     }
     keyText(des, "GUILD_LANGUAGE_ACTIVITY_BOSS_DES_STR");
-    const auto* row = Proto::findRow<Proto::guild_func_proto>(BOSS_FUNC, Proto::mayLack);
+    const auto* row = Proto::fixed_rows::GUILD_FUNC_BOSS.find("the boss opens at level 0");
     widget::setText(level, UIUtils::lanStr("GUILD_LANGUAGE_ACTIVITY_BOSS_OPEN_LEVEL_STR",
                                            {std::to_string(row ? row->openlevel : 0)}));
 }

@@ -32,7 +32,7 @@ constexpr engine::Color PRICE{239 / 255.0f, 218 / 255.0f, 172 / 255.0f, 1.0f};
 using widget::keyText;
 
 int64_t renameCost() {
-    const auto* common = Proto::fixed_rows::GUILD_SETTINGS.find("a new name reads as free");
+    const auto* common = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("a new name reads as free");
     if (!common) {
         return 0;
     }

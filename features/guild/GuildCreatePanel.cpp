@@ -82,7 +82,7 @@ void GuildCreatePanel::init() {
 
 void GuildCreatePanel::initPanel() {
     init();
-    if (const auto* common = Proto::fixed_rows::GUILD_SETTINGS.find("the creation cost is not shown")) {
+    if (const auto* common = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("the creation cost is not shown")) {
         showCost(m_costSp.get(), m_costLb.get(), common->create_cost_type, common->create_cost);
     }
     if (!m_built) {
@@ -114,7 +114,7 @@ void GuildCreatePanel::onClickCreateBtn() {
         Global::use<GuildManager>().send_guild_create_c2s(name, badge);
         return;
     }
-    const auto* common = Proto::findRow<Proto::guild_common_proto>("1", Proto::mayLack);
+    const auto* common = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("the founding price shows no extra cost");
     const int64_t create = common ? common->create_cost : 0;
     const std::string item = ItemUtil::getItemName(row->cost_type);
     Global::use<DialogManager>().showDialog(

@@ -288,7 +288,7 @@ void GuildWnd::initDisTip() {
     if (!m_data) {
         return;
     }
-    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("no dissolution warning is shown");
+    const auto* row = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("no dissolution warning is shown");
     if (!row) {
         widget::show(m_distipGo.get(), false);
         m_iscounttime = false;
@@ -306,7 +306,7 @@ void GuildWnd::initDisTip() {
 }
 
 void GuildWnd::fillDisTip() {
-    const auto* row = Proto::findRow<Proto::guild_common_proto>("1", Proto::mayLack);
+    const auto* row = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("the disbanding tip is left empty");
     if (!row || !m_data) {
         return;
     }

@@ -14,6 +14,7 @@
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/creature_skill.h"
 #include "tables/guild_boss_war.h"
@@ -40,7 +41,7 @@ constexpr int32_t MODEL_RATE_TYPE = static_cast<int32_t>(ModelDefine::ModelShowR
 constexpr int RIGHT_CONTENT_HEIGHT = 230;
 
 const Proto::guild_common_protoItem* commonRow() {
-    return Proto::findRow<Proto::guild_common_proto>("1", Proto::mayLack);
+    return Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("the boss window shows no bonus or price");
 }
 
 } // namespace

@@ -41,7 +41,7 @@ namespace {
 using W = WndNameDefine;
 
 int32_t addHurtPercent() {
-    if (const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("the inspire adds nothing")) {
+    if (const auto* row = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("the inspire adds nothing")) {
         return row->addhurtpercent;
     }
     return 0;

@@ -103,15 +103,15 @@ void registerGuildDissuasionWindows() {
 }
 
 int32_t GuildDissuasionManager::getBountyPublishCost() {
-    return setting(Proto::fixed_rows::GUILD_BOUNTY_REFRESH_COST);
+    return setting(Proto::fixed_rows::GUILDBOUNTY_REFRESH_COST_KEY);
 }
 
 int32_t GuildDissuasionManager::getBountyPublishRefreshTime() {
-    return setting(Proto::fixed_rows::GUILD_BOUNTY_REFRESH_TIME);
+    return setting(Proto::fixed_rows::GUILDBOUNTY_REFRESH_TIME_KEY);
 }
 
 int32_t GuildDissuasionManager::getBountyPublishNeedVipLevel() {
-    return setting(Proto::fixed_rows::GUILD_BOUNTY_PUBLISH_VIP_LEVEL);
+    return setting(Proto::fixed_rows::GUILDBOUNTY_PUBLISH_VIPLEVEL_KEY);
 }
 
 int32_t GuildDissuasionManager::getBountyPublishCostByProtoId(int32_t protoId) {

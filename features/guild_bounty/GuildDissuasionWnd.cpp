@@ -455,18 +455,7 @@ void GuildDissuasionInfoPanel::init() {
         p.onClickVerify(static_cast<int32_t>(GuildDissuasionDefine::GuildDissuasionVerifyType::REFUSE));
     });
     widget::onClick(node("rewardrow/getbtn"), this, [](Self& p) { p.onClickReward(); });
-    // The blocks scroll in their view under a damped drag; the grid lays out no cells of its own.
-    if (engine::GameObject* content = node("scroll/content")) {
-        setUpGrid(*(m_grid = content->AddComponent<QVGridList>()), {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                                                    .colNum = 1,
-                                                                    .rowNum = 1,
-                                                                    .startX = 0,
-                                                                    .startY = 0,
-                                                                    .changePageDis = 150,
-                                                                    .irregularity = true,
-                                                                    .dampen = GridSetup::Dampen{10.0f, 30.0f, 40.0f}});
-        m_grid->init();
-    }
+    m_grid = addDetailScroll(node("scroll/content"));
     // The publisher's name is a link; a drag that starts on it scrolls the detail.
     widget::onRowClick(
         node("scroll/content/publisher/valueLb"), this, [](Self& p) { p.onClickPublisher(); }, m_grid.get());

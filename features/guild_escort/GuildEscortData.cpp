@@ -24,7 +24,7 @@
 namespace kt {
 
 EscortSettings escortSettings() {
-    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("the escort has no settings");
+    const auto* row = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("the escort has no settings");
     if (!row) {
         return {};
     }

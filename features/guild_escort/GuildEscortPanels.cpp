@@ -21,6 +21,7 @@
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/items/inspection/CheckOtherManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/FixedRows.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
@@ -309,8 +310,7 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
                         UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
         showResTip(widget::childAt(go, "cost/costSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
         widget::dragsList(widget::childAt(go, "cost/costSp"));
-        const auto* row =
-            Proto::findRow<Proto::guild_common_proto>(GuildEscortDefine::GUILD_COMMON_DATA_TIME, Proto::mayLack);
+        const auto* row = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("the forced start is priced 0");
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));
     } else {
         widget::setText(widget::labelAt(go, "actionBtn/btnLb"),

@@ -94,11 +94,11 @@ bool GuildHelpManager::getQueueIsHadApplyHelp(int32_t queueId) const {
 
 int32_t GuildHelpManager::getHelpMaxNums() {
     // The daily limit of contribution from helping: the first value of the building common row.
-    const auto* row = Proto::fixed_rows::CITY_HELP_DAILY_LIMIT.find("the daily help limit reads 0");
+    const auto* row = Proto::fixed_rows::BUILDING_COMMON_VALUE_HELP_MAX_LIMIT.find("the daily help limit reads 0");
     if (!row || row->values.empty()) {
         if (row) {
             LoggerHelper::ErrorF("build_com_proto has no values in row {}; the daily help limit reads 0",
-                                 Proto::fixed_rows::CITY_HELP_DAILY_LIMIT.key);
+                                 Proto::fixed_rows::BUILDING_COMMON_VALUE_HELP_MAX_LIMIT.key);
         }
         return 0;
     }

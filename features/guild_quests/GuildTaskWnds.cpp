@@ -70,7 +70,7 @@ using IntList = Proto::TableList<int32_t>;
 using widget::keyText;
 
 const Proto::guild_common_protoItem* commonRow() {
-    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("its times and prices read 0");
+    const auto* row = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("its times and prices read 0");
     return row;
 }
 
@@ -125,18 +125,7 @@ engine::GameObject* GuildInfoPanel::node(std::string_view path) const {
 }
 
 void GuildInfoPanel::init() {
-    engine::GameObject* content = node("scroll/content");
-    if (content) {
-        setUpGrid(*(m_grid = content->AddComponent<QVGridList>()), {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                                                    .colNum = 1,
-                                                                    .rowNum = 1,
-                                                                    .startX = 0,
-                                                                    .startY = 0,
-                                                                    .changePageDis = 150,
-                                                                    .irregularity = true,
-                                                                    .dampen = GridSetup::Dampen{10.0f, 30.0f, 40.0f}});
-        m_grid->init();
-    }
+    m_grid = addDetailScroll(node("scroll/content"));
     struct Fixed {
         const char* path;
         const char* key;

@@ -169,8 +169,7 @@ void GuildBattleApplyExplainCell::SetData(const GridData& data) {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         widget::setText(widget::labelAt(go, "numLb" + n), std::to_string(counts[i]));
-        const auto* type =
-            Proto::findRow<Proto::guild_war_point_type_proto>(int64_t{i + 1}, "the size is shown without a name");
+        const auto* type = GUILD_WAR_POINT_TYPES[static_cast<size_t>(i)]->find("the size is shown without a name");
         const std::string name = type ? type->des.str() : std::string();
         widget::setText(widget::labelAt(go, "nameLb" + n), ar ? colon + name : name + colon);
     }

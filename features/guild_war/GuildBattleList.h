@@ -3,13 +3,20 @@
 // all but the reports' hold a fixed set of rows in the same view, so those settings live here and
 // an owner names only its cell, its start and its gap.
 #include "engine/Ref.h"
+#include "tables/FixedRows.h"
 #include "ui/grid/GridSetup.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace kt {
+
+// The sizes of a guild war point, small to big, in the order the apply windows show them.
+inline constexpr std::array<const Proto::FixedRow<Proto::guild_war_point_type_proto>*, 3> GUILD_WAR_POINT_TYPES = {
+    &Proto::fixed_rows::GUILD_WAR_POINTS_SMALL, &Proto::fixed_rows::GUILD_WAR_POINTS_MIDDLE,
+    &Proto::fixed_rows::GUILD_WAR_POINTS_BIG};
 
 // `setup` with the fixed-rows settings (vertical, one column, one row, a 920 by 340 view, no cell
 // per item) wherever it leaves them unset.

@@ -301,7 +301,7 @@ void GuildBattleSelfApplyWnd::initTop() {
         const std::string n = std::to_string(i + 1);
         auto* name = widget::labelAt(root, "top/nameLb" + n);
         auto* count = widget::labelAt(root, "top/countLb" + n);
-        const auto* type = Proto::findRow<Proto::guild_war_point_type_proto>(i + 1, Proto::mayLack);
+        const auto* type = GUILD_WAR_POINT_TYPES[static_cast<size_t>(i)]->find("the size is shown without a name");
         widget::setText(name, type ? type->des.str() : std::string());
         widget::setText(count, std::to_string(counts[i]) + "/" + std::to_string(caps[i]));
         if (count) {

@@ -420,7 +420,7 @@ void GuildCheckTeamWnd::initWnd(bool isfirst) {
 }
 
 void GuildCheckTeamWnd::updateWinTimes() {
-    const auto* common = Proto::fixed_rows::GUILD_SETTINGS.find("the win-streak line shows no cap");
+    const auto* common = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("the win-streak line shows no cap");
     const int32_t bought = Global::get<GuildBattleManager>()
                                ? Global::use<GuildBattleManager>().getStraingtBoughtTimes(m_data.p_protoid)
                                : 0;

@@ -513,7 +513,7 @@ int32_t HeroInfoData::getExpRushCostByHeroIdAndTimesWithActivity(int64_t heroId,
         return c;
     }
     const int32_t d = HeroHooks::callOr("activity discount", &HeroServices::getActivityDiscountByType, 50,
-                                        static_cast<int32_t>(ActivityDefine::ActivityType::EXPRUSHDISCOUNT));
+                                        Proto::fixed_rows::ACTIVITY_DISCOUNT_EXPRUSH);
     const float v = std::floor(static_cast<float>(c) * (static_cast<float>(d) / 100.0f));
     if (!(v >= static_cast<float>(INT32_MIN) && v < 2147483648.0f)) {
         LoggerHelper::ErrorF("experience rush: discounted price {} x {}% is out of range", c, d);

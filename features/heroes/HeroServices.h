@@ -6,6 +6,7 @@
 // (ItemHooks::isInBattleRole), asked of the same owner.
 #include "core/Services.h"
 #include "defs/RoleDefine.h"
+#include "tables/FixedRows.h"
 #include "world/data/AttrValue.h"
 
 #include <cstdint>
@@ -39,8 +40,8 @@ struct HeroServices {
     Hook<std::vector<int64_t>()> getAllFieldRoleIds;
 
     // Filled by activity.
-    // The activity hub: the discount of an activity type in percent.
-    Hook<int32_t(int32_t activityType)> getActivityDiscountByType;
+    // The activity hub: the percent of the full price a discount activity charges.
+    Hook<int32_t(const Proto::MayLackFixedRow<Proto::activity_discount_proto>& rate)> getActivityDiscountByType;
 };
 
 using HeroHooks = Services<HeroServices>;

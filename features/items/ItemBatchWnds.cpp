@@ -2,7 +2,6 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/GemStoneDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
@@ -188,7 +187,8 @@ void ItemBatchBuyWnd::fill() {
     if (m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL) {
         widget::setText(m_desLb.get(), lan("PUNCH_BUY_COUNT_DES_TIP"));
         if (m_itemcell) {
-            if (ItemVoPtr drill = tableItem(Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_PUNCH_ITEM), 0)) {
+            if (ItemVoPtr drill =
+                    tableItem(Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_PUNCH_PROTO_KEY), 0)) {
                 m_itemcell->SetData(drill);
             }
         }
@@ -202,7 +202,7 @@ void ItemBatchBuyWnd::onItemBuySuccess(int32_t) {
 
 int64_t ItemBatchBuyWnd::unitPrice() const {
     return m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL
-               ? Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_BUY_PUNCH_COST)
+               ? Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_BUY_PUNCH_COST_KEY)
                : 0;
 }
 

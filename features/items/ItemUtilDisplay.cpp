@@ -289,7 +289,8 @@ int64_t ItemUtil::getSthengthHadCost(const ItemVo& data) {
 
 int32_t ItemUtil::getTreasureLevelUpNextCost(int32_t protoId, int32_t nextlevel) {
     int32_t level = nextlevel;
-    if (const auto* cap = Proto::fixed_rows::TREASURE_MAX_LEVEL.find("the treasure level is not capped")) {
+    if (const auto* cap =
+            Proto::fixed_rows::TREASURE_COMMON_PROTO_MAX_LEVEL_KEY.find("the treasure level is not capped")) {
         level = std::min(level, cap->value);
     }
     const auto* row = Proto::findRow<Proto::treasure_enhance_cost_proto>(level, "the treasure level-up costs 0");
@@ -321,7 +322,7 @@ int32_t ItemUtil::getTreasureSellStoneNum(const ItemVo& itemdata) {
 }
 
 int64_t ItemUtil::getTreasureSellMoneyNum(const ItemVo& itemdata) {
-    const auto* f = Proto::fixed_rows::TREASURE_SELL_FACTOR.find("the treasure sells at its bare price");
+    const auto* f = Proto::fixed_rows::TREASURE_COMMON_PROTO_COSTNUM_KEY.find("the treasure sells at its bare price");
     const uint32_t factor =
         static_cast<uint32_t>(itemdata.int32Or(K::ITEM_ATTR_ENHANCE)) * static_cast<uint32_t>(f ? f->value : 0) + 1u;
     return int64_t{static_cast<int32_t>(factor)} * int64_t{itemdata.int32Or(K::ITEM_ATTR_PRICE)};

@@ -1,5 +1,4 @@
 // Gem-stone and enchant-stone rules, and the reverse indexes of the item tables.
-#include "defs/GemStoneDefine.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
@@ -156,7 +155,7 @@ int32_t ItemUtil::getEquipGemStoneFirstProto(int32_t protoId) {
 }
 
 int32_t ItemUtil::getEquipGemStoneComposeNeedAllProtoNum() {
-    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_LEVELUP_NEED_COUNT) + 1;
+    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_LEVELUP_NEED_COUNT_KEY) + 1;
 }
 
 int32_t ItemUtil::getEquipGemStoneConposeNeedProto(int32_t desprotoId, int32_t needprotoId) {
@@ -248,11 +247,11 @@ int32_t ItemUtil::getEquipGemStoneCanComposeNumsAndNeeds(int32_t protoId, int32_
 }
 
 int32_t ItemUtil::getEquipGemStoneMaxPunchs() {
-    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_MAX_PUNCH_NUM);
+    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_MAX_PUNCH_NUM_KEY);
 }
 
 int32_t ItemUtil::getEquipPunchCostCount() {
-    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEM_PUNCH_COST_COUNT);
+    return Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_PUNCH_COST_COUNT_KEY);
 }
 
 int32_t ItemUtil::getPunchItemNums() {

@@ -575,7 +575,7 @@ bool ItemUtil::getIsHaveNeedTipEquipAtSlot(int64_t roleId, int32_t equipslot) {
 }
 
 bool ItemUtil::getEquipNeedEnahnceTip(const ItemVo& data) {
-    const auto found = Proto::CommonData::find(Proto::fixed_rows::COMMON_EQUIP_ENHANCE_TIP, "no enhance tip");
+    const auto found = Proto::CommonData::find(Proto::fixed_rows::COMMON_EQUIP_ENHANCE_TIP_VALUE, "no enhance tip");
     if (!found) {
         return false;
     }

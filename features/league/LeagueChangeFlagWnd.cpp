@@ -261,7 +261,7 @@ void LeagueChangeFlagWnd::setData(engine::GameObject* flagCellGo) {
 }
 
 int32_t LeagueChangeFlagWnd::cost() const {
-    return LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_FLAG_COST);
+    return LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CONST_VALUE_CHANGEFLAG_COST);
 }
 
 void LeagueChangeFlagWnd::fill() {

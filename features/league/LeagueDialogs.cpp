@@ -56,7 +56,7 @@ void LeagueChangeNameWnd::buildExtra() {
         in->setDefaultText(UIUtils::lanStr("LEAGUE_CHANGE_NAME_INPUT_STR"));
     }
     widget::setText(widget::labelAt(gameObject(), "costLb"),
-                    std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_RENAME_COST)));
+                    std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CONST_VALUE_CHANGENAME_COST)));
 }
 void LeagueChangeNameWnd::onClickSure() {
     const std::string value = TypedText::of(input("nameInput"));

@@ -241,7 +241,7 @@ void LeagueCreatePanel::initPanel() {
 }
 
 int32_t LeagueCreatePanel::cost() const {
-    return LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CREATE_COST);
+    return LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CONST_VALUE_CREATE_COST);
 }
 
 void LeagueCreatePanel::initUI() {

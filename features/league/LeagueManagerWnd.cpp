@@ -185,7 +185,7 @@ void LeagueManagerInfoPanel::updateMember() {
     }
     widget::setText(m_memberinfoLb,
                     "(" + std::to_string(count) + "/" +
-                        std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_MAX_MEMBERS)) + ")");
+                        std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CONST_VALUE_MAXNUM)) + ")");
 }
 
 void LeagueManagerInfoPanel::updateRank() {

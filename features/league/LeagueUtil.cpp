@@ -69,14 +69,6 @@ void LeagueUtil::getBgAndIconIdByFlagId(int32_t flagId, int32_t& bgId, int32_t& 
     CampFlag::splitFlagId(flagId, bgId, iconId);
 }
 
-int32_t LeagueUtil::getConstValue(std::string_view key) {
-    return Proto::LeagueCommon::first(key, "the constant is 0");
-}
-
-int32_t LeagueUtil::getLeagueWarConstValue(std::string_view key) {
-    return Proto::LeagueWarCommon::first(key, "the constant is 0");
-}
-
 int32_t LeagueUtil::getConstValue(const Proto::FixedRow<Proto::league_common_proto>& row) {
     return Proto::LeagueCommon::first(row, "the constant is 0");
 }
@@ -155,27 +147,27 @@ int32_t plus(int32_t a, int32_t b) {
 } // namespace
 
 int32_t LeagueUtil::getLeagueMaxWinTimes() {
-    const int32_t base = getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_MAX_WINS);
+    const int32_t base = getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAX_WIN);
     const auto* row = ownForcePosRow();
     return row ? plus(base, row->buy_win_times) : base;
 }
 
 int32_t LeagueUtil::getLeagueMaxMagicTimes() {
-    const int32_t base = getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_MAGIC_WINS);
+    const int32_t base = getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAGIC_WIN);
     const auto* row = ownForcePosRow();
     return row ? plus(base, row->buy_magic_times) : base;
 }
 
 int32_t LeagueUtil::getLeagueMaxActionSaveTimes() {
     return divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ACTION),
-                     getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_ACTION_COST));
+                     getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_ACTION_COST));
 }
 
 int32_t LeagueUtil::getLeagueMaxMagicSaveTimes() {
     const int32_t byAction = divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ACTION),
-                                       getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_ACTION_COST));
+                                       getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_ACTION_COST));
     const int32_t byEnergy = divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ENERGY),
-                                       getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_ENERGY_COST));
+                                       getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_ENERGY_COST));
     return std::min(byAction, byEnergy);
 }
 
@@ -318,9 +310,9 @@ void LeagueRowCell::drawWhenReady() {
     RoleUtil::setRoleNameByTitle(m_leaderLb.get(), d.p_leader_title);
     widget::setText(m_fightLb, std::to_string(d.p_total_fightforce));
     UIUtils::adjustFightLbBg(m_fightLb.get(), m_fightSp.get());
-    widget::setText(m_countLb, "(" + std::to_string(d.p_member_count) + "/" +
-                                   std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_MAX_MEMBERS)) +
-                                   ")");
+    widget::setText(m_countLb,
+                    "(" + std::to_string(d.p_member_count) + "/" +
+                        std::to_string(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CONST_VALUE_MAXNUM)) + ")");
     widget::setText(m_languageLb, LeagueUtil::languageName(d.p_language));
     drawExtra();
 }

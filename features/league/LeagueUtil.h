@@ -29,10 +29,7 @@ public:
 
     static int32_t getFlagId(int32_t bgId, int32_t iconId);
     static void getBgAndIconIdByFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId);
-    // First value of the row; 0 when the row is missing or empty.
-    static int32_t getConstValue(std::string_view key);
-    static int32_t getLeagueWarConstValue(std::string_view key);
-    // The same, of a setting the client reads by its fixed key.
+    // First value of a setting's row; 0 (logged) when the row is missing or empty.
     static int32_t getConstValue(const Proto::FixedRow<Proto::league_common_proto>& row);
     static int32_t getLeagueWarConstValue(const Proto::FixedRow<Proto::league_war_common_proto>& row);
     // The camp's colour (force_proto -> color_proto); none (logged) when a row is missing.

@@ -310,7 +310,8 @@ bool LeagueWarGatherData::getIsHaveBoughtTimes() const {
     if (!p_isself) {
         return false;
     }
-    return p_straights > LeagueUtil::getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_MAGIC_WIN_DEFAULT) ||
+    return p_straights >
+               LeagueUtil::getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_DEFAULT) ||
            p_skill_recovers > 0;
 }
 
@@ -358,7 +359,7 @@ void LeagueWarInvitedData::onDeleteInviteLeague(int32_t leagueid) {
 
 std::vector<std::shared_ptr<LeagueWarLeagueBaseVo>> LeagueWarInvitedData::getInviteData() const {
     std::vector<std::shared_ptr<LeagueWarLeagueBaseVo>> out = p_leagues;
-    const int32_t limit = LeagueUtil::getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_MAX_INVITES);
+    const int32_t limit = LeagueUtil::getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAX_INVITE);
     for (int64_t n = static_cast<int64_t>(out.size()); n < limit; ++n) {
         out.push_back(std::make_shared<LeagueWarLeagueBaseVo>());
     }

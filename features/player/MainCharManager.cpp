@@ -91,7 +91,7 @@ int32_t MainCharManager::getMaxPhyValue() const {
 
 bool MainCharManager::getIsOverPhyTip() const {
     const auto threshold =
-        Proto::CommonData::find(Proto::fixed_rows::COMMON_STAMINA_OVER_TIP, "the stamina tip stays off");
+        Proto::CommonData::find(Proto::fixed_rows::COMMON_PHY_OVER_TIP_VALUE, "the stamina tip stays off");
     if (!threshold) {
         return false;
     }

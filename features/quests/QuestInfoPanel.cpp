@@ -265,19 +265,7 @@ void TaskInfoPanel::init() {
             {xOf(m_rolestrLb->gameObject()) + static_cast<float>(widthOf(m_rolestrLb.get())) + 6.0f, p.y, p.z});
     }
 
-    if (m_scroll) {
-        auto* g = m_scroll->AddComponent<QVGridList>();
-        setUpGrid(*g, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                       .colNum = 1,
-                       .rowNum = 1,
-                       .startX = 0,
-                       .startY = 0,
-                       .changePageDis = 150,
-                       .irregularity = true,
-                       .dampen = GridSetup::Dampen{10, 30, 40}});
-        g->init();
-        m_grid = g;
-    }
+    m_grid = addDetailScroll(m_scroll.get());
 
     widget::onClick(m_acceptBtn.get(), this, [](TaskInfoPanel& p) { p.onAcceptTask(); });
     widget::onClick(m_commitBtn.get(), this, [](TaskInfoPanel& p) { p.onCommitTask(); });

@@ -355,11 +355,11 @@ void ScoreTableWnd::_init() {
                     [](auto&) { Global::use<ScoreTableManager>().onGoToBarToDraw(); });
     widget::onClick(widget::childAt(root, "left/center/normal/one/turnBtn"), this, [](auto&) {
         Global::use<ScoreTableManager>().send_score_table_turn_c2s(
-            costOf(Proto::fixed_rows::SCORE_TABLE_ONE_TIME).times);
+            costOf(Proto::fixed_rows::SCORETABLE_ONE_TIME_KEY).times);
     });
     widget::onClick(widget::childAt(root, "left/center/normal/ten/turnBtn"), this, [](auto&) {
         Global::use<ScoreTableManager>().send_score_table_turn_c2s(
-            costOf(Proto::fixed_rows::SCORE_TABLE_TEN_TIMES).times);
+            costOf(Proto::fixed_rows::SCORETABLE_TEN_TIME_KEY).times);
     });
     if (Global::get<MainCharManager>()) {
         m_scoreWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_SCORE,
@@ -405,8 +405,8 @@ void ScoreTableWnd::updateScore() {
             lb->setColor(score < costOf(turn).cost ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
         }
     };
-    colour(widget::labelAt(root, "left/center/normal/one/costLb"), Proto::fixed_rows::SCORE_TABLE_ONE_TIME);
-    colour(widget::labelAt(root, "left/center/normal/ten/costLb"), Proto::fixed_rows::SCORE_TABLE_TEN_TIMES);
+    colour(widget::labelAt(root, "left/center/normal/one/costLb"), Proto::fixed_rows::SCORETABLE_ONE_TIME_KEY);
+    colour(widget::labelAt(root, "left/center/normal/ten/costLb"), Proto::fixed_rows::SCORETABLE_TEN_TIME_KEY);
 }
 
 void ScoreTableWnd::updatePool() {
@@ -427,8 +427,9 @@ void ScoreTableWnd::onUpdatePoolProto() {
 void ScoreTableWnd::updateCenter() {
     updateCountdown();
     engine::GameObject* root = gameObject();
-    for (auto [block, turn] : {std::pair<const char*, const Turn*>{"one", &Proto::fixed_rows::SCORE_TABLE_ONE_TIME},
-                               std::pair<const char*, const Turn*>{"ten", &Proto::fixed_rows::SCORE_TABLE_TEN_TIMES}}) {
+    for (auto [block, turn] :
+         {std::pair<const char*, const Turn*>{"one", &Proto::fixed_rows::SCORETABLE_ONE_TIME_KEY},
+          std::pair<const char*, const Turn*>{"ten", &Proto::fixed_rows::SCORETABLE_TEN_TIME_KEY}}) {
         const Cost c = costOf(*turn);
         const std::string base = std::string("left/center/normal/") + block;
         widget::setText(widget::labelAt(root, base + "/costLb"), std::to_string(c.cost));

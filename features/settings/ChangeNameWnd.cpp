@@ -26,7 +26,8 @@ namespace kt {
 using setting_ui::setKeyText;
 
 int32_t changeNameCardPrice() {
-    return Proto::CommonData::value(Proto::fixed_rows::COMMON_CHANGE_NAME_CARD, "the rename card shows no price");
+    return Proto::CommonData::value(Proto::fixed_rows::COMMON_BUY_CHANGE_NAME_CARD_VALUE,
+                                    "the rename card shows no price");
 }
 
 // ---------------------------------------------------------------- renaming

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ActivityDefine.h"
 #include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
@@ -103,8 +104,17 @@ std::vector<CollegeShopGoodVo>& BlackMarketData::sortedCollegeGoods() {
     return m_collegeshopGoods;
 }
 
-int32_t activityDiscountByType(int32_t type) {
-    const auto* row = Proto::findRow<Proto::activity_discount_proto>(type, Proto::mayLack);
+namespace {
+using ActivityType = ActivityDefine::ActivityType;
+namespace rows = Proto::fixed_rows;
+static_assert(rows::ACTIVITY_DISCOUNT_BUYPHY.id() == static_cast<int32_t>(ActivityType::BUYPHYDISCOUNT) &&
+                  rows::ACTIVITY_DISCOUNT_EXPRUSH.id() == static_cast<int32_t>(ActivityType::EXPRUSHDISCOUNT) &&
+                  rows::ACTIVITY_DISCOUNT_COLLECTSHOP.id() == static_cast<int32_t>(ActivityType::COLLECTSHOPDISCOUNT),
+              "a discount's rate row is its activity type");
+} // namespace
+
+int32_t activityDiscount(const Proto::MayLackFixedRow<Proto::activity_discount_proto>& rate) {
+    const auto* row = rate.find();
     return row ? row->discount : 50;
 }
 

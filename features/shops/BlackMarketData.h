@@ -3,6 +3,8 @@
 // sundry set, the resource goods with today's count, the stone purchases per currency, the limit
 // merchant's bought goods and the college discount. Times left are kept with the device second
 // they arrived at and read as what is left now, never below 0; nothing runs out here.
+#include "tables/FixedRows.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -80,8 +82,9 @@ public:
     std::vector<CollegeShopGoodVo>& sortedCollegeGoods();
 };
 
-// The whole percentage of an activity type's discount; 50 when the table has no row for it.
-int32_t activityDiscountByType(int32_t type);
+// The whole percentage of the full price a discount activity charges: its rate's row, or 50 when
+// the package gives the activity no rate of its own.
+int32_t activityDiscount(const Proto::MayLackFixedRow<Proto::activity_discount_proto>& rate);
 
 // What a college good costs: its table price, or while the discount runs max(1, floor(price x
 // d/100)) worked in single precision, as the server works it (300 at 21 % is 62).

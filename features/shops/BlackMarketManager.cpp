@@ -258,7 +258,8 @@ int64_t BlackMarketManager::getCollegeShopGoodPrice(int32_t protoid) const {
         return 0;
     }
     const bool discounted = m_data.getIsInCollegeDisCountAct();
-    return collegePrice(row->price, discounted, discounted ? activityDiscountByType(COLLEGE_DISCOUNT_ACT) : 100);
+    return collegePrice(row->price, discounted,
+                        discounted ? activityDiscount(Proto::fixed_rows::ACTIVITY_DISCOUNT_COLLECTSHOP) : 100);
 }
 
 void BlackMarketManager::onDisCountActChange() {

@@ -113,7 +113,8 @@ std::optional<PhysicalOffer> BuyresMananger::physicalOffer() const {
     offer.price = row->physical_price[1];
     if (m_data.getIsInPhyAct()) {
         offer.discounted = true;
-        offer.price = static_cast<int32_t>(collegePrice(offer.price, true, activityDiscountByType(BUYPHYDISCOUNT)));
+        offer.price = static_cast<int32_t>(
+            collegePrice(offer.price, true, activityDiscount(Proto::fixed_rows::ACTIVITY_DISCOUNT_BUYPHY)));
     }
     offer.amount = misc->buyphy_num;
     offer.counter = std::to_string(m_data.p_physicalBuyTime) + "/" + std::to_string(ResourceTypeDefine::MAXBUYPHYVALUE);

@@ -130,7 +130,7 @@ int32_t feedLengthAfterAdd(int32_t lines, int32_t limit) {
 int64_t collegeCostPrice(int32_t price) {
     const bool discounted = price != 0 && Global::use<BlackMarketManager>().getIsInCollegeDisCountAct();
     return collegePrice(price, discounted,
-                        discounted ? activityDiscountByType(BlackMarketManager::COLLEGE_DISCOUNT_ACT) : 100);
+                        discounted ? activityDiscount(Proto::fixed_rows::ACTIVITY_DISCOUNT_COLLECTSHOP) : 100);
 }
 
 // Purchase line.

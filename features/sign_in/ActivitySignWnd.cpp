@@ -58,7 +58,7 @@ void ActivitySignWnd::_init() {
                              .cellH = 50,
                              .colNum = col,
                              .rowNum = 1,
-                             .startX = 49,
+                             .startX = 62,
                              .startY = -28,
                              .riskDis = 2,
                              .canDrag = false});

@@ -447,7 +447,7 @@ int32_t GemManager::getLeftChallengeTimes(int32_t outpostId) const {
 }
 
 int32_t GemManager::getClipRobLeftTimes() const {
-    const auto* row = Proto::fixed_rows::TREASURE_FREE_ROBS.find("no free robs are counted");
+    const auto* row = Proto::fixed_rows::FREE_ROB_PROTO_KEY.find("no free robs are counted");
     const int64_t free = row ? row->value : 0;
     const int64_t left = int64_t{m_data.p_rob_bought_times} + free - m_data.p_rob_times;
     return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));

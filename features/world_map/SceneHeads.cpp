@@ -19,6 +19,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/player/MainCharManager.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/league.h"
@@ -601,8 +602,9 @@ void LeagueWarCityHead::setInfo(std::optional<LeagueWarCityHeadData> citydata) {
 }
 
 void LeagueWarCityHead::onTemplate() {
-    const auto* row = Proto::findRow<Proto::league_war_common_proto>(SHOW_DISTANCE_KEY, Proto::mayLack);
-    m_showDistance = row && !row->values.empty() ? static_cast<float>(row->values[0]) / 100.0f : 0.0f;
+    m_showDistance = static_cast<float>(Proto::LeagueWarCommon::first(
+                         Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_CITYHEAD_SHOWDISTANCE, "no city head is shown")) /
+                     100.0f;
     setTargetSp(m_isfocus);
 }
 

@@ -185,7 +185,6 @@ private:
 class LeagueWarCityHead final : public BaseHead {
 public:
     static constexpr const char* TEMPLATE = "Prefabs/UI/LeagueWar/LeagueWarCityHead.prefab";
-    static constexpr const char* SHOW_DISTANCE_KEY = "25";
     LeagueWarCityHead(engine::GameObject* owner, std::optional<LeagueWarCityHeadData> citydata);
     void updatePos() override;
     void updateInfo() override;

@@ -1,8 +1,7 @@
-// The shipped tables hold every row the client's code asks for by a key fixed in the code: the
-// keys come from the sources themselves (their constants, their constant-table readers and the
-// helpers over them), so a new look-up of a row the package lacks fails here. A reader that takes
-// a missing row as an answer (Proto::mayLack) is left out; a list reader needs the entries it reads.
-// Each such key is an entry of the shared list too, so the content check asks any package for it.
+// Every row the client's code reads by a key fixed in the code is an entry of the shared list, read
+// through it: the keys come from the sources themselves (their constants, their constant-table
+// readers and the helpers over them), so a new look-up that names its key beside the list fails
+// here. The shipped tables hold every row of the list, with the values its reader needs.
 #include "core/tables/GameProtoManager.h"
 #include "core/tables/TableLoadServices.h"
 #include "engine/Application.h"
@@ -78,13 +77,31 @@ protected:
     std::unique_ptr<kt::GameProtoManager> m_mgr;
 };
 
-TEST_F(FixedKeyRowsTest, EveryRowTheClientAsksForByAFixedKeyShips) {
+TEST_F(FixedKeyRowsTest, EveryRowTheClientReadsByAFixedKeyIsReadThroughTheSharedList) {
     std::set<std::string, std::less<>> names;
     for (const auto& e : allTables()) {
         names.emplace(e.desc->name);
     }
     // The engine reads no table.
-    const auto sources = kt::testing::productSources(std::span(kt::testing::PRODUCT_MODULES).subspan(1));
+    auto sources = kt::testing::productSources(std::span(kt::testing::PRODUCT_MODULES).subspan(1));
+    // Readers planted beside the list, in the forms the client writes its keys in, over its own
+    // constants: the scan finds each, so a tree where it finds none reads every fixed row through
+    // the list.
+    sources["features/planted/Planted.cpp"] = R"(
+namespace kt {
+namespace {
+constexpr int32_t FOOD = static_cast<int32_t>(ActivityDefine::ActivityType::FOOD);
+int32_t warSetting(std::string_view key) {
+    return Proto::LeagueWarCommon::first(key, "the setting is 0");
+}
+} // namespace
+void planted() {
+    Proto::findRow<Proto::activity_proto>(FOOD, Proto::mayLack);
+    warSetting(LeagueDefine::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE);
+    Proto::findRow<Proto::build_com_proto>("2", "the setting is unknown");
+}
+} // namespace kt
+)";
     const auto scan = testing::fixed_keys::scan(sources, names);
     std::string unread;
     for (const auto& u : scan.unresolved) {
@@ -92,60 +109,27 @@ TEST_F(FixedKeyRowsTest, EveryRowTheClientAsksForByAFixedKeyShips) {
     }
     EXPECT_TRUE(scan.unresolved.empty()) << "keys the scan could not read:" << unread;
 
-    // The scan sees through the forms the client writes its keys in: each of these is found.
-    struct Seen {
-        const char* table;
-        const char* key;
-        const char* in;
-    };
-    const Seen seen[] = {
-        {"build_com_proto", "1", "features/city/BuildingUtil.cpp"},             // a class's helper
-        {"activity_discount_proto", "17", "features/shops/BuyresMananger.cpp"}, // a helper a header declares
-        {"activity_proto", "3", "features/activity_gifts/DailyGiftWnds.cpp"},   // an enumerator
-        {"league_war_common_proto", "25", "features/world_map/SceneHeads.cpp"}, // a direct look-up
-    };
-    for (const auto& s : seen) {
-        EXPECT_TRUE(std::any_of(
-            scan.lookups.begin(), scan.lookups.end(),
-            [&](const auto& l) { return l.table == s.table && l.key == s.key && l.where.starts_with(s.in); }))
-            << s.table << " row " << s.key << " in " << s.in;
-    }
-
-    std::string missing;
+    // A reader takes a row it names by a fixed key through the row's entry, whether or not it
+    // takes a missing row as an answer: the entry says so, and the content check asks for the row
+    // or leaves it out accordingly.
+    const std::vector<std::string> planted = {"activity_proto 3 may lack", "build_com_proto 2",
+                                              "league_war_common_proto 17 values 1"};
+    std::vector<std::string> found;
+    std::string beside;
     for (const auto& l : scan.lookups) {
-        if (l.mayLack) {
-            continue;
+        std::string s = l.table + " " + l.key + (l.mayLack ? " may lack" : "");
+        if (l.values > 0) {
+            s += " values " + std::to_string(l.values);
         }
-        TableBase* t = table(l.table);
-        const void* row = t ? t->findRaw(l.key) : nullptr;
-        if (row == nullptr) {
-            missing += "\n  " + l.table + " row " + l.key + " (" + l.where + ", " + l.via + ")";
-            continue;
-        }
-        const auto held = valuesIn(*t, row);
-        if (l.values > 0 && held.value_or(0) < l.values) {
-            missing += "\n  " + l.table + " row " + l.key + " holds " + std::to_string(held.value_or(0)) + " values, " +
-                       std::to_string(l.values) + " read (" + l.where + ", " + l.via + ")";
+        if (l.where.starts_with("features/planted/")) {
+            found.push_back(s);
+        } else {
+            beside += "\n  " + s + " (" + l.where + ", " + l.via + ")";
         }
     }
-    EXPECT_TRUE(missing.empty()) << "rows the client asks for that the package does not ship:" << missing;
-
-    // The content check asks for the rows of the shared list: each key the code still names
-    // itself is one of its entries, needing no fewer values than the code reads.
-    std::string unlisted;
-    for (const auto& l : scan.lookups) {
-        if (l.mayLack) {
-            continue;
-        }
-        const auto rows = allFixedRows();
-        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const FixedRowEntry& e) {
-            return e.table == l.table && e.key == l.key && e.values >= l.values;
-        });
-        if (!listed) {
-            unlisted += "\n  " + l.table + " row " + l.key + " (" + l.where + ", " + l.via + ")";
-        }
-    }
-    EXPECT_TRUE(unlisted.empty()) << "rows read by a fixed key that tables/FixedRows.h does not list:" << unlisted;
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, planted);
+    EXPECT_TRUE(beside.empty()) << "rows read by a fixed key beside tables/FixedRows.h:" << beside;
 }
 
 // Every row of the shared list ships, with the values its reader needs, and each entry names a

@@ -14,8 +14,9 @@
 //     template that looks up a fixed key in the table its template parameter names.
 // A key is fixed when it is a literal or a named constant (constexpr, a namespace or class constant,
 // an enumerator), through the usual conversions (int64_t{..}, static_cast, std::string_view(..),
-// std::to_string(..)), either branch of a conditional, or a local `const` holding one. A named
-// constant the scan cannot read is reported rather than passed over.
+// std::to_string(..)), either branch of a conditional, a local `const` holding one, or a local every
+// value of which is one (each branch's assignment). A named constant the scan cannot read is
+// reported rather than passed over.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -1076,6 +1077,55 @@ private:
         return std::nullopt;
     }
 
+    // Where each value a local that is not constant takes before `use` is written, when the local is
+    // declared in the function and changes only by plain assignments (`std::string_view row;` and
+    // `row = A;` in each branch): a key it holds is fixed when every one of them is. None for a name
+    // the function does not declare, or one it changes otherwise, passes to a call before or takes
+    // the address of.
+    std::optional<std::vector<std::pair<int32_t, int32_t>>> localAssignments(const File& f, int32_t fn, int32_t use,
+                                                                             std::string_view name) const {
+        std::vector<std::pair<int32_t, int32_t>> values;
+        bool declared = false;
+        auto tok = [&](int32_t k) -> const Token& { return f.toks[static_cast<size_t>(k)]; };
+        for (int32_t k = fn + 1; k < use; ++k) {
+            if (!ident(tok(k), name)) {
+                continue;
+            }
+            const Token& prev = tok(k - 1);
+            if (punct(prev, '.') || punct(prev, "->") || punct(prev, "::")) {
+                continue; // a member of something else
+            }
+            const Token& next = tok(k + 1);
+            const bool assigned = punct(next, '=') && !punct(tok(k + 2), '=');
+            const bool declaration = (prev.kind == Tok::Ident && !ident(prev, "return") && !ident(prev, "else")) ||
+                                     punct(prev, '>');
+            if (declaration && (assigned || punct(next, ';'))) {
+                declared = true;
+            }
+            if (assigned) {
+                values.emplace_back(k + 2, statementEnd(f, k + 2, use));
+                continue;
+            }
+            // Any other change, or a way to one.
+            const bool compound = next.kind == Tok::Punct && std::string_view("+-*/%&|^<>").find(next.text) !=
+                                                                 std::string_view::npos &&
+                                  punct(tok(k + 2), '=');
+            const bool stepped = (punct(next, '+') && punct(tok(k + 2), '+')) ||
+                                 (punct(next, '-') && punct(tok(k + 2), '-')) ||
+                                 (punct(prev, '+') && punct(tok(k - 2), '+')) ||
+                                 (punct(prev, '-') && punct(tok(k - 2), '-'));
+            // An argument may be an out-parameter (`detailId(id)` fills the id).
+            const bool argument = (punct(prev, '(') || punct(prev, ',')) && (punct(next, ')') || punct(next, ','));
+            if (compound || stepped || argument || punct(prev, '&')) {
+                return std::nullopt;
+            }
+        }
+        if (!declared || values.empty()) {
+            return std::nullopt;
+        }
+        return values;
+    }
+
     // The uses of `name` in a function body, but for those in log lines (a helper may name the key
     // it did not find).
     static size_t uses(const File& f, int32_t body, std::string_view name) {
@@ -1248,10 +1298,15 @@ private:
                     allFixed = false;
                     continue;
                 }
-                if (const auto init = localConst(f, fn, b, name)) {
+                const auto init = localConst(f, fn, b, name);
+                const auto assigned = init ? std::nullopt : localAssignments(f, fn, b, name);
+                if (init || assigned) {
                     std::vector<std::pair<int32_t, int32_t>> set;
-                    branches(f, init->first, init->second, set);
+                    for (auto [vb, ve] : init ? std::vector{*init} : *assigned) {
+                        branches(f, vb, ve, set);
+                    }
                     for (auto [sb, se] : set) {
+                        unwrap(f, sb, se);
                         auto v = evaluate(fi, sb, se, sb, 0);
                         allFixed = allFixed && v.has_value();
                         if (v) {

@@ -97,6 +97,8 @@ void f(const Tables& tables) {
     EXPECT_EQ(create->via, "LeagueCommon::first");
 }
 
+// A local that changes counts when every value it takes is fixed (each branch's assignment), and
+// not when one of them is not.
 TEST(FixedKeyScan, FollowsAKeyThroughHelpersConditionalsLocalConstantsAndTablesOfRows) {
     const auto scan = fixed_keys::scan({{"tables/ConstantTables.h", READERS},
                                         {"defs/LeagueDefine.h", DEFINES},
@@ -153,6 +155,19 @@ void use(bool win, std::string_view name, const Util& util) {
     std::string_view moving = "8";
     moving = "9";
     Util::constant(moving);
+    std::string_view chosen;
+    if (win) {
+        chosen = D::CREATE_COST;
+    } else {
+        chosen = "7";
+    }
+    Util::constant(chosen);
+    std::string_view mixed = "10";
+    mixed = name;
+    Util::constant(mixed);
+    int32_t filled = 0;
+    util.fill(filled);
+    Proto::findRow<Proto::item_proto>(filled);
     auto value = [](std::string_view k, size_t i) { return Proto::LeagueCommon::at(k, i, "0").value_or(0); };
     value("30", 1);
     auto shop = &freeRefreshes<Proto::stone_mall_common_proto>;
@@ -183,10 +198,13 @@ void rules() {
     EXPECT_EQ(found(scan),
               (std::vector<std::string>{"build_com_proto 4 may lack", "item_proto 18", "item_proto 50",
                                         "league_common_proto 14 values 1", "league_common_proto 18 values 1",
-                                        "league_common_proto 18 values 2", "league_common_proto 20 values 1",
+                                        "league_common_proto 18 values 2", "league_common_proto 2 values 1",
+                                        "league_common_proto 20 values 1",
                                         "league_common_proto 3 values 1", "league_common_proto 30 values 2",
                                         "league_common_proto 40 values 1", "league_common_proto 50 values 2",
-                                        "league_common_proto 6 values 1", "stone_mall_common_proto 1"}));
+                                        "league_common_proto 6 values 1", "league_common_proto 7 values 1",
+                                        "league_common_proto 8 values 1", "league_common_proto 9 values 1",
+                                        "stone_mall_common_proto 1"}));
 }
 
 TEST(FixedKeyScan, ReportsANamedConstantItCannotRead) {

@@ -17,9 +17,10 @@ lives, so a late input on a destroyed window is dropped. Faults:
     under a namespace of its own;
   - a forwarder of its own, known by what it does whatever its name: a function or a lambda outside
     ui/utils/ that is handed a handler (a std::function, a member or function pointer, an `auto` or
-    a template type, or any of these under a name of the tree's own: an alias, or a struct that
-    only holds one) and does nothing but find the node and hand the handler on to widget::on...
-    or the listener, itself or wrapped in a lambda that only calls it. A step with an action of its
+    a template type, or any of these under a name of the tree's own: an alias or an alias
+    template, or a struct that only holds one) and does nothing but find the node and hand the
+    handler on to widget::on... or the listener, itself or wrapped in a lambda that only calls it,
+    under its own name or one it moves or copies it to (a capture, a local). A step with an action of its
     own (a close button that plays the sound and hides its window, a row that also passes its drag
     to the list) is no forwarder.
 Test code (tests/ and testing/ folders) may read a listener; it is checked for widget::onTap and `using`
@@ -155,7 +156,8 @@ def handler_params(params, template_types, kinds=frozenset()):
         if not m:
             continue
         kind = re.sub(r"\b(?:const|volatile)\b|&&|&", " ", m.group(1)).strip()
-        bare = re.sub(r"^(?:[\w]+::)*", "", kind)
+        # An alias template or a struct template is known by its name, whatever its arguments.
+        bare = re.sub(r"\s*<.*>$", "", re.sub(r"^(?:[\w]+::)*", "", kind), flags=re.S)
         if "std::function<" in kind or (("*" not in kind) and (kind in ("auto", *template_types) or bare in kinds)):
             names.append(m.group(2))
     return names
@@ -191,6 +193,24 @@ def binding_spans(body):
     return spans
 
 
+def renamed(body, handlers):
+    """The handlers with the names they are moved or copied to in the body: a lambda's capture
+    (`[t = std::move(tap)]`, `[t{tap}]`, `[t(tap)]`) or a local (`auto t = tap;`), and so on, name by
+    name."""
+    names = list(handlers)
+    grew = True
+    while grew:
+        grew = False
+        known = "|".join(map(re.escape, names))
+        handed = rf"(?:std::move\s*\(\s*)?(?:{known})\s*\)?"
+        for m in re.finditer(rf"(?:[\[,]\s*|\bauto\s*&{{0,2}}\s*)(\w+)\s*(?:=\s*{handed}\s*(?=[,\];])|\{{\s*{handed}\s*\}}|\(\s*{handed}\s*\)(?=\s*[,\];]))",
+                             body):
+            if m.group(1) not in names:
+                names.append(m.group(1))
+                grew = True
+    return names
+
+
 def acts(text, handlers):
     """Calls in `text` that do something of their own: neither the handler nor the plumbing."""
     return [c for c in CALL.findall(text) if c not in PLUMBING and c not in handlers]
@@ -207,6 +227,7 @@ def forwarders(rel, code, kinds=frozenset()):
         if not handlers:
             continue
         body = code[b.start + 1:b.end - 1]
+        handlers = renamed(body, handlers)
         held = re.compile(r"\b(" + "|".join(map(re.escape, handlers)) + r")\s*(?:\.|->)\s*\w+")
         body = held.sub(lambda m: m.group(1), body)
         spans = binding_spans(body)
@@ -329,6 +350,15 @@ def selftest():
             "void row(engine::GameObject* go, const Row& r) { widget::onClick(go, go, [r](auto&) { r.draw(); }); }\n"  # 10
             "void acts(engine::GameObject* go, Tap tap) { widget::onClick(go, go, [tap](auto&) { playSound(CLICK); tap(); }); }\n"  # 11
             "void held(engine::GameObject* go, Wnd* o, std::function<void(Wnd&, bool)> f) { widget::onPressAndTap(go, o, f); }\n"  # 12 fault
+            # The handler under a name the step gives it (a capture or a local), or under an alias
+            # template; a renamed handler beside an action of its own is no forwarder.
+            "template <class T> using Cb = std::function<void(T&)>;\n"                             # 13
+            "void moved(engine::GameObject* go, Tap tap) { widget::onClick(go, go, [t = std::move(tap)](auto&) { t(); }); }\n"  # 14 fault
+            "void plain(engine::GameObject* go, std::function<void()> tap) { widget::onClick(go, go, [t = std::move(tap)](auto&) { t(); }); }\n"  # 15 fault
+            "void local(engine::GameObject* go, Tap tap) { auto t{std::move(tap)}; widget::onClick(go, go, [u = t](auto&) { u(); }); }\n"  # 16 fault
+            "template <class W> void ofAny(engine::GameObject* go, W* w, Cb<W> cb) { widget::onClick(go, w, std::move(cb)); }\n"  # 17 fault
+            "void ofWnd(engine::GameObject* go, Wnd* w, const Cb<Wnd>& cb) { widget::onRelease(go, w, cb); }\n"  # 18 fault
+            "void sounds(engine::GameObject* go, Tap tap) { widget::onClick(go, go, [t = std::move(tap)](auto&) { playSound(CLICK); t(); }); }\n"  # 19
         ),
         "ui/utils/Widgets.h": (
             "void onTap(engine::GameObject* go, std::function<void()> action);\n"
@@ -369,6 +399,11 @@ def selftest():
         "features/b/Tap.h:7: wrapped only hands its handler on",
         "features/b/Tap.h:8: named only hands its handler on",
         "features/b/Tap.h:12: held only hands its handler on",
+        "features/b/Tap.h:14: moved only hands its handler on",
+        "features/b/Tap.h:15: plain only hands its handler on",
+        "features/b/Tap.h:16: local only hands its handler on",
+        "features/b/Tap.h:17: ofAny only hands its handler on",
+        "features/b/Tap.h:18: ofWnd only hands its handler on",
         "ui/windows/BaseWnd.cpp:5: the window frame binds only",
         "ui/windows/Frame.cpp:2: the window frame binds only",
         "ui/windows/Frame.cpp:3: widget::onTap",

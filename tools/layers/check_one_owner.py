@@ -67,7 +67,7 @@ VALUE_OWNERS = [
 # Constant names (patterns) one header owns.
 NAME_OWNERS = {
     "INVIT_TO_CHAT_TIME_INTERVAL": "defs/ChatDefine.h",
-    r"COMMON_DATA\w*": "defs/CommonValueDefine.h",
+    r"COMMON_DATA\w*": "defs/GameValueDefine.h",
 }
 
 # Constant tables read by row key: (reader, key owner header, key owner class, table).
@@ -76,8 +76,9 @@ ROW_KEYS = [
     ("CommonData", "tables/FixedRows.h", "fixed_rows", "common_data_proto"),
     ("GemStoneCommon", "tables/FixedRows.h", "fixed_rows", "gem_stone_common_proto"),
 ]
-# An entry of that list: X(NAME, table, "key", values, "reader").
-FIXED_ROW = re.compile(r"\bX\(\s*(\w+)\s*,\s*(\w+)\s*,\s*(\"[^\"]*\")")
+# An entry of that list: X(NAME, table, "key", values, "reader"), or MAY_LACK(..., "why") for a row a
+# package may leave out.
+FIXED_ROW = re.compile(r"\b(?:X|MAY_LACK)\(\s*(\w+)\s*,\s*(\w+)\s*,\s*(\"[^\"]*\")")
 
 CONSTANT = re.compile(r"\bconstexpr\s+[\w:<>]+\s+(\w+)\s*=\s*(\"[^\"]*\"|-?\d+)\s*;")
 
@@ -122,7 +123,7 @@ def faults(sources):
                                      f"{owner} owns it")
 
     for name, owner in NAME_OWNERS.items():
-        declared = re.compile(r"\bconstexpr\s+[\w:<>]+\s+(%s)\s*=" % name)
+        declared = re.compile(r"\bconstexpr\s+(?:const\s+)?[\w:<>]+&?\s+(%s)\s*=" % name)
         for rel, lines in sources.items():
             if rel == owner:
                 continue
@@ -159,11 +160,12 @@ def selftest():
         "defs/MainUIDefine.h": 'static constexpr std::string_view LEAGUE_GATHER_TIP = "League_Gather_Tip";\n',
         "defs/ErrorMsgDefine.h": "static constexpr int32_t ERROR_SKILL_CAST_ISDEAD = 10101;\n",
         "defs/ChatDefine.h": "static constexpr int32_t INVIT_TO_CHAT_TIME_INTERVAL = 30;\n",
-        "defs/CommonValueDefine.h": 'static constexpr std::string_view COMMON_A = "1";\n',
+        "defs/GameValueDefine.h": "static constexpr const Proto::FixedRow<T>& COMMON_DATA_VALUE = COMMON_A;\n",
         "tables/FixedRows.h": ('    X(COMMON_A, common_data_proto, "1", 0, "a") \\\n'
                                '    X(COMMON_B, common_data_proto, "2", 0, "b") \\\n'
                                '    X(GEM_A, gem_stone_common_proto, "1", 0, "c") \\\n'
-                               '    X(COMMON_AGAIN, common_data_proto, "1", 0, "d") \\\n'),
+                               '    X(COMMON_AGAIN, common_data_proto, "1", 0, "d") \\\n'
+                               '    MAY_LACK(COMMON_MAYBE, common_data_proto, "2", 0, "e", "f") \\\n'),
         "ui/text/TypedText.cpp": "std::string TypedText::of(std::string_view typed) {\nreturn stripMarkup(input->value());\n",
         "tables/RowLookup.h": "return T::Instance().Find(id);\n",
         "features/a/Wnd.cpp": ("auto t = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());\n"
@@ -179,6 +181,7 @@ def selftest():
                               "static constexpr float INVIT_TO_CHAT_TIME_INTERVAL = 30.0f;\n"
                               "static constexpr float FLY_TIME = 0.6f;\n"
                               'static constexpr std::string_view COMMON_DATA_VALUE = "1";\n'
+                              "static constexpr const Proto::FixedRow<T>& COMMON_DATA_AGAIN = COMMON_A;\n"
                               "static std::string typedText(const std::string& typed);\n"
                               "std::optional<std::string> guildTypedText(const std::string& typed) {\n"),
         "battle/core/Sink.h": ("inline constexpr int32_t FLY_DAMAGE = 1;\n"
@@ -190,12 +193,14 @@ def selftest():
         "battle/core/Sink.h:1: a battle number's kind is BattleFly::BattleFlyType",
         "battle/core/Sink.h:2: a battle number's kind travels as its enum",
         "tables/FixedRows.h:4: COMMON_AGAIN names common_data_proto row \"1\", which COMMON_A names",
+        "tables/FixedRows.h:5: COMMON_MAYBE names common_data_proto row \"2\", which COMMON_B names",
         "features/a/Keys.h:1: GATHER_TIP repeats the tip key \"League_Gather_Tip\" of LEAGUE_GATHER_TIP",
         "features/a/Keys.h:2: STATUS_DEAD repeats the server code 10101 of ERROR_SKILL_CAST_ISDEAD",
         "features/a/Keys.h:3: INVIT_TO_CHAT_TIME_INTERVAL is declared in defs/ChatDefine.h only",
-        "features/a/Keys.h:5: COMMON_DATA_VALUE is declared in defs/CommonValueDefine.h only",
-        "features/a/Keys.h:6: typed text has one helper",
+        "features/a/Keys.h:5: COMMON_DATA_VALUE is declared in defs/GameValueDefine.h only",
+        "features/a/Keys.h:6: COMMON_DATA_AGAIN is declared in defs/GameValueDefine.h only",
         "features/a/Keys.h:7: typed text has one helper",
+        "features/a/Keys.h:8: typed text has one helper",
         "features/a/Wnd.cpp:1: typed text is read through TypedText::of",
         "features/a/Wnd.cpp:2: a row is looked up through Proto::findRow",
         "features/a/Wnd.cpp:5: common_data_proto is read by the row keys of fixed_rows",

@@ -18,19 +18,25 @@ In product code (tests, testing helpers, tools and benchmarks left out), faults:
     constant, its file, or a helper that plays it) and hides or closes a window (or hides its own
     node), through the functions it calls or the member functions it hands on (`act(&Wnd::onClose)`),
     is a fault; so is one whose handler does nothing but close its window, with or without the
-    sound (bind closeOnRelease; a handler that does more calls closeWindow); so is a function other
-    than closeOnRelease that is handed a button and binds its release to play the back sound or to
-    call closeWindow;
+    sound (bind closeOnRelease; a handler that does more calls closeWindow); so is a press binding
+    (widget::onPress, onRowPress, onPressAndTap) whose handler closes a window, on the release (after
+    `if (pressed) return;`, under `if (!pressed)`, in an else) or at the touch, through the functions
+    it calls (closeOnRelease, with what follows as its after step); so is a function other than
+    closeOnRelease that is handed a button and binds its release to play the back sound or to call
+    closeWindow;
   - the data-ready step, known by what it does whatever its flags are called: no window, panel or
     cell keeps by hand the pair of arrivals that WndDrawsWhenReady keeps. A function raises a data
-    flag (m_...havedata/hasData/isInitData..., or any bool flag the class declares that another of
-    its functions waits on before it draws) and sets up or draws behind its set-up flag of any
-    spelling (m_isinit, m_isInit, m_bInit, m_inited...): in a condition of any form (the flag alone
-    or with others, calls or comparisons, through a one-line getter), braced or not, either order,
-    after leaving while the set-up has not come, or through a one-time set-up of the file that
-    leaves when its set-up flag is up; or two functions each raise a flag of any name and draw the
-    same when the other's is up. The window reports to WndDrawsWhenReady. List cells keep the cell
-    base's own pair (is_havedata), which the class does not declare itself.
+    flag (m_...havedata/hasData/isInitData..., or any bool flag the class declares, m_ or is_, that
+    another of its functions waits on before it draws, under a guard or after leaving while it is
+    down) and sets up or draws behind its set-up flag of any spelling (m_isinit, m_isInit, m_bInit,
+    m_inited...): in a condition of any form (the flag alone or with others, calls or comparisons,
+    through a one-line getter), braced or not, either order, after leaving while the set-up has not
+    come, or through a one-time set-up of the file that leaves when its set-up flag is up; or two
+    functions each raise a flag of any name and draw the same when the other's is up, under a guard
+    or after leaving while it is down. The window reports to WndDrawsWhenReady (a cell that draws
+    from a template its list hands it, to DrawsWhenReady).
+The forms that pass on purpose, and why, are listed in LET_THROUGH: a tip's own silent hide, and the
+inherited is_init / is_havedata pair.
 Exits 0 when the tree is clean, 1 with one line per fault otherwise.
 """
 
@@ -84,21 +90,51 @@ MEMBER_POINTER = re.compile(r"&\s*(?:[\w:]*::)?(\w+)\b(?!\s*\()")
 RELEASE_BINDING = re.compile(r"(?<![\w.>])(?:(?:kt::)?widget::)?on(?:Click|Release|Press(?:AndTap)?|Row(?:Click|Release|Press))\s*(?:<[^<>;{}]*>)?\s*\("
                              r"|UIEventListener(?:::get\s*\(|>\s*\()[^;{}]*?->\s*onPress\s*=")
 CALL = re.compile(r"(?<![\w])([A-Za-z_]\w*)\s*(?:<[^<>;{}()]*>)?\s*\(")
+BOOL_PARAM = re.compile(r"\bbool\s*&?\s*(\w+)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
+
+@dataclass(frozen=True)
+class LetThrough:
+    form: str  # what passes
+    known: object  # how the check knows it: the flag names, or a test of a press handler's sides
+    why: str
+
+
+# The forms that look like a shared step written by hand and pass on purpose, and why. The check
+# reads them here and nowhere else.
+LET_THROUGH = {
+    "tip": LetThrough(
+        "a tip's own silent hide: a press handler that acts on the press (shows its tip, or closes it "
+        "at the touch) and closes or hides the tip with no sound",
+        lambda press, release, full: bool(work(press)) and silent(full),
+        "a tip is no close button: it goes the moment the finger lifts or touches beside it, the end "
+        "of a drag included, so that none is left over the next touch, and it plays nothing; "
+        "closeOnRelease waits for a tap's release and sounds the close"),
+    "cell pair": LetThrough(
+        "the inherited is_init / is_havedata pair",
+        ("is_init", "is_havedata"),
+        "the cell base's own pair (NewQVBaseCell raises both in SetCellData), kept under the same "
+        "names by the cells, bars, tips and panels written on its pattern, most as a set-up run in "
+        "the data's own call the first time it comes (`is_havedata = true; if (!is_init) init();`), "
+        "which waits for nothing else; their move to DrawsWhenReady is a change of its own. Flags "
+        "of any other name, `is_` ones among them, are read"),
+}
+
+# A member flag of the class: m_... or is_..., the inherited pair left out.
+FLAG = r"(?!(?:" + "|".join(LET_THROUGH["cell pair"].known) + r")\b)(?:m|is)_"
 # A window's data flag set, and its set-up flag (of any spelling) guarding a set-up or a draw.
-DATA_FLAG = r"m_\w*(?:ha(?:ve|s)_?data|is_?data|init_?data|data_?init|data_?came|data_?ready)\w*"
-DATA_FLAG_SET = re.compile(r"\b" + DATA_FLAG + r"\s*=\s*true\b", re.I)
-SET_UP_FLAG = re.compile(r"\b(?:this->)?(m_\w*init\w*)\b", re.I)
+DATA_FLAG = FLAG + r"\w*(?:ha(?:ve|s)_?data|is_?data|init_?data|data_?init|data_?came|data_?ready)\w*"
+SET_UP_FLAG = re.compile(r"\b(?:this->)?(" + FLAG + r"\w*init\w*)\b", re.I)
 READY_FILES = ("ui/windows/DrawsWhenReady.h", "ui/windows/WndDrawsWhenReady.h")
 # Where windows, panels and cells live; the engine's and the tables' own flags are no data-ready step.
 WINDOW_AREAS = ("app/", "battle/", "features/", "ui/", "world/")
-# A member flag the class declares itself; the `is_` pair a cell inherits from its base is the
-# base's own and is not read here.
-BOOL_MEMBER = re.compile(r"\bbool\s+(m_\w+)\s*(?:=\s*\w+\s*|\{\s*\w*\s*\})?;")
+# The member flags the class declares itself (one or more to a declaration).
+BOOL_DECLARATION = re.compile(r"\bbool\s+([^;(){}]*(?:\{[^{}]*\}[^;(){}]*)*);")
+BOOL_NAME = re.compile(r"(?:^|,)\s*(" + FLAG + r"\w+)\s*(?=$|,|=|\{)")
 # A flag read as the class's own member (not another object's).
-OWN_WORD = re.compile(r"(?<![\w.>])(?:this->)?(m_\w+)\b")
-RAISE = re.compile(r"(?<![\w.>])(?:this->)?(m_\w+)\s*=(?!=)\s*(?!false\b)")
+OWN_WORD = re.compile(r"(?<![\w.>])(?:this->)?(" + FLAG + r"\w+)\b")
+RAISE = re.compile(r"(?<![\w.>])(?:this->)?(" + FLAG + r"\w+)\s*=(?!=)\s*(?!false\b)")
 IF = re.compile(r"\bif\s*\(")
 GETTER = re.compile(r"^\{\s*return\b([^;{}]*);\s*\}$")
 NO_WORK = ("return", "if")
@@ -162,6 +198,7 @@ class Scope:
 
     def __init__(self, rel, sources, plains):
         self.bodies = {}
+        self.bools = set()  # the names its functions give their bool parameters (a press's state)
         seen = set()
         todo = [rel]
         for inc in INCLUDE.findall(sources.get(rel, "")):
@@ -177,9 +214,11 @@ class Scope:
             if r not in plains:
                 code = plain_code(sources[r])
                 named = [(b.name.split("::")[-1], code[b.start:b.end]) for b in blocks_of(code) if b.name]
-                plains[r] = (code, named)
+                bools = {n for b in blocks_of(code) for n in BOOL_PARAM.findall(b.params)}
+                plains[r] = (code, named, bools)
             for name, body in plains[r][1]:
                 self.bodies.setdefault(name, []).append(body)
+            self.bools |= plains[r][2]
 
     def expand(self, text, depth=2):
         """`text` with the bodies of the functions it calls; a level deeper, only a small helper's
@@ -204,6 +243,31 @@ class Scope:
         handed = [b for m in MEMBER_POINTER.findall(arg) for b in self.bodies.get(m, [])]
         return "\n".join(handed) if handed else arg
 
+    def held(self, arg):
+        """What a press handler runs on the press and on the release, with the bodies it calls, and
+        all it runs: split at its tests of the press's state (`if (pressed) return;`, `if (!p)
+        {...}`, an else); a handler that tests none runs the same on both."""
+        full = self.expand(self.handler(arg))
+        states = self.bools | set(BOOL_PARAM.findall(arg))
+        press, release = [], []
+        for m in IF.finditer(full):
+            close = paren_end(full, m.end() - 1)
+            state = re.fullmatch(r"\s*(!?)\s*(\w+)\s*", full[m.end():close - 1])
+            if not state or state.group(2) not in states:
+                continue
+            taken, end = guarded_part(full, close)
+            if re.fullmatch(r"\s*return\s*;?\s*", taken):
+                other = full[end:]
+            else:
+                e = re.match(r"\s*else\b", full[end:])
+                other = guarded_part(full, end + e.end())[0] if e else ""
+            on, off = (other, taken) if state.group(1) else (taken, other)
+            press.append(on)
+            release.append(off)
+        if not press:
+            return full, full, full
+        return self.expand("\n".join(press)), self.expand("\n".join(release)), full
+
     def only_closes(self, text):
         """The text closes its window and does nothing else."""
         if not CLOSES_WINDOW.search(text):
@@ -214,6 +278,17 @@ class Scope:
         """The text plays the back sound by hand and hides or closes a window."""
         full = self.expand(text)
         return bool(PLAYS_BACK.search(full)) and bool(HIDES.search(full))
+
+
+def silent(text):
+    """The text plays no back sound: not by hand, and every closeWindow in it is a quiet one."""
+    if PLAYS_BACK.search(text):
+        return False
+    for m in re.finditer(r"\bcloseWindow\s*\(", text):
+        args, _ = call_args(text, m.end() - 1)
+        if not (len(args) > 1 and re.search(r"\bCloseSound::None\b", args[1])):
+            return False
+    return True
 
 
 def close_step_faults(rel, plain, scope):
@@ -253,6 +328,13 @@ def close_step_faults(rel, plain, scope):
         elif scope.only_closes(runs):
             found.append(f"{rel}:{number}: a close button bound by hand (its handler only closes the window); "
                          "use closeOnRelease")
+        elif "Press" in m.group(0):
+            press, release, full = scope.held(handler)
+            if (CLOSES_WINDOW.search(press) or CLOSES_WINDOW.search(release)) and not LET_THROUGH["tip"].known(
+                    press, release, full):
+                when = "on any release, a drag's end among them" if CLOSES_WINDOW.search(release) else "at the touch"
+                found.append(f"{rel}:{number}: a close bound through a press (it closes {when}); use closeOnRelease, "
+                             "with what follows as its after step")
     return found
 
 
@@ -298,17 +380,60 @@ class Guard:
     guarded: str  # what it guards
     at: int
     rest: str  # when it only leaves, the body after it; else empty
+    # The flags that must be up for what it lets run, and the calls it lets run: those it reads and
+    # guards, or when it only leaves, those it leaves on while they are down and the calls after it
+    # that no other test guards.
+    waits: set
+    draws: set
+
+
+NOT_UP = re.compile(r"!\s*(?:this->)?(" + FLAG + r"\w+)\b(?!\s*[(.\[]|\s*->)|\b(" + FLAG + r"\w+)\s*==\s*false\b")
+
+
+def unguarded(text):
+    """The text with what its own ifs guard (and their else branches) blanked: what it runs whatever
+    those tests say."""
+    out = list(text)
+    at = 0
+    while True:
+        m = IF.search(text, at)
+        if not m:
+            return "".join(out)
+        close = paren_end(text, m.end() - 1)
+        _, end = guarded_part(text, close)
+        while True:
+            e = re.match(r"\s*else\b", text[end:])
+            if not e:
+                break
+            after = end + e.end()
+            nested = IF.match(text, after + len(text[after:]) - len(text[after:].lstrip()))
+            if nested:
+                after = paren_end(text, nested.end() - 1)
+            _, end = guarded_part(text, after)
+        out[m.start():end] = " " * (end - m.start())
+        at = end
 
 
 def guards(body, getters):
     out = []
     for m in IF.finditer(body):
         close = paren_end(body, m.end() - 1)
-        condition = body[m.end():close - 1]
-        condition += " ".join(" " + getters[c] for c in set(CALL.findall(condition)) if c in getters)
+        own = body[m.end():close - 1]
+        called = set(CALL.findall(own))
+        condition = own + " ".join(" " + getters[c] for c in called if c in getters)
         guarded, end = guarded_part(body, close)
         leaves = re.fullmatch(r"\s*return\s*;?\s*", guarded) is not None
-        out.append(Guard(condition, set(OWN_WORD.findall(condition)), guarded, m.start(), body[end:] if leaves else ""))
+        reads = set(OWN_WORD.findall(condition))
+        rest = body[end:] if leaves else ""
+        if leaves:
+            down = {a or b for a, b in NOT_UP.findall(own)}
+            for c in called:
+                if c in getters and re.search(rf"!\s*{c}\s*\(", own):
+                    down |= set(OWN_WORD.findall(getters[c]))
+            waits, draws = down, set(work(unguarded(rest)))
+        else:
+            waits, draws = reads, set(work(guarded))
+        out.append(Guard(condition, reads, guarded, m.start(), rest, waits, draws))
     return out
 
 
@@ -319,7 +444,7 @@ def runs_once(body):
     if not m:
         return False
     close = paren_end(inner, m.end() - 1)
-    up = [f for f in re.findall(r"(?<!!)(?<!!this->)\b(?:this->)?(m_\w*init\w*)\b", inner[m.end():close - 1], re.I)
+    up = [f for f in re.findall(r"(?<!!)(?<!!this->)\b(?:this->)?(" + FLAG + r"\w*init\w*)\b", inner[m.end():close - 1], re.I)
           if not re.fullmatch(DATA_FLAG, f, re.I)]
     return bool(up) and bool(re.match(r"\s*\{?\s*return\b", inner[close:]))
 
@@ -346,7 +471,8 @@ class ClassFlags:
                 if g and b.name:
                     self.getters[b.name.split("::")[-1]] = g.group(1)
                 fns.append((r, code.count("\n", 0, b.start) + 1, body))
-            self.flags |= set(BOOL_MEMBER.findall("".join(outside)))
+            for declared in BOOL_DECLARATION.findall("".join(outside)):
+                self.flags |= set(BOOL_NAME.findall(declared.strip()))
         self.functions = [(r, n, body, guards(body, self.getters), self.raises(body)) for r, n, body in fns]
 
     def raises(self, body):
@@ -364,7 +490,7 @@ class ClassFlags:
         """The flag is read to decide a draw: in a guard of another function that does work, or in a getter."""
         if any(re.search(rf"\b{flag}\b", g) for g in self.getters.values()):
             return True
-        return any((r, n) != but and any(flag in g.reads and work(g.guarded) for g in gs)
+        return any((r, n) != but and any(flag in g.waits and g.draws for g in gs)
                    for r, n, _, gs, _ in self.functions)
 
 
@@ -389,13 +515,12 @@ def data_ready_by_hand(rel, number, body, once, cls):
             return True
     for a in raised:
         for g in gs:
-            draws = set(work(g.guarded))
-            for b in g.reads - {a}:
-                if not draws:
+            for b in g.waits - {a}:
+                if not g.draws:
                     continue
                 for r, n, _, other, other_raised in cls.functions:
                     if (r, n) != (rel, number) and b in other_raised and a not in other_raised and any(
-                            a in h.reads and draws & set(work(h.guarded)) for h in other):
+                            a in h.waits and g.draws & h.draws for h in other):
                         return True
     return False
 
@@ -697,6 +822,67 @@ SELFTEST_CASES = {
                               "    Global::use<PopWindowManager>().hide(NAME, {});\n"
                               "}\n"
                               "void KWnd::onClickShut() { Global::use<PopWindowManager>().hide(NAME, {}); }\n"),
+    # The pair when both halves wait by leaving (`if (!m_isinit) return; initList();`), or one
+    # guards with a call beside it, of flags of any name, `is_` ones and several to a declaration
+    # among them; a leave while a flag is up is no wait for it, and a mode drawn again after the
+    # set-up is no pair. The inherited is_init / is_havedata pair passes.
+    "features/n/Waits.h": ("class AWnd {\n"
+                           "    bool m_isinit = false;\n"
+                           "    bool m_gotData = false;\n"
+                           "};\n"
+                           "class BWnd {\n"
+                           "    bool m_setUp = false, m_gotRows = false;\n"
+                           "};\n"
+                           "class CCell {\n"
+                           "    bool is_cellready = false;\n"
+                           "    bool is_gotrows{false};\n"
+                           "};\n"
+                           "class DWnd {\n"
+                           "    bool m_isDestroy = false;\n"
+                           "    bool m_built = false;\n"
+                           "    bool m_isBoss = false;\n"
+                           "};\n"
+                           "class ECell {\n"
+                           "    bool is_init = false;\n"
+                           "    bool is_havedata = false;\n"
+                           "};\n"),
+    "features/n/Waits.cpp": ("void AWnd::setData(const D& d) { m_data = d; m_gotData = true; if (!m_isinit) return; initList(); }\n"
+                             "void AWnd::init() { m_isinit = true; if (!m_gotData) return; initList(); }\n"
+                             "void BWnd::setRows(const R& r) { m_gotRows = true; if (m_setUp && gameObject()) initList(); }\n"
+                             "void BWnd::build() { m_setUp = true; if (!m_gotRows || !gameObject()) { return; } initList(); }\n"
+                             "void CCell::SetItemCellGo(GameObject* go) { m_item = go; is_cellready = true; if (is_gotrows) draw(); }\n"
+                             "void CCell::SetData(const R& r) { m_rows = r; is_gotrows = true; if (is_cellready) draw(); }\n"
+                             "void DWnd::later() { if (m_isDestroy) return; draw(); }\n"
+                             "void DWnd::_OnDestroy() { m_isDestroy = true; if (m_isInit) release(); }\n"
+                             "void DWnd::setBoss(bool b) { m_isBoss = b; if (!m_built) return; if (m_isBoss) listen(); redraw(); }\n"
+                             "void DWnd::build() { if (m_built) return; m_built = true; if (m_isBoss) listen(); redraw(); }\n"
+                             "void ECell::SetData(const R& r) { is_havedata = true; if (!is_init) init(); }\n"
+                             "void ECell::init() { is_init = true; if (is_havedata) draw(); }\n"),
+    # A close through a press that closes on its release, with what follows or quietly, and one that
+    # shows something while held and sounds the close; a tip shown while held and hidden on the
+    # release, and one closed at the touch, pass.
+    "features/m/Presses.cpp": ("void MWnd::bind() {\n"
+                               "    widget::onPress(m_close.get(), this, [](MWnd& w, bool pressed) { w.onCloseWnd(w.m_close.get(), pressed); });\n"
+                               "    widget::onRowPress(m_row.get(), this, [](MWnd& w, bool p) { if (!p) { w.send(); closeWindow(NAME, CloseSound::None); } });\n"
+                               "    widget::onPress(m_hold.get(), this, [](MWnd& w, bool p) { if (p) { w.showPreview(); } else { closeWindow(NAME); } });\n"
+                               "    widget::onPress(m_tip.get(), this, [](MWnd& w, bool p) { w.onTipPress(p); });\n"
+                               "    widget::onPress(m_cover.get(), this, [](MWnd& w, bool pressed) { if (pressed) { w.hideTip(); } });\n"
+                               "}\n"
+                               "void MWnd::onCloseWnd(GameObject*, bool pressed) {\n"
+                               "    if (pressed) {\n"
+                               "        return;\n"
+                               "    }\n"
+                               "    nextGuide();\n"
+                               "    closeWindow(NAME);\n"
+                               "}\n"
+                               "void MWnd::onTipPress(bool pressed) {\n"
+                               "    if (pressed) {\n"
+                               "        Global::use<PopWindowManager>().open(TIP, {});\n"
+                               "    } else {\n"
+                               "        Global::use<PopWindowManager>().hide(TIP, {});\n"
+                               "    }\n"
+                               "}\n"
+                               "void MWnd::hideTip() { Global::use<PopWindowManager>().hide(TIPS, {}); }\n"),
     "ui/windows/DrawsWhenReady.h": ("void dataCame(F f) {\n"
                                     "    m_dataCame = true;\n"
                                     "    if (m_templateInit) { draw(); }\n"
@@ -745,6 +931,15 @@ SELFTEST_WANT = [
     "features/k/Closes.cpp:9: a close button bound by hand",
     "features/k/Closes.cpp:10: a close button bound by hand",
     "features/k/Closes.cpp:13: a close step written by hand",
+    "features/m/Presses.cpp:2: a close bound through a press (it closes on any release",
+    "features/m/Presses.cpp:3: a close bound through a press (it closes on any release",
+    "features/m/Presses.cpp:4: a close bound through a press (it closes on any release",
+    "features/n/Waits.cpp:1: the data flag and the set-up written by hand",
+    "features/n/Waits.cpp:2: the data flag and the set-up written by hand",
+    "features/n/Waits.cpp:3: the data flag and the set-up written by hand",
+    "features/n/Waits.cpp:4: the data flag and the set-up written by hand",
+    "features/n/Waits.cpp:5: the data flag and the set-up written by hand",
+    "features/n/Waits.cpp:6: the data flag and the set-up written by hand",
 ]
 
 

@@ -3,15 +3,22 @@ labels, sprites, buttons and lists named as the windows bind them. Built only fr
 them writes the same bytes as one that spelt them out.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
 
 
-def lb(name, pos=None, size=20, active=True, w=100, h=30):
-    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
+def lb(name, pos=None, size=20, active=True, w=100, h=30, text="", depth=4, children=None, **extra):
+    """A label; `extra` its other properties (pivot, colour, ...)."""
+    return node(name, pos, [label(text, size, depth, w, h, **extra)], children, active)
 
 
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
+def caption(name="btnLb", pos=None, w=120, h=24, depth=5, size=20):
+    """A button's caption, centred in its button (about the point `pos` of it)."""
+    return lb(name, pos, size, True, w, h, depth=depth)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True, depth=1, atlas="Common", **extra):
+    """A sprite of the common atlas (or `atlas`); `extra` its other properties."""
+    return node(name, pos, [sprite(spr, w, h, depth, atlas, **extra)], children, active)
 
 
 def button(name, spr, w, h, pos=None, children=None, active=True):
@@ -44,8 +51,9 @@ def tip_dot(name="tipSp"):
 
 
 def scroll_list(name, w, h, pos=None, active=True):
-    """A soft-clipped scrolling list of that region with its "content" node for the rows."""
-    return node(name, pos, [panel(2, clip=(w, h))], [node("content")], active)
+    """A grid's scrolling list with a view of that size (hung from the node as the grid shows it)
+    and its "content" node for the rows."""
+    return node(name, pos, [grid_view(w, h)], [node("content")], active)
 
 
 def list_node(w, h):

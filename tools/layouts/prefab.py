@@ -12,13 +12,16 @@ import os
 LAYER = 5
 
 
-def node(name, pos=None, comps=None, children=None, active=True):
-    """An object on the UI layer; `pos` an (x, y) in the parent's space, inactive when told."""
-    n = {"name": name, "layer": LAYER}
+def node(name, pos=None, comps=None, children=None, active=True, layer=LAYER, scale=None):
+    """An object on the UI layer (or `layer`); `pos` an (x, y), or (x, y, z) off the UI's plane, in
+    the parent's space, inactive when told, scaled by `scale` (x, y, z) when given."""
+    n = {"name": name, "layer": layer}
     if not active:
         n["active"] = False
     if pos:
-        n["position"] = [pos[0], pos[1], 0]
+        n["position"] = [pos[0], pos[1], pos[2] if len(pos) > 2 else 0]
+    if scale:
+        n["scale"] = list(scale)
     if comps:
         n["components"] = comps
     if children:
@@ -26,17 +29,42 @@ def node(name, pos=None, comps=None, children=None, active=True):
     return n
 
 
-def widget(w, h, depth=0):
-    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
+def widget(w, h, depth=0, **extra):
+    c = {"type": "UIWidget", "width": w, "height": h, "depth": depth}
+    c.update(extra)
+    return c
 
 
-def panel(depth=0, clip=None):
-    """A panel; with `clip` (width, height) a soft-clipped one of that region."""
+def panel(depth=0, clip=None, centre=(0, 0), **extra):
+    """A panel; with `clip` (width, height) a soft-clipped one of that region, centred on the
+    panel's origin or on `centre`."""
     c = {"type": "UIPanel", "depth": depth}
     if clip:
         c["clipping"] = "SoftClip"
-        c["baseClipRegion"] = [0, 0, clip[0], clip[1]]
+        c["baseClipRegion"] = [centre[0], centre[1], clip[0], clip[1]]
+    c.update(extra)
     return c
+
+
+class GridView(dict):
+    """A grid's view: its holder's panel clipped where the grid (QVGridList) shows its rows, the
+    view's top-left corner at the holder's origin. Written as a plain panel; the type tells the
+    layout rules that a grid hangs its rows from this clip."""
+
+
+def half(v):
+    return v // 2 if v % 2 == 0 else v / 2
+
+
+def grid_clip(w, h):
+    """The clip region a grid gives a view of that size."""
+    return [half(w), -half(h), w, h]
+
+
+def grid_view(w, h, depth=2, **extra):
+    """The panel of a grid's holder with a view of w x h."""
+    x, y = grid_clip(w, h)[:2]
+    return GridView(panel(depth, (w, h), (x, y), **extra))
 
 
 def sprite(name, w, h, depth=1, atlas="Common", **extra):
@@ -52,13 +80,31 @@ def label(text="", size=20, depth=4, w=100, h=30, **extra):
     return c
 
 
-def collider(w, h):
-    return {"type": "BoxCollider", "center": [0, 0, 0], "size": [w, h, 0]}
+def texture(w, h, depth=0, **extra):
+    c = {"type": "UITexture", "width": w, "height": h, "depth": depth}
+    c.update(extra)
+    return c
+
+
+def collider(w, h, centre=(0, 0)):
+    return {"type": "BoxCollider", "center": [centre[0], centre[1], 0], "size": [w, h, 0]}
+
+
+def ui_button():
+    """What turns a collider's taps into a button's clicks."""
+    return {"type": "UIButton"}
+
+
+def component(kind, **props):
+    """A component of any other kind with its properties, in the order given."""
+    c = {"type": kind}
+    c.update(props)
+    return c
 
 
 def tap(w, h, spr):
     """The components of a button: its sprite, a collider of its size and the button."""
-    return [sprite(spr, w, h), collider(w, h), {"type": "UIButton"}]
+    return [sprite(spr, w, h), collider(w, h), ui_button()]
 
 
 def prefab_children(ui_root, *parts):

@@ -48,6 +48,23 @@ QVGridList* addGrid(engine::GameObject* content, engine::GameObject* cellTemplat
     return grid;
 }
 
+QVGridList* addDetailScroll(engine::GameObject* content) {
+    if (!content) {
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 0,
+                      .startY = 0,
+                      .changePageDis = 150,
+                      .irregularity = true,
+                      .dampen = GridSetup::Dampen{10.0f, 30.0f, 40.0f}});
+    grid->init();
+    return grid;
+}
+
 QVGridList* makeVerticalGrid(engine::GameObject* content, const GridShape& shape, engine::GameObject* cellTmpl,
                              std::function<void(engine::GameObject*)> onCell) {
     if (!content || !cellTmpl) {

@@ -47,6 +47,11 @@ void setUpGrid(QVGridList& grid, const GridSetup& setup);
 // hidden: it is the pattern of a row, not a row. None when either node is missing.
 QVGridList* addGrid(engine::GameObject* content, engine::GameObject* cellTemplate, GridSetup setup);
 
+// A grid without cells of its own on `content` (the child of a clipping panel), so that the long
+// detail `content` holds scrolls up and down under a damped drag; its owner sizes it to what it
+// shows. None without `content`.
+QVGridList* addDetailScroll(engine::GameObject* content);
+
 // A vertical list of cells on `content`, copied from `cellTmpl`; `onCell` adds the cell component
 // to each new cell object. With `reuse` the cells in view are reused as the list scrolls. The
 // settings after it are left as the grid has them unless given: the border distance (0 unless

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 #include <unordered_map>
 
@@ -109,6 +110,11 @@ Vector3 QVGridList::regularPos(int line, int place) const {
         return {along(m_startX, place, cellW), along(m_startY, -line, cellH), 0};
     }
     return {along(m_startX, line, cellW), along(m_startY, -place, cellH), 0};
+}
+
+Vector3 QVGridList::cellPositionOf(int index) const {
+    const int per = perLine();
+    return regularPos(index / per, index % per);
 }
 
 void QVGridList::placeCell(GameObject* go, Vector3 pos) const {
@@ -218,19 +224,33 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
                                  content->name());
         } else {
             auto* panel = holder->GetComponent<UIPanel>();
+            const bool firstSetUp = !m_isInit;
             if (!panel || !panel->hasClipping()) {
                 // The view is the layout's: a holder that clips nothing would show the list over
                 // the whole screen from the holder's origin, whatever the window meant.
                 LoggerHelper::ErrorF("grid list {}: its layout gives the view no clip region ({} clips nothing)",
                                      nodePath(content), holder->name());
+                if (firstSetUp) {
+                    m_layoutViewFault = fmt::format("its holder {} clips nothing", holder->name());
+                }
             }
             if (!panel) {
                 panel = holder->AddComponent<UIPanel>();
             }
             m_panel = Ref<UIPanel>(panel);
+            const bool clipped = panel->hasClipping();
             panel->setClipping(UIPanel::Clipping::SoftClip);
             engine::Vector2 view = panel->viewSize();
-            panel->setBaseClipRegion({view.x * 0.5f, view.y * -0.5f, view.x, view.y});
+            const engine::ui::Vector4 given = panel->baseClipRegion();
+            const engine::ui::Vector4 shown{view.x * 0.5f, view.y * -0.5f, view.x, view.y};
+            if (firstSetUp && clipped && (given.x != shown.x || given.y != shown.y)) {
+                // The list hangs its view from the holder's origin as the view's top-left corner;
+                // a layout that clips elsewhere shows in its file what the player never sees.
+                m_layoutViewFault = fmt::format(
+                    "its layout's clip ({}, {}, {}, {}) lies elsewhere than the list shows it ({}, {}, {}, {})",
+                    given.x, given.y, given.z, given.w, shown.x, shown.y, shown.z, shown.w);
+            }
+            panel->setBaseClipRegion(shown);
             m_height = static_cast<float>(toInt(view.y));
             m_width = static_cast<float>(toInt(view.x));
 

@@ -138,6 +138,14 @@ public:
     engine::ui::UIWidget* container() const;
     engine::GameObject* touchcontainer() const { return m_touchcontainer.get(); }
     float uiScale() const { return m_uiScale; }
+    // Where the grid's regular placement puts the cell of data index `index` in its content
+    // (irregular lists place by their cells' sizes instead).
+    engine::Vector3 cellPositionOf(int index) const;
+    // What is wrong with the view the layout gave this list, as the list found it on its first
+    // set-up (before it placed the view itself): empty when the holder's clip region is where the
+    // list shows it (the view's top-left corner at the holder), else a sentence saying what the
+    // layout gave and where the list shows it.
+    const std::string& layoutViewFault() const { return m_layoutViewFault; }
 
     void LateUpdate() override;
     void _OnDestroy() override;
@@ -231,6 +239,7 @@ private:
     std::string m_loadedPrefabName;
     // The name whose load gave nothing; SetData does not ask for it again on its own.
     std::string m_failedPrefabName;
+    std::string m_layoutViewFault;
 
     engine::Vector2 m_tweenTargetPos;
     engine::Vector2 m_dragStartPos;

@@ -76,6 +76,44 @@ TEST_F(QVGridListTest, InitMeasuresTheViewAndBuildsTheClipRegionAndTouchWidget) 
     EXPECT_EQ(grid->container()->pivot(), engine::ui::Pivot::TopLeft);
 }
 
+TEST_F(QVGridListTest, TheLayoutsViewIsFaultedWhereverItLiesElsewhereThanTheListShowsIt) {
+    struct Case {
+        const char* what;
+        bool clipped;
+        engine::ui::Vector4 clip;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"hung from the holder as the list shows it", true, {150, -221.5f, 300, 443}, ""},
+        {"centred on the holder", true, {0, 0, 300, 443},
+         "its layout's clip (0, 0, 300, 443) lies elsewhere than the list shows it (150, -221.5, 300, 443)"},
+        {"half a row off", true, {150, -200, 300, 443},
+         "its layout's clip (150, -200, 300, 443) lies elsewhere than the list shows it (150, -221.5, 300, 443)"},
+        {"no clip at all", false, {0, 0, 300, 443}, "its holder list clips nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = logText();
+        makeGrid(300, 443, nullptr, true, false);
+        auto* panel = list->findComponent<engine::ui::UIPanel>();
+        panel->setBaseClipRegion(c.clip);
+        if (!c.clipped) {
+            panel->setClipping(engine::ui::UIPanel::Clipping::None);
+        }
+        grid->init(nullptr, nullptr);
+        EXPECT_EQ(grid->layoutViewFault(), c.fault);
+        // The list still shows its view from the holder's corner, and a second set-up (a window
+        // that sets its list up again) keeps what the layout gave.
+        EXPECT_FLOAT_EQ(panel->baseClipRegion().y, -221.5f);
+        grid->init(nullptr, nullptr);
+        EXPECT_EQ(grid->layoutViewFault(), c.fault);
+        // Only a holder that clips nothing says so in the log, once per set-up as before.
+        const std::string added = logText().substr(before.size());
+        EXPECT_EQ(added.find("clips nothing") != std::string::npos, !c.clipped) << added;
+        engine::Object::DestroyImmediate(wnd);
+    }
+}
+
 TEST_F(QVGridListTest, AnEmptyArrayShowsNothingWithOnePage) {
     verticalPool();
     grid->SetData(makeItems(10));

@@ -3,7 +3,6 @@
 // with what their buttons and cells hand them.
 #include "app/tests/walk/WalkWays.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/GemStoneDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
@@ -249,7 +248,7 @@ const WalkWays gearWays{
                                            [](WalkContext&) {
                                                auto data = std::make_shared<ItemBatchBuyData>();
                                                data->p_buyprotoId = Proto::GemStoneCommon::value(
-                                                   GemStoneDefine::GEMSTONE_PUNCH_PROTO_KEY);
+                                                   Proto::fixed_rows::GEMSTONE_PUNCH_PROTO_KEY);
                                                data->p_type = ItemBatchBuyData::TYPE_DRILL;
                                                return Args{data};
                                            })},

@@ -457,7 +457,8 @@ const WalkWays guildActivityWays{
           c.pw.open(W::GUILDBOSS_INFO_WND_NAME, Args{BOSS});
       },
       {}}},
-    // The boss window's sweep answers with each time's damage and rewards.
+    // The boss window's sweep answers with each time's damage and rewards. The player watches
+    // them come in (the list is held still meanwhile).
     {W::GUILDBOSS_SWAP_WND_NAME,
      {[](WalkContext& c) {
           foundGuild(c);
@@ -470,6 +471,11 @@ const WalkWays guildActivityWays{
               sweep.results.push_back(r);
           }
           arrives(sweep);
+          c.runUntil([&c] {
+              BaseWnd* wnd = c.pw.getWndByname(W::GUILDBOSS_SWAP_WND_NAME);
+              engine::GameObject* block = wnd ? wnd->gameObject()->findChildExact("blockArea") : nullptr;
+              return block && !block->activeSelf();
+          });
       },
       {}}},
     // The escort scene's goods button.

@@ -3,7 +3,7 @@ the list, the scrolling list with its background, the cell template both use, th
 and the title. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, tap, widget
+from prefab import grid_view, node, panel, sprite, tap, widget
 from parts import lb, sp
 
 
@@ -37,7 +37,7 @@ def achievement_wnd():
         sp("xianSp", "cj_line", 700, 4, (0, 160)),
         sp("contentbgSp", "cj_list_bg", 710, 452, (0, -50)),
         # The list's view hangs from its top-left corner: centred on the background, below the line.
-        node("contentpanel", (-350, 164), [panel(2, clip=(700, 420))], [node("contentwg", None, [widget(10, 10)])]),
+        node("contentpanel", (-350, 164), [grid_view(700, 420)], [node("contentwg", None, [widget(10, 10)])]),
         lb("tipLb", (0, 0), 22),
         achieve_cell(),
     ])

@@ -3,7 +3,7 @@ lists with their shared row, and the daily list with its row inside. Written by
 tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, tap, widget
+from prefab import grid_view, node, panel, sprite, tap, widget
 from parts import lb, shifted
 
 
@@ -14,7 +14,7 @@ def go_button(name, pos):
 def scroll(name, clip):
     """A list's clipping panel; the list's view hangs from its top-left corner, which sits where
     the view is centred in the window."""
-    return node(name, (-clip[0] // 2, clip[1] // 2), [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+    return node(name, (-clip[0] // 2, clip[1] // 2), [grid_view(*clip)], [node("content", None, [widget(10, 10)])])
 
 
 def list_wnd(name):

@@ -3,7 +3,7 @@ cell, the level gifts with their gift cell, the login gift, the open gift, the g
 its grade cell, the charge cards with their card cell and the VIP experience gift. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
 from parts import lb, shifted
 
 
@@ -37,7 +37,7 @@ def take_button(name="getBtn", pos=None, extra=()):
 
 
 def scroll(name, clip, pos):
-    return node(name, pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+    return node(name, pos, [grid_view(*clip)], [node("content", None, [widget(10, 10)])])
 
 
 def growth_cell():
@@ -67,7 +67,7 @@ def growth_wnd():
         node("buyBtn", (350, 180), tap(160, 56, "btn_yellow"), [lb("priceLb")]),
         node("hadBuy", (350, 180), [sprite("had_buy", 120, 50)], [lb("hadBuyLb")]),
         # The list's view hangs from its top-left corner: centred below the fund's line.
-        node("scroll", (-350, 140), [panel(2, clip=(700, 400))], [node("content", None, [widget(10, 10)])]),
+        node("scroll", (-350, 140), [grid_view(700, 400)], [node("content", None, [widget(10, 10)])]),
         growth_cell(),
     ])
 
@@ -90,7 +90,7 @@ def level_gift_cell():
 def level_gift_wnd():
     return frame("ActivityLevelGiftWnd", [
         # The list's view hangs from its top-left corner: centred in the window.
-        node("scroll", (-350, 230), [panel(2, clip=(700, 460))], [node("content", None, [widget(10, 10)])]),
+        node("scroll", (-350, 230), [grid_view(700, 460)], [node("content", None, [widget(10, 10)])]),
         level_gift_cell(),
     ])
 
@@ -218,7 +218,7 @@ def facepage_wnd():
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
         lb("tipLb", (0, 230)),
         # The list's view hangs from its top-left corner: centred below the tip.
-        node("contentwg", (-480, 200), [panel(2, clip=(960, 440))], [node("content", None, [widget(10, 10)])]),
+        node("contentwg", (-480, 200), [grid_view(960, 440)], [node("content", None, [widget(10, 10)])]),
         node("facepageCell", None, [widget(700, 107)], [
             sp("iconSp", "facepage_icon", (-280, 0), 80, 80),
             lb("desLb", (-50, 0)),

@@ -4,7 +4,7 @@ accumulated quests, the dice board and its result window, beat the boss and the 
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, node, panel, sprite, tap, widget
 from parts import lb
 
 
@@ -19,7 +19,7 @@ def top_bar():
 
 
 def scroll(name, clip, pos=None):
-    return node(name, pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+    return node(name, pos, [grid_view(*clip)], [node("content", None, [widget(10, 10)])])
 
 
 def toggle(name, pos=None):
@@ -105,7 +105,7 @@ def dice_wnd():
         node("recvSp", (30, 30), [sprite("yilingqu", 50, 30, depth=6)]),
     ], active=False)
     # The board's view hangs from its top-left corner: left of the throw and explain buttons.
-    board = node("boardview", (-540, 200), [panel(2, clip=(900, 440))], [
+    board = node("boardview", (-540, 200), [grid_view(900, 440)], [
         node("content", None, [widget(10, 10)], [
             node("origin", (60, -60), [widget(10, 10)], [
                 node("startCell", None, [sprite("qidian", 120, 120)]),

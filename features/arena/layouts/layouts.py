@@ -3,7 +3,7 @@ the rival cards from the window's own card template, the challenges left, the sk
 buttons). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, fight_record_row, lb, scroll_list, sp, text_button, tip_dot, yellow_button
 
 
@@ -128,7 +128,7 @@ def arena_explain_wnd():
         button("closeBtn", "btn_close", 60, 60, (290, 210)),
         # The page's view hangs from its top-left corner, centred below the title, and so does its
         # content: the content's parts sit right of and below the corner.
-        node("page", (-280, 180), [panel(2, clip=(560, 360))], [
+        node("page", (-280, 180), [grid_view(560, 360)], [
             node("content", None, None, [
                 lb("rankCaptionLb", (80, -30), 20),
                 lb("rankLb", (220, -30), 20),

@@ -92,7 +92,7 @@ protected:
         arena.reset();
         battle.reset();
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : std::string("<none>");

@@ -79,7 +79,7 @@ void FieldWorldWnd::setWorldMaoId(int32_t id) {
 void FieldWorldWnd::draw() {
     GameObject* root = gameObject();
     closeOnRelease(widget::childAt(root, "closeBtn"), WndNameDefine::OUTPOST_WND_NAME, CloseSound::None);
-    if (GameObject* area = widget::childAt(root, "areaSp")) {
+    if (GameObject* area = widget::childAt(root, AREA)) {
         area->transform()->setLocalPosition(engine::Vector3::zero());
     }
     if (m_cellAsset) {
@@ -136,7 +136,7 @@ void FieldWorldWnd::makeCells() {
         }
     }
     p_cells.clear();
-    GameObject* area = widget::childAt(gameObject(), "areaSp");
+    GameObject* area = widget::childAt(gameObject(), AREA);
     if (!area) {
         return;
     }

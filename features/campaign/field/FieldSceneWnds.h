@@ -39,6 +39,8 @@ class FieldWorldWnd : public CampaignWnd {
 public:
     // The button every scene is made from: a sprite with the scene's name.
     static constexpr const char* CELL_ASSET = "Prefabs/UI/Field/WorldSceneCell.prefab";
+    // The area the buttons are placed on, inside the view that scrolls them past its edges.
+    static constexpr const char* AREA = "view/map/areaSp";
 
     std::string_view typeName() const override { return "FieldWorldWnd"; }
     void _Awake() override;

@@ -1,14 +1,18 @@
 """The campaign's window layouts under content/Prefabs/UI/Field/ (the battle result, the buy-count
 dialog, the sweep results, the lord's level-up, an outpost's challenge window, the recorded fights,
-the daily team box, the world's scene chooser with its scene button), under
+the daily team box, the world's scene chooser with its scene button, the reward boxes and their
+results), under
 content/Prefabs/UI/Progress/ (a field's progress), under content/Prefabs/UI/MutilPlayerIntance/
-(a field's entrance and the teams' panel of a three-against-one battle),
-under content/Prefabs/UI/ExChange/ (one college of the exchange ladder, the exchange building, the
-promotion show) and
+(a field's entrance, the teams' panel of a three-against-one battle, the team instance and its
+invitations), under content/Prefabs/UI/Pata/ (the tower, its boxes and rewards), under
+content/Prefabs/UI/RobMine/ (the mines, a mine and its records),
+under content/Prefabs/UI/ExChange/ (the exchange, one college of the exchange ladder, the exchange
+building, the promotion show) and
 the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, widget
+from prefab import (collider, component, grid_view, label, node, panel, prefab_children, sprite, texture, ui_button,
+                    widget)
 from parts import button, lb, scroll_list, shifted, sp, wide_button, window
 
 
@@ -58,7 +62,7 @@ def team_panel():
     return node("team", (0, -60), [panel(3)], [
         lb("titleLb", (0, 120), 22),
         node("damageRows", (-300, 80)),
-        node("rewardGrid", (390, 60), [panel(4, clip=(118, 170))], [node("content")]),
+        node("rewardGrid", (390, 60), [grid_view(118, 170, 4)], [node("content")]),
         button("leftBtn", "btn_left", 40, 60, (360, -25)),
         button("rightBtn", "btn_right", 40, 60, (538, -25)),
         node("damageTmpl", None, [widget(500, 80)], [
@@ -69,7 +73,7 @@ def team_panel():
             node("evaluate", (115, 0)),
             # As high as a row of the ranking, so that its icons stay within their own row; drawn, and
             # taking its presses, above the panel it lies in.
-            node("rewards", (160, 42), [panel(4, clip=(360, 84))], [node("content")]),
+            node("rewards", (160, 42), [grid_view(360, 84, 4)], [node("content")]),
         ], active=False),
         # An icon of a member's random rewards, drawn small enough for the ranking's rows.
         node("damageRewardTmpl", None, [widget(120, 84)], [scaled(node("itemAnchor"), 0.7)], active=False),
@@ -102,11 +106,13 @@ def field_result_wnd():
         reward_list(),
         role_cell(),
         reward_cell(),
-        node("bottom", (0, -270), None, [
+        # High enough that the confirm button, moved down right for a team battle, stays on the
+        # screen; the like form's caption above its button, and the button above the screen's edge.
+        node("bottom", (0, -250), None, [
             wide_button("sureBtn", (100, 0), spr="btn_yellow"),
             wide_button("againBtn", (-100, 0), spr="btn_blue"),
         ], active=False),
-        node("evaluate", (400, -270), None, [lb("tipLb"), node("anchor", (0, -40))], active=False),
+        node("evaluate", (400, -250), None, [lb("tipLb", (0, 20)), node("anchor", (0, -40))], active=False),
         team_panel(),
     ])
 
@@ -164,7 +170,7 @@ def sweep_results_wnd():
     # the list's, so that it keeps the list from being dragged while the sweeps are still coming.
     return window("FieldSwapResultWnd", [
         sp("bg", "common_bg", 880, 560),
-        node("list", (-417, 230), [panel(2, clip=(834, 400))], [node("content")]),
+        node("list", (-417, 230), [grid_view(834, 400)], [node("content")]),
         node("tapArea", (0, -230), [widget(880, 100, 1), collider(880, 100)]),
         node("blockArea", (0, 30), [panel(3), widget(834, 400, 5), collider(834, 400)]),
         button("closeBtn", "btn_close", 64, 64, (408, 250)),
@@ -262,7 +268,7 @@ def field_reward_wnd():
         lb("dropStrLb", (120, 0), 20),
         lb("taskTipLb", (120, -190), 16),
         # The drops' row ends above the challenge button and at the background's right edge.
-        node("rewardGrid", (-60, -15), [panel(3, clip=(440, 120))], [node("content")]),
+        node("rewardGrid", (-60, -15), [grid_view(440, 120, 3)], [node("content")]),
         # A few drops stand still in a row of three places, the row moved along by how many there
         # are; the three places centre on the right column.
         node("dropRow", (-253, 0), None, [scroll_list("rewardRow", 378, 120, (184, -15))]),
@@ -293,7 +299,7 @@ def strategy_wnd():
         sp("bg", "common_bg", 600, 520),
         node("titlesp", (0, 230), None, [lb("titleLb", None, 26)]),
         lb("introduceLb", (0, 180)),
-        node("list", (-277, 160), [panel(2, clip=(560, 400))], [node("content")]),
+        node("list", (-277, 160), [grid_view(560, 400)], [node("content")]),
         button("closeBtn", "btn_close", 64, 64, (280, 240)),
         strategy_cell(),
     ])
@@ -381,9 +387,17 @@ def mutil_player_join_wnd():
 # ---------------------------------------------------------------- world chooser and field progress
 
 def world_panel():
+    # The scene buttons run up a diagonal from the button area, 200 right and 100 up a scene, as far
+    # as the world's scenes go. The area scrolls inside a view that leaves the close button clear:
+    # the first scenes show from the view's lower left, and a drag (on the map or on a button)
+    # brings the later ones in.
     return node("WorldPanel", None, [panel(0), widget(1136, 640)], [
+        node("bgsp", None, [sprite("ditu_di", 1000, 540), collider(1000, 540),
+                            component("UIDragScrollView", scrollView="view")]),
+        node("view", None, [panel(1, (980, 520)), component("UIScrollView", movement="Unrestricted")], [
+            node("map", (-390, -200), None, [node("areaSp")]),
+        ]),
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
-        sp("areaSp", "ditu_di", 900, 500),
     ])
 
 
@@ -439,7 +453,469 @@ def mutil_container():
                 lb("parTf", None, 14),
             ]),
         ])
-    return node("MutilContainer", None, [widget(260, 280)], [leader(i) for i in (1, 2, 3)])
+    # The battle screen places the panel under its top-left corner where the panel stands here:
+    # below the clock and the wave counter, its icons, names and bars right of the screen's edge.
+    return node("MutilContainer", (100, -140), [widget(260, 280)], [leader(i) for i in (1, 2, 3)])
+
+
+def text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 26, depth=6, **extra)
+
+
+def totalres_sp(name):
+    return node(name, (-45, 0), [sprite("", 30, 30, 4, ""), collider(30, 30)])
+
+
+def btn_close_3(name, pos=None):
+    return node(name, pos, [sprite("anniu", 120, 50, 4, ""), ui_button(), collider(120, 50)])
+
+
+def close_btn(pos=None):
+    return node("closeBtn", pos, [sprite("btn_close", 60, 60, 3), collider(60, 60), ui_button()])
+
+
+def btn_close_part(name, pos=None):
+    return node(name, pos, [sprite("btn_close", 60, 60, 5), collider(60, 60)])
+
+
+def up_btn(name, pos=None, **flip):
+    """A member's step up (or, flipped, down) the team's order."""
+    return node(name, pos, [sprite("arrow_up", 40, 40, 5, **flip), collider(40, 40)])
+
+
+def goldsp(name, pos=None):
+    return node(name, pos, [sprite("", 36, 36, 5, ""), collider(36, 36)])
+
+
+def title(name, pos=None):
+    return node(name, pos, [widget(160, 300), collider(160, 300)])
+
+
+def watch_btn(name, pos=None):
+    return node(name, pos, [sprite("anniu", 120, 50, 4, ""), ui_button(), collider(120, 50)], [
+        lb("btnLb", w=120, h=24, depth=6),
+    ])
+
+
+def rewardonesp(name, pos=None):
+    return sp(name, "", 40, 40, pos, [lb("rewardLb", (40, 0), w=160, depth=5)], depth=3)
+
+
+def reward_btn(name, pos=None):
+    return node(name, pos, [sprite("btn_common", 120, 50, 3), collider(120, 50), ui_button()], [lb("btnLb", w=160)])
+
+
+def titlesp_part(pos=None):
+    return sp("titlesp", "bg_title", 300, 50, pos, [lb("titleLb", w=160)], depth=3)
+
+
+def packet_btn(name, pos=None, spr="btn_blue"):
+    return node(name, pos, [sprite(spr, 120, 48, 5), collider(120, 48)], [text("Label", w=160)])
+
+
+def surebtn():
+    return node("surebtn", (0, -220), [sprite("btn_yellow", 160, 56, 2), ui_button(), collider(160, 56)], [
+        lb("btnLb", w=140, h=28, depth=5),
+    ])
+
+
+def finishsp(name, pos=None):
+    return sp(name, "exchange_passed", 120, 40, pos, [lb("finLb", w=110, h=24, depth=5)], active=False, depth=2)
+
+
+def titlesp(pos=None):
+    return sp("titlesp", "title_bg", 300, 50, pos, [lb("titleLb", w=260, h=24, depth=5)], depth=2)
+
+
+def btn_close(name, pos=None):
+    return node(name, pos, [sprite("btn_close", 64, 64, 2), ui_button(), collider(64, 64)], [
+        lb("btnLb", w=44, h=28, depth=5),
+    ])
+
+
+def money(name, pos=None):
+    return node(name, pos, [widget(140, 40)], [
+        node("rewardsp", (-40, 0), [sprite("res_icon", 36, 36, 2), collider(36, 36)]),
+        lb("rewardLb", (10, 0), w=80, h=24, depth=5, pivot="Left"),
+    ])
+
+
+def member(name, pos=None):
+    return node(name, pos, [widget(400, 80, 1)], [
+        node("nameLb", (-120, 12), [label(depth=6, w=160, h=26), collider(160, 26)]),
+        text("powerLb", (-120, -14), w=160),
+        text("emptyLb", (-60, 0), w=160),
+        sp("leaderSp", "", 40, 40, (-230, 0), depth=5, atlas=""),
+        text("readyLb", (60, 0), w=80),
+        text("notReadyLb", (60, 0), w=160),
+        node("kickBtn", (150, 0), [sprite("btn_red", 60, 40, 5), collider(60, 40)]),
+        up_btn("upBtn", (215, 15)),
+        up_btn("downBtn", (255, 15), flip="Vertically"),
+    ])
+
+
+def chat_bg_sp_group(name, ui_root):
+    """One of the team window's two chat lines (team and world): the mini chat panel's parts, as
+    the chat feature lays them, and a scroll bar."""
+    return sp(name, "", 360, 130, (0, -255), prefab_children(ui_root, "Chat", "ChatMiniPanel.prefab") + [
+        node("scrollbar"),
+    ], depth=5, atlas="")
+
+
+def new_ex_change_wnd():
+    return node("ExchangeWnd", None, [widget(1136, 640)], [
+        btn_close("btnClose", (530, 286)),
+        titlesp((0, 290)),
+        node("TopRight", (330, 290), [widget(340, 40)], [node("BuyTitle", None, [widget(340, 40)])]),
+        node("rolecontent", (0, 60), [widget(1136, 473)], [
+            node("rolepanel", None, [widget(1136, 473)], [
+                node("roletexture", None, [texture(1136, 473, 1)]),
+                *[finishsp("finishsp%d" % i, (-450 + 180 * (i - 1), 40)) for i in range(1, 7)],
+            ]),
+            node("roleSlider", None, [widget(1136, 473)], [
+                *[title("title_%d" % i, (-450 + 180 * (i - 1), 60)) for i in range(1, 7)],
+            ]),
+        ]),
+        node("leftrowSp", (-549, 60), [sprite("arrow_left", 36, 80, 2), collider(36, 80)], active=False),
+        node("rightrowSp", (549, 60), [sprite("arrow_right", 36, 80, 2), collider(36, 80)], active=False),
+        node("bottom", (0, -230), [widget(1136, 180)], [
+            lb("nameLb", (-420, 40), w=200, h=24, depth=5),
+            sp("icon", "1zjm_huizhang1", 80, 80, (-520, 0), depth=2),
+            sp("fightbgsp", "fight_bg", 160, 30, (-420, 0), depth=2),
+            lb("fightLb", (-420, 0), w=140, h=24, depth=5),
+            # The cost, then the rewards, both left of the strategy and challenge buttons: the
+            # second reward's amount ends short of them.
+            node("costnode", (-120, 0), [widget(400, 80)], [
+                lb("costphystrLb", (-150, 20), h=24, depth=5),
+                node("physp", (-80, 20), [sprite("res_physical", 30, 30, 2), collider(30, 30)]),
+                lb("costphyLb", (-40, 20), w=60, h=24, depth=5),
+                lb("leftcountstrLb", (-150, -20), h=24, depth=5),
+                lb("leftcountLb", (-60, -20), w=60, h=24, depth=5),
+                node("addbtn", (0, -20), [sprite("btn_add", 36, 36, 2), ui_button(), collider(36, 36)]),
+            ]),
+            node("reward", (100, 0), [widget(400, 80)], [
+                lb("rewardstrLb", (-100, 0), h=24, depth=5, pivot="Right"),
+                money("money", (-40, 0)),
+                money("exp", (110, 0)),
+            ]),
+            node("strategybtn", (380, 30), [sprite("btn_yellow", 140, 56, 2), ui_button(), collider(140, 56)], [
+                lb("btnLb", w=120, h=28, depth=5),
+            ]),
+            node("challengeBtn", (380, -40), [sprite("btn_yellow", 160, 60, 2), ui_button(), collider(160, 60)], [
+                lb("btnLb", w=140, h=28, depth=5),
+            ]),
+        ]),
+    ])
+
+
+def box_success_wnd():
+    return node("BoxSuccessWnd", None, [widget(1136, 640)], [
+        node("node", None, [widget(1000, 500)], [
+            lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
+            surebtn(),
+            # The rewards' scrolling grid hangs its 1000 x 300 view from its top-left corner here.
+            node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
+                node("content", None, [widget(1000, 300)]),
+            ]),
+            node("toppanel", (0, 200), [widget(800, 60)], [
+                lb("tipLb", active=False, w=600, h=26, depth=5),
+                node("evaluatepos", None, [widget(60, 60)], active=False),
+            ]),
+        ]),
+        node("rewardCell", None, [widget(120, 120)], [
+            node("itempos"),
+            node("heropos"),
+            node("rareSp", None, [
+                sprite("xiyou_01", 110, 110, 5),
+                component("QVSpriteAnimation", prefix="xiyou_", fps=8),
+            ], active=False),
+        ], False),
+    ])
+
+
+def box_successwith_title_wnd():
+    return node("BoxSuccesswithTitleWnd", None, [widget(1136, 640)], [
+        node("node", None, [widget(1000, 500)], [
+            lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
+            surebtn(),
+            node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
+                node("content", None, [widget(1000, 300)]),
+            ]),
+            lb("tipLb", w=600, h=24, depth=5),
+        ]),
+        node("rewardCell", None, [widget(120, 120)], [node("itempos")], False),
+        node("titlecell", None, [widget(600, 40)], [lb("titleLb", w=500, h=24, depth=5)], False),
+    ])
+
+
+def box_wnd():
+    return node("BoxWnd", None, [widget(1136, 640)], [
+        sp("bode", "popup_bg", 600, 400, None, [
+            btn_close("closeBtn", (270, 170)),
+            titlesp((0, 170)),
+            node("rewardGrid", (0, 20), [
+                component("UIGrid", arrangement="Horizontal", maxPerLine=3, cellWidth=164, cellHeight=150),
+            ]),
+            node("openBtn", (0, -140), [sprite("btn_yellow", 180, 60, 2), ui_button(), collider(180, 60)], [
+                lb("btnLb", w=160, h=28, depth=5),
+            ]),
+            lb("hadgetLb", (0, -140), active=False, w=300, h=28, depth=5),
+            lb("unopenLb", (0, -140), active=False, w=400, h=28, depth=5),
+        ], depth=2),
+        node("rewardCell", None, [widget(120, 120)], active=False),
+    ])
+
+
+def mutil_player_instance_wnd(ui_root):
+    return node("MutilPlayerInstanceWnd", None, [widget(1136, 640)], [
+        node("Left", (-300, 0), None, [
+            node("rolemodel", (0, 50), [texture(360, 360, 3), collider(360, 360)]),
+            chat_bg_sp_group("chatBgSpGroup", ui_root),
+            chat_bg_sp_group("chatBgSpWorld", ui_root),
+            text("chatTips", (0, -200), w=160),
+            node("title", (0, 270), None, [text("titleName", w=160), text("fightLb", (0, -30), w=160)]),
+            packet_btn("PacketBtn", (-70, -160)),
+            packet_btn("Buzhen", (70, -160)),
+        ]),
+        node("Right", (260, 0), None, [
+            # Below the title bar's counters: the stamina cost, the three resource rewards (their
+            # icons a row apart, each taking its own presses), then the drop captions left of the
+            # reward cells, which stay clear of the team list's caption and create button.
+            node("top", (0, 170), None, [
+                text("Label1", (-200, 44), w=160),
+                text("Label2", (-200, -90), w=160),
+                text("Label3", (-200, 82), w=160),
+                text("percentaddLb", (150, 44), w=160),
+                goldsp("goldsp", (-130, 44)),
+                goldsp("expsp", (-130, 6)),
+                goldsp("xuefensp", (-130, -32)),
+                text("goldnum", (-80, 44), w=160),
+                text("expnum", (-80, 6), w=160),
+                text("xuefennum", (-80, -32), w=160),
+                *[text("addpersent%d" % i, (10, 44 - 38 * (i - 1)), w=160) for i in range(1, 4)],
+                text("challengetimesLb", (110, 82), w=160),
+                text("labelshousha", (-200, -122), w=160),
+                text("phynum", (-110, 82), w=160),
+                node("rewardGrid", (-20, -100), [
+                    widget(400, 90, 1),
+                    component("UIGrid", arrangement="Horizontal", maxPerLine=5, cellWidth=90, cellHeight=90),
+                ]),
+                node("rewardCell", (0, -100), [widget(80, 80, 1)], [
+                    node("frameSp", None, [sprite("wupinkuang", 80, 80), collider(80, 80)], [
+                        sp("equipTypeSp", "suipian", 24, 24, (28, 28), active=False),
+                    ]),
+                    sp("iconSp", "", 70, 70, depth=2),
+                    lb("nameLb", (0, -50), 16),
+                    lb("numLb", (20, -28), 16),
+                    lb("typeLb", (0, -50), 16),
+                ]),
+            ]),
+            node("bottom", (0, -150), None, [
+                node("teamlist", None, [widget(560, 300, 1)], [
+                    text("titleLb", (-200, 130), w=160),
+                    text("emptyLb", active=False, w=160),
+                    node("ListPanel", (-300, 100), [grid_view(600, 225, 1)], [
+                        node("Container", None, [widget(400, 320, 1)]),
+                    ]),
+                    node("Cell", None, [widget(400, 80, 1)], [
+                        text("nameLb", (-180, 0), w=160),
+                        text("numLb", (20, 0), w=60),
+                        packet_btn("joinBtn", (200, 0)),
+                    ]),
+                    packet_btn("createBtn", (200, 130)),
+                ]),
+                node("teaminfo", None, [widget(560, 300, 1)], [
+                    text("nameLb", (-200, 130), w=160),
+                    text("countLb", (150, 130), w=160),
+                    text("hintLb", (0, -105), w=160),
+                    *[member("Member%d" % i, (0, 75 - 70 * (i - 1))) for i in range(1, 4)],
+                    packet_btn("readyBtn", (-210, -145), "btn_yellow"),
+                    packet_btn("startBtn", (-210, -145), "btn_yellow"),
+                    packet_btn("teamBtn", (-70, -145)),
+                    node("inviteBtn", (70, -145), [sprite("btn_blue", 120, 48, 5), collider(120, 48)], [
+                        text("Label", w=160),
+                        sp("arrowSp", "", 24, 24, (50, 0), depth=6, atlas=""),
+                    ]),
+                    packet_btn("friendBtn", (210, -145)),
+                    node("inviteMenu", (70, -90), None, [
+                        node("blankBg", (-330, 240), [widget(1136, 640, 2), collider(1136, 640)]),
+                        packet_btn("worldBtn"),
+                        packet_btn("guildBtn", (0, 55)),
+                    ]),
+                ]),
+                text("notopenlb", w=160),
+            ]),
+        ]),
+        node("Top", None, None, [
+            btn_close_part("btnClose", (530, 286)),
+            node("BuyTitle", (120, 290), [widget(600, 60, 1)]),
+        ]),
+    ])
+
+
+def mutil_player_inv_wnd():
+    return node("MutilPlayerInvWnd", None, [widget(640, 560)], [
+        btn_close_part("closebtn", (290, 250)),
+        node("titlesp", (0, 250), None, [text("titleLb", w=160)]),
+        node("InvPanel", (-290, 215), [grid_view(580, 450, 1)], [node("Container", None, [widget(580, 450, 1)])]),
+        text("noInvLabel", w=160),
+        node("Cell", None, [widget(580, 110, 1)], [
+            sp("headIcon", "", 70, 70, (-230, -35), depth=4, atlas=""),
+            node("headFrame", (-230, -35), [sprite("", 80, 80, 5, ""), collider(80, 80)]),
+            text("nameLb", (-100, -15), w=160),
+            text("levelLb", (-100, -50), w=80),
+            text("powerLb", (40, -50), w=160),
+            packet_btn("invBtn", (200, -35)),
+            text("invitedLb", (200, -35), w=160),
+        ]),
+    ])
+
+
+def pata_box_wnd():
+    return window("PataBoxWnd", [
+        sp("bode", "bg_common", 560, 360, None, [
+            close_btn((260, 160)),
+            titlesp_part((0, 150)),
+            lb("unopenLb", (0, -120), 22, w=400, depth=5),
+            lb("hadgetLb", (0, -120), 22, active=False, w=300, depth=5),
+            node("rewardGrid", (0, 10), [
+                component("UIGrid", arrangement="Horizontal", maxPerLine=3, cellWidth=120, cellHeight=120),
+            ]),
+        ]),
+    ])
+
+
+def pata_reward_wnd():
+    return window("PataRewardWnd", [
+        sp("bode", "bg_common", 980, 520, None, [
+            close_btn((470, 240)),
+            titlesp_part((0, 230)),
+            node("contentview", (-470, 190), [grid_view(940, 400, 1)], [node("content")]),
+            node("RewardCell", None, [widget(900, 100, 2)], [
+                lb("nameLb", (-300, 0), 24, w=220, depth=5),
+                node("itempos", (-20, 0)),
+                lb("hadgetLb", (420, 0), 22, active=False, w=160, depth=5),
+            ], False),
+        ]),
+    ])
+
+
+def pata_ui_wnd():
+    return window("PataUIWnd", [
+        node("closebgsp", (-520, 270), None, [
+            node("btnClose", None, [sprite("btn_back", 80, 80, 3), collider(80, 80), ui_button()]),
+        ]),
+        node("righttop", (430, 200), None, [
+            reward_btn("rewardBtn"),
+            reward_btn("embattleBtn", (0, -70)),
+            reward_btn("strategybtn", (0, -140)),
+        ]),
+        node("leftbottom", (-400, -200), None, [
+            node("rewardnode", None, None, [
+                lb("coststrLb", (0, 40), w=160, depth=5),
+                sp("costsp", "", 40, 40, (120, 40), [lb("costLb", (40, 0), w=160, depth=5)], depth=3),
+                lb("rewardstrLb", w=160, depth=5),
+                rewardonesp("rewardonesp", (120, 0)),
+                rewardonesp("rewardtwosp", (220, 0)),
+                rewardonesp("rewardthreesp", (320, 0)),
+            ]),
+            lb("hadfinishedLb", (0, 20), 24, active=False, w=300, depth=5),
+        ]),
+        node("TouchArea", None, [widget(1136, 640, 1), collider(1136, 640)]),
+        node("rightbottom", (480, -260), None, [reward_btn("packBtn")]),
+        node("TopRight", (300, 290)),
+    ])
+
+
+def rob_mine_record_wnd():
+    return node("RobMineRecordWnd", None, [widget(1280, 720)], [
+        node("titlesp", (0, 250), None, [lb("titleLb", w=120, h=24, depth=6)]),
+        btn_close_3("btnClose", (440, 250)),
+        node("contentnode", None, None, [
+            node("contentview", (-470, 200), [grid_view(940, 400, 1)], [node("content", None, [widget(120, 30)])]),
+            node("RobCell", None, [widget(120, 30)], [
+                sp("iconSp", "", 120, 30, (60, 0), depth=4, atlas=""),
+                watch_btn("watchBtn", (840, 0)),
+                lb("lefttimeLb", (690, 0), w=120, h=24, depth=6),
+                node("recordInfo", (140, 20), None, [
+                    node("MsgContent", None, [widget(520, 30)]),
+                    lb("ChatLabel", active=False, w=120, h=24, depth=6, pivot="TopLeft"),
+                ]),
+            ], False),
+        ]),
+        lb("emptyLb", active=False, w=120, h=24, depth=6),
+    ])
+
+
+def rob_mine_ui_wnd():
+    return node("RobMineUIWnd", None, [widget(1280, 720)], [
+        node("TopRight", (240, 290), None, [node("BuyTitle", None, [widget(120, 30)])]),
+        node("closebgsp", (-500, 280), None, [btn_close_3("btnClose")]),
+        node("righttop", (500, 190), None, [
+            node("recordBtn", None, [sprite("anniu", 120, 50, 4, ""), ui_button(), collider(120, 50)], [
+                lb("btnLb", w=120, h=24, depth=6),
+                sp("tipSp", "", 120, 30, active=False, depth=4, atlas=""),
+            ]),
+            watch_btn("explainBtn", (0, -64)),
+            watch_btn("buyBtn", (0, -128)),
+            lb("lefttimeLb", (-150, 0), w=120, h=24, depth=6),
+        ]),
+        node("bottom", (0, -270), None, [
+            watch_btn("chooseguoqiBtn", (-320, 0)),
+            btn_close_3("refreshBtn", (-180, 0)),
+            watch_btn("changeBtn", (-40, 0)),
+            node("skill", (120, 0), None, [
+                node("equipskillview", None, None, [
+                    node("skill_0", None, [widget(120, 30)]),
+                    *[node("skill_%d" % i, (40 + 40 * (i - 1), 0), [widget(120, 30)]) for i in range(1, 10)],
+                ]),
+            ]),
+        ]),
+        node("TouchArea", None, [widget(1136, 640), collider(1136, 640)]),
+    ])
+
+
+def rob_mine_wnd():
+    return node("RobMineWnd", None, [widget(1280, 720)], [
+        node("node", None, None, [
+            btn_close_3("btnClose", (440, 250)),
+            node("modelnode", (-250, 20), None, [
+                node("modeltexture", None, [
+                    component("UITexture", depth=3, width=300, height=300),
+                    collider(300, 300),
+                ]),
+                lb("nameLb", (0, 190), w=120, h=24, depth=6),
+                node("starnode", (0, -175), [widget(120, 30)], [sp("starSp", "", 120, 30, depth=4, atlas="")]),
+            ]),
+            node("mineinfo", (60, 0), None, [
+                lb("totalstrLb", (0, 170), w=120, h=24, depth=6),
+                sp("totalresbg", "", 120, 30, (160, 170), [
+                    totalres_sp("totalresSp"),
+                    lb("totalLb", (15, 0), w=120, h=24, depth=6),
+                ], depth=4, atlas=""),
+                node("infonode", None, [widget(120, 30)], [
+                    lb("ownerstrLb", (0, 110), w=120, h=24, depth=6),
+                    node("ownerLb", (120, 110), [label(depth=6, w=120, h=24), collider(120, 24)]),
+                    lb("levelLb", (300, 110), w=120, h=24, depth=6),
+                    sp("fightbgsp", "", 120, 30, (100, 70), depth=4, atlas=""),
+                    lb("fightLb", (100, 70), w=120, h=24, depth=6),
+                    lb("guildstrLb", (0, 30), w=120, h=24, depth=6),
+                    lb("guildLb", (120, 30), w=120, h=24, depth=6),
+                    lb("currentstrLb", (0, -10), w=120, h=24, depth=6),
+                    sp("currentresbgSp", "", 120, 30, (160, -10), [
+                        totalres_sp("currentresSp"),
+                        lb("currentLb", (15, 0), w=120, h=24, depth=6),
+                    ], depth=4, atlas=""),
+                    lb("lefttimestrLb", (0, -50), w=120, h=24, depth=6),
+                    lb("lefttimeLb", (120, -50), w=120, h=24, depth=6),
+                ]),
+                lb("emptyLb", (100, 40), active=False, w=120, h=24, depth=6),
+            ]),
+            lb("tipLb", (160, -150), w=120, h=24, depth=6),
+            watch_btn("actionBtn", (160, -220)),
+        ]),
+    ])
+
 
 
 def layouts(ui_root):
@@ -460,4 +936,16 @@ def layouts(ui_root):
         "ExChange/ExChangeRewardWnd": exchange_reward_wnd(),
         "ExChange/ExchangeBuildingWnd": exchange_building_wnd(),
         "MainUI/FieldUI": field_ui(ui_root),
+        "ExChange/NewExChangeWnd": new_ex_change_wnd(),
+        "Field/BoxSuccessWnd": box_success_wnd(),
+        "Field/BoxSuccesswithTitleWnd": box_successwith_title_wnd(),
+        "Field/BoxWnd": box_wnd(),
+        "MutilPlayerIntance/MutilPlayerInstanceWnd": mutil_player_instance_wnd(ui_root),
+        "MutilPlayerIntance/MutilPlayerInvWnd": mutil_player_inv_wnd(),
+        "Pata/PataBoxWnd": pata_box_wnd(),
+        "Pata/PataRewardWnd": pata_reward_wnd(),
+        "Pata/PataUIWnd": pata_ui_wnd(),
+        "RobMine/RobMineRecordWnd": rob_mine_record_wnd(),
+        "RobMine/RobMineUIWnd": rob_mine_ui_wnd(),
+        "RobMine/RobMineWnd": rob_mine_wnd(),
     }

@@ -4,6 +4,7 @@
 #include "defs/RobMineDefine.h"
 #include "features/campaign/mines/MineManager.h"
 #include "features/chat/ChatVo.h"
+#include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 
@@ -95,8 +96,7 @@ void RobMineData::updateBe_invaded_status(int32_t status) {
 }
 
 int32_t RobMineData::getLeftTimes() const {
-    const auto* row = Proto::findRow<Proto::mine_common_proto>(RobMineDefine::ROBMIEM_COMMON_PROTO, Proto::mayLack);
-    // Without the common row the player has only the times bought.
+    const auto* row = Proto::fixed_rows::ROBMIEM_COMMON_PROTO.find("the player has only the times bought");
     const int64_t times = row ? row->times : 0;
     return clampToInt32(std::max<int64_t>(0, times + p_bought_times - p_useful_times));
 }

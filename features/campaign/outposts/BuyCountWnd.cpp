@@ -112,12 +112,12 @@ BuyCountContext BuyCountContext::fromRegistry() {
 FiledBuyLeftCountWnd::Tiers FiledBuyLeftCountWnd::tiersOf(int32_t kind) {
     const auto& table = Proto::times_price_proto::Instance();
     Tiers t;
-    const auto* zero = Proto::findRow<Proto::times_price_proto>(int64_t{0}, Proto::mayLack);
+    const auto* zero = Proto::fixed_rows::TIMES_PRICE_SHOP_REFRESH.find("units beyond the rows cost 0");
     const std::optional<int64_t> extra = zero ? priceOf(*zero, kind) : std::nullopt;
-    if (!extra) {
-        LoggerHelper::ErrorF("times_price_proto: row 0 has no price of kind {}; units beyond the rows cost 0", kind);
-    } else {
+    if (extra) {
         t.extra = *extra;
+    } else if (zero) {
+        LoggerHelper::ErrorF("times_price_proto: row 0 has no price of kind {}; units beyond the rows cost 0", kind);
     }
     const int32_t rows = table.Count();
     for (int32_t n = 1; n < rows; ++n) {
@@ -167,7 +167,7 @@ int32_t FiledBuyLeftCountWnd::tieredMax(const Tiers& t, int64_t gold, int32_t bo
 }
 
 int32_t FiledBuyLeftCountWnd::guildWinCap() {
-    const auto* row = Proto::fixed_rows::GUILD_SETTINGS.find("no winning-streak allowance can be bought");
+    const auto* row = Proto::fixed_rows::GUILD_COMMON_DATA_TIME.find("no winning-streak allowance can be bought");
     if (!row) {
         return 0;
     }
@@ -182,7 +182,7 @@ const BuyCountGoods* FiledBuyLeftCountWnd::goods() const {
 }
 
 int32_t FiledBuyLeftCountWnd::pointCostType() const {
-    const auto* row = Proto::findRow<Proto::points_common_proto>(int64_t{1}, Proto::mayLack);
+    const auto* row = Proto::fixed_rows::POINTS_SETTINGS.find("points are priced in no resource");
     return row ? row->buypoint_cost_type : 0;
 }
 

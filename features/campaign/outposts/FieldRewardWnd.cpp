@@ -343,7 +343,7 @@ void FieldRewardWnd::initLeftCount() {
     widget::show(at("countArea/nightmare"), nightmare);
     widget::show(at("countArea/normal"), !nightmare);
     if (nightmare) {
-        const int32_t limit = Proto::CommonData::value(Proto::fixed_rows::COMMON_NIGHTMARE_MAX_CHALLENGES);
+        const int32_t limit = Proto::CommonData::value(Proto::fixed_rows::COMMON_NIGHTMARE_MAXCHANLLENGE_VALUE);
         write(at("countArea/nightmare/captionLb"), UIUtils::lanStr("OUTPOST_NIGHTMARE_WINTIMES_STR"));
         write(at("countArea/nightmare/valueLb"),
               UIUtils::lanStr(

@@ -12,6 +12,15 @@
 namespace kt {
 namespace {
 
+// That many rewards of one item each, of the items from 5 on.
+std::vector<qz_net::rw> itemRewards(int n) {
+    std::vector<qz_net::rw> out;
+    for (int i = 0; i < n; ++i) {
+        out.emplace_back(5 + i, 1);
+    }
+    return out;
+}
+
 class BoxSuccessWndTest : public testing::CampaignTest {};
 
 TEST_F(BoxSuccessWndTest, TheGridStartsByTheNumberOfRewards) {
@@ -76,6 +85,62 @@ TEST_F(BoxSuccessWndTest, RewardsAreRevealedInTurnAndTheWindowClosesOnlyAfterThe
         frame();
     }
     EXPECT_EQ(closed, std::vector<int32_t>{10});
+}
+
+// More rewards than the view holds, on the shipped layouts: each reward comes into view as it is
+// appended, the list ends on the last, and a player's drag brings the first back and then the last.
+TEST_F(BoxSuccessWndTest, RewardsPastTheViewComeIntoViewAsTheyComeAndADragReachesFirstAndLast) {
+    useShippedLayouts();
+    const testing::ShippedTexts texts;
+    std::vector<qz_net::rw> rewards;
+    for (int i = 0; i < 13; ++i) {
+        rewards.emplace_back(5 + i, 1 + i);
+    }
+    ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{8}, rewards, Args{}}));
+    BoxSuccessWnd* wnd = outposts().m_boxsuccessWnd.get();
+    ASSERT_TRUE(wnd && wnd->m_grid);
+    engine::GameObject* view = wnd->gameObject()->findChild("node/contentview");
+    ASSERT_TRUE(view);
+    // Whether a cell draws something and all of it lies inside the view, or none of it does.
+    const auto inView = [view](const BoxSuccessCell* cell) {
+        return testing::drawnBox(cell->gameObject(), *view) && testing::partsOutsideView(cell->gameObject(), *view).empty();
+    };
+    const auto outOfView = [view](const BoxSuccessCell* cell) {
+        const auto shown = testing::drawnBox(cell->gameObject(), *view);
+        const testing::Box box = testing::boxOf(view->GetComponent<engine::ui::UIPanel>()->worldCorners(), *view);
+        return shown && !box.overlaps(*shown);
+    };
+    // A cell shows its item once its reveal has played; its place is the cell's own rectangle.
+    const testing::Box viewBox = testing::boxOf(view->GetComponent<engine::ui::UIPanel>()->worldCorners(), *view);
+    const auto placeOf = [view](const BoxSuccessCell* cell) {
+        return testing::boxOf(cell->gameObject()->GetComponent<engine::ui::UIWidget>()->worldCorners(), *view);
+    };
+    size_t seen = 0;
+    for (int i = 0; i < 600 && wnd->m_step != 3; ++i) {
+        frame();
+        if (wnd->m_rewardsList.size() == seen) {
+            continue;
+        }
+        seen = wnd->m_rewardsList.size();
+        const testing::Box place = placeOf(wnd->m_rewardsList.back().get());
+        EXPECT_TRUE(viewBox.holds(place)) << "reward " << seen << " at " << place.text() << " in " << viewBox.text();
+    }
+    ASSERT_EQ(wnd->m_step, 3);
+    ASSERT_EQ(wnd->m_rewardsList.size(), rewards.size());
+    const BoxSuccessCell* first = wnd->m_rewardsList.front().get();
+    const BoxSuccessCell* last = wnd->m_rewardsList.back().get();
+    EXPECT_TRUE(inView(last));
+    EXPECT_TRUE(outOfView(first)) << "three rows of rewards in a view two rows high end on the last";
+
+    engine::GameObject* list = wnd->m_grid->touchcontainer();
+    ASSERT_TRUE(drag(list, {0, -400}));
+    frames(60);
+    EXPECT_TRUE(inView(first)) << testing::asLines(testing::partsOutsideView(first->gameObject(), *view));
+    EXPECT_FALSE(inView(last));
+    ASSERT_TRUE(drag(list, {0, 400}));
+    frames(60);
+    EXPECT_TRUE(inView(last)) << testing::asLines(testing::partsOutsideView(last->gameObject(), *view));
+    EXPECT_FALSE(inView(first));
 }
 
 } // namespace
@@ -220,10 +285,7 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
     for (int32_t type : {102, 101}) {
         RewardWndSources::add(type, [&closed, type] { closed.push_back(type); });
     }
-    std::vector<qz_net::rw> seven;
-    for (int i = 0; i < 7; ++i) {
-        seven.emplace_back(5 + i, 1);
-    }
+    const std::vector<qz_net::rw> seven = itemRewards(7);
     const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven),
                                                   BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
     for (int32_t type : {102, 101}) {
@@ -270,10 +332,7 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
 // of a group's first row its title above them; the view lies on the screen.
 TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItComes) {
     useShippedLayouts();
-    std::vector<qz_net::rw> seven;
-    for (int i = 0; i < 7; ++i) {
-        seven.emplace_back(5 + i, 1);
-    }
+    const std::vector<qz_net::rw> seven = itemRewards(7);
     const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven),
                                                   BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
     ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, Args{int32_t{102}, groups, Args{}}));
@@ -314,6 +373,39 @@ TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItCom
     EXPECT_EQ(wnd->m_rewardsList.size(), 9u);
     ASSERT_EQ(titlesSeen.size(), 2u);
     EXPECT_NE(titlesSeen[0].find("Reward"), std::string::npos) << titlesSeen[0];
+}
+
+// Groups past the titled window's view: the list ends on the last reward, and a player's drag
+// brings the first group's title back into the view and then the last reward again.
+TEST_F(RewardTipTest, TheTitledWindowsFirstTitleAndLastRewardAreReachedByADrag) {
+    useShippedLayouts();
+    const testing::ShippedTexts texts;
+    const std::vector<qz_net::rw> seven = itemRewards(7);
+    const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven), BoxSuccessTitleData(2, seven),
+                                                  BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
+    ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND, Args{int32_t{102}, groups, Args{}}));
+    BoxSuccessWithTitleWnd* wnd = outposts().m_boxsuccesstitleWnd.get();
+    ASSERT_TRUE(wnd);
+    for (int i = 0; i < 900 && wnd->m_step != 4; ++i) {
+        frame();
+    }
+    ASSERT_EQ(wnd->m_step, 4);
+    engine::GameObject* view = at(wnd, "node/contentview");
+    engine::GameObject* content = at(wnd, "node/contentview/content");
+    engine::GameObject* firstTitle = content->child(0);
+    engine::GameObject* last = wnd->m_rewardsList.back()->gameObject();
+    const auto inView = [view](engine::GameObject* go) {
+        return testing::drawnBox(go, *view) && testing::partsOutsideView(go, *view).empty();
+    };
+    EXPECT_TRUE(inView(last)) << testing::asLines(testing::partsOutsideView(last, *view));
+    EXPECT_FALSE(inView(firstTitle));
+    engine::GameObject* list = content->GetComponent<QVGridList>()->touchcontainer();
+    ASSERT_TRUE(drag(list, {0, -600}));
+    frames(60);
+    EXPECT_TRUE(inView(firstTitle)) << testing::asLines(testing::partsOutsideView(firstTitle, *view));
+    ASSERT_TRUE(drag(list, {0, 600}));
+    frames(60);
+    EXPECT_TRUE(inView(last)) << testing::asLines(testing::partsOutsideView(last, *view));
 }
 
 } // namespace

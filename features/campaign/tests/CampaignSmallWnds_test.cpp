@@ -422,6 +422,75 @@ TEST_F(CampaignSmallWndsTest, TheWorldListsItsScenesOnADiagonalAndALockedOneAnsw
     engine::Object::DestroyImmediate(assetsGo);
 }
 
+// A world of more scenes than the screen holds on its diagonal: the close button takes a tap over
+// its whole face whatever the scenes, no scene lies over it, and a player's drag brings the last
+// scene into the view, where a tap reaches it.
+TEST_F(CampaignSmallWndsTest, TheWorldsLaterScenesAreReachedByADragAndNoneCoversTheCloseButton) {
+    std::string rows;
+    constexpr int SCENES = 9;
+    for (int i = 1; i <= SCENES; ++i) {
+        rows += (i > 1 ? ", " : "") + ("\"" + std::to_string(i) + "\": {\"name\": \"Scene " + std::to_string(i) +
+                                       "\", \"worldid\": 1, \"prelevelid\": " + (i == SCENES ? "1003" : "0") + "}");
+    }
+    tables.feed("{\"out_scene_proto\": {" + rows + "}}");
+    serve(WndNameDefine::OUTPOST_WND_NAME, "Field", "WorldPanel");
+    auto cellLayout = testing::uiLayout("Field", "WorldSceneCell");
+    ASSERT_TRUE(cellLayout);
+    assets->templates[FieldWorldWnd::CELL_ASSET] = *cellLayout;
+    engine::GameObject* assetsGo = engine::GameObject::Create("Assets");
+    assetsGo->AddComponent<AssetManager>();
+    openWnd(WndNameDefine::OUTPOST_WND_NAME);
+    FieldWorldWnd* w = outposts().m_worldWnd.get();
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 10 && w->p_cells.size() < SCENES; ++i) {
+        frame();
+    }
+    ASSERT_EQ(w->p_cells.size(), static_cast<size_t>(SCENES));
+    engine::GameObject* root = w->gameObject();
+    engine::GameObject* view = root->findChild("view");
+    engine::GameObject* close = root->findChild("closeBtn");
+    ASSERT_TRUE(view && close);
+    const auto inView = [view](const FieldWorldCell* cell) {
+        return testing::partsOutsideView(cell->gameObject(), *view).empty();
+    };
+    const auto checkClose = [&](const char* when) {
+        EXPECT_EQ(testing::tapsMissingAcross(close), std::vector<std::string>{}) << when;
+        const testing::Box shown = testing::boxOf(view->GetComponent<engine::ui::UIPanel>()->worldCorners(), *root);
+        EXPECT_FALSE(shown.overlaps(*testing::drawnBox(close, *root))) << when << ": the view reaches the close button";
+    };
+    checkClose("at the start");
+    EXPECT_TRUE(inView(w->p_cells.front().get()))
+        << testing::asLines(testing::partsOutsideView(w->p_cells.front()->gameObject(), *view));
+    const FieldWorldCell* last = w->p_cells.back().get();
+    EXPECT_FALSE(inView(last)) << "the last scene lies past the view until a drag brings it";
+    // A finger goes down on a scene's button in sight and drags the map towards the lower left.
+    const auto shownButton = [&]() -> engine::GameObject* {
+        for (const auto& cell : w->p_cells) {
+            engine::GameObject* btn = cell->gameObject()->findChild("btn");
+            if (inView(cell.get()) && engine::ui::PlayerTap::aim(btn).lands) {
+                return btn;
+            }
+        }
+        return nullptr;
+    };
+    for (int drags = 0; drags < 6 && !inView(last); ++drags) {
+        engine::GameObject* from = shownButton();
+        ASSERT_TRUE(from) << "no scene in sight to drag";
+        ASSERT_TRUE(drag(from, {-400, -200}));
+        frames(60);
+    }
+    ASSERT_TRUE(inView(last)) << testing::asLines(testing::partsOutsideView(last->gameObject(), *view));
+    checkClose("dragged to the last scene");
+    Global::use<FlyWordManager>().m_tipsList.clear();
+    ASSERT_TRUE(tap(last->gameObject()->findChild("btn")));
+    EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
+                                       Global::use<FlyWordManager>().m_tipsList.end()),
+              std::vector<std::string>{"have not open"});
+    pw->hide(WndNameDefine::OUTPOST_WND_NAME, {});
+    frames(5);
+    engine::Object::DestroyImmediate(assetsGo);
+}
+
 TEST_F(CampaignSmallWndsTest, AFieldsProgressPlacesItsBoxesByThresholdAndMarksCompletionAtAHundred) {
     tables.feed(R"({"wild_box_proto": {
         "61": {"sceneid": 1, "type": 1, "process": 60, "closepath": "c", "openpath": "o", "hadgetpath": "h"},

@@ -1,10 +1,12 @@
 """The chat window's layout (content/Prefabs/UI/Chat/NewChatWnd.prefab), the older message cell's
-(content/Prefabs/UI/Chat/ChatCell.prefab) and the role inspection window's
-(content/Prefabs/UI/Friend/RoleInfoCheckWnd.prefab). Written by
-tools/layouts/make_layouts.py.
+(content/Prefabs/UI/Chat/ChatCell.prefab), the message cell and the mini chat panel under
+content/Prefabs/UI/Chat/, and the role inspection window's
+(content/Prefabs/UI/Friend/RoleInfoCheckWnd.prefab).
+Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, component, grid_view, label, node, panel, sprite, tap, widget
+from parts import button, lb, sp
 
 
 def button(name, pos, w, h, spr="btn_common", text=True, extra=None, active=True):
@@ -29,7 +31,7 @@ def chat_wnd():
         node("freeTimes", None, [widget(100, 30)], [node("freeLb", None, [label(size=18)])], active=False),
         node("cost", None, [widget(100, 30)], [
             node("costSp", (-30, 0), [sprite("icon_res", 28, 28, 3)]),
-            node("costLb", (0, 0), [label(size=18, pivot="Left")]),
+            node("costLb", (-12, 0), [label(size=18, w=60, pivot="Left")]),
         ], active=False),
     ])
     input_line = node("input", (0, -270), [widget(1000, 70)], [
@@ -63,7 +65,7 @@ def chat_wnd():
         node("bg", None, [sprite("chat_wnd_bg", 1136, 640), collider(1136, 640)]),
         node("tabs", (0, 270), [widget(1000, 60)], tabs),
         # The channel button sits between the list and the input line, its list just above it.
-        node("scroll", (-490, 220), [panel(2, (980, 370))], [node("content", None, [widget(980, 370)])]),
+        node("scroll", (-490, 220), [grid_view(980, 370)], [node("content", None, [widget(980, 370)])]),
         button("chanelBtn", (-480, -195), 120, 50),
         chanel_list,
         button("closeBtn", (530, 285), 60, 60, "btn_close", text=False),
@@ -157,6 +159,56 @@ def chat_cell():
     ])
 
 
+def chat_mini_panel():
+    return node("ChatMiniPanel", None, [widget(360, 60)], [
+        node("bgsp", None, [sprite("chat_bg", 360, 60), collider(360, 60)]),
+        sp("tipsp", "red_dot", 20, 20, (170, 20), active=False, depth=6),
+        node("scroll", None, [panel(1, (360, 60)), component("UIScrollView", movement="Vertical")], [
+            node("grid", (-180, 30)),
+            node("cell", None, [widget(360, 25, 2, pivot="TopLeft")], [
+                node("back", None, [widget(360, 25, 2, pivot="TopLeft"), collider(360, 25, (180, -12))]),
+                node("content", None, [widget(360, 23, 3, pivot="TopLeft")]),
+                lb("textTmpl", active=False, w=330, h=23, pivot="TopLeft"),
+            ], False),
+        ]),
+    ])
+
+
+def new_chat_cell():
+    return node("NewChatCell", None, [widget(760, 109)], [
+        node("sender", None, None, [
+            node("head", None, [widget(80, 80, 3), collider(80, 80)], [
+                sp("headsp", "head_1", 80, 80, depth=2),
+                sp("framesp", "chuqi", 86, 86, depth=3),
+            ]),
+            node("namelb", (47, -12), [label(size=22, depth=6, w=300, h=27, pivot="Left"), collider(300, 27)]),
+            lb("channellb", (589, -12), 22, w=120, h=27, depth=6, pivot="Right"),
+            sp("legendsp", "legend_1", 30, 30, (90, -40), active=False, depth=6),
+            node("transsp", None, [
+                sprite("trans_1", 26, 26, 6),
+                component("QVSpriteAnimation", prefix="trans_", fps=8),
+            ], active=False),
+            node("marks", None, None, [
+                sp("kingtagsp", "king_tag", 30, 30, active=False, depth=6),
+                sp("liketagsp", "like_1", 30, 30, (-34, 0), active=False, depth=6),
+                sp("hatetagsp", "hate_1", 30, 30, (-68, 0), active=False, depth=6),
+                sp("mainlandtagsp", "mainland_1", 30, 30, (-102, 0), active=False, depth=6),
+                sp("forcetagsp", "force_1", 30, 30, (-136, 0), active=False, depth=6),
+            ]),
+        ]),
+        node("bubble", (9, 10), [sprite("chat_bubble", 560, 91, 4, pivot="TopLeft"), collider(560, 91, (280, -45))], [
+            node("content", (42, 37), [widget(510, 27, 5, pivot="TopLeft")]),
+        ]),
+        node("evaluate", (0, -100), active=False),
+        lb("textTmpl", None, 22, active=False, w=510, h=27, depth=7, pivot="TopLeft"),
+        lb("faceTmpl", None, 22, active=False, w=30, h=27, depth=7, pivot="TopLeft", font="ChatFace"),
+    ])
+
+
+
 def layouts(_ui_root):
     return {"Chat/NewChatWnd": chat_wnd(), "Friend/RoleInfoCheckWnd": role_info_check_wnd(),
-            "Chat/ChatCell": chat_cell()}
+            "Chat/ChatCell": chat_cell(),
+        "Chat/ChatMiniPanel": chat_mini_panel(),
+        "Chat/NewChatCell": new_chat_cell(),
+    }

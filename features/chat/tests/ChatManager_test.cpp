@@ -85,7 +85,7 @@ TEST_F(ChatManagerTest, PaidChannelsCountFreeMessagesAndCost) {
     tables.feed(R"({"x_svr_chat_proto": {"2": {"values": []}}})");
     EXPECT_EQ(chat().getChatLeftFreeTimesByType(C::FORCE), 0);
     EXPECT_EQ(chat().getChatCostByType(C::MAINLAND), 0);
-    EXPECT_FALSE(chat().getChatConstValue("1"));
+    EXPECT_FALSE(chat().getChatConstValue(Proto::fixed_rows::CHAT_CONST_MAINLAND_FREETIMES));
 }
 
 TEST_F(ChatManagerTest, ChannelsFollowTheScene) {

@@ -1,16 +1,19 @@
 """The city's windows: the new area window under content/Prefabs/UI/AreaUnlock/, the attribute
-boost list under content/Prefabs/UI/AttrAdd/ and the building cell under content/Prefabs/UI/Buildings/.
+boost list under content/Prefabs/UI/AttrAdd/, and under content/Prefabs/UI/Buildings/ the
+building cell, the area, building choice, detail and level-up windows with the level-up's side
+nodes and bar, the construction queue's bar, speed-up and multi-use windows, the resource
+shortfall and resource use windows with their cell, the resource building and the warehouse.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
-from parts import button, lb, sp
+from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
+from parts import button, lb, sp, window
 
 
 def scroll(w, h, corner, name="contentview", children=None):
     """A clipped list: the grid's content node under its panel. The list's view hangs from its
     top-left corner, so the node is placed there, and the content starts at that corner."""
-    return node(name, corner, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+    return node(name, corner, [grid_view(w, h), {"type": "UIScrollView", "movement": "Vertical"}],
                 [node("content", None, [widget(w, 10)], children)])
 
 
@@ -62,9 +65,575 @@ def building_cell():
     ])
 
 
+def text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 20, depth=3, **extra)
+
+
+def bgsp_part():
+    return node("bgsp", None, [sprite("wnd_bg", 1136, 640, 0), collider(1136, 640)])
+
+
+def bgsp():
+    return node("bgsp", None, [sprite("wnd_bg", 600, 620, 0), collider(600, 620)])
+
+
+def close_btn(pos=None):
+    return node("closeBtn", pos, [sprite("btn_close", 64, 64, 3), collider(64, 64), ui_button()])
+
+
+def contentview():
+    return node("contentview", (-210, 190), [grid_view(420, 452)], [
+        node("content", None, [widget(420, 452, 1)]),
+    ])
+
+
+def hero_exchange_content_title(name):
+    return node(name, None, [widget(700, 42)], [
+        sp("titleSp1", "detail_col", 350, 42, (-175, 0)),
+        sp("titleSp2", "detail_col", 350, 42, (175, 0)),
+        text("levelLb", (-175, 0), 18, w=340),
+        text("des1Lb", (175, 0), 18, w=340),
+    ], False)
+
+
+def hero_exchange_content_cell(name):
+    return node(name, None, [widget(700, 42)], [
+        sp("selectSp", "detail_select", 700, 42, active=False, depth=2, pivot="Top"),
+        sp("titleSp1", "detail_col", 350, 42, (-175, 0), pivot="Top"),
+        sp("titleSp2", "detail_col", 350, 42, (175, 0), pivot="Top"),
+        text("levelLb", (-175, -21), 18, w=340),
+        text("des1Lb", (175, -21), 18, w=340),
+    ], False)
+
+
+def main_tower_content_title(name):
+    return node(name, None, [widget(700, 42)], [
+        sp("titleSp1", "detail_col", 233, 42, (-233.5, 0)),
+        sp("titleSp2", "detail_col", 233, 42, (-0.5, 0)),
+        sp("titleSp3", "detail_col", 233, 42, (232.5, 0)),
+        text("levelLb", (-233.5, 0), 18, w=223),
+        text("des1Lb", (-0.5, 0), 18, w=223),
+        text("des2Lb", (232.5, 0), 18, w=223),
+    ], False)
+
+
+def main_tower_content_cell(name):
+    return node(name, None, [widget(700, 42)], [
+        sp("selectSp", "detail_select", 700, 42, active=False, depth=2, pivot="Top"),
+        sp("titleSp1", "detail_col", 233, 42, (-233.5, 0), pivot="Top"),
+        sp("titleSp2", "detail_col", 233, 42, (-0.5, 0), pivot="Top"),
+        sp("titleSp3", "detail_col", 233, 42, (232.5, 0), pivot="Top"),
+        text("levelLb", (-233.5, -21), 18, w=223),
+        text("des1Lb", (-0.5, -21), 18, w=223),
+        text("des2Lb", (232.5, -21), 18, w=223, overflow="ResizeHeight", maxLineCount=0),
+    ], False)
+
+
+def rescell_part():
+    return node("rescell", None, [widget(420, 60, 3)], [
+        lb("hintLb", (-100, 0), 18, w=200, h=28, depth=3, overflow="ShrinkContent"),
+        lb("titleLb", (-100, 0), 18, w=200, h=28, overflow="ShrinkContent"),
+        node("bar", (100, 0), [
+            sprite("bar_bg", 200, 20, 6),
+            component("UIProgressBar", value=0, foreground="rescell/bar/fg"),
+        ], [
+            sp("fg", "bar_fg", 200, 20, depth=7, spriteType="Filled", fillDirection="Horizontal", fillAmount=0),
+            lb("barLb", None, 16, w=180, h=20, depth=5, overflow="ShrinkContent"),
+        ]),
+        node("amount", (100, 0), None, [
+            sp("resSp", "", 30, 30, (-40, 0), depth=8),
+            lb("amountLb", (20, 0), 18, w=120, h=24, depth=9, overflow="ShrinkContent"),
+        ]),
+    ])
+
+
+def building_area_wnd():
+    return node("BuildingAreaWnd", None, [widget(400, 200)], [
+        node("chooseWd", None, [widget(360, 160, 1), collider(360, 160)]),
+        lb("nameLb", None, 26, w=200),
+        close_btn((214, 84)),
+    ])
+
+
+def building_create_choose_wnd():
+    return node("BuildingCreateChooseWnd", None, [panel(), widget(700, 560)], [
+        node("Node", None, [widget(700, 560)], [
+            lb("titleLb", (0, 250), 26, w=300),
+            close_btn((320, 250)),
+            node("contentpanel", (-310, 210), [grid_view(620, 460), widget(620, 460, 0, pivot="TopLeft")], [
+                node("contentwd", None, [widget(620, 460, 2, pivot="TopLeft")]),
+            ]),
+            node("createcell", None, [widget(600, 130)], [
+                node("createBtn", None, [sprite("cell_bg", 600, 126, 2), collider(600, 126)]),
+                sp("buildingSp", "", 110, 110, (-230, 0), depth=3),
+                lb("nameLb", (-60, 36), 24, w=200, h=26),
+                lb("ownLb", (160, 36), w=160, h=22),
+                lb("desLb", (40, -10), 18, w=380, h=44, overflow="ResizeHeight", maxLineCount=0),
+                lb("conditionLb", (40, -44), w=300, h=22),
+            ], False),
+            lb("emptyLb", active=False, w=400, h=26),
+        ]),
+    ])
+
+
+def building_detail_wnd():
+    return node("BuildingDetailWnd", None, [panel(), widget(800, 600)], [
+        lb("titleLb", (0, 270), 26, w=300),
+        lb("TipsLb", (0, 220), 18, w=700, h=40, overflow="ResizeHeight", maxLineCount=0),
+        lb("hintLb", (0, 180), w=300, h=24),
+        close_btn((370, 270)),
+        node("titleNodeGo", (0, 140), [widget(700, 42)], [
+            main_tower_content_title("MainTowerContentTitle"),
+            hero_exchange_content_title("HeroExchangeContentTitle"),
+            node("AlchemyContentTitle", None, [widget(700, 42)], [
+                sp("titleSp1", "detail_col", 175, 42, (-262.5, 0)),
+                sp("titleSp2", "detail_col", 175, 42, (-87.5, 0)),
+                sp("titleSp3", "detail_col", 175, 42, (87.5, 0)),
+                sp("titleSp4", "detail_col", 175, 42, (262.5, 0)),
+                text("levelLb", (-262.5, 0), 18, w=165),
+                text("des1Lb", (-87.5, 0), 18, w=165),
+                text("des2Lb", (87.5, 0), 18, w=165),
+                text("des3Lb", (262.5, 0), 18, w=165),
+            ], False),
+            hero_exchange_content_title("TechContentTitle"),
+            main_tower_content_title("ResContentTitle"),
+            hero_exchange_content_title("FushiContentTitle"),
+            node("WarehourseTitle", None, [widget(700, 42)], [
+                sp("titleSp1", "detail_col", 116, 42, (-292, 0)),
+                sp("titleSp2", "detail_col", 116, 42, (-176, 0)),
+                sp("titleSp3", "detail_col", 116, 42, (-60, 0)),
+                sp("titleSp4", "detail_col", 116, 42, (56, 0)),
+                text("levelLb", (-292, 0), 18, w=106),
+                text("des1Lb", (-176, 0), 18, w=106),
+                text("des2Lb", (-60, 0), 18, w=106),
+                text("des3Lb", (56, 0), 18, w=106),
+                text("des4Lb", (172, 0), 18, w=106),
+                text("des5Lb", (288, 0), 18, w=106),
+            ], False),
+        ]),
+        node("contentpanel", (-350, 115), [grid_view(700, 380), widget(700, 380)], [
+            node("contentwd", None, [widget(700, 380, 2)]),
+        ]),
+        node("cellNodeGo", None, [widget(700, 42)], [
+            main_tower_content_cell("MainTowerContentCell"),
+            hero_exchange_content_cell("HeroExchangeContentCell"),
+            node("AlchemyContentCell", None, [widget(700, 42)], [
+                sp("selectSp", "detail_select", 700, 42, active=False, depth=2, pivot="Top"),
+                sp("titleSp1", "detail_col", 175, 42, (-262.5, 0), pivot="Top"),
+                sp("titleSp2", "detail_col", 175, 42, (-87.5, 0), pivot="Top"),
+                sp("titleSp3", "detail_col", 175, 42, (87.5, 0), pivot="Top"),
+                sp("titleSp4", "detail_col", 175, 42, (262.5, 0), pivot="Top"),
+                text("levelLb", (-262.5, -21), 18, w=165),
+                text("des1Lb", (-87.5, -21), 18, w=165),
+                text("des2Lb", (87.5, -21), 18, w=165),
+                text("des3Lb", (262.5, -21), 18, w=165, overflow="ResizeHeight", maxLineCount=0),
+            ], False),
+            hero_exchange_content_cell("TechContentCell"),
+            main_tower_content_cell("ResContentCell"),
+            hero_exchange_content_cell("FushiContentCell"),
+            node("WarehourseCell", None, [widget(700, 42)], [
+                sp("selectSp", "detail_select", 700, 42, active=False, depth=2, pivot="Top"),
+                sp("titleSp1", "detail_col", 116, 42, (-292, 0), pivot="Top"),
+                sp("titleSp2", "detail_col", 116, 42, (-176, 0), pivot="Top"),
+                sp("titleSp3", "detail_col", 116, 42, (-60, 0), pivot="Top"),
+                sp("titleSp4", "detail_col", 116, 42, (56, 0), pivot="Top"),
+                text("levelLb", (-292, -21), 18, w=106),
+                text("des1Lb", (-176, -21), 18, w=106),
+                text("des2Lb", (-60, -21), 18, w=106),
+                text("des3Lb", (56, -21), 18, w=106),
+                text("des4Lb", (172, -21), 18, w=106),
+                text("des5Lb", (288, -21), 18, w=106),
+            ], False),
+        ]),
+    ])
+
+
+def building_infol_node():
+    return node("BuildingInfolNode", None, [widget(300, 260)], [
+        sp("buildingSp", "", 200, 200, (0, 30), depth=2),
+        node("levelBar", (0, -90), [widget(220, 24, 2), component("UIProgressBar", value=0)], [
+            sp("topSp", "jiugongge_dadutiao_tiaohuang", 220, 24, depth=3),
+            lb("levelbarLb", w=200, h=24, depth=5),
+        ]),
+        node("detailBtn", (120, 100), [sprite("btn_detail", 48, 48, 3), collider(48, 48), ui_button()]),
+    ])
+
+
+def building_left_node():
+    return node("BuildingLeftNode", None, [widget(300, 420)], [
+        sp("buildingSp", "", 260, 260, (0, 40), depth=2),
+        lb("levelLb", (0, -120), 24, w=120, h=26),
+        node("detailBtn", (0, -180), [sprite("btn_small", 140, 50, 3), collider(140, 50), ui_button()], [
+            lb("btnLb", w=120, h=24, depth=5),
+        ]),
+    ])
+
+
+def building_level_up_wnd():
+    return window("BuildingLevelUpWnd", [
+        node("topform", (0, 280), [widget(1136, 80)]),
+        node("leftbuildform", (-400, 20), [widget(300, 420)]),
+        node("infoform", (120, 20), [widget(800, 420)], [
+            node("leftform", (-180, 0), [widget(440, 420)], [
+                lb("conditiontitleLb", (0, 190), 22, w=300, h=26),
+                node("conditionpanel", (-215, 150), [grid_view(430, 340), widget(430, 340)], [
+                    node("conditionwd", None, [widget(430, 340, 2)]),
+                ]),
+                node("conditioncell", None, [widget(430, 64)], [
+                    sp("unconditionSp", "jz_weidacheng", 28, 28, (-190, 0), depth=4),
+                    node("queueform", None, [widget(400, 60)], [
+                        lb("queuedesLb", (-80, 0), w=200, h=24),
+                        lb("queuelefttimeLb", (60, 0), w=120, h=24),
+                        node("speedUpBtn", (152, 0), [
+                            sprite("jz_zonganniu", 110, 48, 3),
+                            collider(110, 48),
+                            ui_button(),
+                        ], [sp("iconSp", "", 40, 40, (-50, 0), depth=4), lb("btnLb", w=90, h=24, depth=5)]),
+                    ]),
+                    node("buildingconditionform", None, [widget(400, 60)], [
+                        sp("buildingtagSp", "jz_jianzhu", 40, 40, (-150, 0), depth=4),
+                        lb("buildingconditionLb", (-20, 0), w=220, h=24),
+                        node("buildinggoBtn", (152, 0), [
+                            sprite("btn_small", 110, 48, 3),
+                            collider(110, 48),
+                            ui_button(),
+                        ], [lb("btnLb", w=90, h=24, depth=5)]),
+                    ]),
+                    node("resform", None, [widget(400, 60)], [
+                        sp("restagSp", "", 40, 40, (-150, 0), depth=4),
+                        lb("resLb", (-20, 0), w=220, h=24),
+                        node("resAddBtn", (152, 0), [sprite("btn_add", 48, 48, 3), collider(48, 48), ui_button()]),
+                    ]),
+                ], False),
+            ]),
+            node("rightform", (220, 0), [widget(340, 420)], [
+                node("buildingcellpos", (0, 80), [widget(300, 260)]),
+                node("leveleffectform", (0, -130), [widget(340, 160)], [
+                    lb("leveleffecttitleLb", (0, 60), 22, w=300, h=26),
+                    node("leveleffectpanel", (-170, 40), [grid_view(340, 120, 3), widget(340, 120)],
+                        [node("leveleffectwd", None, [widget(340, 120, 2)])]),
+                    # As wide as the effects' view; a long effect shrinks into the row.
+                    node("effectcell", None, [widget(340, 44)], [
+                        sp("tagSp", "", 36, 36, (-148, 0), depth=4),
+                        lb("effectLb", (-124, 0), w=290, h=24, pivot="Left", overflow="ShrinkContent"),
+                    ], False),
+                ]),
+            ]),
+        ]),
+        node("actionform", (0, -250), [widget(1136, 100)], [
+            node("usetimeform", (-300, 0), [widget(400, 80)], [
+                lb("origiontimestrLb", (-100, 20), w=140, h=24),
+                lb("origiontimeLb", (60, 20), w=140, h=24),
+                lb("realtimestrLb", (-100, -20), w=140, h=24),
+                lb("realtimeLb", (60, -20), w=140, h=24),
+            ]),
+            node("immiteBtn", (120, 0), [sprite("btn_yellow", 200, 70, 3), collider(200, 70), ui_button()], [
+                lb("costLb", (0, 16), w=120, h=24, depth=5),
+                lb("btnLb", (0, -16), w=180, h=24, depth=5),
+            ]),
+            node("buildBtn", (360, 0), [sprite("btn_green", 200, 70, 3), collider(200, 70), ui_button()], [
+                sp("iconSp", "jz_shengji", 40, 40, (-60, 0), depth=4),
+                lb("btnLb", (20, 0), w=140, h=24, depth=5),
+            ]),
+            sp("guideArow", "guide_arrow", 60, 60, (360, 70), active=False, depth=6),
+        ]),
+    ])
+
+
+def buildinglevel_up_bar():
+    return node("BuildinglevelUpBar", None, [widget(760, 90)], [
+        node("levelUpBar", (-120, 0), [widget(420, 36, 2), component("UIProgressBar", value=0)], [
+            sp("topSp", "jiugongge_dadutiao_tiaohuang", 420, 36, depth=3),
+            lb("levelAndNameLb", (-100, 0), w=200, h=24, depth=5),
+            lb("leftTimeLb", (120, 0), w=200, h=24, depth=5),
+        ]),
+        node("cancelBtn", (160, 0), [sprite("jz_hongananniu", 120, 56, 3), collider(120, 56), ui_button()], [
+            lb("btnLb", h=24, depth=5),
+        ], False),
+        node("speedUpBtn", (300, 0), [sprite("jz_zonganniu", 120, 56, 3), collider(120, 56), ui_button()], [
+            lb("btnLb", h=24, depth=5),
+        ], False),
+        node("freeTimeBtn", (300, 0), [sprite("jz_mianfeianniu", 120, 56, 3), collider(120, 56), ui_button()], [
+            lb("btnLb", h=24, depth=5),
+        ], False),
+        node("helpBtn", (300, 0), [sprite("jz_lananniu", 120, 56, 3), collider(120, 56), ui_button()], [
+            lb("btnLb", h=24, depth=5),
+        ], False),
+        node("levelupBtn", (280, 0), [sprite("jz_zonganniu", 160, 56, 3), collider(160, 56), ui_button()], [
+            lb("btnLb", w=140, h=24, depth=5),
+        ]),
+        sp("guideArow", "guide_arrow", 60, 60, (280, 60), active=False, depth=6),
+        lb("maxLevelLb", (200, 0), active=False, w=300, h=24),
+    ])
+
+
+def construct_multi_use_wnd():
+    return node("ConstructMultiUseWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 600, 520, 0), collider(600, 520)]),
+        node("Node", None, None, [
+            button("closebtn", "btn_close", 56, 56, (280, 230)),
+            lb("freetimeLeftLb", (0, 120), w=400, h=28, depth=2, overflow="ShrinkContent"),
+            node("queuepos", (0, 180)),
+            sp("tipssp", "tips_bg", 420, 36, (0, 70), [lb("tipsLb", w=400, h=28, depth=3, overflow="ShrinkContent")],
+                depth=4),
+            node("buttonnode", None, None, [
+                node("reducetenbtn", (-170, 0), [sprite("btn_minus_ten", 60, 56, 5), collider(60, 56), ui_button()]),
+                node("reduceonebtn", (-100, 0), [sprite("btn_minus", 60, 56, 6), collider(60, 56), ui_button()]),
+                sp("numbgsp", "num_bg", 110, 44, None, [lb("numLb", None, 24, depth=7, overflow="ShrinkContent")],
+                    depth=8),
+                node("addonebtn", (100, 0), [sprite("btn_plus", 60, 56, 9), collider(60, 56), ui_button()]),
+                node("addtenbtn", (170, 0), [sprite("btn_plus_ten", 60, 56, 10), collider(60, 56), ui_button()]),
+            ]),
+            lb("totaltimeLb", (0, -60), w=400, h=28, depth=11, overflow="ShrinkContent"),
+            node("bottom", (0, -150), None, [
+                node("usebtn", (-110, 0), [sprite("btn_yellow", 180, 60, 13), collider(180, 60), ui_button()], [
+                    lb("btnLb", None, 22, w=160, depth=12, overflow="ShrinkContent"),
+                ]),
+                node("quitbtn", (110, 0), [sprite("btn_blue", 180, 60, 15), collider(180, 60), ui_button()], [
+                    lb("btnLb", None, 22, w=160, depth=14, overflow="ShrinkContent"),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def construct_queue_bar():
+    return node("ConstructQueueBar", None, [widget(420, 60, 20)], [
+        node("barsp", (0, -10), [
+            sprite("bar_bg", 400, 24, 21),
+            component("UIProgressBar", value=0, foreground="barsp/fg"),
+        ], [sp("fg", "bar_fg", 400, 24, depth=22, spriteType="Filled", fillDirection="Horizontal", fillAmount=0)]),
+        lb("nameLb", (0, 18), w=300, h=24, depth=23, overflow="ShrinkContent"),
+        lb("lefttimeLb", (0, -10), 18, w=200, h=24, depth=24, overflow="ShrinkContent"),
+    ])
+
+
+def construct_speed_up_wnd():
+    return node("ConstructSpeedUpWnd", None, [panel()], [
+        bgsp(),
+        node("Node", None, None, [
+            lb("titleLb", (0, 280), 28, w=300, h=34, depth=25, overflow="ShrinkContent"),
+            node("closebtn", (280, 290), [sprite("btn_close", 56, 56, 26), collider(56, 56), ui_button()]),
+            node("queue", (0, 220)),
+            node("contentview", (-210, 170), [grid_view(420, 432)], [
+                node("content", None, [widget(420, 432, 1)]),
+            ]),
+            node("speedupcell", None, [widget(420, 108, 3)], [
+                node("item", (-160, 0), None, [
+                    sp("special", "jz_mianfei", 90, 90, None, [
+                        sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=27),
+                        sp("specialsp", "jz_shizhong", 60, 60, depth=28),
+                    ], depth=29),
+                    node("itempos"),
+                    lb("nameLb", (0, -50), 18, h=24, depth=30, overflow="ShrinkContent"),
+                    lb("owncountLb", (0, -40), 18, h=24, depth=31, overflow="ShrinkContent"),
+                ]),
+                # Between the item and the buttons (which start 68 right of the middle), so that a long
+                # title or description shrinks into its place and never runs under a button.
+                lb("titleLb", (-24, 30), 22, w=168, depth=32, overflow="ShrinkContent"),
+                lb("desLb", (-24, -10), 18, w=168, h=50, depth=33, overflow="ShrinkContent"),
+                node("immitily", (138, 0), None, [
+                    node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, 36), collider(140, 56), ui_button()], [
+                        lb("costLb", (10, 10), 18, h=24, depth=34, overflow="ShrinkContent"),
+                        lb("btnLb", (0, -12), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
+                    ]),
+                ], False),
+                node("freetime", (138, 0), None, [
+                    node("freeBtn", None, [sprite("btn_green", 140, 56, 39), collider(140, 56), ui_button()], [
+                        sp("lucksp", "common_lock", 30, 36, depth=37),
+                        lb("freeLb", w=120, h=24, depth=38, overflow="ShrinkContent"),
+                    ]),
+                ], False),
+                node("haditem", (138, 0), None, [
+                    node("useBtn", (0, 18), [sprite("btn_yellow", 140, 44, 41), collider(140, 44), ui_button()], [
+                        lb("btnLb", None, 18, w=120, h=24, depth=40, overflow="ShrinkContent"),
+                    ]),
+                    node("batchuseBtn", (0, -30), [sprite("btn_blue", 140, 44, 43), collider(140, 44), ui_button()], [
+                        lb("btnLb", None, 18, w=120, h=24, depth=42, overflow="ShrinkContent"),
+                    ]),
+                ], False),
+                node("unhaditem", (138, 0), None, [
+                    node("buyBtn", None, [sprite("btn_yellow", 140, 56, 47), collider(140, 56), ui_button()], [
+                        sp("costsp", "", 24, 24, (-30, 10), depth=44),
+                        lb("costLb", (20, 10), 18, w=80, h=24, depth=45, overflow="ShrinkContent"),
+                        lb("btnLb", (0, -12), 18, w=120, h=24, depth=46, overflow="ShrinkContent"),
+                    ]),
+                ], False),
+            ]),
+        ]),
+    ])
+
+
+def res_use_add_wnd():
+    return node("ResUseAddWnd", None, [panel()], [
+        bgsp(),
+        node("Node", None, None, [
+            lb("titleLb", (0, 280), 28, w=300, h=34, depth=1, overflow="ShrinkContent"),
+            node("closebtn", (280, 290), [sprite("btn_close", 56, 56, 2), collider(56, 56), ui_button()]),
+            node("tagform", (0, 230), None, [
+                node("tagbtn_1", (-220, 0), [
+                    sprite("jiugongge_shangyeqian_ct", 100, 50, 5),
+                    collider(100, 50),
+                    ui_button(),
+                ], [
+                    sp("resSp", "", 30, 30, (-25, 0), depth=3),
+                    lb("resLb", (15, 0), 18, w=60, h=24, overflow="ShrinkContent"),
+                ]),
+                node("tagbtn_2", (-110, 0), [
+                    sprite("jiugongge_shangyeqian_ct", 100, 50, 8),
+                    collider(100, 50),
+                    ui_button(),
+                ], [
+                    sp("resSp", "", 30, 30, (-25, 0), depth=6),
+                    lb("resLb", (15, 0), 18, w=60, h=24, depth=7, overflow="ShrinkContent"),
+                ]),
+                node("tagbtn_3", None, [
+                    sprite("jiugongge_shangyeqian_ct", 100, 50, 11),
+                    collider(100, 50),
+                    ui_button(),
+                ], [
+                    sp("resSp", "", 30, 30, (-25, 0), depth=9),
+                    lb("resLb", (15, 0), 18, w=60, h=24, depth=10, overflow="ShrinkContent"),
+                ]),
+                node("tagbtn_4", (110, 0), [
+                    sprite("jiugongge_shangyeqian_ct", 100, 50, 14),
+                    collider(100, 50),
+                    ui_button(),
+                ], [
+                    sp("resSp", "", 30, 30, (-25, 0), depth=12),
+                    lb("resLb", (15, 0), 18, w=60, h=24, depth=13, overflow="ShrinkContent"),
+                ]),
+                node("tagbtn_5", (220, 0), [
+                    sprite("jiugongge_shangyeqian_ct", 100, 50, 17),
+                    collider(100, 50),
+                    ui_button(),
+                ], [
+                    sp("resSp", "", 30, 30, (-25, 0), depth=15),
+                    lb("resLb", (15, 0), 18, w=60, h=24, depth=16, overflow="ShrinkContent"),
+                ]),
+            ]),
+            contentview(),
+        ]),
+    ])
+
+
+def rescell():
+    return node("Rescell", None, [widget(420, 108, 30)], [
+        node("item", (-160, 0), None, [
+            sp("special", "jz_mianfei", 90, 90, None, [
+                sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=31),
+                sp("specialsp", "jz_shizhong", 60, 60, depth=32),
+            ], depth=33),
+            node("itempos"),
+            lb("nameLb", (0, -50), 18, h=24, depth=34, overflow="ShrinkContent"),
+            lb("owncountLb", (0, -40), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
+        ]),
+        # Between the item and the buttons (which start 68 right of the middle), so that a long
+        # title or description shrinks into its place and never runs under a button.
+        lb("titleLb", (-24, 30), 22, w=168, depth=36, overflow="ShrinkContent"),
+        lb("desLb", (-24, -10), 18, w=168, h=50, depth=37, overflow="ShrinkContent"),
+        node("immitily", (138, 0), None, [
+            node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, 40), collider(140, 56), ui_button()], [
+                lb("costLb", (10, 10), 18, h=24, depth=38, overflow="ShrinkContent"),
+                lb("btnLb", (0, -12), 18, w=120, h=24, depth=39, overflow="ShrinkContent"),
+            ]),
+        ], False),
+        node("freetime", (138, 0), None, [
+            node("freeBtn", None, [sprite("btn_green", 140, 56, 43), collider(140, 56), ui_button()], [
+                sp("lucksp", "common_lock", 30, 36, depth=41),
+                lb("freeLb", w=120, h=24, depth=42, overflow="ShrinkContent"),
+            ]),
+        ], False),
+        node("haditem", (138, 0), None, [
+            node("useBtn", (0, 18), [sprite("btn_yellow", 140, 44, 45), collider(140, 44), ui_button()], [
+                lb("btnLb", None, 18, w=120, h=24, depth=44, overflow="ShrinkContent"),
+            ]),
+            node("batchuseBtn", (0, -30), [sprite("btn_blue", 140, 44, 47), collider(140, 44), ui_button()], [
+                lb("btnLb", None, 18, w=120, h=24, depth=46, overflow="ShrinkContent"),
+            ]),
+        ], False),
+        node("unhaditem", (138, 0), None, [
+            node("buyBtn", None, [sprite("btn_yellow", 140, 56, 51), collider(140, 56), ui_button()], [
+                sp("costsp", "", 24, 24, (-30, 10), depth=48),
+                lb("costLb", (20, 10), 18, w=80, h=24, depth=49, overflow="ShrinkContent"),
+                lb("btnLb", (0, -12), 18, w=120, h=24, depth=50, overflow="ShrinkContent"),
+            ]),
+        ], False),
+    ])
+
+
+def resunenougth_wnd():
+    return node("ResunenougthWnd", None, [panel()], [
+        bgsp(),
+        node("Node", None, None, [
+            lb("titleLb", (0, 280), 28, w=300, h=34, depth=52, overflow="ShrinkContent"),
+            node("closebtn", (280, 290), [sprite("btn_close", 56, 56, 53), collider(56, 56), ui_button()]),
+            node("resform", (0, 230), None, [
+                sp("resSp", "", 40, 40, (-80, 0), depth=54),
+                lb("resLb", (40, 0), 22, w=200, depth=55, overflow="ShrinkContent"),
+            ]),
+            node("alchemyNode", (0, 230), None, [
+                lb("lefttimeLb", None, 22, w=360, depth=56, overflow="ShrinkContent"),
+            ]),
+            contentview(),
+        ]),
+    ])
+
+
+def building_res_wnd():
+    return node("BuildingResWnd", None, [panel()], [
+        bgsp_part(),
+        node("levelUpNodePos", (0, -272)),
+        node("leftNodePos", (-410, 10)),
+        node("topTitleGo", (0, 286)),
+        node("infoNodePosGo", (-410, 10)),
+        lb("desLb", (150, 210), 18, w=360, h=60, depth=1, overflow="ShrinkContent"),
+        lb("leveleffecttitleLb", (150, 160), 22, w=300, h=28, depth=2, overflow="ShrinkContent"),
+        node("contentview", (-60, 130), [grid_view(420, 240)], [
+            node("content", None, [widget(420, 100, 1)]),
+        ]),
+        rescell_part(),
+        node("gainBtn", (150, -185), [sprite("btn_yellow", 180, 60, 11), collider(180, 60), ui_button()], [
+            lb("btnLb", None, 22, w=160, depth=10, overflow="ShrinkContent"),
+        ]),
+    ])
+
+
+def building_warehouse_wnd():
+    return node("BuildingWarehouseWnd", None, [panel()], [
+        bgsp_part(),
+        node("levelUpNodePos", (0, -272)),
+        node("leftNodePos", (-410, 10)),
+        node("topTitleGo", (0, 286)),
+        node("infoNodePosGo", (-410, 10)),
+        lb("desLb", (150, 210), 18, w=360, h=60, depth=1, overflow="ShrinkContent"),
+        lb("leveleffecttitleLb", (150, 160), 22, w=300, h=28, depth=2, overflow="ShrinkContent"),
+        node("contentview", (-60, 130), [grid_view(420, 300)], [
+            node("content", None, [widget(420, 100, 1)]),
+        ]),
+        rescell_part(),
+    ])
+
+
+
 def layouts(ui_root):
     return {
         "Buildings/BuildingCell": building_cell(),
         "AreaUnlock/AreaUnlockNewAreaOpenWnd": area_unlock_new_area_open_wnd(),
         "AttrAdd/AttrAddShowWnd": attr_add_show_wnd(),
+        "Buildings/BuildingAreaWnd": building_area_wnd(),
+        "Buildings/BuildingCreateChooseWnd": building_create_choose_wnd(),
+        "Buildings/BuildingDetailWnd": building_detail_wnd(),
+        "Buildings/BuildingInfolNode": building_infol_node(),
+        "Buildings/BuildingLeftNode": building_left_node(),
+        "Buildings/BuildingLevelUpWnd": building_level_up_wnd(),
+        "Buildings/BuildinglevelUpBar": buildinglevel_up_bar(),
+        "Buildings/Construct/ConstructMultiUseWnd": construct_multi_use_wnd(),
+        "Buildings/Construct/ConstructQueueBar": construct_queue_bar(),
+        "Buildings/Construct/ConstructSpeedUpWnd": construct_speed_up_wnd(),
+        "Buildings/Construct/ResUseAddWnd": res_use_add_wnd(),
+        "Buildings/Construct/Rescell": rescell(),
+        "Buildings/Construct/ResunenougthWnd": resunenougth_wnd(),
+        "Buildings/ResBuilding/BuildingResWnd": building_res_wnd(),
+        "Buildings/ResBuilding/BuildingWarehouseWnd": building_warehouse_wnd(),
     }

@@ -104,12 +104,13 @@ void BuildingMapControl::init() {
     m_locks.clear();
     m_willunlocks.clear();
 
-    const auto* scaleRow = Proto::fixed_rows::CITY_BUILDING_SCALE.find("building objects keep scale 1");
+    const auto* scaleRow =
+        Proto::fixed_rows::BUILDING_COMMON_VALUE_BUILDING_CALSE.find("building objects keep scale 1");
     if (scaleRow && !scaleRow->values.empty()) {
         m_buildingscale = static_cast<float>(scaleRow->values[0]) / 100.0f;
     } else if (scaleRow) {
         LoggerHelper::ErrorF("table build_com_proto row {} has no values: building objects keep scale 1",
-                             Proto::fixed_rows::CITY_BUILDING_SCALE.key);
+                             Proto::fixed_rows::BUILDING_COMMON_VALUE_BUILDING_CALSE.key);
     }
     if (m_guiderow) {
         engine::Transform* t = m_guiderow->transform();

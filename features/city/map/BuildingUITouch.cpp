@@ -46,7 +46,8 @@ void BuildingUITouch::initDrag() {
     m_dragMax = TAP_LIMIT;
     m_rate = PAN_RATE;
 
-    const auto* row = Proto::fixed_rows::CITY_FIELD_OF_VIEW.find("a pinch leaves the lens where it is");
+    const auto* row =
+        Proto::fixed_rows::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW.find("a pinch leaves the lens where it is");
     if (row && row->values.size() >= 2) {
         m_fieldofviewMin = static_cast<float>(row->values[0]);
         m_fieldofviewMax = static_cast<float>(row->values[1]);
@@ -54,7 +55,7 @@ void BuildingUITouch::initDrag() {
         // Without the limits a pinch would leave the lens where it is.
         if (row) {
             LoggerHelper::ErrorF("table build_com_proto row {} lacks the two field-of-view limits",
-                                 Proto::fixed_rows::CITY_FIELD_OF_VIEW.key);
+                                 Proto::fixed_rows::BUILDING_COMMON_VALUE_BUILDINGMAP_FIELDOFVIEW.key);
         }
         const float fov = m_worldCamera ? m_worldCamera->fieldOfView : 0.0f;
         m_fieldofviewMin = m_fieldofviewMax = fov;

@@ -125,12 +125,8 @@ void ConstructQueueManager::onQueueClealCd(const ConstructQueueVo& queue) {
 }
 
 void ConstructQueueManager::onQueueQuitGrade(const ConstructQueueVo& queue) {
-    const auto values =
-        BuildingUtil::getBuildingCommonValue(BuildingDefine::BUILDING_COMMON_VALUE_QUIT_RETURN_RES_PERCENT);
-    if (values.empty()) {
-        LoggerHelper::ErrorF("build_com_proto has no refund percent (row {})",
-                             BuildingDefine::BUILDING_COMMON_VALUE_QUIT_RETURN_RES_PERCENT);
-    }
+    const auto values = BuildingUtil::getBuildingCommonValue(
+        Proto::fixed_rows::BUILDING_COMMON_VALUE_QUIT_RETURN_RES_PERCENT, "the refund is shown as 0 %");
     const int32_t percent = values.empty() ? 0 : values.front();
     const int32_t id = queue.p_id;
     DialogArgs args;

@@ -43,13 +43,9 @@ int32_t BuildingResData::hourlyOutput(int32_t buildingType, int32_t level) {
 }
 
 int32_t BuildingResData::outputHoursLimit() {
-    const auto values = BuildingUtil::getBuildingCommonValue(BuildingDefine::BUILDING_COMMON_VALUE_OUTPUT_HOURS_LIMIT);
-    if (values.empty()) {
-        LoggerHelper::ErrorF("build_com_proto has no output-hours limit (row {})",
-                             BuildingDefine::BUILDING_COMMON_VALUE_OUTPUT_HOURS_LIMIT);
-        return 0;
-    }
-    return values.front();
+    const auto values = BuildingUtil::getBuildingCommonValue(
+        Proto::fixed_rows::BUILDING_COMMON_VALUE_OUTPUT_HOURS_LIMIT, "a resource building holds no output");
+    return values.empty() ? 0 : values.front();
 }
 
 int32_t BuildingResData::outputLimit(int32_t buildingType, int32_t level) {

@@ -43,7 +43,7 @@ namespace {
 
 constexpr int CONDITION_CELL_W = 430;
 constexpr int CONDITION_CELL_H = 64;
-constexpr int EFFECT_CELL_W = 430;
+constexpr int EFFECT_CELL_W = 340;
 constexpr int EFFECT_CELL_H = 44;
 
 void rock(GameObject* go) {

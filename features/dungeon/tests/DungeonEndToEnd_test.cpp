@@ -68,7 +68,7 @@ protected:
         ClientHarness::TearDown();
         dungeon.reset();
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     peer::PeerDungeonWorld peerWorld() {
         peer::PeerDungeonWorld copy;
         dungeon->with([&](peer::PeerDungeonWorld& w) { copy = w; });

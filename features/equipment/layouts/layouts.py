@@ -1,9 +1,12 @@
-"""The item tip window under content/Prefabs/UI/Item/ (the equipment windows' other layouts under
-content/Prefabs/UI/Equip/ are kept as files). Written by tools/layouts/make_layouts.py.
+"""The equipment windows: the item tip window under content/Prefabs/UI/Item/; under
+content/Prefabs/UI/Equip/ the equipment information window and tip with its change, gem stone
+change and source panels, the gem stone choice and the gem stone cell; under
+content/Prefabs/UI/Role/ the equipment choice and the hero's equipment and soul cells.
+Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, tap, widget
-from parts import lb
+from prefab import collider, component, grid_view, node, panel, sprite, tap, ui_button, widget
+from parts import button, caption, lb, sp
 
 
 def tab(name, pos):
@@ -23,5 +26,544 @@ def new_tips_wnd():
     ])
 
 
+def top_left_text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 24, depth=5, pivot="TopLeft", **extra)
+
+
+def text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 22, depth=4, **extra)
+
+
+def group(name, pos=None, children=None, active=True):
+    return node(name, pos, [widget(10, 10)], children, active)
+
+
+def add_sp():
+    return node("addSp", None, [sprite("add", 40, 40, 4), ui_button(), collider(96, 96)], active=False)
+
+
+def icon_sp():
+    return node("iconSp", None, [sprite("icon_item", 84, 84, 3), ui_button(), collider(84, 84)], active=False)
+
+
+def currentgoldsp(name, pos=None):
+    return node(name, pos, [sprite("res_4", 30, 30, 3), collider(30, 30)])
+
+
+def currentmoneysp(name, pos=None):
+    return node(name, pos, [sprite("res_3", 30, 30, 3), collider(30, 30)])
+
+
+def btn_close():
+    return node("btnClose", (430, 290), [sprite("btn_close", 56, 56, 3), collider(56, 56), ui_button()])
+
+
+def bgsp():
+    return node("bgsp", None, [sprite("wnd_bg", 900, 620, 0), collider(900, 620)])
+
+
+def maxform(pos=None):
+    return group("maxform", pos, [top_left_text("maxLb", w=200)])
+
+
+def buy_btn(name, pos=None):
+    return node(name, pos, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
+        caption(),
+    ])
+
+
+def remove_btn(name, pos=None, active=True):
+    return node(name, pos, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
+        top_left_text("btnLb", (-50, 10), w=120),
+    ], active=active)
+
+
+def gofield_btn(name, pos=None):
+    return node(name, pos, [sprite("btn_yellow", 160, 50, 3), collider(160, 50), ui_button()], [
+        lb("btnLb", w=140, h=26),
+    ])
+
+
+def bottom(pos=None):
+    return group("Bottom", pos, [buy_btn("levelupbtn")])
+
+
+def otherbg(name):
+    return group(name, None, [
+        top_left_text("titleLb", w=200),
+        top_left_text("desLb", (0, -34), w=340, overflow="ResizeHeight"),
+    ])
+
+
+def attronenode_part(name, pos=None):
+    return group(name, pos, [
+        top_left_text("attraddafterLb", (90, 0), w=200),
+        top_left_text("attrnowaddLb", w=200),
+        top_left_text("attrstrLb", (-120, 0), w=200),
+    ])
+
+
+def attronenode(name):
+    return group(name, None, [
+        top_left_text("attrafterLb", w=200),
+        top_left_text("attrnowLb", w=200),
+        top_left_text("attrstrLb", w=200),
+    ])
+
+
+def effectcell(pos=None):
+    return group("effectcell", pos, [
+        top_left_text("effectstrLb", w=160),
+        top_left_text("effectLb", (170, 0), w=80),
+        top_left_text("effectaddLb", (256, 0), w=80),
+    ], active=False)
+
+
+def strengthnode(name, pos=None):
+    return group(name, pos, [
+        top_left_text("attrstrLb", w=150),
+        top_left_text("attrnowLb", (150, 0), w=80),
+        sp("rowsp", "jiantou", 24, 20, (235, -10), depth=3),
+        top_left_text("attrafterLb", (265, 0), w=80),
+    ])
+
+
+def equip_select_cell():
+    return node("EquipSelectCell", None, None, [
+        sp("cellBg", "jiugongge_chuchu", 400, 124, (193, -55)),
+        node("iconform", (193, -55), None, [
+            node("iconpos", (-140, 0), [widget(2, 2, 1)]),
+            text("levelLb", (-140, -48), 18, w=80),
+        ]),
+        lb("nameLb", (133, -15), 22, w=200, h=26),
+        node("equipBtn", (333, -85), [sprite("btn_yellow", 110, 44, 3), collider(110, 44), ui_button()], [
+            lb("btnLb", w=90, h=26),
+        ]),
+        text("ownerstrLb", (253, -15), 18, w=90),
+        text("ownerLb", (333, -15), 18, w=90),
+        node("attrpos", (133, -45), [widget(2, 2, 1)]),
+        node("AttrNode", None, None, [text("attrstrLb", None, 18, w=90), text("attrLb", (60, 0), 18, w=60)], False),
+    ], False)
+
+
+def btn(i):
+    return node("btn%d" % i, (0, 260 - 80 * i), [
+        sprite("jiugongge_touming_di", 150, 72, 6),
+        collider(150, 72),
+        ui_button(),
+    ], [lb("btnLb", None, 22, w=120, h=26, depth=8), sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7)])
+
+
+def btn_row(i):
+    return node("btn%d" % i, (0, 260 - 80 * i), [
+        sprite("jiugongge_touming_di", 150, 72, 6),
+        collider(150, 72),
+        ui_button(),
+    ], [
+        lb("btnLb", None, 22, w=120, h=26, depth=8),
+        sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7),
+        sp("leveluptip", "tip_red", 24, 24, (48, 24), active=False, depth=9),
+    ])
+
+
+def equip_change():
+    return node("EquipChange", None, [panel()], [
+        lb("tiptipLb", (0, 250), w=600, h=26),
+        node("contentview", (-350, 240), [grid_view(840, 400, 1)], [
+            node("content", None, [widget(2, 2, 1)]),
+        ]),
+        lb("tipLb", (0, 60), 22, w=600),
+        node("toppanel", None, [panel()], [
+            node("bottom", (0, -200), None, [
+                node("bottomtitle", (0, 90), None, [lb("previewLb", None, 22, w=300, h=26)]),
+                node("leftbtn", (-400, 0), [sprite("btn_left", 50, 80, 3), collider(50, 80), ui_button()]),
+                node("rightbtn", (400, 0), [sprite("btn_right", 50, 80, 3), collider(50, 80), ui_button()]),
+                node("preview", (-340, 40), [grid_view(700, 140)], [node("content", None, [widget(2, 2, 1)])]),
+            ]),
+        ]),
+        equip_select_cell(),
+    ])
+
+
+def equip_gem_stone_change():
+    return node("EquipGemStoneChange", None, [panel()], [
+        lb("tiptipLb", (0, 250), w=600, h=26),
+        node("contentview", (-406, 200), [grid_view(812, 400, 1)], [
+            node("content", None, [widget(2, 2, 1)]),
+        ]),
+        node("empty", None, None, [
+            lb("tipLb", (0, 40), 22, w=600),
+            gofield_btn("gofieldBtn", (-120, -240)),
+            gofield_btn("gobuyBtn", (120, -240)),
+        ]),
+        equip_select_cell(),
+    ])
+
+
+def equip_gem_stone_select_wnd():
+    return node("EquipGemStoneSelectWnd", None, [panel()], [
+        bgsp(),
+        lb("titleLb", (0, 290), 28, w=300),
+        btn_close(),
+        node("infonode", None, [widget(2, 2, 1)]),
+    ])
+
+
+def equip_info_tip():
+    return node("EquipInfoTip", None, [panel()], [
+        group("Left", (-260, 0), [
+            group("roletypenode", (-60, 150), [
+                sp("roletypesp", "wuli", 28, 28, depth=3),
+                top_left_text("roletypeLb", (20, 10)),
+            ]),
+            top_left_text("equipposLb", (60, 160), w=120),
+            group("suitform", (120, 220), [
+                node("suitBtn", None, [sprite("anniu", 110, 44, 3), collider(110, 44), ui_button()], [
+                    caption(w=100),
+                ]),
+                sp("suittasp", "suit_tag", 36, 36, (-80, 0), depth=3),
+            ]),
+            top_left_text("nameLb", (-60, 240), 24, w=240),
+            group("starnode", (0, 190), [sp("star", "star", 24, 24, depth=3)]),
+            group("itempos", (0, 60), [group("itemeffectpos")]),
+            group("hunnode", (0, -120), [
+                group("huninfo", None, [
+                    top_left_text("titleLb", (-100, 60), w=200),
+                    node("contentview", (-160, 30), [grid_view(540, 120, 10)], [group("content")]),
+                ]),
+            ]),
+        ]),
+        group("Right", (120, 0), [
+            group("info", (-140, 0), [
+                node("contentview", (0, 230), [grid_view(360, 380, 10)], [
+                    group("content", None, [
+                        group("infonode", (10, -16), [
+                            group("attrbg", None, [
+                                top_left_text("titleLb", w=200),
+                                group("attrnode", (0, -34)),
+                                top_left_text("attrLb", (0, -34), w=340),
+                            ]),
+                            group("gemstone", None, [
+                                top_left_text("titleLb", w=200),
+                                group("gemstoneposnode", (80, -34)),
+                                effectcell((0, -34)),
+                            ]),
+                            group("enchantbg", None, [
+                                top_left_text("titleLb", w=200),
+                                group("enchantnode", (0, -34)),
+                                top_left_text("enchantAttrLb", (0, -34), w=340, overflow="ResizeHeight"),
+                            ]),
+                            group("levelbg", None, [
+                                top_left_text("titleLb", w=200),
+                                group("levelnode", (80, -34)),
+                                group("levelcellnode", (0, -34), [
+                                    top_left_text("levelLb", w=80),
+                                    top_left_text("effectLb", (90, 0), w=250, overflow="ResizeHeight"),
+                                ], active=False),
+                            ]),
+                            group("suitbg", None, [
+                                top_left_text("titleLb", w=200),
+                                group("suitposnode", (10, -34)),
+                                group("suitlbnode", (0, -34), [
+                                    top_left_text("countLb", w=80),
+                                    top_left_text("effectLb", (90, 0), w=250, overflow="ResizeHeight"),
+                                ], active=False),
+                            ]),
+                            otherbg("otherbg"),
+                            otherbg("fuwenbg"),
+                        ]),
+                    ]),
+                ]),
+                remove_btn("removeBtn", (180, -250), active=False),
+                remove_btn("fromBtn", (180, -250)),
+            ], active=False),
+            group("strength", (40, 0), [
+                strengthnode("strengthnode", (-170, 200)),
+                strengthnode("attronenode", (-170, 160)),
+                strengthnode("attrtwonode", (-170, 120)),
+                group("currentsp", (-170, 40), [
+                    top_left_text("currentstrLb"),
+                    currentmoneysp("currentmoneysp", (110, -12)),
+                    top_left_text("currentmoneyLb", (130, 0)),
+                    currentgoldsp("currentgoldsp", (240, -12)),
+                    top_left_text("currentgoldLb", (260, 0)),
+                ]),
+                sp("strengthbgsp", "strength_bg", 360, 150, (-170, -40), [
+                    top_left_text("coststrLb", w=80),
+                    currentmoneysp("costsp", (90, -12)),
+                    top_left_text("costLb", (110, 0)),
+                    currentgoldsp("costgoldsp", (210, -12)),
+                    top_left_text("costgoldLb", (230, 0), w=80),
+                    top_left_text("currentsuccessstrLb", (0, -40), w=160),
+                    top_left_text("currentsuccessLb", (165, -40), w=60),
+                    top_left_text("currentsuccessaddLb", (227, -40), w=80),
+                    node("goldToggle", (0, -80), [
+                        sprite("toggle_bg", 36, 36, 3),
+                        collider(36, 36),
+                        component("UIToggle"),
+                    ], [sp("mark", "toggle_mark", 30, 30, depth=3)]),
+                    top_left_text("costgoldsuccessLb", (30, -80), w=300),
+                ]),
+                remove_btn("strengthbtn", (-90, -220)),
+                node("strengthtenbtn", (90, -220), [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
+                    top_left_text("btnLb", (-50, 10), w=120),
+                    sp("tipSp", "tip_red", 24, 24, (60, 24), active=False, depth=9),
+                ]),
+            ], active=False),
+            group("enchatStone", (40, 0), [
+                group("attrInfoNodeGo"),
+                top_left_text("attrLb", w=200),
+                sp("bgsp", "bgsp", 40, 40, None, [
+                    sp("currentsp", "currentsp", 40, 40, None, [top_left_text("curTipsLb", w=200)], depth=3),
+                ], depth=3),
+                top_left_text("emptyLb", w=200),
+                group("itemposNodeGo", None, [sp("emptyItemSp", "emptyItemSp", 40, 40, depth=3)]),
+                node("removeBtn", None, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
+                    caption("removebtnLb"),
+                ]),
+            ], active=False),
+            group("gemstone", (40, 0), [
+                node("contentview", (-200, 240), [grid_view(490, 500, 11)], [
+                    group("content", None, [
+                        group("node", (200, -240), [
+                            group("inlayinfo", (0, 60), [
+                                buy_btn("buyBtn", (0, -290)),
+                                group("effectnode", (0, -100), [
+                                    effectcell(),
+                                    group("effectpos", (-170, -34)),
+                                    top_left_text("effectstrLb", (-170, 0), w=200),
+                                ]),
+                                top_left_text("fulleffecttipLb", (-170, -220), w=440, overflow="ResizeHeight"),
+                                group("inlaynode", (-100, -50)),
+                                top_left_text("inlaystrLb", (-170, 20), w=200),
+                            ]),
+                            group("punchinfo", (0, 200), [
+                                group("fullnode", None, [top_left_text("fullLb", (-170, -40), w=200)]),
+                                group("punchnode", None, [
+                                    top_left_text("desLb", (-20, -40), w=290, overflow="ResizeHeight"),
+                                    top_left_text("indexLb", (-130, -50), w=200),
+                                    node("punchBtn", (100, -50), [
+                                        sprite("anniu", 140, 56, 3),
+                                        collider(140, 56),
+                                        ui_button(),
+                                    ], [
+                                        # The punch cost shows on the button, under its caption.
+                                        caption(pos=(0, 10)),
+                                        caption("needLb", pos=(0, -12)),
+                                    ]),
+                                    sp("punchsp", "punchsp", 40, 40, (-130, -50), depth=3),
+                                ]),
+                                top_left_text("punchstrLb", (-170, 20), w=200),
+                            ]),
+                        ]),
+                    ]),
+                ]),
+            ], active=False),
+            group("gemstonelevelup", (40, 0), [
+                group("unmaxform", None, [
+                    group("Top", (-170, 200), [
+                        group("strengthnode", None, [
+                            top_left_text("levelstrLb", w=140),
+                            top_left_text("levelnowLb", (150, 0), w=60),
+                            top_left_text("levelafterLb", (260, 0), w=60),
+                        ]),
+                        group("attronenode", (0, -40), [
+                            top_left_text("attrstrLb", w=140),
+                            top_left_text("attrnowLb", (150, 0), w=60),
+                            top_left_text("attrafterLb", (260, 0), w=60),
+                        ]),
+                    ]),
+                    group("cost", (-170, 60), [
+                        *[group("costpos%d" % i, (40 + 110 * (i - 1), 0)) for i in range(1, 4)],
+                        top_left_text("costLb", (120, -70), w=120),
+                        group("CostItemCell", None, [
+                            node("bgsp", None, [sprite("quality_1", 90, 90, 2), collider(90, 90)]),
+                            sp("addsp", "add", 40, 40, depth=3),
+                            group("itempos"),
+                        ], active=False),
+                    ]),
+                    remove_btn("levelupbtn", (0, -150)),
+                    top_left_text("tipLb", (-170, -210), w=340, overflow="ResizeHeight"),
+                ]),
+                group("maxform", None, [top_left_text("maxLb", (-150, 0), w=300)], active=False),
+            ], active=False),
+            group("gemstrength", (40, 0), [
+                bottom(),
+                group("Top", None, [
+                    attronenode("attronenode"),
+                    attronenode("attrtwonode"),
+                    group("strengthnode", None, [
+                        top_left_text("levelafterLb", w=200),
+                        top_left_text("levelnowLb", w=200),
+                        top_left_text("levelstrLb", w=200),
+                    ]),
+                    sp("unlocksp", "unlocksp", 40, 40, depth=3),
+                ]),
+                group("cosform", None, [
+                    group("costitem", None, [group("costpos"), top_left_text("needitemnumLb", w=200)]),
+                    group("needcost", None, [group("needcostpos"), top_left_text("neednumLb", w=200)]),
+                ]),
+                maxform(),
+            ], active=False),
+            group("soulstrength", (40, 0), [
+                group("cosform", (-120, 60), [
+                    node("contentview", None, [panel(11)], [group("content")]),
+                    group("CostItemCell", None, [
+                        node("bgsp", None, [sprite("putongwuqin_kuang", 96, 96, 12), collider(96, 96)]),
+                        sp("addsp", "add", 40, 40, depth=13),
+                        sp("iconsp", "icon_item", 84, 84, active=False, depth=14),
+                    ], active=False),
+                    top_left_text("costtipLb", (0, 26), w=200),
+                ]),
+                bottom((0, -190)),
+                group("Top", (0, 170), [
+                    attronenode_part("attronenode", (0, -40)),
+                    attronenode_part("attrtwonode", (0, -70)),
+                    group("barnode", None, [
+                        sp("bartopsp", "bartopsp", 40, 40, depth=3),
+                        top_left_text("expLb", w=200),
+                        sp("expParForeadd", "expParForeadd", 40, 40, depth=3),
+                    ]),
+                    group("levelnode", (0, 40), [
+                        top_left_text("leveladdLb", (90, 0), w=200),
+                        top_left_text("levelnowLb", w=200),
+                        top_left_text("levelstrLb", (-120, 0), w=200),
+                    ]),
+                ]),
+                maxform((0, -30)),
+            ], active=False),
+        ]),
+        node("toppanel", None, [panel(12)], [
+            group("tipsnode", (0, 100), [
+                group("attrposnode"),
+                group("attrlbnode", None, [top_left_text("FlyAttrsTips", None, 24, w=300)], active=False),
+            ], active=False),
+        ]),
+    ])
+
+
+def equip_info_wnd():
+    return node("EquipInfoWnd", None, [panel()], [
+        node("node", None, None, [
+            node("bgsp", None, [sprite("wnd_bg", 1040, 600, 0), collider(1040, 600)]),
+            node("toppanel", None, [panel(5)], [
+                lb("titleLb", (0, 270), 28, w=200),
+                node("btnClose", (500, 270), [sprite("btn_close", 56, 56, 5), collider(56, 56), ui_button()]),
+                node("lefttag", (-440, 0), None, [
+                    *[btn(i) for i in range(1, 5)],
+                    btn_row(5), btn_row(6),
+                    node("btn7", (0, -300), [
+                        sprite("jiugongge_touming_di", 150, 72, 6),
+                        collider(150, 72),
+                        ui_button(),
+                    ], [
+                        lb("btnLb", None, 22, w=120, h=26, depth=8),
+                        sp("iconsp", "tab_icon_7", 36, 36, (-40, 0), depth=7),
+                    ]),
+                ]),
+            ]),
+            node("infonode", (60, 0)),
+        ]),
+    ])
+
+
+def equip_source():
+    return node("EquipSource", None, [panel()], [
+        node("contentview", (-250, 200), [grid_view(500, 400, 1)], [node("content", None, [widget(2, 2, 1)])]),
+        lb("tipLb", None, 22, w=400),
+        node("TaskObtainCell", None, [widget(500, 134, 1)], [
+            sp("bg", "cell_bg", 500, 130, (168, -53)),
+            node("outpostform", (88, -53), None, [
+                lb("nameLb", (0, 14)),
+                lb("areastrLb", (-60, -14)),
+                lb("areaLb", (20, -14)),
+                lb("fightstrLb", (60, -14)),
+                lb("fightLb", (140, -14)),
+            ], False),
+            lb("blackLb", (88, -53), active=False),
+            lb("boxLb", (88, -53), active=False),
+            lb("vipgiftLb", (88, -53), active=False),
+            lb("fiedlshopLb", (88, -53), active=False),
+            lb("dungeonLb", (88, -53), active=False),
+            lb("activityLb", (88, -53), active=False),
+            lb("treasureLb", (88, -53), active=False),
+            lb("fieldboxLb", (88, -53), active=False),
+            lb("vipshopLb", (88, -53), active=False),
+            lb("tagLb", (-32, -33), active=False),
+            button("gobtn", "jiugongge_anniu_huang", 100, 44, (338, -53), [lb("goLb")], active=False),
+        ], False),
+    ])
+
+
+def gem_stonecell():
+    return node("GemStonecell", None, None, [
+        node("itempos", (0, -4), [widget(2, 2, 1)]),
+        node("inlaybgsp", (0, -4), [sprite("dakongsuoding", 84, 84, 2), collider(84, 84)]),
+        sp("iconsp", "touming", 70, 70, (0, -4), active=False, depth=3),
+        sp("addsp", "add", 40, 40, (0, -4), depth=5),
+        sp("tipsp", "tip_red", 20, 20, (34, 30), depth=6),
+        sp("specialtipsp", "tip_up", 20, 20, (34, 30), depth=6),
+        lb("indexLb", (0, -4), w=40, h=24),
+        lb("numLb", (0, -4), active=False, w=40, h=24),
+    ])
+
+
+def equip_select_wnd():
+    return node("EquipSelectWnd", None, [panel()], [
+        bgsp(),
+        lb("titleLb", (0, 290), 28, w=300),
+        btn_close(),
+        node("infonode", None, [widget(2, 2, 1)]),
+    ])
+
+
+def role_equip_cell():
+    return node("RoleEquipCell", None, [widget(100, 100)], [
+        node("iconBgSp", None, [
+            sprite("putongwuqin_kuang", 96, 96),
+            ui_button(),
+            collider(96, 96),
+            component("UIEffect", FxName="ui_equip_on", AwakePlay=False),
+        ], [
+            sp("upequipsp", "zb_moren_fuwuqi", 80, 80, depth=2),
+            lb("levelLb", (44, -44), 18, active=False, w=60, h=24, depth=6, pivot="BottomRight"),
+        ]),
+        icon_sp(),
+        sp("enchantSp", "", 28, 28, (-34, -34), active=False, depth=5),
+        add_sp(),
+        sp("tipsp", "tips_red", 24, 24, (40, 40), active=False, depth=7),
+        sp("specialtipsp", "zc_qianghua", 30, 30, (-38, 38), active=False, depth=7),
+        sp("effect", "", 110, 110, active=False, depth=8),
+    ])
+
+
+def role_soul_equip_cell():
+    return node("RoleSoulEquipCell", None, [widget(100, 100)], [
+        node("iconBgSp", None, [
+            sprite("putongwuqin_kuang", 96, 96),
+            ui_button(),
+            collider(96, 96),
+            component("UIEffect", FxName="ui_soul_suit", AwakePlay=False),
+        ]),
+        icon_sp(),
+        lb("levelLb", (44, -44), 18, active=False, w=60, h=24, depth=6, pivot="BottomRight"),
+        add_sp(),
+        sp("tipsp", "tips_red", 24, 24, (40, 40), active=False, depth=7),
+        sp("effect", "", 110, 110, active=False, depth=8),
+    ])
+
+
+
 def layouts(_ui_root):
-    return {"Item/NewTipsWnd": new_tips_wnd()}
+    return {"Item/NewTipsWnd": new_tips_wnd(),
+        "Equip/EquipChange": equip_change(),
+        "Equip/EquipGemStoneChange": equip_gem_stone_change(),
+        "Equip/EquipGemStoneSelectWnd": equip_gem_stone_select_wnd(),
+        "Equip/EquipInfoTip": equip_info_tip(),
+        "Equip/EquipInfoWnd": equip_info_wnd(),
+        "Equip/EquipSource": equip_source(),
+        "Equip/GemStonecell": gem_stonecell(),
+        "Role/EquipSelectWnd": equip_select_wnd(),
+        "Role/RoleEquipCell": role_equip_cell(),
+        "Role/RoleSoulEquipCell": role_soul_equip_cell(),
+    }

@@ -4,7 +4,7 @@ content/Prefabs/UI/Rank/ the record of evaluations received and the like ranking
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
 from parts import lb, sp
 
 
@@ -32,7 +32,7 @@ def evaluate_record_wnd():
         lb("hateLb", (-120, 200), 20),
         lb("emptyLb", (0, 0), 20, active=False),
         # The list's view hangs from its top-left corner: centred below the counts.
-        node("list", (-470, 170), [panel(2, clip=(940, 400))], [node("content")]),
+        node("list", (-470, 170), [grid_view(940, 400)], [node("content")]),
         record_cell(),
     ])
 
@@ -69,7 +69,7 @@ def evaluate_explain_wnd():
     return node("EvaluateExplainWnd", None, [panel(0), widget(460, 400)], [
         node("closeBtn", (200, 170), tap(60, 60, "btn_close")),
         lb("titleLb", (0, 170), 26),
-        node("scroll", (-190, 130), [panel(2, clip=(380, 260))], [
+        node("scroll", (-190, 130), [grid_view(380, 260)], [
             node("content", None, [widget(10, 10)], [
                 left_lb("rankStrLb", (10, -20)),
                 left_lb("rankLb", (130, -20)),

@@ -3,7 +3,7 @@ add and application panels; the private chat; the invitation gift; the invitatio
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted, sp, tip_dot, yellow_button
 
 
@@ -18,7 +18,7 @@ def tab(name, pos, w=160):
 
 def scroll(pos, clip, depth):
     """A clipped view with the grid's content under it."""
-    return node("scroll", pos, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)])])
+    return node("scroll", pos, [grid_view(*clip, depth)], [node("content", None, [widget(10, 10)])])
 
 
 def base_cell():

@@ -5,7 +5,7 @@ its gift rewards; and the pop-up that offers another player's server gift. Writt
 tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted, sp
 
 
@@ -66,7 +66,7 @@ def gold_egg_wnd():
         ]),
         node("right", (250, -60), None, [
             # The bar's view hangs from its top-left corner, and so does its content.
-            node("scrollview", (-280, 200), [panel(2, clip=(560, 400))], [
+            node("scrollview", (-280, 200), [grid_view(560, 400)], [
                 node("content", None, [widget(10, 10)], [
                     node("bar", (280, -50), None, [
                         sp("bgSp", "bar_bg", 24, 300),
@@ -105,7 +105,7 @@ def rank_wnd():
         lb("countLb", (0, 200), 20),
         button("ruleBtn", "btn_yellow", 140, 50, (350, 200), [lb("btnLb")]),
         # The list's view hangs from its top-left corner: centred below the player's rank.
-        node("contentview", (-360, 170), [panel(2, clip=(720, 420))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-360, 170), [grid_view(720, 420)], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0), 22),
         rank_cell(),
     ])
@@ -133,7 +133,7 @@ def explain_wnd():
     return node("GoldEggExplainWnd", None, [panel(0), widget(460, 400)], [
         lb("titleLb", (0, 170), 26),
         button("btnClose", "btn_close", 64, 64, (200, 170)),
-        node("contentview", (-190, 130), [panel(2, clip=(380, 260))], [
+        node("contentview", (-190, 130), [grid_view(380, 260)], [
             node("content", None, [widget(10, 10)], [
                 left_lb("rankcaptionLb", (10, -20)),
                 left_lb("rankLb", (120, -20)),
@@ -167,7 +167,7 @@ def preview_wnd():
             button("normalBtn", "jiugongge_shangyeqian_dq", 160, 50, (-90, 0), [lb("btnLb")]),
             button("superBtn", "jiugongge_shangyeqian_ct", 160, 50, (90, 0), [lb("btnLb")]),
         ]),
-        node("gridarea", (-500, 135), [panel(2, clip=(1000, 415))], [node("content", None, [widget(10, 10)])]),
+        node("gridarea", (-500, 135), [grid_view(1000, 415)], [node("content", None, [widget(10, 10)])]),
     ])
 
 

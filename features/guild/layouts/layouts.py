@@ -8,7 +8,7 @@ welfare, the appointment, the promotion and abdication, the badge and name chang
 activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, sprite, widget
 from parts import button, lb, shifted, sp, text_input, window
 
 
@@ -30,7 +30,7 @@ def tipsp(pos=(40, 20)):
 def scroll(name="contentview", clip=(450, 290), depth=2):
     """A list's clipping panel; the list's view hangs from its top-left corner, which sits where
     the view is centred on its parent."""
-    return node(name, (-clip[0] // 2, clip[1] // 2), [panel(depth, clip=clip)],
+    return node(name, (-clip[0] // 2, clip[1] // 2), [grid_view(*clip, depth)],
                 [node("content", None, [widget(10, 10)])])
 
 
@@ -38,7 +38,7 @@ def guild_rows(depth=2, start_x=446):
     """A list of guild rows, whose first row stands `start_x` right of the view's left edge: the
     view hangs from its top-left corner so that the rows are centred on its parent, and is wide
     enough to show them whole."""
-    return node("contentview", (-start_x, 145), [panel(depth, clip=(start_x + 250, 290))],
+    return node("contentview", (-start_x, 145), [grid_view(start_x + 250, 290, depth)],
                 [node("content", None, [widget(10, 10)])])
 
 
@@ -46,7 +46,7 @@ def badge_view(clip, top):
     """The badge list: its view hangs from its top-left corner, centred and its top at `top`; the
     two sections start at the view's left."""
     section = lambda name, pos: node(name, pos, None, [lb("titleLb", (0, 40), 22), node("content")])  # noqa: E731
-    return node("badgeview", (-clip[0] // 2, top), [panel(4, clip=clip)], [
+    return node("badgeview", (-clip[0] // 2, top), [grid_view(*clip, 4)], [
         node("content", None, [widget(10, 10)], [section("normalnode", (80, -40)), section("highnode", (80, -240))]),
     ])
 
@@ -74,8 +74,10 @@ def guild_row(name, extra, rank=True):
         sp("fightbgsp", "fight_bg", 120, 30, (-20, -20)),
         lb("fightLb", (-20, -20), 18),
         # The notice, the roster's icon and the row's own buttons each keep to their place: the
-        # buttons take the right-hand column.
-        node("noticebtn", (-20, -50), hit(200, 30), [lb("noticeLb", None, 16)]),
+        # buttons take the right-hand column. The notice opens on a tap: it lies on a strip of its
+        # line's height, so a player sees where to tap, inside the row's lower edge.
+        node("noticebtn", (-20, -50), [sprite("jiugongge_di", 200, 16, 2), collider(200, 30)],
+             [lb("noticeLb", None, 16)]),
         lb("numLb", (40, -20), 18),
         node("numsp", (85, -20), [sprite("member_icon", 40, 30), collider(40, 30)]),
     ]
@@ -453,7 +455,7 @@ def welfare_wnd():
         # top-left corner; the parts are laid from that corner, texts centred on the middle and the
         # reward rows 60 in, so that four rewards of 96 at 126-unit steps keep inside.
         node("right", (120, 0), None, [
-            node("scroll", (-250, 175), [panel(2, clip=(500, 350))], [
+            node("scroll", (-250, 175), [grid_view(500, 350)], [
                 node("content", None, [widget(500, 350)], [
                     lb("tipLb", (250, -20), 18),
                     node("basenode", (60, -95)),
@@ -487,13 +489,16 @@ def appoint_wnd():
 
 
 def change_pos_wnd():
-    slot = node("ChangeposCell", None, [widget(143, 80)], [
+    # A place hangs from its point 15 in from its own left edge and 145 below the view's top: its
+    # parts sit right of the point, round the middle of the place's first 133 units, so the first
+    # lies in the view and the last shows whole where the list stops, 10 short of its end.
+    slot = node("ChangeposCell", None, [widget(143, 80)], shifted((52, 0), [
         node("headpos", (0, 60)),
-        sp("bgSp", "guild_pos_slot", 140, 200),
+        sp("bgSp", "guild_pos_slot", 130, 200),
         lb("emptyLb", (0, 60), 18),
         lb("constrLb", (-40, -20), 16), lb("conLb", (30, -20), 16),
         button("actionbtn", "btn_yellow", 120, 48, (0, -70), [lb("btnLb")]),
-    ], active=False)
+    ]), active=False)
     return window("GuildChangePositionWnd", [
         lb("titleLb", (0, 240), 28),
         button("btnClose", "btn_close", 64, 64, (300, 240)),
@@ -504,7 +509,9 @@ def change_pos_wnd():
             lb("curstrLb", (-260, 120)), lb("curLb", (-150, 120)),
             lb("nextstrLb", (20, 120)), lb("nextLb", (130, 120)),
             lb("rolesstrLb", (-260, 80)),
-            scroll(clip=(340, 340)),
+            # The places' view hangs from its top-left corner below the holders' caption: the
+            # heads and frames of the places lie under it, never over the position lines.
+            node("contentview", (-170, 62), [grid_view(340, 340)], [node("content", None, [widget(10, 10)])]),
         ]),
         slot,
     ])

@@ -119,6 +119,9 @@ TEST_F(GuildPromotionWndTest, HoldersWithLessContributionCanBeChallengedAndFreeP
     EXPECT_TRUE(shown(free->gameObject(), "emptyLb"));
     EXPECT_FALSE(shown(free->gameObject(), "conLb"));
     EXPECT_EQ(text(free->gameObject(), "actionbtn/btnLb"), "Promotion");
+    // The third place lies past the view's right edge: the list is dragged to it first.
+    ASSERT_TRUE(drag(w->grid()->touchcontainer(), {-200, 0}));
+    frames([&] { return !w->grid()->isTweening() && !w->grid()->isCoasting(); });
     click(free->gameObject()->findChild("actionbtn"));
     EXPECT_EQ(sendsOf("guild_promote_up_c2s"), 1u);
 

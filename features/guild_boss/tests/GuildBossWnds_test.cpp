@@ -23,6 +23,8 @@
 #include "features/items/BaseItem.h"
 #include "features/player/MainCharManager.h"
 #include "ui/fly/FlyWordHooks.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
@@ -298,7 +300,7 @@ protected:
     static std::vector<int32_t> order(GuildBossSwapWnd* w) {
         std::vector<int32_t> out;
         for (const auto& c : w->p_cells) {
-            out.push_back(c->GetDataId());
+            out.push_back(c->m_data ? c->m_data->index : -2);
         }
         return out;
     }
@@ -307,6 +309,14 @@ protected:
             frame(20);
         }
     }
+    // Runs frames until the list has stopped moving.
+    void settle(GuildBossSwapWnd* w) {
+        for (int i = 0; i < 200 && w->m_grid && (w->m_grid->isTweening() || w->m_grid->isCoasting()); ++i) {
+            frame(20);
+        }
+        frames(3, 20);
+    }
+    static engine::GameObject* listOf(GuildBossSwapWnd* w) { return widget::childAt(w->gameObject(), "list"); }
 };
 
 TEST_F(GuildBossSwapTest, FiveResultsComeInOrderThenTheClosingEntryWithItsSound) {
@@ -331,9 +341,31 @@ TEST_F(GuildBossSwapTest, FiveResultsComeInOrderThenTheClosingEntryWithItsSound)
     EXPECT_FALSE(shown(w->p_cells[5]->gameObject(), "reward"));
     EXPECT_EQ(w->p_cells[5]->GetContentHeight(), 250);
     // Five results and the closing entry outgrow the view: the list follows the last.
-    EXPECT_FLOAT_EQ(w->p_scroll, 5 * 175.0f + 250.0f - GuildBossSwapWnd::VIEW_HEIGHT);
+    settle(w);
+    EXPECT_EQ(testing::partsOutsideView(w->p_cells[5]->gameObject(), *listOf(w)), std::vector<std::string>{});
     frames(50, 20);
     EXPECT_EQ(w->p_cells.size(), 6u);
+}
+
+// The list rests on the closing entry once all have come; a player's drag down the list brings the
+// first result back into the view, whole, and lets the last go below it.
+TEST_F(GuildBossSwapTest, AFiveSweepsFirstResultIsDraggedBackIntoTheView) {
+    GuildBossSwapWnd* w = open({3, 3, 3, 3, 3});
+    ASSERT_TRUE(w && w->m_grid);
+    playOut(w);
+    ASSERT_TRUE(w->m_isfinish);
+    settle(w);
+    engine::GameObject* first = w->p_cells[0]->gameObject();
+    engine::GameObject* closing = w->p_cells[5]->gameObject();
+    EXPECT_EQ(testing::partsOutsideView(closing, *listOf(w)), std::vector<std::string>{});
+    EXPECT_FALSE(testing::partsOutsideView(first, *listOf(w)).empty()) << "the first result lies above the view";
+
+    ASSERT_TRUE(drag(w->m_grid->touchcontainer(), {0, -1200}));
+    settle(w);
+    EXPECT_EQ(testing::partsOutsideView(first, *listOf(w)), std::vector<std::string>{});
+    EXPECT_FALSE(testing::partsOutsideView(closing, *listOf(w)).empty());
+    ASSERT_EQ(w->p_cells[0]->p_items.size(), 3u);
+    EXPECT_TRUE(tap(w->p_cells[0]->p_items[2]->findChild("item/iconsp"))) << "its last reward takes a finger";
 }
 
 TEST_F(GuildBossSwapTest, NoResultsIsFinishedAtOnce) {

@@ -4,7 +4,7 @@ button, the reward one with its collect-all button), the cell template, and the 
 right with its blocks and action rows. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted
 
 
@@ -22,7 +22,7 @@ def top_left(name, size, pos=None, w=100, extra=()):
 def list_area(name, extra=(), active=False):
     return node(name, None, None, [
         # The list's view hangs from its top-left corner: centred a little above the middle.
-        node("contentview", (-260, 230), [panel(2, clip=(520, 380))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-260, 230), [grid_view(520, 380)], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 40), 18),
     ] + list(extra), active)
 
@@ -71,7 +71,7 @@ def info_panel():
     return node("info", (0, 30), None, [
         # The detail's view hangs from its top-left corner, under the tabs; the blocks stack down
         # from that corner, and the grid on the content scrolls them.
-        node("scroll", (-260, 205), [panel(3, clip=(520, 340))], [
+        node("scroll", (-260, 205), [grid_view(520, 340, 3)], [
             node("content", None, [widget(480, 10)], [
                 lb("nameLb", (240, -18), 24),
                 caption_block("goal", (20, -44)),

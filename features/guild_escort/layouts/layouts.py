@@ -5,7 +5,7 @@ choice of goods, the teams, a van's crew and the records.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, labelled, lb, sp, text_button, tip_dot
 
 
@@ -102,7 +102,8 @@ def seat(name, x):
     return node(name, (x, 0), [widget(130, 240)], [
         sp("bgSp", "putongkuang", 100, 100, (0, 50)),
         node("member", None, None, [
-            sp("headSp", "head_1", 90, 90, (0, 50), [collider(90, 90)]),
+            # The head takes the tap that inspects the seated player.
+            node("headSp", (0, 50), [sprite("head_1", 90, 90), collider(90, 90)]),
             lb("nameLb", (0, -10), 18),
             sp("levelBg", "level_bg", 28, 28, (40, 10), [lb("levelLb", None, 16)]),
             lb("goodsLb", (0, -40), 16),
@@ -130,7 +131,7 @@ def guild_make_team_wnd():
         lb("titleLb", (0, 280), 26),
         # The list's view hangs from its top-left corner: the corner sits where the centred view's
         # would, under the title.
-        node("list", (-500, 230), [panel(2, clip=(1000, 500))], [node("content")]),
+        node("list", (-500, 230), [grid_view(1000, 500)], [node("content")]),
         team_cell(),
     ])
 
@@ -164,23 +165,30 @@ def guild_robot_wnd():
     ])
 
 
-def record_msg(w, h):
-    return node("msg", (-300, 0), None, [
-        node("content", None, [widget(w, h)]),
-        lb("ChatLabel", None, 18, active=False),
+def record_msg(pos, w, size):
+    """A record's line: the area it wraps in and the template of its pieces, which the rich text
+    lays from their left ends, each line about its own height."""
+    return node("msg", pos, None, [
+        node("content", None, [widget(w, 30)]),
+        node("ChatLabel", None, [label(size=size, h=size + 4, pivot="Left")], active=False),
     ])
 
 
 def my_record_cell():
+    # The list places a row's middle 400 into its view: the picture stands at the row's left end,
+    # the line wraps between it and the watch button, its first line 18 below the row's top, so
+    # that three lines keep inside the row.
     return node("RecordCell", None, [widget(800, 108)], [
         sp("resultSp", "record_win", 60, 60, (-360, 0)),
-        record_msg(560, 90),
+        record_msg((-320, 38), 560, 18),
         text_button("watchBtn", "btn_blue", (320, 0)),
     ], active=False)
 
 
 def guild_record_cell():
-    return node("RecordCell", None, [widget(800, 38)], [record_msg(740, 36)], active=False)
+    # A guild record's line runs nearly the view's width, so that one naming two players on each
+    # side keeps to one line in its 40-high row.
+    return node("RecordCell", None, [widget(800, 38)], [record_msg((-390, 0), 800, 16)], active=False)
 
 
 def record_tab(name, pos):
@@ -193,8 +201,8 @@ def guild_record_wnd():
         lb("titleLb", (0, 250), 26),
         node("tabs", (-380, 190), None, [record_tab("tab0", (0, 0)), record_tab("tab1", (180, 0))]),
         # The records' views hang from their top-left corners: centred a little below the middle.
-        node("myPanel", (-410, 140), [panel(2, clip=(820, 360))], [node("content"), my_record_cell()]),
-        node("guildPanel", (-410, 140), [panel(3, clip=(820, 360))], [node("content"), guild_record_cell()],
+        node("myPanel", (-410, 140), [grid_view(820, 360)], [node("content"), my_record_cell()]),
+        node("guildPanel", (-410, 140), [grid_view(820, 360, 3)], [node("content"), guild_record_cell()],
              active=False),
     ])
 

@@ -21,6 +21,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
 #include "features/player/MainCharManager.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -353,6 +354,50 @@ TEST_F(GuildEscortPanelsTest, TheRecordWindowShowsTheOwnTabFirstClearsTheDotAndS
     EXPECT_FALSE(shown(w->gameObject(), "myPanel"));
     EXPECT_TRUE(shown(w->gameObject(), "guildPanel"));
     EXPECT_EQ(w->guildPanel()->rowCount(), 3u);
+}
+
+// Both record lists, with the package's texts and lines that name two players of long names, lie
+// inside their views at every count from one to two rows past what a view holds, as far as the
+// list's drag takes them: the result picture, the line and the watch button of each row.
+TEST_F(GuildEscortPanelsTest, TheRecordsRowsLieInTheirViewsAtEveryCount) {
+    testing::ShippedTexts texts;
+    const std::vector<qz_net::display_role> two = {shownRole(8, "Ironhand Bold"), shownRole(9, "Seawolf Grim")};
+    for (size_t n = 1; n <= 11; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " records");
+        qz_net::g_cargo_return_self_records_s2c self;
+        qz_net::g_cargo_return_guild_records_s2c guild;
+        for (size_t i = 0; i < n; ++i) {
+            qz_net::g_c_role_record r;
+            r.record_id = static_cast<int64_t>(i + 1);
+            r.guildname = "Wolves of the North";
+            r.others = two;
+            r.type = static_cast<int32_t>(1 + i % 2);
+            r.result = static_cast<int32_t>(1 + (i / 2) % 2);
+            self.list.push_back(r);
+            qz_net::g_c_guild_record g;
+            g.guildname = r.guildname;
+            g.others = two;
+            g.selfs = two;
+            g.type = r.type;
+            g.result = r.result;
+            guild.list.push_back(g);
+        }
+        receive(self);
+        receive(guild);
+        frames(5);
+        GuildEscortRecordWnd* w = mgr().m_recordwnd.get();
+        ASSERT_TRUE(w);
+        for (const std::string& fault : testing::rowsPastTheirReach(w->myPanel()->grid())) {
+            ADD_FAILURE() << "own records: " << fault;
+        }
+        w->onTabChange(GuildEscortRecordWnd::GUILDRECORD);
+        frames(3);
+        for (const std::string& fault : testing::rowsPastTheirReach(w->guildPanel()->grid())) {
+            ADD_FAILURE() << "guild records: " << fault;
+        }
+        Global::use<PopWindowManager>().hide(W::GUILDESCORT_RECORD_NAME, {});
+        frames(3);
+    }
 }
 
 TEST_F(GuildEscortPanelsTest, TheEscortScreenShowsTheEscortLineUpsSkillsAndFollowsItsChanges) {

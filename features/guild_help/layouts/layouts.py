@@ -3,7 +3,7 @@ with today's contribution, the other members' requests with their help buttons, 
 shown without a guild. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import grid_view, node, panel, sprite, widget
 from parts import button, lb
 
 
@@ -12,7 +12,7 @@ def bar(name, w, pos):
 
 
 def scroll(clip, pos=None):
-    return node("contentview", pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+    return node("contentview", pos, [grid_view(*clip)], [node("content", None, [widget(10, 10)])])
 
 
 def help_cell(name, height, other):
@@ -37,7 +37,9 @@ def help_wnd():
             lb("progressLb", (0, 130), 16),
             lb("contributetipLb", (0, 100), 16),
             lb("emptyLb", (0, -20), 18),
-            scroll((420, 300)),
+            # The own list's view hangs from its top-left corner: centred on its column under the
+            # contribution lines, clear of the others' list beside it.
+            scroll((420, 300), (-210, 70)),
             help_cell("SelfCell", 70, False),
         ]),
         node("other", (260, 0), None, [

@@ -4,7 +4,7 @@ common blocks in a scroll view, and the four bottom rows), the quest cell the li
 the dispatch window with its copy counter. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
 from parts import button, lb, shifted, sp
 
 
@@ -59,7 +59,7 @@ def info_panel():
         # The details' view hangs from its top-left corner, above the buttons; its content starts
         # at that corner, and its texts read from their left ends 30 in, so that a long one stays
         # inside the view's sides.
-        node("scroll", (-260, 190), [panel(2, clip=(520, 340))], [
+        node("scroll", (-260, 190), [grid_view(520, 340)], [
             node("content", None, [widget(520, 350)], [
                 left_lb("maxtipLb", (30, -7), 16),
                 left_lb("desLb", (30, -7), 18),
@@ -111,7 +111,7 @@ def task_wnd():
             lb("emptyLb", (0, 0), 18),
             # The list's view hangs from its top-left corner on the background; the window gives it
             # its tab's height, 480 wide.
-            node("listpanel", (-250, 200), [panel(3, clip=(520, 380))], [node("content", None, [widget(10, 10)])]),
+            node("listpanel", (-250, 200), [grid_view(520, 380, 3)], [node("content", None, [widget(10, 10)])]),
         ]),
         info_panel(),
     ])

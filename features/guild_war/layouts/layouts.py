@@ -2,7 +2,7 @@
 point's information window and a point's war schedule, and the duel's names panel in battle. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
+from prefab import collider, grid_view, node, sprite, widget
 from parts import button, labelled, lb, shifted, sp, window
 
 
@@ -13,7 +13,7 @@ def dot(pos):
 def scroll(clip, children=None, depth=2, pos=None):
     """A list's clipping panel centred at `pos`: the list's view hangs from its top-left corner."""
     x, y = pos or (0, 0)
-    return node("contentview", (x - clip[0] // 2, y + clip[1] // 2), [panel(depth, clip=clip)],
+    return node("contentview", (x - clip[0] // 2, y + clip[1] // 2), [grid_view(*clip, depth)],
                 [node("content", None, [widget(10, 10)], children)])
 
 
@@ -248,7 +248,7 @@ def self_apply_wnd():
         labelled("goBtn", "btn_small", 120, 44, (395, 50)),
         # The member strip's view hangs from its top-left corner: from just below the row's buttons
         # to the row's bottom, so it covers neither those buttons nor the next row's.
-        node("roleview", (-450, 28), [panel(4, clip=(900, 104))], [node("content", None, [widget(10, 10)])]),
+        node("roleview", (-450, 28), [grid_view(900, 104, 4)], [node("content", None, [widget(10, 10)])]),
         member,
     ]), active=False)
     top = node("top", (-300, 200), None, [lb("captionLb", (-120, 0))] + [
@@ -330,8 +330,9 @@ def win_fly_tips():
 
 def single_battle_wnd():
     # The duel's names panel over a guild-war or league-war battle.
+    # The battle screen places it on the screen's top edge: the names hang below that point.
     return node("GuildBattleSingleBattleWnd", None, [widget(400, 60)], [
-        sp("Bg", "zhandou_mingzi_di", 400, 60, None, [
+        sp("Bg", "zhandou_mingzi_di", 400, 60, (0, -40), [
             lb("attackerLb", (-100, 0)),
             lb("defenceLb", (100, 0)),
         ]),

@@ -103,7 +103,7 @@ protected:
         engine::GameObject* map = Global::use<SceneManager>().prefabRoot();
         return map ? map->findChildExact(path) : nullptr;
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 20000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     peer::PeerGuildWarWorld peerWorld() {
         peer::PeerGuildWarWorld copy;
         war->with([&](peer::PeerGuildWarWorld& w) { copy = w; });

@@ -58,7 +58,7 @@ protected:
         ClientHarness::TearDown();
         war.reset();
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 20000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     peer::PeerGuildWarWorld peerWorld() {
         peer::PeerGuildWarWorld copy;
         war->with([&](peer::PeerGuildWarWorld& w) { copy = w; });

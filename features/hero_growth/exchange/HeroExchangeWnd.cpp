@@ -646,7 +646,7 @@ void HeroAttrExchangeWnd::UpdateUI() {
     if (!dataHasCome() || !m_data) {
         return;
     }
-    const auto* settings = Proto::findRow<Proto::hero_exchange_proto>(int64_t{1}, Proto::mayLack);
+    const auto* settings = Proto::fixed_rows::HERO_EXCHANGE_SETTINGS.find("no free refresh is left");
     m_leftRefreshCount = HeroExchangeRules::freeRefreshesLeft(settings ? settings->daily_times : 0,
                                                               m_data->GetAttrExchangeRefreshCount());
     const bool free = m_leftRefreshCount > 0;

@@ -1,10 +1,12 @@
-"""The hero window family's smaller windows under content/Prefabs/UI/Role/: the point reset, the
-player's resources, the experience rush with its result, and the experience items. Written by
-tools/layouts/make_layouts.py.
+"""The hero window family under content/Prefabs/UI/Role/: the hero window with its attribute,
+magic, treasure, point, advance, soul and skill panels, the hero cells, the profile, the hero
+choice, and the smaller windows: the point reset, the player's resources, the experience rush
+with its result, and the experience items.
+Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
-from parts import button, lb, sp, wide_button
+from prefab import collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
+from parts import button, lb, scroll_list, sp, wide_button, window
 
 
 def close_button(name, pos):
@@ -102,11 +104,565 @@ def role_exp_item_wnd():
             close_button("closebtn", (300, 200)),
             lb("levelstrLb", (-120, 130)), lb("levelLb", (-40, 130)),
             exp_bar(),
-            node("contentview", (0, -80), [panel(2, (480, 180)), {"type": "UIScrollView", "movement": "Horizontal"}],
+            node("contentview", (0, -80), [grid_view(480, 180), {"type": "UIScrollView", "movement": "Horizontal"}],
                  [node("content", (-240, 90), [widget(480, 180)])]),
             cost_item,
         ]),
     ], 640, 480)
+
+
+def text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 28, depth=6, **extra)
+
+
+def add_sp():
+    return node("addSp", None, [sprite("jia", 40, 40, 5), collider(40, 40)], active=False)
+
+
+def icon_sp():
+    return node("iconSp", None, [sprite("touming", 80, 80, 4), collider(80, 80)], active=False)
+
+
+def physp(name, pos=None):
+    return node(name, pos, [sprite("iconsp", 40, 40, 4), collider(40, 40)])
+
+
+def addbtn():
+    return node("addbtn", (185, 0), [sprite("anniu", 48, 48, 3), ui_button(), collider(48, 48)])
+
+
+def attrstr_lb():
+    return node("attrstrLb", (-150, 0), [label(size=22, w=120), collider(120, 30)])
+
+
+def bgsp():
+    return node("bgsp", None, [sprite("di", 440, 50, 2), collider(440, 50)])
+
+
+def embattle_btn(name, pos=None):
+    return node(name, pos, [sprite("anniu", 140, 56, 3), ui_button(), collider(140, 56)], [
+        lb("btnLb", w=120, h=24, depth=5),
+    ])
+
+
+def normal_part(name):
+    return node(name, None, None, [lb("skillname", w=600, h=24, depth=6, overflow="ResizeHeight")])
+
+
+def choose_btn(pos=None):
+    return node("chooseBtn", pos, [sprite("anniu", 120, 50, 3), ui_button(), collider(120, 50)], [
+        lb("btnLb", w=120, h=24, depth=5),
+    ])
+
+
+def levelbg_sp():
+    return sp("levelbgSp", "dengjidi", 28, 20, None, [lb("levelLb", None, 16, w=30, h=20, depth=5)], depth=3)
+
+
+def settingbtn(name, pos=None):
+    return node(name, pos, [sprite("btn_blue", 110, 56, 3), collider(110, 56), ui_button()], [text("btnLb", None, 18)])
+
+
+def magicview(name):
+    return node(name, (-220, 135), [grid_view(440, 330, 0)], [node("magicgrid", None, [widget(440, 330)])])
+
+
+def btn_part(name, pos=None):
+    return node(name, pos, [sprite("jiugongge_shangyeqian_ct", 180, 56, 0), ui_button(), collider(180, 56)], [
+        lb("btnLb", None, 22, w=160, depth=0),
+    ])
+
+
+def normal(name, pos=None):
+    return node(name, pos, None, [lb("skillname", w=420, h=26, overflow="ResizeHeight", pivot="TopLeft")])
+
+
+def arrtbgsp():
+    return sp("arrtbgsp", "di", 440, 36, None, [lb("titleLb", None, 22, w=300, h=28, depth=5)])
+
+
+def titlebgsp(pos=None):
+    return sp("titlebgsp", "di", 440, 40, pos, [lb("introceLb", None, 22, w=400, depth=0)], depth=0)
+
+
+def attrbgsp(name):
+    return sp(name, "di", 440, 40, None, [lb("introceLb", None, 22, w=200)], depth=2)
+
+
+def expitem_btn(name, pos=None):
+    return node(name, pos, [sprite("anniu", 120, 50, 3), ui_button(), collider(120, 50)], [lb("btnLb", None, 22)])
+
+
+def bottom(pos=None):
+    return node("bottom", pos, [widget(110, 30)], [
+        node("starnode", None, [widget(108, 18)], [sp("star1", "xingxing", 16, 16, depth=3)]),
+    ])
+
+
+def allattr():
+    return node("allattr", (0, -40), None, [lb("allstrLb", (-110, 0), 22, w=200), lb("pointLb", (10, 0), 22, w=60)])
+
+
+def btn(name, pos=None):
+    return node(name, pos, [sprite("zuoyeqian_changtai", 120, 60, 3), ui_button(), collider(120, 60)], [
+        lb("btnLb", w=120, h=24, depth=5),
+        sp("iconsp", "", 40, 40, depth=3),
+        sp("tipsp", "hongdian", 20, 20, active=False, depth=6),
+    ])
+
+
+def bg_sp():
+    return sp("bgSp", "baikuang", 96, 96, None, [
+        sp("iconSp", "", 84, 84, depth=3),
+        sp("tagSp", "shangzhen", 30, 30, depth=3),
+        levelbg_sp(),
+    ], depth=3)
+
+
+def role_magic_big_cell(name):
+    return node(name, None, [widget(408, 172)], [
+        sp("attrbgsp", "di", 408, 40, (204, -20), [lb("introceLb", None, 22, w=380, depth=0)], depth=0),
+        node("skillpos", (48, -90), [widget(416, 112)]),
+        lb("tipsLb", (204, -70), 22, w=380, depth=0),
+    ], False)
+
+
+def add_attr(name, pos=None):
+    return node(name, pos, None, [
+        bgsp(),
+        attrstr_lb(),
+        lb("lastLb", None, 22, w=80),
+        lb("addLb", (90, 0), 22, w=80),
+        addbtn(),
+    ])
+
+
+def add_p(name, pos=None):
+    return node(name, pos, None, [
+        bgsp(),
+        attrstr_lb(),
+        lb("desstrLb", (-40, 10), 22, w=120),
+        lb("namestrLb", (-40, -12), 22, w=120),
+        lb("addLb", (90, 0), 22, w=80),
+        addbtn(),
+    ])
+
+
+def role_equip(name, pos=None):
+    return node(name, pos, [widget(90, 90)], [
+        node("iconBgSp", None, [sprite("kuang", 90, 90, 2), collider(90, 90), ui_button()], [
+            lb("levelLb", None, 18, w=80, h=22, depth=6),
+            sp("upequipsp", "zb_moren_zhuwuqi", 70, 70, depth=4),
+        ]),
+        icon_sp(),
+        sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
+        sp("specialtipsp", "hongdian", 24, 24, active=False, depth=7),
+        add_sp(),
+        node("effect", active=False),
+        sp("enchantSp", "fumo", 30, 30, active=False, depth=6),
+    ])
+
+
+def main(name):
+    return node(name, None, [widget(120, 400)], [
+        btn("btn1", (0, 128)),
+        btn("btn2", (0, 64)),
+        btn("btn3"),
+        btn("btn4", (0, -64)),
+        btn("btn5", (0, -128)),
+    ])
+
+
+def add_point():
+    return node("AddPoint", None, [widget(460, 400)], [
+        node("node", None, None, [
+            node("contentview", (-230, 200), [grid_view(460, 400, 0)], [
+                node("content", None, [widget(460, 1282)], [
+                    node("expnode", (230, -20), None, [
+                        sp("titlebgsp", "di", 440, 40, None, [lb("titleLb", None, 22, w=400)], depth=2),
+                        lb("levelstrLb", (-170, -45), 22, w=80),
+                        lb("levelLb", (-105, -45), 22, w=60),
+                        sp("expParBg", "tiao_di", 300, 20, (60, -45), [
+                            node("expParFore", None, [sprite("tiao", 300, 20, 2), component("UIProgressBar", value=0)]),
+                            lb("expLb", None, 22, w=200),
+                            lb("expaddLb", (0, 24), 22, w=80),
+                        ], depth=2),
+                        node("expaddform", (-130, 42), None, [
+                            expitem_btn("expitemBtn", (50, -142)),
+                            expitem_btn("goldBtn", (210, -142)),
+                            sp("sale", "sale", 80, 40, (260, -120), [lb("activityLb", None, 22, w=80)], active=False,
+                                depth=2),
+                        ]),
+                        node("maxform", (0, -100), None, [lb("maxLb", None, 22, w=200)], False),
+                    ]),
+                    node("pointnode", (230, -160), None, [
+                        sp("titlebgsp", "di", 440, 40, None, [
+                            lb("titleLb", None, 22, w=420, overflow="ShrinkContent"),
+                        ], depth=2),
+                        sp("ItempointTip", "tipdi", 220, 80, None, [
+                            lb("origionLb", None, 22, w=200),
+                            lb("itempointLb", None, 22, w=200),
+                        ], active=False, depth=2),
+                        sp("Tips", "tipdi", 220, 60, None, [lb("Label", None, 22, w=200)], active=False, depth=2),
+                        expitem_btn("resetbtn", (150, -45)),
+                        node("Top", (0, -100), None, [
+                            attrbgsp("attrbgsp"),
+                            allattr(),
+                            *[add_attr("addAttr%d" % i, (0, -90 - 60 * (i - 1))) for i in range(1, 4)],
+                        ]),
+                        node("Bottom", (0, -330), None, [
+                            attrbgsp("potentialbgsp"),
+                            allattr(),
+                            *[add_p("addP%d" % i, (0, -90 - 60 * (i - 1))) for i in range(1, 12)],
+                        ]),
+                    ]),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def advance():
+    return node("Advance", None, [widget(460, 400)], [
+        titlebgsp((0, 180)),
+        node("goBtn", (0, -175), [sprite("anniu", 160, 50, 0), ui_button(), collider(160, 50)], [
+            lb("btnLb", None, 22, depth=0),
+        ]),
+        lb("tipLb", None, 22, w=400, depth=0),
+        node("AdvanceCell", None, [widget(460, 60)], [
+            sp("skilltagSp", "putong", 24, 24, (88, -10), depth=0),
+            lb("advancelevelLb", (10, -10), 22, w=60, depth=0),
+            lb("advanceeffectLb", (72, -10), 22, w=280, depth=0, overflow="ResizeHeight"),
+            node("preview", (72, -40), None, [
+                lb("previewLb", None, 22, w=200, depth=0),
+                node("previewBtn", None, [sprite("anniu", 120, 40, 0), ui_button(), collider(120, 40)], [
+                    lb("btnLb", None, 22, depth=0),
+                ]),
+            ], False),
+        ], False),
+        node("contentview", (-230, 155), [grid_view(460, 300, 0)], [node("content", None, [widget(460, 370)])]),
+    ])
+
+
+def attribute():
+    return node("Attribute", None, [widget(480, 400)], [
+        node("node", None, None, [
+            node("contentview", (-240, 200), [grid_view(480, 400, 0)], [
+                node("content", (0, 250), [widget(480, 540)], [
+                    node("attrnode", (240, -20), None, [
+                        sp("bgsp", "kuang", 470, 340, (0, -170), depth=0),
+                        arrtbgsp(),
+                        node("attrform", (-200, -40)),
+                        node("attrNode", None, None, [
+                            lb("attrstrLb", w=90, h=26, pivot="Left"),
+                            lb("attrLb", (94, 0), w=60, h=26, pivot="Left"),
+                            lb("attraddLb", (160, 0), active=False, w=50, h=26, pivot="Left"),
+                        ], False),
+                        lb("specialdesLb", (-220, -330), 18, w=440, h=26, overflow="ResizeHeight", pivot="TopLeft"),
+                    ]),
+                    node("skillnode", (240, -390), None, [
+                        sp("bgsp", "kuang", 470, 200, depth=0),
+                        arrtbgsp(),
+                        normal("normal", (-210, -40)),
+                        normal("talent", (-210, -128)),
+                    ]),
+                    node("specialnode", (240, -620), None, [
+                        sp("bgsp", "kuang", 470, 100, depth=0),
+                        arrtbgsp(),
+                        node("specialform", (-210, -40)),
+                        node("specialNode", None, None, [
+                            lb("specialLb", w=420, h=26, overflow="ResizeHeight", pivot="TopLeft"),
+                            lb("conditionLb", (0, -32), 18, active=False, w=420, h=26, overflow="ResizeHeight",
+                                pivot="TopLeft"),
+                        ], False),
+                    ]),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def base_role_cell():
+    return node("BaseRoleCell", None, None, [
+        sp("bgSp", "touxiangkuang", 90, 90, None, [
+            node("iconSp", None, [sprite("touxiang", 80, 80, 3), collider(80, 80)]),
+            sp("levelbgSp", "dengjidi", 28, 20, None, [lb("levelLb", w=120, h=24, depth=6)], depth=4),
+        ], depth=2),
+        lb("nameLb", w=120, h=24, depth=6),
+    ])
+
+
+def main_magic():
+    return node("MainMagic", None, [widget(460, 400)], [
+        node("top", (0, 170), [widget(400, 60)], [btn_part("btn1", (-95, 0)), btn_part("btn2", (95, 0))]),
+        node("magic", None, [widget(460, 400)], [
+            magicview("magicview"),
+            role_magic_big_cell("RoleMagicBigCell"),
+            node("RoleMagicCell", None, [widget(96, 96)], [
+                node("skillbg", None, [sprite("kuang", 96, 96, 0), ui_button(), collider(96, 96)], [
+                    sp("skillicon", "", 80, 80, depth=0, atlas="Icon"),
+                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=0),
+                ]),
+            ], False),
+        ]),
+        node("book", None, [widget(460, 400)], [
+            magicview("Librview"),
+            role_magic_big_cell("LibraryBigCell"),
+            node("LibraryCell", None, [widget(96, 96)], [
+                node("librarybg", None, [sprite("kuang", 96, 96, 0), ui_button(), collider(96, 96)], [
+                    sp("libraryicon", "", 80, 80, depth=0, atlas="Icon"),
+                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=0),
+                ]),
+            ], False),
+        ], False),
+    ])
+
+
+def role_info_wnd():
+    return node("RoleInfoWnd", None, [widget(1136, 640)], [
+        node("closebtn", (500, 280), [sprite("btn_close", 80, 80, 3), collider(80, 80), ui_button()]),
+        text("titleLb", (0, 290), 26, w=240),
+        sp("rolebgsp", "jiugongge_di", 900, 220, (0, 180), [
+            sp("roleiconbg", "touxiangkuang", 120, 120, (-380, 0), [sp("roleicon", "iconsp", 110, 110, depth=4)],
+                depth=4),
+            node("changeiconBtn", (-380, -80), [sprite("btn_change", 140, 50, 3), collider(140, 50), ui_button()]),
+            text("rolenameLb", (-280, 60), 22, w=200),
+            node("changenameBtn", (-40, 60), [sprite("btn_change", 60, 50, 3), collider(60, 50), ui_button()]),
+            text("levelLb", (-280, 20), 22, w=120),
+            text("roletitleLb", (-280, -20), 22, w=160),
+            sp("titleSp", "1zjm_huizhang0", 50, 50, (-80, -20), depth=4),
+            sp("expParBg", "jiugongge_dadutiao_di", 360, 24, (-100, -70), [
+                node("expParFore", None, [
+                    sprite("jiugongge_dadutiao_tiaohuang", 356, 20, 4),
+                    component("UIProgressBar", value=0),
+                ]),
+                text("expLb", None, 18, w=200),
+            ], depth=3),
+            text("guildstrLb", (120, 60), 22, w=120),
+            text("guildLb", (240, 60), 22, w=200),
+            text("vipLevelLb", (120, 20), 22, w=120),
+            text("idLb", (120, -20), 22, w=200),
+        ]),
+        node("middle", (0, -20), None, [
+            physp("physp", (-380, 40)),
+            text("phystrLb", (-330, 40), 22, w=120),
+            text("phyLb", (-200, 40), 22, w=120),
+            physp("stonesp", (-380, -4)),
+            text("stonestrLb", (-330, -4), 22, w=120),
+            text("stoneLb", (-200, -4), 22, w=120),
+            physp("creditsp", (-380, -48)),
+            text("creditstrLb", (-330, -48), 22, w=120),
+            text("creditLb", (-200, -48), 22, w=120),
+            physp("honoursp", (-380, -92)),
+            text("honourstrLb", (-330, -92), 22, w=120),
+            text("honourLb", (-200, -92), 22, w=120),
+            physp("legendsp", (-380, -136)),
+            text("legendstrLb", (-330, -136), 22, w=120),
+            text("legeneLb", (-200, -136), 22, w=120),
+            text("phytipLb", (-80, 40), 18, w=300),
+        ]),
+        node("bottom", (0, -260), None, [
+            settingbtn("settingbtn", (-420, 0)),
+            settingbtn("accountBtn", (-300, 0)),
+            settingbtn("infoBtn", (-180, 0)),
+            settingbtn("giftbtn", (-60, 0)),
+            settingbtn("helpbtn", (60, 0)),
+            settingbtn("privacybtn", (180, 0)),
+            settingbtn("serverbtn", (300, 0)),
+            settingbtn("guoqiBtn", (420, 0)),
+        ]),
+    ])
+
+
+def role_select_cell():
+    return node("RoleSelectCell", None, [widget(500, 120)], [
+        node("RoleCell", None, [widget(110, 120)], [bg_sp(), bottom()]),
+        lb("attackLb", w=120, h=24, depth=5),
+        lb("fightLb", w=120, h=24, depth=5),
+        choose_btn(),
+    ])
+
+
+def role_select_wnd():
+    return node("RoleSelectWnd", None, [widget(1136, 640)], [
+        node("toppanel", None, None, [
+            node("btnClose", (530, 268), [sprite("btn_close", 64, 64, 2), collider(64, 64), ui_button()]),
+        ]),
+        node("content", None, None, [scroll_list("contentview", 1046, 470, (-523, 230))]),
+        node("RoleSelectCell", None, [widget(500, 120)], [
+            node("RoleCell", (70, -70), [widget(110, 120)], [bg_sp(), bottom((0, -50))]),
+            lb("attackLb", (230, -50), w=120, h=24, depth=5),
+            lb("fightLb", (230, -90), w=120, h=24, depth=5),
+            choose_btn((420, -70)),
+        ], False),
+    ])
+
+
+def role_skill_panel():
+    return node("RoleSkillPanel", None, None, [
+        node("contentview", None, None, [
+            node("content", None, None, [
+                node("contentnode", None, None, [
+                    sp("introcebgsp", "iconsp", 40, 40, None, [
+                        lb("introceLb", w=120, h=24, depth=6),
+                        node("attrnode", None, None, [
+                            lb("attackstrLb", w=120, h=24, depth=6),
+                            lb("attackLb", w=120, h=24, depth=6),
+                            lb("phydefencestrLb", w=120, h=24, depth=6),
+                            lb("phydefenceLb", w=120, h=24, depth=6),
+                            lb("magicdefencestrLb", w=120, h=24, depth=6),
+                            lb("magicdefenceLb", w=120, h=24, depth=6),
+                            lb("lifestrLb", w=120, h=24, depth=6),
+                            lb("lifeLb", w=120, h=24, depth=6),
+                            lb("baojistrLb", w=120, h=24, depth=6),
+                            lb("baojiLb", w=120, h=24, depth=6),
+                            lb("hitstrLb", w=120, h=24, depth=6),
+                            lb("hitLb", w=120, h=24, depth=6),
+                            lb("shanbistrLb", w=120, h=24, depth=6),
+                            lb("shanbiLb", w=120, h=24, depth=6),
+                            lb("dikangstrLb", w=120, h=24, depth=6),
+                            lb("dikangLb", w=120, h=24, depth=6),
+                        ]),
+                        lb("specialdesLb", w=600, h=24, depth=6, overflow="ResizeHeight"),
+                    ], depth=4),
+                    sp("skillbgsp", "iconsp", 40, 40, None, [
+                        lb("skillLb", w=120, h=24, depth=6),
+                        node("skillnode", None, None, [normal_part("normal"), normal_part("talent")]),
+                    ], depth=4),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def role_wnd():
+    return node("RoleWnd", None, [panel()], [
+        node("toppanel", None, [panel()], [
+            node("top", (0, 285), [widget(1136, 80)], [
+                lb("titleLb", None, 26, w=200, depth=5),
+                node("btnClose", (530, 0), [sprite("guanbi", 60, 60, 3), ui_button(), collider(60, 60)]),
+                node("buyform", (220, 0), [widget(400, 60)]),
+            ]),
+        ]),
+        node("Bottom", (0, -240), [widget(1136, 160)], [
+            node("Bottomtoppanel", None, [panel()], [
+                node("hideform", None, [widget(1136, 160)], [
+                    node("btnbgsp", (470, 0), [widget(160, 80)], [embattle_btn("embattleBtn")]),
+                    node("leftbtn", (-510, 0), [sprite("zuojiantou", 40, 60, 3), ui_button(), collider(40, 60)]),
+                    node("rightbtn", (365, 0), [sprite("youjiantou", 40, 60, 3), ui_button(), collider(40, 60)]),
+                    node("roleview", (-480, 80), [grid_view(820, 160, 0)], [
+                        node("rolegrid", None, [widget(820, 160)]),
+                    ]),
+                ]),
+            ]),
+        ]),
+        node("Left", (-330, 50), [widget(460, 560)], [
+            node("roleInfo", None, [widget(420, 560)], [
+                node("rolemodel", None, [texture(260, 300, 1), collider(260, 300)]),
+                node("title", (0, 175), [widget(300, 40)], [
+                    lb("nameLb", None, 24, w=200, depth=5),
+                    node("tagnode", None, [widget(60, 30)], [
+                        sp("bgsp", "jiadi", 50, 26, depth=3),
+                        lb("addlevelLb", w=40, h=24, depth=5),
+                        sp("titleSp", "", 40, 40, depth=3),
+                    ]),
+                ]),
+                node("starnode", (0, 145), [widget(190, 31)], [sp("star1", "xingxing", 28, 28, depth=3)]),
+                node("roletypenode", (-100, -160), [widget(120, 30)], [
+                    sp("typeSp", "wuli", 30, 30, depth=3),
+                    lb("typeLb", w=120, h=24, depth=5),
+                ]),
+                node("fightnode", (100, -160), [widget(170, 30)], [
+                    sp("fightsp", "zhandouli", 40, 30, depth=3),
+                    lb("fightLb", w=70, h=24, depth=5),
+                ]),
+                embattle_btn("equipBtn", (0, -180)),
+            ]),
+            *[role_equip("RoleEquip%d" % i, (-190, 120 - 110 * (i - 1))) for i in range(1, 4)],
+            *[role_equip("RoleEquip%d" % i, (190, 120 - 110 * (i - 4))) for i in range(4, 7)],
+        ]),
+        node("Right", (240, 40), [widget(600, 560)], [
+            node("lefttoppanel", None, [panel()], [
+                node("lefttag", (-260, 0), [widget(120, 400)], [
+                    main("Main"),
+                    main("Assistant"),
+                    node("Ride", None, [widget(120, 400)], [btn("btn1", (0, 128)), btn("btn2", (0, 64)), btn("btn3")]),
+                ]),
+            ]),
+            node("Middle", (88, 5), [widget(480, 400)]),
+        ]),
+        node("RoleCell", None, [widget(110, 120)], [
+            node("bgSp", (0, 32), [sprite("baikuang", 96, 96, 3), collider(96, 96)], [
+                sp("iconSp", "", 84, 84, depth=3),
+                sp("tagSp", "shangzhen", 30, 30, depth=3),
+                sp("tipsp", "hongdian", 20, 20, depth=6),
+                sp("selectSp", "xuanzhong", 104, 104, active=False, depth=3),
+                levelbg_sp(),
+                node("guidearea", None, [widget(96, 96)]),
+            ]),
+            lb("advanceLb", (0, -40), w=120, h=24, depth=5),
+            node("bottom", (0, -38), [widget(110, 30)], [
+                node("starnode", (-35, 0), [widget(90, 16)], [sp("star1", "xingxing", 14, 14, depth=3)]),
+                node("main", None, [widget(110, 30)], [lb("leaderLb", w=120, h=24, depth=5)]),
+                node("assistant", None, [widget(110, 30)], [
+                    node("goBtn", (30, 0), [
+                        sprite("jiugongge_xiaoanniu_lan", 40, 40, 3),
+                        ui_button(),
+                        collider(40, 40),
+                    ], [sp("btnsp", "jiantou", 20, 20, depth=3)]),
+                ]),
+            ]),
+        ], False),
+    ])
+
+
+def soul_panel():
+    return node("SoulPanel", None, [widget(460, 400)], [
+        node("slotpos", None, [widget(440, 400)], [
+            node("solt_1", (-150, 150), [widget(100, 100)]),
+            node("solt_2", (150, 150), [widget(100, 100)]),
+            node("solt_3", (-185, 50), [widget(100, 100)]),
+            node("solt_4", (185, 50), [widget(100, 100)]),
+            node("solt_5", (-185, -50), [widget(100, 100)]),
+            node("solt_6", (185, -50), [widget(100, 100)]),
+            node("solt_7", (-150, -150), [widget(100, 100)]),
+            node("solt_8", (150, -150), [widget(100, 100)]),
+        ]),
+        node("equipBtn", (0, -165), [sprite("anniu", 160, 50, 0), ui_button(), collider(160, 50)], [
+            lb("btnLb", None, 22, w=120, depth=0),
+        ]),
+        node("SoluEquip", None, [widget(100, 100)], [
+            sp("bgsp", "kuang", 100, 100, depth=0),
+            node("iconBgSp", None, [sprite("kuang", 90, 90, 2), collider(90, 90)]),
+            icon_sp(),
+            lb("levelLb", None, 18, w=80, h=22, depth=6),
+            sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
+            add_sp(),
+            node("effect", active=False),
+        ], False),
+    ])
+
+
+def treasure():
+    return node("Treasure", None, [widget(460, 400)], [
+        titlebgsp((0, 175)),
+        node("pos", (-165, 100), [widget(440, 220)]),
+        node("equipBtn", (0, -160), [sprite("anniu", 160, 50, 0), ui_button(), collider(160, 50)], [
+            lb("butttonLb", None, 22, w=120, depth=0),
+        ]),
+        node("TreasureEquip", None, [widget(100, 100)], [
+            sp("bgsp", "kuang", 100, 100, depth=0),
+            node("iconBgSp", None, [sprite("kuang", 90, 90, 2), collider(90, 90)], [
+                lb("levelLb", None, 18, w=80, h=22, depth=6),
+                sp("upequipsp", "zb_moren_zhuwuqi", 70, 70, depth=4),
+            ]),
+            icon_sp(),
+            sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
+            add_sp(),
+            node("effect", active=False),
+        ], False),
+    ])
+
 
 
 def layouts(_ui_root):
@@ -116,4 +672,16 @@ def layouts(_ui_root):
         "Role/RoleExpRushWnd": role_exp_rush_wnd(),
         "Role/RoleExpRushTipWnd": role_exp_rush_tip_wnd(),
         "Role/RoleExpItemWnd": role_exp_item_wnd(),
+        "Role/AddPoint": add_point(),
+        "Role/Advance": advance(),
+        "Role/Attribute": attribute(),
+        "Role/BaseRoleCell": base_role_cell(),
+        "Role/MainMagic": main_magic(),
+        "Role/RoleInfoWnd": role_info_wnd(),
+        "Role/RoleSelectCell": role_select_cell(),
+        "Role/RoleSelectWnd": role_select_wnd(),
+        "Role/RoleSkillPanel": role_skill_panel(),
+        "Role/RoleWnd": role_wnd(),
+        "Role/SoulPanel": soul_panel(),
+        "Role/Treasure": treasure(),
     }

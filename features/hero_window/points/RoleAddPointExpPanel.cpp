@@ -27,8 +27,8 @@ using engine::GameObject;
 using engine::ui::UILabel;
 
 int32_t RoleAddPointExpPanel::maxLevelOf(const World::BaseData& herodata) {
-    const auto& row =
-        herodata.IsHeroLord() ? Proto::fixed_rows::COMMON_MAX_LORD_LEVEL : Proto::fixed_rows::COMMON_MAX_HERO_LEVEL;
+    const auto& row = herodata.IsHeroLord() ? Proto::fixed_rows::COMMON_DATA_PROTO_MAXLORDLEVEL
+                                            : Proto::fixed_rows::COMMON_DATA_PROTO_MAXHEROLEVEL;
     return Proto::CommonData::value(row, "the maximum level reads as 0");
 }
 

@@ -3,7 +3,7 @@ its step list and its model preview under content/Prefabs/UI/HeroAdvance/, and t
 under content/Prefabs/UI/Role/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, sp, wide_button
 
 
@@ -12,7 +12,7 @@ def close_button(name="closeBtn", pos=(520, 280)):
 
 
 def scroll(w, h, pos=None, movement="Vertical", children=None):
-    return node("contentview", pos, [panel(2, (w, h)), {"type": "UIScrollView", "movement": movement}],
+    return node("contentview", pos, [grid_view(w, h), {"type": "UIScrollView", "movement": movement}],
                 [node("content", (-w // 2, h // 2), [widget(w, 10)], children)])
 
 
@@ -64,7 +64,7 @@ def hero_advance_wnd():
             node("nextnode", None, None, [
                 lb("titleLb", (0, 200), 24),
                 # The information list's view hangs from its top-left corner.
-                node("info", (-230, 170), [panel(2, (460, 220))], [
+                node("info", (-230, 170), [grid_view(460, 220)], [
                     node("content", None, [widget(460, 220)], [
                         lb("levelCaptionLb", (40, -20)), lb("curLb", (160, -20)), lb("nextLb", (300, -20)),
                         lb("effectCaptionLb", (40, -60)),

@@ -180,12 +180,17 @@ TEST_F(HeroPointsTest, RushPricesWithTheFreeRushAndTheDiscount) {
     EXPECT_EQ(data.getExpRushCostByHeroId(10), 0); // free, whatever the count
     EXPECT_EQ(data.getExpRushCostByHeroId(11), 40);
 
-    // The activity hub (built after the heroes) prices the rush with the discount of its type 18.
-    HeroHooks::get().getActivityDiscountByType = [](int32_t type) { return type == 18 ? 80 : 0; };
+    // The activity hub (built after the heroes) prices the rush with the experience rush's discount.
+    const auto rush = [](int32_t percent) {
+        return [percent](const auto& rate) {
+            return &rate == &Proto::fixed_rows::ACTIVITY_DISCOUNT_EXPRUSH ? percent : 0;
+        };
+    };
+    HeroHooks::get().getActivityDiscountByType = rush(80);
     data.setExprushAct(1, 100);
     EXPECT_EQ(data.getExpRushCostByHeroIdAndTimesWithActivity(10, 3), 64); // floor(80 × 0.8)
     EXPECT_EQ(data.getExpRushCostByHeroIdAndTimesWithActivity(12, 3), 16); // floor(21 × 0.8)
-    HeroHooks::get().getActivityDiscountByType = [](int32_t type) { return type == 18 ? 55 : 0; };
+    HeroHooks::get().getActivityDiscountByType = rush(55);
     EXPECT_EQ(data.getExpRushCostByHeroIdAndTimesWithActivity(11, 1), 22);
 
     // One rush gives 5% of the experience the next level needs, plus the base.

@@ -216,7 +216,8 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
     }
     case CardKind::FATE_CHANGE:
         p.resType = ResourceTypeDefine::GOLD;
-        if (const auto cost = Proto::DungeonCommon::find(Proto::fixed_rows::DUNGEON_COST, "no price is shown")) {
+        if (const auto cost =
+                Proto::DungeonCommon::find(Proto::fixed_rows::COMMON_PROTO_COST_KEY, "no price is shown")) {
             p.full = *cost;
         }
         p.node = Node::OwnedCards;

@@ -5,7 +5,7 @@ league's members and the position change of an inspected player; and the four le
 shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, sprite, widget
 from parts import button, lb, shifted, sp, text_input, window
 
 
@@ -17,7 +17,7 @@ def league_rows(start_x):
     """A list of league rows, whose first row stands `start_x` right of the view's left edge: the
     view hangs from its top-left corner so that the rows are centred on its parent, and is wide
     enough to show them whole."""
-    return node("contentview", (-start_x, 145), [panel(2, clip=(start_x + 250, 290))],
+    return node("contentview", (-start_x, 145), [grid_view(start_x + 250, 290)],
                 [node("content", None, [widget(10, 10)])])
 
 
@@ -70,19 +70,20 @@ def flag_pickers():
     return node("left", (-250, 0), None, [
         lb("titleLb", (0, 200), 24),
         # The pickers' views hang from their top-left corners, side by side below the title.
-        node("flagbgview", (-230, 145), [panel(3, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
-        node("flagiconview", (10, 145), [panel(4, clip=(220, 290))], [node("content", None, [widget(10, 10)])]),
+        node("flagbgview", (-230, 145), [grid_view(220, 290, 3)], [node("content", None, [widget(10, 10)])]),
+        node("flagiconview", (10, 145), [grid_view(220, 290, 4)], [node("content", None, [widget(10, 10)])]),
         # A tap on the cell or on its picture picks it: the picture stands beside the cell's
         # middle (the background on the right, the emblem above), where a tap reaches the cell,
-        # which lies over its list's touch widget. The list places a background's middle 60 into
-        # its view, so the picture on the right lies inside the view.
-        node("FlagbgCell", None, [widget(200, 110, depth=2), collider(200, 110)], [
-            node("flagbgsp", (50, 0), [sprite("flag_bottom_1", 90, 90, depth=3), collider(90, 90)]),
-            sp("choosesp", "choose_mark", 40, 40, (100, 30), active=False),
+        # which lies over its list's touch widget. Both lists place a cell's point 60 into its
+        # view and 60 below its band's top (110 a band; 200 a column of backgrounds, 100 of
+        # emblems): the cell's box and parts sit round the middle of the band, inside the view.
+        node("FlagbgCell", None, [widget(200, 110, depth=2), collider(200, 110, (40, 5))], [
+            node("flagbgsp", (92, 5), [sprite("flag_bottom_1", 90, 90, depth=3), collider(90, 90)]),
+            sp("choosesp", "choose_mark", 40, 40, (120, 40), active=False),
         ], active=False),
-        node("FlagiconCell", None, [widget(100, 110, depth=2), collider(100, 110)], [
-            node("flagiconsp", (0, 26), [sprite("flag_top_1", 48, 48, depth=3), collider(48, 48)]),
-            sp("choosesp", "choose_mark", 40, 40, (30, 30), active=False),
+        node("FlagiconCell", None, [widget(100, 110, depth=2), collider(100, 110, (-10, 5))], [
+            node("flagiconsp", (-10, 32), [sprite("flag_top_1", 48, 48, depth=3), collider(48, 48)]),
+            sp("choosesp", "choose_mark", 40, 40, (20, 38), active=False),
         ], active=False),
     ])
 
@@ -205,7 +206,7 @@ def info_panel():
 
 def list_view(w, h):
     """A list's clipping panel centred on its parent; its view hangs from its top-left corner."""
-    return node("contentview", (-w // 2, h // 2), [panel(2, clip=(w, h))], [node("content", None, [widget(10, 10)])])
+    return node("contentview", (-w // 2, h // 2), [grid_view(w, h)], [node("content", None, [widget(10, 10)])])
 
 
 def member_panel():

@@ -30,9 +30,10 @@ TEST_F(LeagueUtilTest, AFlagIdHoldsTheBackgroundTimesTenThousandPlusTheEmblem) {
     EXPECT_EQ(bg, 3);
     EXPECT_EQ(icon, 12);
     EXPECT_EQ(LeagueUtil::getFlagId(5, 7), 50007);
-    EXPECT_EQ(LeagueUtil::getConstValue("1"), 30);
-    EXPECT_EQ(LeagueUtil::getConstValue("99"), 0);
-    EXPECT_EQ(LeagueUtil::getLeagueWarConstValue("99"), 0);
+    // A setting is its row's first value; 0 without the row.
+    EXPECT_EQ(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CONST_VALUE_MAXNUM), 30);
+    EXPECT_EQ(LeagueUtil::getConstValue(Proto::fixed_rows::LEAGUE_CONST_VALUE_CHANGENAME_COST), 0);
+    EXPECT_EQ(LeagueUtil::getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAX_INVITE), 0);
     // A camp without a colour row leaves the background as it was.
     engine::GameObject* go = engine::GameObject::Create("sp");
     auto* sp = go->AddComponent<engine::ui::UISprite>();

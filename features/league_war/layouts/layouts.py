@@ -4,14 +4,14 @@ list, the camp letter board panel, the king scene's window, and the throne's app
 windows under MainLand/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, labelled, lb, shifted, sp, text_input, window
 
 
 def scroll(clip, children=None, depth=2):
     """A list's clipping panel centred on its parent: the list's view, and the content it scrolls,
     hang from the view's top-left corner."""
-    return node("contentview", (-clip[0] // 2, clip[1] // 2), [panel(depth, clip=clip)],
+    return node("contentview", (-clip[0] // 2, clip[1] // 2), [grid_view(*clip, depth)],
                 [node("content", None, [widget(10, 10)], children)])
 
 
@@ -158,9 +158,10 @@ def gather_cell():
     attack["position"] = [-140, 0, 0]
     defence = side("defence", "defenceflagnode", "defencennumLb")
     defence["position"] = [140, 0, 0]
-    # The list places a row's centre 8 px from its view's left edge: the parts sit a half row
-    # to the right, so the row lies from 8 px in.
-    return node("GatherCell", None, [widget(400, 138)], shifted((200, 0), [
+    # The list places a row's centre 8 px from its view's left edge and 72 below its band's top
+    # (138 a band): the parts sit a half row to the right and 3 up, so the row lies from 8 px in
+    # and fills its band, the last one too.
+    return node("GatherCell", None, [widget(400, 138)], shifted((200, 3), [
         sp("leaguebgSp", "gather_bg", 400, 138),
         sp("campbgSp2", "gather_bg_self", 400, 138),
         attack, defence,
@@ -181,8 +182,9 @@ def gather_panel():
     # The list's view stands a little right of the panel's middle, clear of the window's side tabs.
     view = scroll((840, 440))
     view["position"][0] += 24
+    # The attack and defence tabs stand above the view, wholly clear of it.
     return node("LeagueGatherPanel", None, None, [
-        node("tag", (-300, 230), None, [
+        node("tag", (-300, 250), None, [
             labelled("attackBtn", "jiugongge_shangyeqian_ct", 140, 50, (0, 0),
                      [sp("tipSp", "red_dot", 20, 20, (60, 20), active=False)]),
             labelled("defenceBtn", "jiugongge_shangyeqian_ct", 140, 50, (150, 0),
@@ -313,7 +315,7 @@ def check_team_wnd():
         # The list's view hangs from its top-left corner; its background lies behind it, covering it,
         # outside the view so that the view holds the slots alone.
         sp("contentbg", "content_bg", 856, 280, (0, -80)),
-        node("contentview", (-428, 60), [panel(2, clip=(856, 280))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-428, 60), [grid_view(856, 280)], [node("content", None, [widget(10, 10)])]),
         node("bottom", (0, -250), None, [
             node("timenode", (-200, 0), None, [lb("timestrLb"), lb("timeLb", (140, 0))]),
             node("selfbottom", (250, 0), None, [labelled("startBtn", "btn_start", 160, 50)]),
@@ -403,7 +405,7 @@ def self_report_wnd():
             ]),
         ]),
         # The view hangs from its top-left corner right of the tabs; the rows stand 446 into it.
-        node("contentview", (-390, 240), [panel(2, clip=(900, 480))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-390, 240), [grid_view(900, 480)], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0)),
         big, round_row,
     ])
@@ -424,7 +426,7 @@ def detail_result_wnd():
     return window("LeagueWarDetailResultWnd", [
         lb("titleLb", (0, 230), 28),
         button("btnClose", "btn_close", 64, 64, (460, 230)),
-        node("contentview", (-460, 170), [panel(2, clip=(920, 340))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-460, 170), [grid_view(920, 340)], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0)),
         node("DetailResultCell", None, [widget(494, 127)], shifted(DETAIL_SHIFT, [
             lb("roundLb", (-180, 40)), player("attacknode", -120), player("defencenode", 80),
@@ -448,7 +450,7 @@ def attack_gather_list_wnd():
     return window("LeagueWarAttackGatherListWnd", [
         lb("titleLb", (0, 280), 28),
         button("btnClose", "btn_close", 64, 64, (450, 280)),
-        node("contentview", (-428, 245), [panel(2, clip=(856, 490))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-428, 245), [grid_view(856, 490)], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0)),
         # The list places a gathering's middle 14 right of its view's left edge and 63 below its top,
         # one every 114: the gathering's parts sit back by that, in the middle of its place.
@@ -470,7 +472,7 @@ def invite_wnd():
     return window("LeagueWarInviteWnd", [
         lb("titleLb", (0, 200), 28),
         button("closebtn", "btn_close", 64, 64, (400, 200)),
-        node("contentview", (-380, 130), [panel(2, clip=(760, 260))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-380, 130), [grid_view(760, 260)], [node("content", None, [widget(10, 10)])]),
         # The list places an invitation's middle 73 right of its view's left edge and 68 below its top,
         # one every 118: the invitation's flag, name and button sit back by that, in the middle of its
         # place.
@@ -488,7 +490,7 @@ def invite_list_wnd():
         node("contentnode", None, None, [
             # The league rows stand 468 right of the view's left edge: the view hangs from its
             # top-left corner so that they are centred, and is wide enough to show them whole.
-            node("contentview", (-468, 145), [panel(2, clip=(718, 290))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-468, 145), [grid_view(718, 290)], [node("content", None, [widget(10, 10)])]),
         ]),
         node("LeagueWarInviteListCell", None, [widget(420, 127)], [
             node("cellposNode", (-60, 0)),
@@ -501,21 +503,22 @@ def task_wnd():
     return window("LeagueWarTaskWnd", [
         node("top", (0, 280), None, [labelled("explainbtn", "btn_explain", 120, 46, (-480, -60))]),
         node("lefttag", (-480, 150), None, [tab("btn1", (0, 0), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)])]),
+        # The quests' view starts right of the tab, the rewards' view right of the quests'.
         node("movenode", None, None, [
-            node("Left", (-150, 0), None, [
+            node("Left", (-140, 0), None, [
                 node("timenode", (-200, 220), None, [lb("lefttiemstrLb"), lb("lefttiemLb", (120, 0))]),
                 lb("tipLb", (0, -230), 18),
-                node("contentview", (-260, 190), [panel(2, clip=(520, 380))], [node("content", None, [widget(10, 10)])]),
+                node("contentview", (-260, 190), [grid_view(520, 380)], [node("content", None, [widget(10, 10)])]),
                 lb("tipsLb", (0, 0)),
             ]),
-            node("Right", (300, 0), None, [
+            node("Right", (335, 0), None, [
                 lb("namestrLb", (0, 200)), lb("rewardstrLb", (0, 60)),
                 lb("explainLb", (0, 150)),
                 # The rewards' view hangs from its top-left corner and its three icons a row start 20
                 # in: a view just that wide, its corner placed to centre them under the caption and
                 # to keep the view on the screen and above the claim button.
                 node("rewardnode", (0, -60), None, [
-                    node("contentview", (-212, 100), [panel(2, clip=(424, 190))],
+                    node("contentview", (-212, 100), [grid_view(424, 190)],
                          [node("content", None, [widget(10, 10)])]),
                 ]),
                 labelled("getBtn", "btn_get", 160, 50, (0, -180)),
@@ -578,7 +581,7 @@ def mainland_appoint_wnd():
     return window("MainLandAppointWnd", [
         lb("titleLb", (0, 200), 28),
         button("closeBtn", "btn_close", 64, 64, (220, 200)),
-        node("contentview", (-170, 170), [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-170, 170), [grid_view(340, 340)], [node("content", None, [widget(10, 10)])]),
         node("PositionCell", None, [widget(400, 80)], [
             # The list places a position's middle 164 right of its view's left edge: the button
             # and its count stand inside the view's 340.
@@ -597,7 +600,7 @@ def mainland_history_wnd():
             node("medalsp", (50, 0), [sprite("icon_forcemedal", 30, 30), collider(30, 30)]), lb("medalLb", (110, 0)),
             lb("timeLb", (280, 0)),
         ]),
-        node("contentview", (-340, 160), [panel(2, clip=(680, 340))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-340, 160), [grid_view(680, 340)], [node("content", None, [widget(10, 10)])]),
         node("HistoryCell", None, [widget(680, 52)], [
             lb("seasonLb", (-300, 0), 18),
             node("resultnode", None, None, [

@@ -64,6 +64,17 @@ int64_t selfAttr(int32_t key) {
     return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(key) : 0;
 }
 
+// A purchase is tagged by the key of its counter's setting: the win streak and its reserve, or the
+// magic uses and theirs.
+constexpr std::string_view WIN_TAG = Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAX_WIN.key;
+constexpr std::string_view WIN_SAVE_TAG = D::LEAGUEWAR_CONST_VALUE_MAX_WIN_SAVE;
+constexpr std::string_view MAGIC_TAG = Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAGIC_WIN.key;
+constexpr std::string_view MAGIC_SAVE_TAG = D::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE;
+
+bool isWinTag(std::string_view tag) {
+    return tag == WIN_TAG || tag == WIN_SAVE_TAG;
+}
+
 std::string fraction(int64_t a, int64_t b) {
     return UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(a), std::to_string(b)});
 }
@@ -77,19 +88,19 @@ void LeagueSelfBuyNode::init() {
     struct Row {
         const char* node;
         const char* caption;
-        const char* tag;
+        std::string_view tag;
     };
     static constexpr Row ROWS[] = {
-        {"straightsnode", "GUILDBATTLE_MAX_WIN_TIMES_STR", "14"},
-        {"straighttimesnode", "LEAGUEWAR_MAX_WIN_TIMES_SAVE_STR", "15"},
-        {"skillrecovernode", "LEAGUEWAR_MAGIC_RESERVE_TIME_STR", "16"},
-        {"skillrecovertimesnode", "LEAGUEWAR_MAGIC_RESERVE_TIME_SAVE_STR", "17"},
+        {"straightsnode", "GUILDBATTLE_MAX_WIN_TIMES_STR", WIN_TAG},
+        {"straighttimesnode", "LEAGUEWAR_MAX_WIN_TIMES_SAVE_STR", WIN_SAVE_TAG},
+        {"skillrecovernode", "LEAGUEWAR_MAGIC_RESERVE_TIME_STR", MAGIC_TAG},
+        {"skillrecovertimesnode", "LEAGUEWAR_MAGIC_RESERVE_TIME_SAVE_STR", MAGIC_SAVE_TAG},
     };
     for (const Row& r : ROWS) {
         engine::GameObject* row = widget::childAt(go, r.node);
         const std::string base = std::string(r.node).substr(0, std::string_view(r.node).size() - 4);
         keyText(widget::labelAt(row, base + "maxstrLb"), r.caption);
-        const char* tag = r.tag;
+        const std::string_view tag = r.tag;
         widget::onClick(widget::childAt(row, base + "addBtn"), this,
                         [tag](LeagueSelfBuyNode& n) { n.onClickAdd(tag); });
     }
@@ -147,14 +158,15 @@ void LeagueSelfBuyNode::onReveiveSkillRecoverTimesUpdata(int32_t skill_recovers,
     updaterecovertimes();
 }
 
-void LeagueSelfBuyNode::onClickAdd(const char* tag) {
+void LeagueSelfBuyNode::onClickAdd(std::string_view tag) {
     if (!Global::use<LeagueWarManager>().getIsSelfGatherId(m_gatherid)) {
         translatedTip("LEAGUEWAR_UNJOINED_BUY_TIP_STR");
         return;
     }
-    const bool win = std::string_view(tag) == "14" || std::string_view(tag) == "15";
-    auto data = std::make_shared<LeagueWarBuyTimesWndData>(m_gatherid, tag, win ? m_straights : m_skill_recovers,
-                                                           win ? m_straight_times : m_skill_recover_times, m_isattack);
+    const bool win = isWinTag(tag);
+    auto data =
+        std::make_shared<LeagueWarBuyTimesWndData>(m_gatherid, std::string(tag), win ? m_straights : m_skill_recovers,
+                                                   win ? m_straight_times : m_skill_recover_times, m_isattack);
     Global::use<PopWindowManager>().open(WndNameDefine::LEAGUEWAR_BUYTIMES_WND, Args{data});
 }
 
@@ -187,8 +199,7 @@ void LeagueWarBuyTimesWnd::setData(const LeagueWarBuyTimesWndData& data) {
 }
 
 bool LeagueWarBuyTimesWnd::getIsWinTimes() const {
-    return m_data && (m_data->p_buytag == D::LEAGUEWAR_CONST_VALUE_MAX_WIN ||
-                      m_data->p_buytag == D::LEAGUEWAR_CONST_VALUE_MAX_WIN_SAVE);
+    return m_data && isWinTag(m_data->p_buytag);
 }
 
 void LeagueWarBuyTimesWnd::initWnd() {
@@ -205,13 +216,13 @@ void LeagueWarBuyTimesWnd::initWnd() {
 }
 
 int32_t LeagueWarBuyTimesWnd::firstPrice() const {
-    return setting(getIsWinTimes() ? Proto::fixed_rows::LEAGUE_WAR_MAX_WIN_COST
-                                   : Proto::fixed_rows::LEAGUE_WAR_MAGIC_WIN_COST);
+    return setting(getIsWinTimes() ? Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAX_WIN_COST
+                                   : Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_COST);
 }
 
 int32_t LeagueWarBuyTimesWnd::secondPrice() const {
-    return setting(getIsWinTimes() ? Proto::fixed_rows::LEAGUE_WAR_MAX_WIN_SAVE_COST
-                                   : Proto::fixed_rows::LEAGUE_WAR_MAGIC_WIN_SAVE_COST);
+    return setting(getIsWinTimes() ? Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAX_WIN_SAVE_COST
+                                   : Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_SAVE_COST);
 }
 
 // Prices are summed in 64 bits: a large choice at a high unit price must not wrap to a small or
@@ -295,7 +306,7 @@ void LeagueWarBuyTimesWnd::onClickBuy() {
     }
     const bool win = getIsWinTimes();
     if (m_firstbuytimes == 0) {
-        if (win && m_data->p_currenttimes == setting(Proto::fixed_rows::LEAGUE_WAR_MAGIC_WIN_DEFAULT)) {
+        if (win && m_data->p_currenttimes == setting(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_DEFAULT)) {
             translatedTip("LEAGUEWAR_BUY_TIMES_FIRST_STRAIGHT_STR");
             return;
         }

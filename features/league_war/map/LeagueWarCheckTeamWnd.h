@@ -48,7 +48,7 @@ public:
     void onReveiveSkillRecoverTimesUpdata(int32_t skill_recovers, int32_t skill_recover_times);
     bool getIsReady() const { return readyToDraw(); }
     // The add buttons: each opens the purchase of its pair, for the player's current gathering only.
-    void onClickAdd(const char* tag);
+    void onClickAdd(std::string_view tag);
 
     int32_t straights() const { return m_straights; }
     int32_t skillRecovers() const { return m_skill_recovers; }

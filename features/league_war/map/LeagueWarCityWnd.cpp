@@ -399,7 +399,7 @@ void LeagueWarCityInfoPanel::updateCostColor() {
     if (!m_costLb) {
         return;
     }
-    const int32_t item = LeagueUtil::getLeagueWarConstValue(Proto::fixed_rows::LEAGUE_WAR_COST_ITEM);
+    const int32_t item = LeagueUtil::getLeagueWarConstValue(Proto::fixed_rows::LEAGUEWAR_CONST_VALUE_COSTITEMID);
     const int32_t have = Global::get<ItemManager>() ? Global::get<ItemManager>()->getItemNumByProto(item) : 0;
     m_costLb->setColor(have < D::LEAGUEWAR_GATHER_COSTITEMI_NUM ? ColorDefine::UnFinishConditionColor
                                                                 : ColorDefine::FinishConditionColor);
@@ -838,14 +838,14 @@ void LeagueWarCityRewardRuleWnd::initWnd() {
         int32_t thirdRes;
     };
     const Row rows[4] = {
-        {"LEAGUEWAR_CITY_REWARD_AW_STR", named::LEAGUE_WAR_REWARD_AW, named::LEAGUE_WAR_REWARD_AW_A,
-         ResourceTypeDefine::AURUM},
-        {"LEAGUEWAR_CITY_REWARD_AL_STR", named::LEAGUE_WAR_REWARD_AL, named::LEAGUE_WAR_REWARD_AL_A,
-         ResourceTypeDefine::AURUM},
-        {"LEAGUEWAR_CITY_REWARD_DW_STR", named::LEAGUE_WAR_REWARD_DW, named::LEAGUE_WAR_REWARD_DW_A,
-         ResourceTypeDefine::SILVER},
-        {"LEAGUEWAR_CITY_REWARD_DL_STR", named::LEAGUE_WAR_REWARD_DL, named::LEAGUE_WAR_REWARD_DL_A,
-         ResourceTypeDefine::SILVER},
+        {"LEAGUEWAR_CITY_REWARD_AW_STR", named::LEAGUEWAR_CONST_VALUE_REWARD_AW,
+         named::LEAGUEWAR_CONST_VALUE_REWARD_AW_A, ResourceTypeDefine::AURUM},
+        {"LEAGUEWAR_CITY_REWARD_AL_STR", named::LEAGUEWAR_CONST_VALUE_REWARD_AL,
+         named::LEAGUEWAR_CONST_VALUE_REWARD_AL_A, ResourceTypeDefine::AURUM},
+        {"LEAGUEWAR_CITY_REWARD_DW_STR", named::LEAGUEWAR_CONST_VALUE_REWARD_DW,
+         named::LEAGUEWAR_CONST_VALUE_REWARD_DW_A, ResourceTypeDefine::SILVER},
+        {"LEAGUEWAR_CITY_REWARD_DL_STR", named::LEAGUEWAR_CONST_VALUE_REWARD_DL,
+         named::LEAGUEWAR_CONST_VALUE_REWARD_DL_A, ResourceTypeDefine::SILVER},
     };
     // A missing row or value shows 0 (logged): the window still explains the other rewards.
     auto value = [](const Setting& row, size_t i) -> int32_t {

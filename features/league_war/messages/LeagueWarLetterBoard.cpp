@@ -333,7 +333,7 @@ void LeagueWarMessagePanel::initWnd() {
         }
         m_grid->SetData(std::move(list));
     }
-    widget::setText(m_costLb, std::to_string(campConstValue(Proto::fixed_rows::CAMP_LEAVE_MESSAGE_COST)));
+    widget::setText(m_costLb, std::to_string(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_LEAVEMESSAGECOST)));
     widget::show(m_emptyLb.get(), m_datas.empty());
     widget::show(m_bottom.get(), Global::use<CampManager>().getIshaveCompetence(CampDefine::CampOptType::LEAVEMESAGE));
 }

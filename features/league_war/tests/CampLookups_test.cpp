@@ -24,7 +24,7 @@ using testing::LeagueWarTest;
 // 206 is 201 again (held once).
 constexpr const char* SUPPLY_TABLES = R"({
   "force_proto": {"1": {"name_key": "FORCE_NAME_1"}},
-  "force_common_proto": {"6": {"values": [100]}, "7": {"values": [30]}, "9": {"values": []}},
+  "force_common_proto": {"6": {"values": [100]}, "7": {"values": [30]}, "8": {"values": []}},
   "item_proto": {
     "201": {"type": 0, "detailtype": 271, "use_param": [[23, 10]]},
     "202": {"type": 0, "detailtype": 271, "use_param": [[24, 10]]},
@@ -66,9 +66,9 @@ TEST_F(CampLookupsTest, NamesOfCampsAndPositionsWithTheEmptyMarkForUnknownOnes) 
     EXPECT_EQ(getCampName(0), "None");
     EXPECT_EQ(getCampPositionName(3), "Army General");
     EXPECT_EQ(getCampPositionName(9), "None");
-    EXPECT_EQ(campConstValue("6"), 100);
-    EXPECT_EQ(campConstValue("9"), 0) << "a row without values";
-    EXPECT_EQ(campConstValue("99"), 0) << "no row";
+    EXPECT_EQ(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_MAXACTION), 100);
+    EXPECT_EQ(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_LEAVEMESSAGECOST), 0) << "a row without values";
+    EXPECT_EQ(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_JOINCD), 0) << "no row";
 }
 
 TEST_F(CampLookupsTest, ASupplyItemIsUsedOnlyAsFarAsWholeItemsFitUnderTheCap) {

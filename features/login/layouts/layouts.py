@@ -4,12 +4,14 @@ account window (content/Prefabs/UI/Login/Login_main.prefab), the login backgroun
 (content/Prefabs/UI/Login/LoginBg.prefab), the login window (content/Prefabs/UI/Login/Login.prefab),
 the visitor box (content/Prefabs/UI/Login/LoginVisitMsgBox.prefab), the registration gift
 (content/Prefabs/UI/LoginRegistGift/LoginGiftWnd.prefab), the scene change sheet
-(content/Prefabs/UI/Loading/LoadingTransferWnd.prefab) and the team battle's loading panel
-(content/Prefabs/UI/MutilPlayerIntance/MutilLoadingPrefab.prefab).
+(content/Prefabs/UI/Loading/LoadingTransferWnd.prefab), the loading window and its blur
+(content/Prefabs/UI/Loading/), the black backdrop (content/Prefabs/UI/UIbg/BlackPanel.prefab) and
+the team battle's loading panel (content/Prefabs/UI/MutilPlayerIntance/MutilLoadingPrefab.prefab).
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, component, grid_view, label, node, panel, sprite, tap, texture, widget
+from parts import lb, shifted, sp, text_button
 
 
 def server_cell():
@@ -40,8 +42,8 @@ def server_list_wnd():
             node("laststrLb", (-340, 30), [label(size=20, pivot="Left")]),
             node("pos", (-180, -10), [widget(350, 65)]),
         ]),
-        node("leftview", (-480, 220), [panel(2, (230, 460))], [node("content", None, [widget(230, 460)])]),
-        node("serverview", (-230, 130), [panel(2, (720, 370))], [node("content", None, [widget(720, 370)])]),
+        node("leftview", (-480, 220), [grid_view(230, 460)], [node("content", None, [widget(230, 460)])]),
+        node("serverview", (-230, 130), [grid_view(720, 370)], [node("content", None, [widget(720, 370)])]),
         server_cell(),
         server_area_cell(),
         node("bottom", (120, -270), [widget(720, 40)], [
@@ -108,19 +110,23 @@ def account_form(name, title_nodes, back=True, active=False):
 
 
 def login_main():
-    cell = node("Cell", None, [widget(290, 33)], [
+    # A line hangs from its point 110 in from the view's left edge and 20 below its band's top:
+    # its parts sit that much the other way, so the line fills its band from the view's left edge.
+    cell = node("Cell", None, [widget(290, 33)], shifted((35, 3.5), [
         node("Sprite", None, [sprite("account_line_bg", 290, 33, 5)]),
         node("account", None, [label(size=20, depth=6, w=280, h=30), collider(280, 30)]),
-    ], active=False)
-    history = node("accounthistory", (160, -140), [panel(5, (300, 120))], [
+    ]), active=False)
+    # The drop-down's view hangs from the name field's lower-left corner, as wide as the field, and
+    # ends above the password field: open, it covers neither that field nor the buttons below.
+    history = node("accounthistory", (0, -25), [grid_view(300, 120, 5)], [
         node("Container", None, [widget(300, 120)]),
         cell,
     ], active=False)
     login = node("login_login", None, [widget(640, 480)], [
         node("bg", None, [sprite("common_popup_bg", 640, 480), collider(640, 480)]),
         # The panel's middle stays free: a tap there lands on the panel itself (it closes the drop-down).
-        field("account", (-60, 100), extra=[history, node("xiala", (300, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
-        field("password", (-60, 30)),
+        field("account", (-60, 140), extra=[history, node("xiala", (345, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
+        field("password", (-60, -40)),
         node("btnClose", (285, 205), tap(60, 60, "btn_close")),
         text_button("btnQuickPlay", (-200, -170)),
         text_button("btnRegist", (0, -170)),
@@ -242,9 +248,48 @@ def multi_loading_panel():
     return node("MutilLoadingPrefab", (0, -120), [widget(900, 300)], [leader(1, -300), leader(2, 0), leader(3, 300)])
 
 
+def blur():
+    return node("Blur", None, [panel()], [
+        node("blurTexture", None, [component("UITexture", width=1136, height=640, depth=0)]),
+    ])
+
+
+def loading_wnd():
+    return node("LoadingWnd", None, [panel()], [
+        node("collider", None, [widget(3408, 1920, -1), collider(3408, 1920)]),
+        node("BgSp", None, [component("UITexture", width=1136, height=640, depth=0)]),
+        node("pvpBgSp", None, [component("UITexture", width=1136, height=640, depth=0)], active=False),
+        sp("msgsp", "loading_busy", 64, 64, depth=10),
+        node("bottom", (0, -280), None, [
+            lb("LoadingTextLable", (0, 40), 22, depth=5, color="FFF1DA"),
+            node("par", None, None, [
+                node("parSp", None, [
+                    sprite("bar_bg", 800, 20, 5),
+                    component("UIProgressBar", value=0, foreground="bottom/par/parSp/fg"),
+                ], [
+                    sp("fg", "bar_fg", 800, 20, depth=6, spriteType="Filled", fillDirection="Horizontal",
+                        fillAmount=0),
+                ]),
+                lb("parTf", (0, 24), text="0 %", depth=7),
+            ]),
+        ]),
+    ])
+
+
+def black_panel():
+    return node("BlackPanel", None, [panel()], [
+        sp("blacksp", "black", 3408, 1920, depth=0, color=[0, 0, 0, 0.823529]),
+    ])
+
+
+
 def layouts(_ui_root):
     return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd(),
             "Login/Login_main": login_main(), "Login/LoginBg": login_bg(), "Login/Login": login_wnd(),
             "Login/LoginVisitMsgBox": login_visit_msg_box(), "LoginRegistGift/LoginGiftWnd": login_gift_wnd(),
             "Loading/LoadingTransferWnd": loading_transfer_wnd(),
-            "MutilPlayerIntance/MutilLoadingPrefab": multi_loading_panel()}
+            "MutilPlayerIntance/MutilLoadingPrefab": multi_loading_panel(),
+        "Loading/Blur": blur(),
+        "Loading/LoadingWnd": loading_wnd(),
+        "UIbg/BlackPanel": black_panel(),
+    }

@@ -1,11 +1,14 @@
 """The lord's windows: the profile windows under content/Prefabs/UI/Setting/ (icon shop, portrait
-and frame, frame list, name and gender), the college's under content/Prefabs/UI/College/ (skills,
-skill show, promotion and its preview), the library's under content/Prefabs/UI/Library/ and the
-role creation under content/Prefabs/UI/SelectRole/. Written by tools/layouts/make_layouts.py.
+and frame, frame list, name and gender), the college's under content/Prefabs/UI/College/ (the
+college, skills, skill show, promotion and its preview), the library's under
+content/Prefabs/UI/Library/ and the role creation under content/Prefabs/UI/SelectRole/.
+Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, widget
-from parts import button, lb, sp, wide_button
+import copy
+
+from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, widget
+from parts import button, lb, sp, text_input, wide_button, window
 
 
 def close_button(name, pos=(520, 280)):
@@ -32,7 +35,7 @@ def text_input(name, w, h, pos=None, children=None):
 def scroll(w, h, corner, name="contentview", children=None):
     """A clipped list: the grid's content node under its panel. The list's view hangs from its
     top-left corner, so the node is placed there, and the content starts at that corner."""
-    return node(name, corner, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+    return node(name, corner, [grid_view(w, h), {"type": "UIScrollView", "movement": "Vertical"}],
                 [node("content", None, [widget(w, 10)], children)])
 
 
@@ -45,10 +48,26 @@ def window(name, children, w=1136, h=640):
     return node(name, None, [panel(0), widget(w, h)], children)
 
 
-def top_title(ui_root):
-    """The shared resource bar at the top of a full window: the title bar's own layout."""
-    return node("toptitle", (0, 290), [widget(1136, 60)],
-                prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab"))
+def top_title(ui_root, three_counters=False):
+    """The shared resource bar at the top of a full window: the title bar's own layout. The title
+    bar has two counters; a window that shows three balances gets a third slot, "phynode", and
+    its three counters stand one step apart ending where the two stood."""
+    children = prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab")
+    if three_counters:
+        buyform = next(c for c in children if c["name"] == "buyform")
+        bar = next(c for c in buyform["children"] if c["name"] == "BuyTitleTwo")
+        slots = {c["name"]: c for c in bar["children"]}
+        for name in ("creditnode", "glodnode"):
+            slots[name].setdefault("position", [0, 0, 0])
+        credit_x, gold_x = slots["creditnode"]["position"][0], slots["glodnode"]["position"][0]
+        step = gold_x - credit_x
+        third = copy.deepcopy(slots["glodnode"])
+        third["name"] = "phynode"
+        slots["creditnode"]["position"][0] = credit_x - step
+        slots["glodnode"]["position"][0] = credit_x
+        third["position"][0] = gold_x
+        bar["children"].append(third)
+    return node("toptitle", (0, 290), [widget(1136, 60)], children)
 
 
 # ---------------------------------------------------------------- profile
@@ -164,7 +183,7 @@ def skill_wnd(ui_root):
         close_button("closeBtn"),
         # The skill list's view hangs from its top-left corner; the window places both sections
         # in its content, each section's skills four to a line.
-        node("left", (-480, 210), [panel(2, (420, 460))], [
+        node("left", (-480, 210), [grid_view(420, 460)], [
             node("content", None, [widget(400, 460)], [
                 lb("autoTitle", (200, -20), 22, h=40),
                 node("autoGrid", (50, -100), [skill_lines()]),
@@ -180,7 +199,7 @@ def skill_wnd(ui_root):
             lb("effectCaption", (-200, 60)),
             # The effect text's scroll area, its view hanging from its top-left corner; the text
             # runs down from the top of its content.
-            node("infoview", (-230, 40), [panel(3, (460, 100))], [
+            node("infoview", (-230, 40), [grid_view(460, 100, 3)], [
                 node("info", None, [widget(460, 100)], [
                     node("effectLb", (10, 0), [label(w=440, h=30, pivot="TopLeft", overflow="ResizeHeight")]),
                 ]),
@@ -208,7 +227,7 @@ def skill_show_wnd2():
 
 def promote_wnd(ui_root):
     return window("PromoteWnd", [
-        top_title(ui_root),
+        top_title(ui_root, three_counters=True),
         lb("titleLb", (0, 250), 28),
         close_button("closeBtn"),
         tex("roletexture", 1136, 640),
@@ -234,12 +253,12 @@ def promote_wnd(ui_root):
 
 def promote_preview_wnd(ui_root):
     return window("PromotePreviewWnd", [
-        top_title(ui_root),
+        top_title(ui_root, three_counters=True),
         lb("titleLb", (0, 250), 28),
         close_button("closeBtn"),
         # The list's clipping panel is "left" itself, its view hanging from its top-left corner
         # under the title; the grid's content starts at that corner.
-        node("left", (-426, 220), [panel(2, (252, 480)), {"type": "UIScrollView", "movement": "Vertical"}], [
+        node("left", (-426, 220), [grid_view(252, 480), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(252, 10)]),
             node("cell", None, [widget(220, 75)], [
                 node("node", None, None, [lb("nameLb", (-20, 0), 22), sp("titlesp", "1zjm_huizhang1", 50, 50, (70, 0))]),
@@ -337,6 +356,32 @@ def create_role():
     ])
 
 
+def titlesp(i):
+    return node("titlesp_%d" % i, (-450 + 150 * i, -900 + 200 * i), [
+        sprite("xueyuan_%d" % i, 140, 60, 2, "College"),
+        collider(140, 60),
+    ], [lb("titleLb", None, 16, w=160, depth=3)])
+
+
+def college_wnd():
+    return node("CollegeWnd", None, [widget(1136, 640)], [
+        node("content", None, [widget(1136, 640, 1)], [
+            node("titlesp_1", (-300, 100), [sprite("xueyuan_1", 140, 60, 2, "College"), collider(140, 60)], [
+                lb("titleLb", None, 16, w=160, depth=3),
+            ]),
+            node("titlesp_2", (-150, -100), [sprite("xueyuan_2", 140, 60, 2, "College"), collider(140, 60)], [
+                lb("titleLb", None, 16, w=160, depth=3),
+            ]),
+            node("titlesp_3", (0, 100), [sprite("xueyuan_3", 140, 60, 2, "College"), collider(140, 60)], [
+                lb("titleLb", None, 16, w=160, depth=3),
+            ]),
+            titlesp(4), titlesp(5),
+        ]),
+        node("closeBtn", (520, 284), [sprite("guanbi", 70, 70, 4), collider(70, 70)]),
+    ])
+
+
+
 def layouts(ui_root):
     return {
         "Setting/BuyIconWnd": buy_icon_wnd(),
@@ -350,4 +395,5 @@ def layouts(ui_root):
         "Library/LibraryWnd": library_wnd(ui_root),
         "Library/NewLibraryWnd": new_library_wnd(),
         "SelectRole/CreateRole": create_role(),
+        "College/CollegeWnd": college_wnd(),
     }

@@ -5,7 +5,7 @@ the preview of every wheel level with its row template. Written by tools/layouts
 
 import math
 
-from prefab import node, panel, widget
+from prefab import grid_view, node, panel, widget
 from parts import button, lb, shifted
 
 
@@ -40,7 +40,7 @@ def preview_wnd():
     return node("ZhuanPanRewardPreWnd", None, [panel(0), widget(760, 560)], [
         button("closeBtn", "btn_close", 64, 64, (350, 240)),
         lb("titleLb", (0, 240), 26),
-        node("contentview", (-350, 210), [panel(2, clip=(700, 420))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-350, 210), [grid_view(700, 420)], [node("content", None, [widget(10, 10)])]),
         # The list places a row's middle 3 in from its view's left edge and 57 down from its top:
         # the row's parts sit 347 right and 16.5 down, so that the row fills the 700-wide view and
         # its six rewards and its title show whole.

@@ -1,11 +1,12 @@
 """The main screen's layouts under content/Prefabs/UI/MainUI/: the main screen ("MainUI"), its
-mini-chat placeholder ("MiniChat") and the city panel with the name-plate template ("MainPanel");
-the main screen also carries the quest tip's node. The two shared reward box previews under
-content/Prefabs/UI/MessageBox/. Written by tools/layouts/make_layouts.py.
+mini-chat placeholder ("MiniChat"), the city panel with the name-plate template ("MainPanel")
+and the world map's panel ("WorldPanel"); the main screen also carries the quest tip's node. The
+two shared reward box previews under content/Prefabs/UI/MessageBox/.
+Written by tools/layouts/make_layouts.py.
 """
 
-from parts import scroll_list
-from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, tap, ui_button, widget
+from parts import button, lb, scroll_list, shifted, sp
 
 
 def mini_chat_children(ui_root):
@@ -73,19 +74,24 @@ def top_right():
 
 
 def construct_bar():
+    # A row's name runs from its icon to the time, which ends short of the action button; a long
+    # name shrinks to its place.
     row = node("constructcell", None, [widget(240, 44)], [
         node("tagSp", (-100, 0), [sprite("jz_jianzhuweidacheng", 36, 36, 2)]),
         node("progressBar", (10, -12), [sprite("jiugongge_jz_bg", 160, 10, 2),
                                         {"type": "UIProgressBar", "value": 0}],
              [node("topSp", None, [sprite("jiugongge_jz_zong", 160, 10, 3)])]),
-        node("nameLb", (-70, 8), [label(size=18, w=150, pivot="Left")]),
-        node("timeLb", (60, 8), [label(size=16, pivot="Right")]),
+        node("nameLb", (-80, 8), [label(size=18, w=90, h=22, pivot="Left", overflow="ShrinkContent")]),
+        node("timeLb", (66, 8), [label(size=16, pivot="Right")]),
         node("actionBtn", (100, 0), tap(60, 36, "jz_zonganniu"), [
             node("btnLb", None, [label(size=16, depth=5)]),
             node("iconSp", None, [sprite("jz_zonganniu_kuaijin", 28, 28, 5)]),
         ]),
     ])
-    return node("Construct", (0, -150), None, [
+    # The idle row stands first and the queues' rows follow it 48 apart from the same place: right
+    # of the letter button's column, below the lord card (and a field's progress boxes), and above
+    # the mini chat, an idle row and five queues' rows lie on the screen clear of them all.
+    return node("Construct", (0, -128), None, [
         node("chooseBtn", (-20, 0), tap(30, 60, "btn_fold"), [
             node("lefttag", None, [sprite("arrow_left", 20, 20, 3)], active=False),
             node("righttag", None, [sprite("arrow_right", 20, 20, 3)]),
@@ -93,8 +99,8 @@ def construct_bar():
         node("shouqiform", (20, 0), None, [
             node("tipform", None, [sprite("tip_red", 28, 28, 4)], [node("tipLb", None, [label("0", 16, depth=5)])]),
         ], active=False),
-        node("constructlistform", (140, -48)),
-        node("constructemptypos", (140, 0)),
+        node("constructlistform", (160, 0)),
+        node("constructemptypos", (160, 0)),
         row,
     ])
 
@@ -131,9 +137,8 @@ def top_left(ui_root):
         # Right of the left column's buttons, wholly on the screen.
         node("MiniChat", (240, -420), [widget(360, 60)],
              mini_chat_children(ui_root) + [node("scrollbar", None, [scroll_bar])]),
-        # Right of the left column's buttons, whose letter and camp battle buttons stand at its
-        # height, and above the mini chat.
-        node("TaskMainUITip", (200, -300), [widget(240, 40)], quest_tip_children(ui_root)),
+        # Right of the construction queue's rows, however many there are, and above the mini chat.
+        node("TaskMainUITip", (450, -300), [widget(240, 40)], quest_tip_children(ui_root)),
         node("utctime", (480, -30), None, [
             node("utcLb", (-40, 0), [label("UTC", 16)]),
             node("utctimeLb", (10, 0), [label("00:00", 16, pivot="Left")]),
@@ -240,7 +245,9 @@ def main_ui(ui_root):
 
 
 def mini_chat(ui_root):
-    return node("MiniChat", None, [widget(360, 60)], mini_chat_children(ui_root))
+    # The battle screen's team chat: placed a little left of and above the bottom-left corner, its
+    # background, lines and scroll hang right of that point, on the screen.
+    return node("MiniChat", None, [widget(360, 60)], shifted((210, -10), mini_chat_children(ui_root)))
 
 
 def main_panel():
@@ -292,6 +299,91 @@ def common_reward_box_with_random_wnd():
     ])])
 
 
+def text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 26, depth=5, **extra)
+
+
+def nightmare(name):
+    return node(name, None, [widget(1136, 640)], [
+        sp("specialtip", "tip_bg", 500, 40, (0, -250), [lb("tipLb", w=460, h=24, depth=5)], depth=2),
+    ], False)
+
+
+def difficulty_btn(name, pos=None):
+    return node(name, pos, [sprite("btn_tab", 120, 56, 2), ui_button(), collider(120, 56)], [
+        sp("icon", "tab_icon", 30, 30, (-40, 0), depth=2),
+        text("btnLb", w=90),
+        sp("tipSp", "red_dot", 20, 20, (50, 20), depth=2),
+    ])
+
+
+def sen_lin(name, pos=None):
+    return node(name, pos, [widget(200, 160), collider(200, 160)], [
+        sp("ClickSprite", "map_area_pressed", 200, 160, active=False, depth=2),
+        sp("Sprite", "map_area_fight", 120, 120, active=False, depth=2),
+        text("nameLb", (0, -60), w=160),
+        sp("suosp", "map_lock", 30, 36, active=False, depth=2),
+        sp("flagsp", "map_flag", 40, 50, active=False, depth=2),
+        sp("xiansp", "map_route", 200, 20, (120, 0), active=False, depth=2),
+        sp("towertagsp", "map_tower", 30, 30, (-70, 50), active=False, depth=2),
+        sp("shoptagsp", "map_shop", 30, 30, (-40, 50), active=False, depth=2),
+        sp("librarysp", "map_library", 30, 30, (-10, 50), active=False, depth=2),
+    ])
+
+
+def world_panel():
+    return node("WorldPanel", None, [widget(1136, 640)], [
+        node("movepanel", None, [grid_view(1148, 604, -1, clipSoftness=[4, 4])], [
+            node("content", None, [widget(5996, 600)], [
+                node("contentsize", (3000, 0), [widget(6000, 600)]),
+                sen_lin("SenLin", (160, 120)),
+                sen_lin("CaoYuan", (400, -80)),
+                sen_lin("ShaMo", (640, 120)),
+                sen_lin("XueShan", (880, -80)),
+                sen_lin("HuoShan", (1120, 120)),
+                sen_lin("AnYing", (1360, -80)),
+                sen_lin("MuSe", (1600, 120)),
+                sen_lin("SiWang", (1840, -80)),
+                sen_lin("YuanGu", (2080, 120)),
+                sen_lin("MoRi", (2320, -80)),
+                sen_lin("ShanQiu", (2560, 120)),
+                sen_lin("BingYuan", (2800, -80)),
+                sen_lin("ErMoHuiLang", (3040, 120)),
+                sen_lin("JiErRongLu", (3280, -80)),
+                sen_lin("ChenShuiXiaGu", (3520, 120)),
+                sen_lin("HuangWuZhidi", (3760, -80)),
+                sen_lin("LongZhiGaoGiang", (4000, 120)),
+                sen_lin("XueXingGuYun", (4240, -80)),
+                sen_lin("YanMoShanLing", (4480, 120)),
+                sen_lin("FengYinGuDu", (4720, -80)),
+                sen_lin("JinJiSenLin", (4960, 120)),
+                sen_lin("MengyanKuangjing", (5200, -80)),
+                sen_lin("JinJiMuDi", (5440, 120)),
+                sen_lin("ChuanSongMen", (5680, -80)),
+            ]),
+        ]),
+        node("difficulty", None, [widget(1136, 640)], active=False),
+        nightmare("nightmare"),
+        nightmare("real"),
+        node("toppanel", None, [widget(1136, 640)], [
+            node("backBtn", (-480, 280), [sprite("btn_yellow", 160, 56, 2), ui_button(), collider(160, 56)], [
+                lb("btnLb", w=140, h=28, depth=5),
+            ]),
+            node("leftbottom", (-500, -280), [widget(600, 80)], [
+                node("simpleBtn", None, [sprite("btn_tab", 120, 56, 2), ui_button(), collider(120, 56)], [
+                    sp("icon", "tab_icon", 30, 30, (-40, 0), depth=2),
+                    text("btnLb", w=90),
+                ]),
+                difficulty_btn("difficultyBtn", (130, 0)),
+                difficulty_btn("nightmareBtn", (260, 0)),
+                difficulty_btn("realBtn", (390, 0)),
+                sp("utctime", "clock_bg", 120, 36, (520, 0), [lb("utctimeLb", w=90, h=24, depth=5)], depth=2),
+            ]),
+        ]),
+    ])
+
+
+
 def layouts(ui_root):
     return {
         "MainUI/MainUI": main_ui(ui_root),
@@ -299,4 +391,5 @@ def layouts(ui_root):
         "MainUI/MainPanel": main_panel(),
         "MessageBox/CommonRewardBoxWnd": common_reward_box_wnd(),
         "MessageBox/CommonRewardBoxWithRandomWnd": common_reward_box_with_random_wnd(),
+        "MainUI/WorldPanel": world_panel(),
     }

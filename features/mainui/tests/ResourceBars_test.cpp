@@ -143,6 +143,27 @@ TEST_F(ResourceBarsTest, ATitleBarShowsItsTypesInItsSlotsAndARepeatReplacesTheCo
     EXPECT_EQ(listeners(A::ATTR_SELF_COPPER), 0u);
 }
 
+// The shared two-counter bar given three types shows the two it has slots for, and the log says
+// which one it does not show.
+TEST_F(ResourceBarsTest, ATwoCounterBarGivenThreeTypesSaysWhichItDoesNotShow) {
+    auto tmpl = engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab",
+                                        testing::readContent("Prefabs/UI/BuyTitleTwo.prefab"));
+    ASSERT_TRUE(tmpl) << tmpl.error().message;
+    GameObject* go = engine::Instantiate(tmpl->get(), wndLayer());
+    auto* bar = go->AddComponent<TopTitle>();
+    const size_t mark = logText().size();
+    bar->setResType(6, 3, 4, false, 0);
+    EXPECT_EQ(bar->cellIn("creditnode")->resType(), 6);
+    EXPECT_EQ(bar->cellIn("glodnode")->resType(), 3);
+    EXPECT_NE(logText().find("no slot phynode for resource type 4; it is not shown", mark), std::string::npos)
+        << logText().substr(mark);
+    // A bar with the slot says nothing.
+    const size_t after = logText().size();
+    bar->setResType(6, 3, 0, false, 0);
+    EXPECT_EQ(logText().find("no slot", after), std::string::npos);
+    engine::Object::DestroyImmediate(go);
+}
+
 TEST_F(ResourceBarsTest, MoneyGoldAndRuneCountersWearTheirEffectsOnTheirIcons) {
     auto tmpl =
         engine::PrefabIO::parse("Prefabs/UI/BuyTitle.prefab", testing::readContent("Prefabs/UI/BuyTitle.prefab"));

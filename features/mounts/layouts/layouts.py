@@ -1,9 +1,11 @@
-"""The mount feature's hero and mount choosing window under content/Prefabs/UI/Ride/ (the other
-mount windows' layouts there are kept as files). Written by tools/layouts/make_layouts.py.
+"""The mount windows under content/Prefabs/UI/Ride/: the mount window with its level-up, advance,
+other advance and skill panels and skill cell, the mount information, the advance preview, the
+awakening, the collection, the preview with a hero, and the hero and mount choosing window.
+Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, widget
-from parts import button, lb
+from prefab import collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
+from parts import button, lb, sp
 
 
 def ride_choose_wnd():
@@ -18,7 +20,7 @@ def ride_choose_wnd():
         # The list's view hangs from its top-left corner: a view of the list's size centred between
         # the tip and the button. Its empty notes stand beside it, at its centre, where they show
         # in the list's place rather than under its clip, on a panel over the list's drag area.
-        node("contentview", (-490, 160), [panel(2, (980, 290)), {"type": "UIScrollView", "movement": "Vertical"}], [
+        node("contentview", (-490, 160), [grid_view(980, 290), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(980, 290)]),
         ]),
         node("Empty", (0, 15), [panel(3)], [
@@ -33,5 +35,444 @@ def ride_choose_wnd():
     ])
 
 
+def text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 24, depth=6, **extra)
+
+
+def arrow_btn(name, spr, pos=None):
+    """An arrow that steps the strip by a page."""
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()])
+
+
+def close_btn(name, pos=None):
+    return node(name, pos, [sprite("btn_close", 80, 80, 2), collider(80, 80)])
+
+
+def introcebgsp(name, pos=None):
+    return sp(name, "title_bg", 300, 40, pos, [lb("introceLb", w=120, h=24, depth=5)])
+
+
+def ridepre_btn(name, pos=None):
+    return node(name, pos, [sprite("anniu_lan", 160, 56, 4), ui_button(), collider(160, 56)], [text("btnLb", w=120)])
+
+
+def addlevel(name, pos=None):
+    return node(name, pos, [widget(60, 30)], [text("addlevelLb", w=120)], False)
+
+
+def advanceaddbtn(name, pos=None, spr="btn_blue"):
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()], [text("btnLb", w=120)])
+
+
+def advancebtn(name, pos=None, spr="btn_yellow"):
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()], [text("infoLb", w=120)])
+
+
+def skillform(pos=None):
+    return node("skillform", pos, [widget(80, 80)], [
+        sp("skillbgsp", "skill_bg", 76, 76, None, [sp("skilliconsp", "", 64, 64, depth=2)]),
+    ], False)
+
+
+def btn(name, pos=None):
+    """A tab of the album: its face, caption, icon and red dot."""
+    return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
+        text("btnLb", w=120),
+        sp("iconsp", "iconsp", 40, 40, depth=4),
+        sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
+    ])
+
+
+def ride_advance_panel():
+    return node("RideAdvancePanel", None, [widget(480, 520)], [
+        node("node1", None, None, [
+            node("Top", (0, 160), None, [
+                node("levelform", None, None, [
+                    text("attrstrLb", (-150, 0), w=120),
+                    text("attrnowLb", (-20, 0), w=120),
+                    sp("rowsp", "jiantou", 30, 20, (50, 0), depth=4),
+                    text("attrafterLb", (120, 0), w=120),
+                ]),
+                node("effectform", (0, -40), None, [
+                    text("attrstrLb", (-150, 0), w=120),
+                    text("attrLb", (40, 0), w=280, overflow="ResizeHeight"),
+                ]),
+                skillform((0, -100)),
+            ]),
+            node("cosform", (0, -20), None, [
+                node("costride", None, None, [
+                    sp("bgsp", "kuang_1", 96, 96, None, [sp("iconsp", "", 84, 84, depth=4)], depth=3),
+                    text("costLb", (0, -60), w=120),
+                ]),
+            ]),
+            node("Bottom", (0, -150), None, [
+                advancebtn("advancebtn", (120, 0)),
+                advancebtn("previewbtn", (-120, 0), "btn_blue"),
+                text("tipLb", (0, 50), w=120),
+            ]),
+            node("maxform", None, None, [text("maxLb", w=120)], False),
+            advanceaddbtn("advanceaddbtn", (180, 220)),
+        ]),
+        node("node2", None, None, [
+            node("AdvanceCell", None, [widget(460, 60)], [
+                text("advancelevelLb", w=120),
+                text("advanceeffectLb", (180, 0), w=280, overflow="ResizeHeight"),
+                skillform((320, 0)),
+            ], False),
+            node("contentview", (-230, 200), [panel()], [node("content", None, [widget(460, 370)])]),
+            advanceaddbtn("backbtn", (180, 235)),
+        ], False),
+    ])
+
+
+def ride_advance_preview_wnd():
+    return node("RideAdvancePreviewWnd", None, [widget(1136, 640), panel()], [
+        node("bode", None, None, [
+            close_btn("closeBtn", (260, 250)),
+            sp("titlesp", "title_bg", 300, 40, (0, 250), [text("titleLb", w=120)]),
+            sp("titlebgsp", "title_bg", 300, 40, (0, 200), [text("introceLb", w=120)]),
+            node("AdvanceCell", None, [widget(460, 60)], [
+                sp("changesp", "bian", 30, 30, (-290, 0), active=False, depth=4),
+                text("advanceLb", (-220, 0), w=120),
+                node("normal", None, None, [text("effectLb", (-20, 0), w=280, overflow="ResizeHeight")]),
+                node("special", None, None, [
+                    node("skillpos", (-120, -30)),
+                    text("skillstrLb", (-220, -30), w=120),
+                    text("skilleffectLb", (0, -30), w=280, overflow="ResizeHeight"),
+                    text("skillLb", (-20, 0), w=120),
+                ], False),
+            ], False),
+            node("contentview", (-230, 170), [grid_view(460, 370, 0)], [node("content", None, [widget(460, 370)])]),
+        ]),
+    ])
+
+
+def ride_awaken_wnd():
+    return node("RideAwakenWnd", None, [widget(1136, 640), panel()], [
+        text("titleLb", (0, 290), w=120),
+        close_btn("btnclose", (515, 270)),
+        text("tipsLb", (0, 250), w=600, overflow="ResizeHeight"),
+        node("Middle", (0, 40), None, [
+            node("awakeform", None, None, [
+                node("onecostpos", (-120, 0)),
+                node("twocostpos", (120, 0)),
+                node("skillpos"),
+            ]),
+            node("superawakeform", None, None, [node("costpos", (-270, 0)), node("skillpos", (0, 140))], False),
+            node("costcell", None, [widget(110, 110, 1)], [
+                sp("costbgsp", "kuang_1", 110, 110, depth=3),
+                sp("herosp", "", 96, 96, depth=4),
+            ], False),
+            advanceaddbtn("awakebtn", (0, -120), "btn_yellow"),
+        ]),
+        node("bottom", None, None, [
+            arrow_btn("leftbtn", "btn_arrow_left", (-510, -220)),
+            arrow_btn("rightbtn", "btn_arrow_right", (365, -220)),
+            node("roleview", (-480, -120), [grid_view(820, 200, 0)], [node("rolegrid", None, [widget(820, 160, 1)])]),
+            node("Empty", (-70, -220), [panel(1)], [
+                text("emptytipLb", (0, 30), w=120),
+                node("goBtn", (0, -45), [sprite("btn_yellow", 100, 60, 2), collider(100, 60), ui_button()], [
+                    text("butttonLb", w=120),
+                ]),
+            ], False),
+        ]),
+        node("ChooseRoleCell", None, [widget(110, 120, 1)], [
+            node("rolepos"),
+            sp("Checkmark", "gou", 40, 40, active=False, depth=8),
+        ], False),
+    ])
+
+
+def ride_collect_wnd():
+    return node("RideCollectWnd", None, [widget(1280, 720)], [
+        node("top", None, None, [
+            node("buyform", (200, 285)),
+            text("titleLb", (0, 290), w=120),
+            node("btnClose", (505, 280), [sprite("btn_close", 100, 60, 2), collider(100, 60)]),
+        ]),
+        node("lefttag", (-510, 150), None, [
+            btn("btn_1"),
+            *[btn("btn_%d" % i, (0, -70 - 70 * (i - 2))) for i in range(2, 7)],
+        ]),
+        node("BarShowCell", None, [widget(186, 215, 1)], [
+            text("attrLb", (0, -72), w=120),
+            sp("newsp", "newsp", 40, 40, (-70, 85), depth=4),
+            sp("vipsp", "vipsp", 40, 40, (70, 85), depth=4),
+            node("bigbgsp", (0, -72), [widget(186, 70, 2), collider(186, 70)]),
+            node("RolePos", (0, 35)),
+        ], False),
+        node("contentnode", None, None, [
+            node("contentview", (-450, 160), [grid_view(980, 290, 0)], [node("content", None, [widget(100, 60, 2)])]),
+            node("top", (40, 240), None, [
+                text("topstrLb", w=120),
+                node("attrpos", (-350, -20)),
+                node("attrgo", None, None, [text("attrstrLb", w=120), text("attrLb", w=120)], False),
+            ]),
+            node("bottom", (40, -220), None, [
+                text("sellstrLb", w=120),
+                node("expParBg", None, None, [
+                    node("expParFore", None, [component("UIProgressBar")]),
+                    text("expLb", w=120),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def ride_info_wnd():
+    return node("RideInfoWnd", None, [widget(1280, 720), panel()], [
+        sp("closebgsp", "guanbi_di", 80, 80, (520, 270), [
+            node("btnClose", None, [sprite("guanbi", 60, 60, 3), ui_button(), collider(60, 60)]),
+        ], depth=2),
+        node("content", None, [widget(1200, 680)], [
+            node("rolenode", (-270, 0), [widget(560, 680)], [
+                sp("taisp", "tai", 500, 500, (0, 20), [
+                    node("title", (0, 225), [widget(400, 60)], [
+                        lb("nameLb", (0, 12), 26, w=120, h=24, depth=5),
+                        lb("fromvipLb", (-150, 12), 18, active=False, w=120, h=24, depth=5),
+                        addlevel("addlevel", (110, 12)),
+                        node("starnode", (0, -18), [widget(210, 35)], [sp("star1", "xingxing", 34, 34, depth=5)]),
+                    ]),
+                    node("roletexture", None, [texture(465, 450, 2), collider(465, 450)]),
+                ]),
+                ridepre_btn("ridepreBtn", (-100, -260)),
+                ridepre_btn("preBtn", (100, -260)),
+                node("leftBtn", (-260, 20), [sprite("jiantou_zuo", 50, 70, 4), ui_button(), collider(50, 70)]),
+                node("rightBtn", (260, 20), [sprite("jiantou_you", 50, 70, 4), ui_button(), collider(50, 70)]),
+                node("activenode", (0, -215), [widget(200, 30)], [lb("activeLb", w=120, h=24, depth=5)]),
+            ]),
+            node("right", (290, 0), [widget(640, 680)], [
+                node("top", (0, 210), [widget(640, 60)], [node("BuyTitle", None, [widget(640, 60)])]),
+                node("contentview", (-260, 180), [grid_view(520, 420, 0), widget(680, 500)], [
+                    node("content", None, [widget(680, 500)], [
+                        node("attrnode", (260, -60), [widget(640, 120)], [
+                            lb("attrstrLb", (-200, 45), 22, w=120, h=24, depth=5),
+                            node("attrpos", (-240, 0), [widget(600, 80)]),
+                            node("attrGo", None, [widget(270, 30)], [
+                                lb("attrstrLb", w=120, h=24, depth=5, pivot="Left"),
+                                lb("attrLb", w=120, h=24, depth=5, pivot="Left"),
+                            ], False),
+                        ]),
+                        node("skillnode", (260, -170), [widget(640, 560)], [
+                            lb("skillstrLb", (-200, 0), 22, w=120, h=24, depth=5),
+                            node("skillpos", (0, -70), [widget(600, 540)]),
+                            node("RideSkillCell", None, [widget(500, 100)], [
+                                node("skillform", (-200, 0), [widget(100, 100)], [
+                                    sp("skillbgsp", "skill_bg", 96, 96, None, [
+                                        node("skilliconsp", None, [sprite("", 86, 86, 5), collider(86, 86)]),
+                                    ], depth=4),
+                                    sp("lucksp", "suo", 40, 40, depth=6),
+                                ]),
+                                lb("nameLb", (20, 20), 22, w=120, h=24, depth=5),
+                                node("conditionform", (50, -20), [widget(300, 30)], [
+                                    lb("conditionLb", None, 18, w=300, h=24, depth=5),
+                                ]),
+                            ], False),
+                        ]),
+                    ]),
+                ]),
+                node("bottom", (0, -275), [widget(640, 80)], [
+                    sp("attrbgsp", "shuxing_di", 600, 60, None, [
+                        lb("attrstrLb", (-150, 0), w=120, h=24, depth=5),
+                        lb("attrLb", (50, 0), w=120, h=24, depth=5),
+                    ], depth=2),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def ride_levelup_panel():
+    return node("RideLevelUpPanle", None, [widget(540, 560)], [
+        introcebgsp("introcebgsp", (0, 240)),
+        node("node", (0, -10), [widget(540, 520)], [
+            node("Top", (0, 140), [widget(520, 200)], [
+                node("attraddpos", (-200, 40), [widget(10, 10)]),
+                node("attrgo", None, [widget(200, 30)], [
+                    lb("attrstrLb", w=120, h=24, depth=5),
+                    lb("attrLb", w=120, h=24, depth=5),
+                    lb("attraddLb", w=120, h=24, depth=5),
+                ], False),
+                lb("levelstrLb", (-200, 80), w=120, h=24, depth=5),
+                lb("levelLb", (-100, 80), w=120, h=24, depth=5),
+                sp("expParBg", "bar_bg", 400, 24, None, [
+                    lb("expLb", w=120, h=24, depth=5),
+                    node("expParFore", None, [sprite("bar_fore", 400, 24, 2), component("UIProgressBar", value=0)]),
+                    node("expParForeadd", None, [sprite("bar_add", 400, 24, 3), component("UIProgressBar", value=0)],
+                        active=False),
+                ]),
+            ]),
+            node("cosform", (0, -40), [widget(520, 200)], [
+                node("CostRoleCell", None, [widget(113, 100)], [
+                    node("bgsp", None, [sprite("chuqi", 100, 100), collider(100, 100)], [
+                        sp("addsp", "add", 40, 40, depth=2),
+                        sp("iconsp", "", 90, 90, depth=3),
+                    ]),
+                ], False),
+                node("contentview", (-120, 90), [widget(240, 180), grid_view(240, 180)], [
+                    node("content", None, [widget(240, 180)]),
+                ]),
+            ]),
+            node("Bottom", (0, -170), [widget(520, 100)], [
+                lb("desLb", (-100, 0), w=120, h=24, depth=5),
+                node("levelupbtn", (150, 0), [sprite("btn_yellow", 160, 60, 3), collider(160, 60)], [
+                    lb("infoLb", w=120, h=24, depth=5),
+                ]),
+            ]),
+            node("maxform", (0, -170), [widget(520, 100)], [lb("maxLb", w=120, h=24, depth=5)], False),
+        ]),
+    ])
+
+
+def ride_skill_cell():
+    return node("RideSkillCell", None, [widget(80, 80)], [
+        sp("skillbgsp", "skill_bg", 76, 76, None, [
+            node("skilliconsp", None, [sprite("", 64, 64, 2), collider(64, 64)]),
+        ]),
+    ])
+
+
+def ride_skill_panel():
+    return node("RideSkillPanel", None, [widget(540, 560)], [
+        lb("toptipLb", (0, 240), w=120, h=24, depth=5),
+        node("contentview", (-266, 220), [widget(520, 500), grid_view(520, 380)], [
+            node("tipsnode", None, [widget(10, 10)], [
+                node("attrposnode", None, [widget(10, 10)]),
+                node("attrlbnode", None, [widget(10, 10)], [lb("FlyAttrsTips", None, 24, w=120, h=24, depth=5)],
+                    False),
+            ]),
+            node("content", None, [widget(520, 500)]),
+        ]),
+        node("RideSkillCell", None, [widget(500, 128)], [
+            node("skillform", (-180, 0), [widget(100, 100)], [
+                sp("skillbgsp", "skill_bg", 96, 96, None, [
+                    node("skilliconsp", None, [sprite("", 84, 84, 2), collider(84, 84)]),
+                ]),
+                sp("lucksp", "lock", 30, 36, active=False, depth=3),
+            ]),
+            lb("nameLb", (-60, 30), w=120, h=24, depth=5),
+            lb("levelLb", (-60, -10), w=120, h=24, depth=5),
+            node("actionBtn", (170, 10), [sprite("btn_yellow", 140, 56, 3), collider(140, 56)], [
+                lb("butttonLb", w=120, h=24, depth=5),
+            ]),
+            node("costform", (170, -40), [widget(120, 30)], [
+                sp("costsp", "fushi", 30, 30, depth=3),
+                lb("costLb", w=120, h=24, depth=5),
+            ]),
+            node("maxform", (170, 0), [widget(120, 30)], [lb("maxLb", w=120, h=24, depth=5)], False),
+            node("conditionform", (40, -40), [widget(200, 30)], [lb("conditionLb", w=120, h=24, depth=5)], False),
+        ], False),
+    ])
+
+
+def ride_with_role_preview_wnd():
+    return node("RideWithRolePreviewWnd", None, [widget(1136, 640), panel()], [
+        node("TopRight"),
+        node("nowTe", None, [texture(930, 930), collider(930, 600)]),
+    ])
+
+
+def ride_wnd():
+    return node("RideWnd", None, [widget(1280, 720), panel()], [
+        node("top", (0, 285), [widget(1280, 80)]),
+        node("Left", (-330, 30), [widget(480, 520)], [
+            node("roleInfo", None, [widget(480, 520)], [
+                node("rolemodel", None, [texture(300, 380, 2), collider(300, 380)]),
+                node("title", (0, 210), [widget(300, 40)], [
+                    lb("nameLb", None, 24, w=120, h=24, depth=5),
+                    addlevel("tagnode"),
+                ]),
+                node("starnode", (0, 180), [widget(186, 31)], [sp("star1", "xingxing", 30, 30, depth=5)]),
+                node("roletypenode", (0, -200), [widget(160, 40)], [
+                    sp("roletypesp", "wuli", 36, 36, depth=5),
+                    lb("roletypeLb", w=120, h=24, depth=5),
+                ]),
+            ]),
+        ]),
+        node("Right", (240, 30), [widget(680, 560)], [
+            node("lefttag", (-270, 0), [widget(120, 300)], [
+                node("btn1", (0, 100), [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
+                    text("btnLb", w=120),
+                    sp("iconsp", "ride_tab_1", 48, 48, depth=5),
+                    sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
+                ]),
+                node("btn2", None, [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
+                    text("btnLb", w=120),
+                    sp("iconsp", "ride_tab_2", 48, 48, depth=5),
+                    sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
+                ]),
+                node("btn3", (0, -100), [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
+                    text("btnLb", w=120),
+                    sp("iconsp", "ride_tab_3", 48, 48, depth=5),
+                    sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
+                ]),
+            ]),
+            node("Middle", (70, 0), [widget(560, 560)]),
+        ]),
+        node("Bottom", (0, -250), [widget(1280, 160)], [
+            node("Bottomtoppanel", None, [panel(), widget(1280, 160)], [
+                node("hideform", None, [widget(1280, 160)], [
+                    sp("btnbgsp", "anniu_di", 160, 90, (470, 0), [
+                        node("embattleBtn", None, [sprite("anniu_huang", 140, 60, 4), ui_button(), collider(140, 60)],
+                            [text("btnLb", w=120)]),
+                    ], depth=2),
+                    node("leftbtn", (-510, 0), [sprite("jiantou_zuo", 40, 60, 3), ui_button(), collider(40, 60)]),
+                    node("rightbtn", (365, 0), [sprite("jiantou_you", 40, 60, 3), ui_button(), collider(40, 60)]),
+                    node("roleview", (-480, 90), [grid_view(820, 160, 0), widget(820, 160)], [
+                        node("rolegrid", None, [widget(820, 160)]),
+                    ]),
+                ]),
+            ]),
+        ]),
+        node("Empty", None, [widget(1280, 720)], [
+            lb("emptytipLb", (0, 40), 24, w=600, depth=5),
+            node("goBtn", (0, -60), [sprite("anniu_huang", 180, 60, 4), ui_button(), collider(180, 60)], [
+                text("butttonLb", w=120),
+            ]),
+        ], False),
+        node("RideCell", None, [widget(110, 120)], [
+            node("bgSp", (0, 10), [sprite("touxiangkuang_1", 96, 96, 2), collider(96, 96)], [
+                sp("iconSp", "", 86, 86, depth=3),
+                sp("iconeffectsp", "icon_effect_01", 110, 110, active=False, depth=6),
+                sp("tagSp", "qicheng_biaoji", 36, 36, active=False, depth=7),
+                sp("tipsp", "hongdian", 24, 24, active=False, depth=8),
+                sp("selectSp", "xuanzhongkuang", 104, 104, active=False, depth=9),
+                sp("levelbgSp", "dengji_di", 28, 22, None, [lb("levelLb", None, 16, w=120, h=24, depth=8)], depth=7),
+            ]),
+            lb("advanceLb", (0, -40), 18, w=120, h=24, depth=8),
+            node("bottom", (0, -45), [widget(110, 40)], [
+                node("starnode", None, [widget(84, 14)], [sp("star1", "xingxing", 14, 14, depth=8)]),
+                node("goBtn", (40, 0), [sprite("jiugongge_xiaoanniu_lan", 60, 30, 4), ui_button(), collider(60, 30)],
+                    [sp("btnsp", "jiantou", 20, 20, depth=5)]),
+            ]),
+        ], False),
+    ])
+
+
+def rideother_advance():
+    return node("RideOtherAdvancePanel", None, [widget(480, 420)], [
+        introcebgsp("titlebgsp", (0, 205)),
+        node("AdvanceCell", None, [widget(460, 60)], [
+            lb("advancelevelLb", w=120, h=24, depth=5),
+            lb("advanceeffectLb", (180, 0), w=280, h=24, depth=5, overflow="ResizeHeight"),
+            skillform((320, 0)),
+        ], False),
+        node("contentview", (-230, 180), [widget(460, 370)], [node("content", None, [widget(460, 370)])]),
+    ])
+
+
+
 def layouts(_ui_root):
-    return {"Ride/RideChooseWnd": ride_choose_wnd()}
+    return {"Ride/RideChooseWnd": ride_choose_wnd(),
+        "Ride/RideAdvancePanel": ride_advance_panel(),
+        "Ride/RideAdvancePreviewWnd": ride_advance_preview_wnd(),
+        "Ride/RideAwakenWnd": ride_awaken_wnd(),
+        "Ride/RideCollectWnd": ride_collect_wnd(),
+        "Ride/RideInfoWnd": ride_info_wnd(),
+        "Ride/RideLevelupPanel": ride_levelup_panel(),
+        "Ride/RideSkillCell": ride_skill_cell(),
+        "Ride/RideSkillPanel": ride_skill_panel(),
+        "Ride/RideWithRolePreviewWnd": ride_with_role_preview_wnd(),
+        "Ride/RideWnd": ride_wnd(),
+        "Ride/RideotherAdvance": rideother_advance(),
+    }

@@ -11,6 +11,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -109,6 +110,16 @@ protected:
             return nullptr;
         }
         return w;
+    }
+    // Boots to the world with the mount in the roster and opens the mount window from the main
+    // screen.
+    RideWnd* bootAndOpenWith(int64_t mount) {
+        if (!bootToWorld() ||
+            !runUntil([&] { return Global::use<RideManager>().getOneRideData(mount) != nullptr; }, 1000)) {
+            ADD_FAILURE() << "mount " << mount << " did not come";
+            return nullptr;
+        }
+        return openFromMainScreen();
     }
     // A player's tap on the mount window's tab of `type`, and the wait for its panel.
     RoleBasePanel* openTab(RideWnd* w, int32_t type) {
@@ -215,9 +226,7 @@ TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel
 }
 
 TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer) {
-    ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(12) != nullptr; }, 1000)) << trace();
-    RideWnd* w = openFromMainScreen();
+    RideWnd* w = bootAndOpenWith(12);
     ASSERT_TRUE(w) << trace();
     RideCell* cell = w->cellOf(12);
     ASSERT_TRUE(cell);
@@ -234,6 +243,36 @@ TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer
     mounts->with([](peer::PeerMountWorld& pw) {
         EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_ride_c2s::MSG_ID), 1);
         EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_dismount_c2s::MSG_ID), 1);
+    });
+}
+
+// A finger that goes down on a mount's ride button and drags moves the row with it, and its
+// release rides nothing.
+TEST_F(MountLevelUpEndToEndTest, ADragBegunOnARideButtonMovesTheRowAndRidesNothing) {
+    RideWnd* w = bootAndOpenWith(12);
+    ASSERT_TRUE(w) << trace();
+    RideCell* cell = w->cellOf(12);
+    ASSERT_TRUE(cell);
+    engine::GameObject* button = cell->gameObject()->findChild("bottom/goBtn");
+    const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+    ASSERT_TRUE(camera);
+    auto shownAt = [&] { return camera->worldToScreenPoint(cell->gameObject()->transform()->position()); };
+
+    // Within the row's overdrag allowance; seen while the finger still rests, before the row
+    // settles.
+    const engine::Vector2 by{80.0f, 0.0f};
+    ASSERT_TRUE(atRest(button)) << trace();
+    const engine::Vector2 before = shownAt();
+    engine::Vector2 during;
+    ASSERT_TRUE(drag(button, by, nullptr, 5, 0, [&] { during = shownAt(); })) << trace();
+    EXPECT_NEAR(during.x - before.x, by.x, 1.0f) << "the row follows the finger";
+    EXPECT_NEAR(during.y - before.y, 0.0f, 1.0f);
+
+    runUntil([&] { return settled(); });
+    frames(10);
+    EXPECT_EQ(Global::use<RideManager>().getCurrentRideData(), nullptr) << "nothing is ridden";
+    mounts->with([](peer::PeerMountWorld& pw) {
+        EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_ride_c2s::MSG_ID), 0);
     });
 }
 

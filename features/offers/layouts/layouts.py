@@ -3,7 +3,7 @@ time-limited pack pages under UI/LimitPacket/, and the monthly hero offer with i
 under UI/Activity/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
+from prefab import collider, grid_view, node, panel, sprite, widget
 from parts import button, lb, sp
 
 
@@ -37,7 +37,7 @@ def gift_wnd():
         lb("tipOneLb", (0, 210), 18),
         lb("tipTwoLb", (0, -240), 18),
         # The list's view hangs from its top-left corner: centred between the two tips.
-        node("contentview", (-280, 190), [panel(2, clip=(560, 400))], [node("content")]),
+        node("contentview", (-280, 190), [grid_view(560, 400)], [node("content")]),
         gift_cell(),
     ])
 
@@ -87,7 +87,7 @@ def pack_wnd():
         button("closeBtn", "btn_close", 64, 64, (530, 270)),
         lb("titleLb", (0, 270), 28),
         # The list's view hangs from its top-left corner: centred between the arrows.
-        node("gridview", (-460, 189), [panel(2, clip=(920, 378))], [node("gridwd")]),
+        node("gridview", (-460, 189), [grid_view(920, 378)], [node("gridwd")]),
         node("tagnode", (0, -220), None, [sp("tagSp", "zuoyouhuadong_changtai", 20, 20)]),
         button("leftSp", "arrow_left", 60, 80, (-500, 0)),
         button("rightSp", "arrow_right", 60, 80, (500, 0)),

@@ -16,21 +16,23 @@ def window(name, children, w=1136, h=640):
 
 
 def common_res_and_time_cost_wnd():
-    # Each missing resource is a copy of "rescell" under "resnode", two to a row.
+    # Each missing resource is a copy of "rescell" under "resnode", two to a row 320 apart and 43
+    # down: the rows of every resource a cost may lack lie between the sentence and the tick box,
+    # both columns inside the window.
     return window("CommonResAndTimeCostWnd", [
         node("Node", None, None, [
-            sp("bgsp", "jiugongge_di", 560, 360),
-            lb("titleLb", (0, 150), 26),
-            close_button("closeBtn", (260, 150)),
-            lb("tipLb", (0, 80), 20, w=480, h=60),
-            node("resnode", (-120, 20)),
+            sp("bgsp", "jiugongge_di", 600, 460),
+            lb("titleLb", (0, 200), 26),
+            close_button("closeBtn", (270, 198)),
+            lb("tipLb", (0, 140), 20, w=480, h=60),
+            node("resnode", (-160, 80)),
             node("rescell", None, [widget(200, 40)], [sp("ressp", "ziyuan_1", 36, 36, (-60, 0)), lb("resLb", (20, 0))],
                  active=False),
-            node("tipnode", (-60, -80), None, [
+            node("tipnode", (-60, -110), None, [
                 button("selectbtn", "gouxuankuang", 40, 40, None, [sp("choosesp", "gou", 36, 36)]),
                 lb("choosetipLb", (120, 0), 18),
             ]),
-            wide_button("BtnOk", (0, -140), "SureLabel"),
+            wide_button("BtnOk", (0, -180), "SureLabel"),
         ]),
     ])
 

@@ -2,7 +2,7 @@
 buttons, and the event's countdown. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, tap, widget
+from prefab import grid_view, node, panel, sprite, tap, widget
 from parts import lb, sp
 
 
@@ -35,7 +35,7 @@ def race_wnd():
         lb("timeTitleLb", (-200, 230), 20),
         lb("timeLb", (-80, 230), 20),
         # The list's view hangs from its top-left corner: centred below the countdown, on the screen.
-        node("contentview", (-280, 200), [panel(2, clip=(560, 400))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-280, 200), [grid_view(560, 400)], [node("content", None, [widget(10, 10)])]),
         race_cell(),
     ])
 

@@ -3,7 +3,7 @@ the ring of prizes with its numbered positions, the centre where the prizes won 
 turn total. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb
 
 RING = 12
@@ -63,14 +63,14 @@ def record_panel():
     return node("record", (0, -245), None, [
         node("simpleform", None, None, [
             node("bgSp", None, [sprite("record_bg", 380, 70), collider(380, 70)]),
-            node("contentview", (-190, 30), [panel(3, clip=(380, 60))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-190, 30), [grid_view(380, 60, 3)], [node("content", None, [widget(10, 10)])]),
         ]),
         node("detailform", (0, 245), [widget(400, 520)], [
             node("bgSp", None, [sprite("record_bg", 400, 520)]),
             # Below the window's go button, above the list.
             button("closeBtn", "btn_close", 56, 56, (180, 215)),
             # Below the close button, so that a tap on it never lands on the list.
-            node("contentview", (-190, 170), [panel(4, clip=(380, 420))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-190, 170), [grid_view(380, 420, 4)], [node("content", None, [widget(10, 10)])]),
         ], active=False),
         # A list places a line's point 24 right of its view's left edge and the next line where this
         # one ends: the line's rich text lays its words from the top-left corner of its area, which
@@ -111,7 +111,7 @@ def score_table_wnd():
             lb("turntimesstrLb", (-60, 200), 18),
             lb("turntimesLb", (40, 200), 18),
             # The list's view hangs from its top-left corner: the bar's column above the records.
-            node("scrollview", (-190, 200), [panel(2, clip=(380, 410))], [
+            node("scrollview", (-190, 200), [grid_view(380, 410)], [
                 node("content", None, [widget(10, 10)], [
                     node("bar", (190, -50), None, [
                         node("bg", None, [sprite("bar_bg", 24, 300)]),
@@ -174,7 +174,7 @@ def seq_wnd():
         ]),
         # The list's view hangs from its top-left corner and its rows start 420 in: a view that
         # wide on each side of the rows, centred in the window under its buttons.
-        node("contentview", (-420, 180), [panel(2, clip=(840, 400))], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-420, 180), [grid_view(840, 400)], [node("content", None, [widget(10, 10)])]),
         seq_cell(),
     ])
 

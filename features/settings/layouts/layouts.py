@@ -4,7 +4,7 @@ content/Prefabs/UI/Buildings/MainTower/, the tips (explanation, mount skill, tra
 services, items, skills) and the developer's test windows. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, tap, widget
 from parts import button, lb, scroll_list, shifted, sp, wide_button
 
 
@@ -19,7 +19,7 @@ def text_input(name, w, h, pos=None):
 def scroll(w, h, corner, name="contentview", children=None):
     """A clipped list: the grid's content node under its panel. The list's view hangs from its
     top-left corner, so the node is placed there, and the content starts at that corner."""
-    return node(name, corner, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+    return node(name, corner, [grid_view(w, h), {"type": "UIScrollView", "movement": "Vertical"}],
                 [node("content", None, [widget(w, 10)], children)])
 
 
@@ -236,7 +236,7 @@ def test_wnd():
     return window("WorldPanel", [
         sp("bgSp", "jiugongge_di", 1100, 600),
         button("closeBtn", "jiugongge_guanbi", 64, 64, (520, 280)),
-        node("Panel", (-300, 0), [panel(1, (452, 800))], [node("contentGrid", None, [widget(452, 110)])]),
+        node("Panel", (-300, 0), [grid_view(452, 800, 1)], [node("contentGrid", None, [widget(452, 110)])]),
         node("contentScrollView", (150, 0), [panel(2, (300, 400)),
                                              {"type": "UIScrollView", "movement": "Vertical"}], [
             node("Grid", (-75, 145), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 150,

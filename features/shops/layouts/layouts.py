@@ -5,7 +5,7 @@ sums, the critical activity's line and the parent of the rising critical labels)
 tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
 from parts import lb, scroll_list
 
 
@@ -103,7 +103,7 @@ def college_shop_wnd():
             node("attrform", (-60, 100), None, [lb("attrLb", size=18)]),
             # The introduction's view hangs from its top-left corner, right of the good's icon and
             # above the preview button; its text hangs from its own top-left corner inside.
-            node("introform", (-160, 120), [panel(3, clip=(586, 95))], [
+            node("introform", (-160, 120), [grid_view(586, 95, 3)], [
                 node("content", None, None, [node("introLb", (10, -10), [label(size=18, pivot="TopLeft")])]),
             ]),
             node("leftform", (-60, -40), None, [lb("captionLb", (0, 0), 18), lb("countLb", (100, 0), 18)]),

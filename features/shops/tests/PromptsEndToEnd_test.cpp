@@ -2,7 +2,8 @@
 // the role's gold and adds to its stamina, then reports the new count, so the next prompt is priced
 // by the next row; the buy-money window's ten exchanges are paid in gold and give money, and the
 // critical multiples the peer answers with rise from the window. Short of gold, the peer refuses and
-// the client opens the gold dialog.
+// the client opens the gold dialog. While the stamina discount runs, the prompt takes the package's
+// rate off, and half when the package gives the activity no rate of its own.
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
@@ -13,6 +14,7 @@
 #include "features/shops/BuyresMananger.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -79,6 +81,46 @@ TEST_F(PromptsEndToEndTest, StaminaIsBoughtFromThePromptAndTheNextIsPricedByTheN
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->price, 20);
     EXPECT_EQ(offer->counter, "1/20");
+}
+
+TEST_F(PromptsEndToEndTest, TheStaminaDiscountSellsAtItsRateAndAtHalfPriceWithoutOne) {
+    shops->with([](peer::PeerShopWorld& w) { w.staminaActTag = 1; });
+    ASSERT_TRUE(bootToWorld()) << trace();
+    BuyresMananger& prompts = Global::use<BuyresMananger>();
+    ASSERT_TRUE(runUntil([&] { return prompts.getBuyData().p_physicalBuyTime == 0 && prompts.getIsInPhyAct(); }))
+        << trace();
+    const engine::JsonValue rates = testing::shippedRows("activity_discount_proto");
+    const engine::JsonValue* shipped = rates.get("17");
+    ASSERT_TRUE(shipped && shipped->get("discount")) << "the package gives the stamina discount a rate";
+    const int64_t rate = shipped->get("discount")->asInt();
+    ASSERT_NE(rate, 50);
+
+    struct Case {
+        const char* what;
+        bool withRate;
+        int64_t price; // of the first purchase, 10 in full
+    };
+    const Case cases[] = {
+        {"the package's rate", true, 10 * rate / 100},
+        {"no rate of its own: half price", false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tables.feed(c.withRate ? testing::shippedTables({"activity_discount_proto"})
+                               : testing::shippedTableWithout("activity_discount_proto", {"17"}));
+        const auto offer = prompts.physicalOffer();
+        ASSERT_TRUE(offer);
+        EXPECT_TRUE(offer->discounted);
+        EXPECT_EQ(offer->price, c.price);
+        prompts.openBuyPhysicalWnd(true);
+        MessageBox* box = dialog();
+        ASSERT_TRUE(box && box->data()) << trace();
+        EXPECT_NE(box->data()->info.find(std::to_string(c.price)), std::string::npos) << box->data()->info;
+        ASSERT_TRUE(tap(box->m_rightBtn.get())) << trace();
+        ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().commonDialog() == nullptr; })) << trace();
+    }
+    // A missing rate is an ordinary answer: nothing is logged of it.
+    EXPECT_EQ(logText().find("activity_discount_proto has no row"), std::string::npos);
 }
 
 TEST_F(PromptsEndToEndTest, MoneyIsBoughtFromTheBuyMoneyWindow) {

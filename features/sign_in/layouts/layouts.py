@@ -4,7 +4,7 @@ content/Prefabs/UI/Activity/ the activity hub's sign-in window with the same day
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
+from prefab import collider, grid_view, node, panel, sprite, widget
 from parts import button, lb, shifted, sp
 
 
@@ -14,7 +14,8 @@ def day_cell(w, rise):
     return node("DataCell", None, [widget(w, 50)], shifted((0, rise), [
         button("bgsp", "jiugongge_liang_di", w, 50),
         lb("dataLb", (0, 0), 20),
-        sp("repsirsp", "sign_repair_mark", 30, 30, (30, -12), active=False),
+        # The make-up mark sits in the day's lower right corner, inside the day's 50-high band.
+        sp("repsirsp", "sign_repair_mark", 30, 30, (30, -10), active=False),
         sp("signtagsp", "sign_done_mark", 40, 40, (0, 0), active=False),
     ]), active=False)
 
@@ -46,7 +47,7 @@ def sign_wnd():
         # Seven days from x 70 at 104 apart reach 746 across: the view holds them with the first
         # day's margin on either side, and each weekday's name stands over its column.
         node("contentnode", (-244, 210), None, [
-            node("contentview", None, [panel(2, clip=(764, 300))], [node("content", None, [widget(10, 10)])]),
+            node("contentview", None, [grid_view(764, 300)], [node("content", None, [widget(10, 10)])]),
         ]),
         node("bottom", (120, -220), None, [
             lb("signstrLb", (-420, 0), 18),
@@ -106,7 +107,9 @@ def activity_sign_wnd():
         lb("tipsLb", (0, 240), 16),
         lb("monthLb", (-420, 240), 24),
         node("week", (-294, 205), None, week_labels(0, 98)),
-        node("contentview", (-343, 190), [panel(2, clip=(686, 300))], [node("content", None, [widget(10, 10)])]),
+        # Seven days from x 62 at 98 apart reach 699 across: the view holds them with the first
+        # day's margin of 13 on either side, and each weekday's name stands over its column.
+        node("contentview", (-356, 190), [grid_view(712, 300)], [node("content", None, [widget(10, 10)])]),
         lb("signstrLb", (-420, -200), 18),
         lb("signLb", (-320, -200), 18),
         boxes("boxes", (120, -200)),

@@ -2,7 +2,7 @@
 and invite panels). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, widget
+from prefab import grid_view, label, node, panel, sprite, widget
 from parts import button, lb, tip_dot, yellow_button
 
 
@@ -19,11 +19,14 @@ def ad_cell():
 
 
 def tier_cell():
-    # The list stands a row's middle 276 in from its view's left edge: the first reward keeps inside.
+    # The list stands a row's middle 276 in from its view's left edge and 33 below its top edge,
+    # 152 a row: the row's parts lie from 33 above that point to 119 below it, the title on top and
+    # the rewards (96 high, their centres 16 below the rewards' place) under it, the first keeping
+    # inside the view's left edge; four rewards end before the state.
     return node("tierTmpl", None, [widget(680, 152)], [
-        lb("titleLb", (-190, 50)),
-        node("rewards", (-225, 0)),
-        node("state", (240, 0), None, [node("bgSp", None, [sprite("fb_complete_bg", 140, 50)]), lb("stateLb")]),
+        lb("titleLb", (-190, 15)),
+        node("rewards", (-225, -40)),
+        node("state", (240, -43), None, [node("bgSp", None, [sprite("fb_complete_bg", 140, 50)]), lb("stateLb")]),
     ], active=False)
 
 
@@ -42,7 +45,7 @@ def facebook_wnd():
         # corners below their panels' tips; the share rewards stand between them.
         scaled(node("like", (-340, 0), None, [
             lb("tipLb", (0, 160)), lb("fansLb", (0, 130), active=False),
-            node("scroll", (-350, 80), [panel(2, clip=(700, 380))], [node("content", None, [widget(10, 10)])]),
+            node("scroll", (-350, 80), [grid_view(700, 380)], [node("content", None, [widget(10, 10)])]),
             ad_cell(),
             yellow_button("likeBtn", (0, -330))]), 0.6),
         # The share tip wraps inside the rewards' width; three rewards a line, 155 apart.
@@ -52,7 +55,7 @@ def facebook_wnd():
             yellow_button("shareBtn", (155, -330))]), 0.6),
         scaled(node("invite", (360, 0), None, [
             lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
-            node("scroll", (-358, 80), [panel(3, clip=(700, 380))], [node("content", None, [widget(10, 10)])]),
+            node("scroll", (-358, 80), [grid_view(700, 380, 3)], [node("content", None, [widget(10, 10)])]),
             tier_cell(),
             yellow_button("inviteBtn", (0, -330))]), 0.6),
     ])

@@ -3,12 +3,12 @@ its countdown, total, reward steps and ranking, and the rank-reward preview. Wri
 tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, tap, widget
+from prefab import grid_view, label, node, panel, tap, widget
 from parts import lb, shifted, sp
 
 
 def scroll(clip, pos=None):
-    return node("view", pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+    return node("view", pos, [grid_view(*clip)], [node("content", None, [widget(10, 10)])])
 
 
 def content_cell():

@@ -3,7 +3,7 @@ under content/Prefabs/UI/Buildings/Construct/) and the alchemy windows' under
 content/Prefabs/UI/Alchemy/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import grid_view, node, panel, sprite, widget
 from parts import button, lb, shifted, sp, window
 
 
@@ -14,7 +14,7 @@ def bar(name, pos=None):
 def scroll(children=None, name="contentview", pos=None, clip=None):
     """A list's view; with `clip` (width, height) a view of that size hanging from its top-left
     corner at `pos`."""
-    return node(name, pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+    return node(name, pos, [grid_view(*clip)], [node("content", None, [widget(10, 10)], children)])
 
 
 def building_frame():
@@ -101,14 +101,14 @@ def tech_level_up_wnd():
             # conditions fill the left column under the title, the effects the space between the
             # effects' caption and the research times.
             node("left", (-280, 0), None, [
-                node("conditionview", (-210, 240), [panel(2, clip=(420, 500))],
+                node("conditionview", (-210, 240), [grid_view(420, 500)],
                      [node("content", None, [widget(10, 10)])]),
                 condition_cell(),
             ]),
             node("right", (280, 0), None, [
                 node("cellpos", (0, 180), None, [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
                 node("leveleffect", (0, 40), None, [lb("leveleffecttitleLb"),
-                                                    node("contentview", (-210, -20), [panel(2, clip=(420, 100))],
+                                                    node("contentview", (-210, -20), [grid_view(420, 100)],
                                                          [node("content", None, [widget(10, 10)])]),
                                                     node("effectcell", None, [widget(420, 46)],
                                                          [sp("tagsp", "effect", 30, 30, (-180, 0)),
@@ -116,7 +116,8 @@ def tech_level_up_wnd():
                 node("usetime", (0, -120), None, [lb("origiontimestrLb", (-200, 20)), lb("origiontimeLb", (0, 20)),
                                                   lb("realytimestrLb", (-200, -20)), lb("realytimeLb", (0, -20))]),
                 node("action", (0, -220), None, [
-                    button("immiteBtn", "btn_gold", 180, 60, (-110, 0), [lb("costLb", (30, 0)), lb("btnLb", (0, 0))]),
+                    # The price above the caption, both inside the button.
+                    button("immiteBtn", "btn_gold", 180, 60, (-110, 0), [lb("costLb", (0, 14)), lb("btnLb", (0, -14))]),
                     button("buildBtn", "btn_build", 180, 60, (110, 0), [sp("iconsp", "time", 30, 30), lb("btnLb")]),
                     sp("guideArowSp", "guide_arrow", 60, 60, (110, 60)),
                 ]),
@@ -126,14 +127,16 @@ def tech_level_up_wnd():
 
 
 def tech_info_wnd():
-    # The comparison's view spreads over the window's middle and its rows hang 218 in from the
-    # view's left edge: the list down the left, the technology and its buttons on the right and
-    # below, on a panel over the view, where a finger reaches them and not the list's drag.
+    # The comparison's rows hang 218 in from the view's left edge, 385 wide: a view twice that
+    # wide holds them whole down the window's left, the technology on the right and its buttons
+    # below, each on a panel of its own. A tap beside all of them reaches the window's outside.
     return window("TechInfoWnd", [
         node("Node", None, None, [
             node("cellpos", (200, 170), [panel(3)], [button("explainsp", "btn_explain", 40, 40, (80, 40))]),
             node("effect", None, None, [
-                scroll(pos=(-490, 258), clip=(980, 516)),
+                # The list's ground shows the player where the list ends and the outside begins.
+                sp("listbg", "jiugongge_di2", 436, 360, (-262, 20), depth=0),
+                scroll(pos=(-480, 200), clip=(436, 360)),
                 node("effectcell", None, [widget(385, 29)], [
                     lb("effectstrLb", (-140, 0)), lb("effectcurrentLb", (40, 0)), lb("effectnextLb", (140, 0))],
                     active=False),

@@ -5,6 +5,7 @@
 // button, which has no action, hands a finger's drag to the conditions' list.
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/PlayerTap.h"
+#include "engine/ui/UICamera.h"
 #include "features/city/BuildingData.h"
 #include "features/tech/TechBuildingWnd.h"
 #include "features/tech/TechHeroListWnd.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace kt {
@@ -120,6 +122,71 @@ TEST_F(TechListViewsTest, EveryListDrawsItsRowsInsideItsView) {
         }
         pw->hide(c.wnd, {});
         ASSERT_TRUE(runUntil([&] { return !c.open(); })) << trace();
+    }
+}
+
+// The info window closes on a tap outside what it shows: at every point of the screen beside its
+// drawn parts (the list's ground among them) a finger reaches the window's outside, and a tap
+// there closes it, on each side of the window.
+TEST_F(TechListViewsTest, TheInfoWindowClosesOnATapAnywhereBesideWhatItShows) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    TechManager& t = *Global::get<TechManager>();
+    const std::string name(WndNameDefine::TECH_INFO_WND_NAME);
+    const auto open = [&] {
+        pw->open(name, {std::make_shared<TechVo>(FIRST)});
+        const bool shown = runUntil([&] { return t.m_techinfownd && t.m_techinfownd->canClose && settled(); });
+        runUntil([] { return false; }, 200); // the window's opening tween comes to rest
+        return shown;
+    };
+    ASSERT_TRUE(open()) << trace();
+    engine::GameObject* root = t.m_techinfownd->gameObject();
+    const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+    ASSERT_TRUE(cam);
+    std::vector<testing::Box> drawn;
+    testing::eachDrawn(root, *root, [&](const engine::ui::UIWidget&, const testing::Box& b) { drawn.push_back(b); });
+    ASSERT_FALSE(drawn.empty());
+    testing::Box shown = drawn.front();
+    for (const testing::Box& b : drawn) {
+        shown = shown.joined(b);
+    }
+    const auto beside = [&](float x, float y) {
+        return std::none_of(drawn.begin(), drawn.end(), [&](const testing::Box& b) {
+            return testing::Box{b.x0 - 4, b.y0 - 4, b.x1 + 4, b.y1 + 4}.holds({x, y, x, y}, 0);
+        });
+    };
+    std::vector<std::string> missed;
+    for (float x = -560; x <= 560; x += 40) {
+        for (float y = -312; y <= 312; y += 24) {
+            if (!beside(x, y)) {
+                continue;
+            }
+            const engine::ui::PlayerTap::Aim aim =
+                engine::ui::PlayerTap::aim(t.m_techinfownd->bgCollider.get(), testing::pixelOf(root, *cam, x, y));
+            if (!aim.lands) {
+                missed.push_back("(" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ") reaches " +
+                                 engine::ui::PlayerTap::pathOf(aim.hit));
+            }
+        }
+    }
+    const size_t all = missed.size();
+    if (all > 8) {
+        missed.resize(8);
+        missed.push_back("... and " + std::to_string(all - 8) + " points more");
+    }
+    EXPECT_EQ(testing::asLines(missed), "") << "what the window draws spans " << shown.text();
+    // A tap on each side of what the window shows closes it.
+    const engine::Vector2 sides[] = {{(shown.x0 - 568) / 2, 0},
+                                     {(shown.x1 + 568) / 2, 0},
+                                     {0, (shown.y1 + 320) / 2},
+                                     {(shown.x0 + shown.x1) / 2, (shown.y0 - 320) / 2}};
+    for (const engine::Vector2& side : sides) {
+        SCOPED_TRACE(std::to_string(int(side.x)) + ", " + std::to_string(int(side.y)));
+        if (!t.m_techinfownd) {
+            ASSERT_TRUE(open()) << trace();
+        }
+        ASSERT_TRUE(tapThrough(t.m_techinfownd->bgCollider.get(), testing::pixelOf(t.m_techinfownd->gameObject(), *cam,
+                                                                                  side.x, side.y)));
+        EXPECT_TRUE(runUntil([&] { return !pw->isOpen(name) && !t.m_techinfownd; })) << trace();
     }
 }
 

@@ -13,11 +13,14 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 
 import math
 
-from prefab import collider, label, node, panel, widget
+from prefab import collider, grid_view, label, node, panel, widget
 from parts import button, lb, shifted, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
-RADIUS = 150
+# The fragments stand on an ellipse round the treasure, wider than high, so that none lies over
+# the treasure's name and count below it or over the buttons under the circle.
+RADIUS_X = 240
+RADIUS_Y = 140
 
 
 def tab(i):
@@ -29,12 +32,14 @@ def tab(i):
 
 
 def places():
-    # For a treasure of n fragments, its places on a circle round the treasure, the first on top.
+    # For a treasure of n fragments, its places round the treasure, clockwise: an odd count starts
+    # on top, an even one half a step on, so that no place stands right under the treasure.
     out = []
     for n in range(1, MAX_FRAGMENTS + 1):
+        start = math.pi / 2 - (0 if n % 2 else math.pi / n)
         for i in range(1, n + 1):
-            a = math.pi / 2 - 2 * math.pi * (i - 1) / n
-            out.append(node("itempos%d_%d" % (n, i), (round(RADIUS * math.cos(a)), round(RADIUS * math.sin(a)))))
+            a = start - 2 * math.pi * (i - 1) / n
+            out.append(node("itempos%d_%d" % (n, i), (round(RADIUS_X * math.cos(a)), round(RADIUS_Y * math.sin(a)))))
     return out
 
 
@@ -78,12 +83,13 @@ def gem_fragment_wnd():
         node("tabs", (-500, 200), None, [tab(i) for i in range(5)]),
         node("middle", (-120, 60), None, [
             node("centerItem"),
-            lb("nameLb", (0, -70), 22),
+            # A long name shrinks to the room between the fragments.
+            lb("nameLb", (0, -70), 22, w=130, overflow="ShrinkContent"),
             lb("countLb", (0, -100), 20),
             node("fragments", None, None, places() + [fragment_cell(i) for i in range(1, MAX_FRAGMENTS + 1)]),
             text_button("composeBtn", "btn_yellow", (0, -210), [node("effect", active=False)]),
             text_button("recordBtn", "btn_blue", (-220, -210), [tip_dot()]),
-            text_button("explainBtn", "btn_blue", (-220, 200)),
+            text_button("explainBtn", "btn_blue", (-220, 205)),
             text_button("goBtn", "btn_blue", (220, -210)),
         ]),
         node("right", (400, 0), None, [
@@ -100,14 +106,14 @@ def gem_fragment_wnd():
                 lb("emptyLb", (0, 0), 18, active=False),
                 # The list's view hangs from its top-left corner and its rows stand 172 in: the view
                 # is wide enough to hold a whole row, check button included.
-                node("list", (-172, 70), [panel(2, clip=(270, 300))], [node("content")]),
+                node("list", (-172, 70), [grid_view(270, 300)], [node("content")]),
                 enemy_cell(),
             ]),
         ]),
         node("bottom", (-300, -270), None, [
             # The strip's view hangs from its top-left corner: under the buttons, right of the tabs and
             # left of the enemies, down to the screen's bottom edge.
-            node("list", (-145, 75), [panel(2, clip=(670, 125))], [node("content")]),
+            node("list", (-145, 75), [grid_view(670, 125)], [node("content")]),
             treasure_cell(),
         ]),
         node("effectPanel", None, [panel(10)]),
@@ -126,7 +132,7 @@ def gem_choose_cost_wnd():
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (450, 250)),
         lb("tipLb", (0, 200), 18),
-        node("list", (-450, 160), [panel(2, clip=(900, 370))], [node("content"), choose_cell()]),
+        node("list", (-450, 160), [grid_view(900, 370)], [node("content"), choose_cell()]),
         text_button("confirmBtn", "btn_yellow", (0, -240)),
         # The empty note shows in the list's view; its way out stands below the view, beside the
         # confirm button, where the list's touch area does not reach.
@@ -155,7 +161,7 @@ def gem_rob_wnd():
     return node("GemRobWnd", None, [panel(0), widget(760, 560)], [
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (350, 250)),
-        node("list", (-360, 160), [panel(2, clip=(720, 380))], [node("content"), rob_row()]),
+        node("list", (-360, 160), [grid_view(720, 380)], [node("content"), rob_row()]),
         lb("emptyLb", (0, 0), 20, active=False),
         # The robs left and the refresh stand under the list's view, clear of the rows a drag
         # brings to its bottom edge.
@@ -190,7 +196,7 @@ def gem_record_wnd():
     return node("GemRecordWnd", None, [panel(0), widget(760, 560)], [
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (350, 250)),
-        node("list", (-360, 180), [panel(2, clip=(720, 400))], [node("content"), record_row()]),
+        node("list", (-360, 180), [grid_view(720, 400)], [node("content"), record_row()]),
         lb("emptyLb", (0, 0), 20, active=False),
     ])
 
@@ -231,7 +237,7 @@ def gem_challenge_ui():
         button("closeBtn", "btn_close", 60, 60, (530, 230)),
         # The outposts' view hangs from its top-left corner at the screen's left edge: five rows
         # high, between the difficulty mark above it and the section switch below it.
-        node("list", (-550, 190), [panel(2, clip=(230, 410))], [node("content"), challenge_cell()]),
+        node("list", (-550, 190), [grid_view(230, 410)], [node("content"), challenge_cell()]),
         sp("difficultSp", "nandu_kunnan", 120, 40, (-440, 220), active=False),
         text_button("changeBtn", "btn_blue", (-440, -260)),
         text_button("rewardBtn", "btn_blue", (300, -260)),

@@ -71,7 +71,7 @@ protected:
         items.reset();
         battle.reset();
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
 
     std::unique_ptr<peer::BattleAnswers> battle;
     std::unique_ptr<peer::ItemAnswers> items;

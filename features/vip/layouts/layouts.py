@@ -5,7 +5,7 @@ and the page of one level with its privileges and its gift cell). Written by
 tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
+from prefab import grid_view, node, panel, sprite, widget
 from parts import button, lb, sp
 
 
@@ -30,7 +30,7 @@ def effect_wnd():
         button("rightBtn", "btn_arrow_right", 60, 80, (470, 0)),
         # The view hangs from its top-left corner, centred a little below the middle between the
         # arrows, and so does its content: the columns sit right of and below the corner.
-        node("scroll", (-430, 180), [panel(2, clip=(860, 440))], [
+        node("scroll", (-430, 180), [grid_view(860, 440)], [
             node("content", None, None, [
                 lb("leftLb", (180, -220), 20),
                 lb("rightLb", (680, -220), 20),
@@ -67,13 +67,13 @@ def vip_panel():
             lb("leftTitleLb", (-300, 190), 22),
             # The privileges' view hangs from its top-left corner, below their title, and so does
             # its content.
-            node("leftContent", (-450, 170), [panel(2, clip=(300, 300))], [
+            node("leftContent", (-450, 170), [grid_view(300, 300)], [
                 node("content", None, None, [lb("effectLb", (150, -150), 18)]),
             ]),
             lb("rightTitleLb", (160, 190), 22),
             # The gifts' view hangs from its top-left corner, below their title, and so does its
             # content.
-            node("giftContent", (-140, 170), [panel(3, clip=(600, 300))], [node("content", None, [widget(10, 10)])]),
+            node("giftContent", (-140, 170), [grid_view(600, 300, 3)], [node("content", None, [widget(10, 10)])]),
             gift_cell(),
         ]),
     ])

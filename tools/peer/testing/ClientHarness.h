@@ -569,6 +569,12 @@ protected:
         }
         return go.transform()->position();
     }
+    // Waits, as a tap does, for the object to stand still where a finger can reach it (a window
+    // sliding in, a list settling); false when it does not within the wait.
+    bool atRest(engine::GameObject* go) {
+        const engine::Ref<engine::GameObject> ref(go);
+        return runUntil([&] { return ref && !moving(*ref) && engine::ui::PlayerTap::aim(ref.get()).lands; }, 3000);
+    }
     // The fixture's held finger, which waits as a tap does for the object to stand still.
     bool fingerDown(engine::GameObject* go) {
         const engine::Ref<engine::GameObject> ref(go);
@@ -588,9 +594,10 @@ protected:
     // frames and lifts where it ended, and the interface camera hands the drag to what its hit test
     // answers where the finger went down. As a tap does, it waits a little for the object to stand
     // still; when the hit test still answers something else it touches nothing and fails the test,
-    // or, given `missed`, says there why.
+    // or, given `missed`, says there why. `held` runs while the finger still rests where the drag
+    // ended, before it lifts: what the drag moved, before the release lets it settle.
     bool drag(engine::GameObject* go, engine::Vector2 by, std::string* missed = nullptr, int steps = 8,
-              int holdFrames = 0) {
+              int holdFrames = 0, const std::function<void()>& held = {}) {
         const engine::Ref<engine::GameObject> ref(go);
         runUntil([&] { return !ref || (!moving(*ref) && engine::ui::PlayerTap::aim(ref.get()).lands); }, 3000);
         const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(ref.get());
@@ -605,13 +612,14 @@ protected:
             }
             return false;
         }
-        dragFrom(aim.at, by, steps, holdFrames);
+        dragFrom(aim.at, by, steps, holdFrames, held);
         return true;
     }
     // A drag from a pixel over whatever lies there (a touch area that picks what is under the
     // finger itself), with a finger of its own. `holdFrames` keeps the finger still at the end
     // before it lifts, as a player who places a list rather than flicks it.
-    void dragFrom(engine::Vector2 at, engine::Vector2 by, int steps = 8, int holdFrames = 0) {
+    void dragFrom(engine::Vector2 at, engine::Vector2 by, int steps = 8, int holdFrames = 0,
+                  const std::function<void()>& held = {}) {
         steps = std::max(steps, 1);
         engine::ui::TouchInput::touchDown(DRAG_FINGER, at);
         tapFrame();
@@ -622,6 +630,9 @@ protected:
         }
         for (int i = 0; i < holdFrames; ++i) {
             tapFrame();
+        }
+        if (held) {
+            held();
         }
         engine::ui::TouchInput::touchUp(DRAG_FINGER, {at.x + by.x, at.y + by.y});
         tapFrame();

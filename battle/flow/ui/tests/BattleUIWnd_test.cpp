@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/tests/PlayerTextChecks.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,65 @@ TEST_F(BattleUIWndTest, ABattleThatCannotBeQuitHasNoPauseButtonAndMovesItsTimer)
     hud = built();
     EXPECT_TRUE(on(hud->node("TopLeft/pauseBtn")));
     EXPECT_FALSE(on(hud->node("TopLeft/timebgsp")));
+}
+
+// The shipped battle screen of each kind of battle with a side panel, with its shipped panels (and
+// the team chat of a three-against-one battle), and of a battle that cannot be quit: every part it
+// draws lies on the screen, the clock too where such a battle moves it, and no panel lies over the
+// clock or the wave counter.
+TEST_F(BattleUIWndTest, EachBattlesScreenShowsWholeWithItsPanelsAndItsClock) {
+    struct Case {
+        BattleType type;
+        bool canQuit;
+        const char* panel;
+        bool chat;
+    };
+    const Case cases[] = {
+        {BattleType::FEILD_1V1, true, nullptr, false},
+        {BattleType::FEILD_1V1, false, nullptr, false},
+        {BattleType::ONLINE3V1, false, "MutilPlayerIntance/MutilContainer", true},
+        {BattleType::GUILDBATTLE_SINGLE, true, "GuildBattle/GuildBattleSingleBattleWnd", false},
+        {BattleType::LEAGUE_WAR, true, "GuildBattle/GuildBattleSingleBattleWnd", false},
+        {BattleType::GUILDBOSS, false, "GuildBoss/GuildBossBattleUIWnd", false},
+    };
+    // The texts a player reads, so that a label is as wide as it shows.
+    const testing::ShippedTexts texts;
+    BattleScreenHooks::get().duelNames = [](BattleType) { return std::make_pair(std::string("Ann"), std::string("Bob")); };
+    BattleScreenHooks::get().attachMiniChat = [](GameObject&, int32_t) {};
+    BattleFlowData::LoaderInfo lord;
+    lord.teamIndex = 1;
+    lord.name = "me";
+    view.leaders = {lord};
+    view.lordTeam = 1;
+    battleMapWithCameraPoints();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + (c.canQuit ? "" : ", cannot be quit"));
+        view.type = c.type;
+        view.canQuit = c.canQuit;
+        view.lookOnly = c.type == BattleType::GUILDBATTLE_SINGLE || c.type == BattleType::LEAGUE_WAR;
+        GameObject* chat = c.chat ? contentLayout("MainUI/MiniChat") : nullptr;
+        BattleUIWnd* hud = makeHud();
+        hud->setHelperWnd(itemCell(), c.panel ? contentLayout(c.panel) : nullptr, chat);
+        hud->logicInit(false, 1, 3);
+        ASSERT_EQ(hud->helperWnd() != nullptr, c.panel != nullptr);
+        GameObject* root = hud->gameObject();
+        EXPECT_EQ(testing::partsPast(root, *root, testing::Box{-568, -320, 568, 320}), std::vector<std::string>{});
+        const auto clock = testing::drawnBox(hud->node("TopLeft/timebgsp"), *root);
+        const auto wave = testing::drawnBox(hud->node("TopLeft/wavenode"), *root);
+        ASSERT_TRUE(clock && wave);
+        if (c.panel) {
+            const auto panel = testing::drawnBox(hud->helperWnd()->gameObject(), *root);
+            ASSERT_TRUE(panel);
+            EXPECT_FALSE(panel->overlaps(*clock)) << panel->text() << " over the clock " << clock->text();
+            EXPECT_FALSE(panel->overlaps(*wave)) << panel->text() << " over the waves " << wave->text();
+        }
+        if (c.chat) {
+            GameObject* shown = hud->node("LeftBottom")->child(0);
+            const auto box = testing::drawnBox(shown, *root);
+            ASSERT_TRUE(box) << "the team chat draws nothing";
+            EXPECT_FALSE(box->overlaps(*testing::drawnBox(hud->helperWnd()->gameObject(), *root)));
+        }
+    }
 }
 
 TEST_F(BattleUIWndTest, AGuildDuelShowsTheNamesWithoutSkillBarOrAutoButton) {

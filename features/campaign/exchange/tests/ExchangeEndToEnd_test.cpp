@@ -62,7 +62,7 @@ protected:
         campaign.reset();
         battle.reset();
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
 
     std::unique_ptr<peer::BattleAnswers> battle;
     std::unique_ptr<peer::CampaignAnswers> campaign;

@@ -50,7 +50,7 @@ protected:
         ClientHarness::TearDown();
         families.reset();
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
 
     std::unique_ptr<peer::PeerFamilies> families;
     peer::BattleAnswers* battle = nullptr;

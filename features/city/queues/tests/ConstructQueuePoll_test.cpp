@@ -2,6 +2,7 @@
 // one empty request a second while one does, until the server deletes it; a second start adds no
 // second job.
 #include "features/city/tests/CityTestSupport.h"
+#include "net/HttpClientManager.h"
 #include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,16 @@ protected:
         }
         return n;
     }
-    // Seconds of game time, one frame each, with the real time the loopback answers need.
+    // Seconds of game time, one frame each, each followed by frames of no game time until what the
+    // second sent has been answered, however long a busy machine takes to answer it.
     void seconds(int n) {
         for (int i = 0; i < n; ++i) {
             frame(1000.0);
-            testing::PeerSession::runRealTime([this](double) { frame(0.0); }, [] { return false; }, 30);
+            frame(0.0); // the second's poll, if any, goes out
+            ASSERT_TRUE(testing::PeerSession::runRealTime([this](double) { frame(0.0); }, [] {
+                const HttpClientManager* http = Global::get<HttpClientManager>();
+                return !http || !http->inFlight();
+            }));
         }
     }
 

@@ -28,8 +28,8 @@ protected:
         tables.feed(R"({"times_price_proto": {"0": {"buy_exp_price": [0, 7]}},
                         "misc_common_proto": {"1": {"exprush_baseexp": 1000}}})");
         // The activity hub (built after the hero window) takes 20 % off the rush while it runs.
-        HeroHooks::get().getActivityDiscountByType = [](int32_t type) {
-            return type == static_cast<int32_t>(ActivityDefine::ActivityType::EXPRUSHDISCOUNT) ? 80 : 50;
+        HeroHooks::get().getActivityDiscountByType = [](const auto& rate) {
+            return &rate == &Proto::fixed_rows::ACTIVITY_DISCOUNT_EXPRUSH ? 80 : 50;
         };
         auto& data = Global::use<HeroInfoManager>().data();
         data.initAssistantData({heroRec({7, 2, 101, 10})});

@@ -1,0 +1,933 @@
+// The layout check: every registered window opened on the shipped layouts with the client's own
+// set-up (the way a player opens it, with that way's arguments), each page its tabs show, and every
+// list of a page laid with its own rows at every count from one to two lines past its view, at
+// rest and dragged to its end, each inactive part of its rows shown in turn; the rows windows place
+// by code outside a list (LayoutCounts.cpp) laid at every count they allow. Each state is looked at
+// through the rules of LayoutCheck.h. The check fails naming the window, the node, the states and
+// what lies there, one line per fault, and when it read fewer windows, lists or states than its
+// floors. Its shares run side by side: each boots the client once and checks the windows that fall
+// to it, in the left-to-right layout on the 16:9 screen, in the right-to-left one of Arabic, and at
+// rest on a 4:3 and a 21:9 screen.
+#include "app/tests/LayoutCheck.h"
+#include "app/tests/LayoutCounts.h"
+#include "app/tests/UnlockedCity.h"
+#include "app/tests/walk/WalkWays.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/ui/BattleUIWnd.h"
+#include "core/config/AppConfig.h"
+#include "core/lang/GameLanguageManager.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UITools.h"
+#include "features/activity/ActivityPanels.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/mainui/MainUIPanels.h"
+#include "features/mainui/UICenterManager.h"
+#include "launcher/GameLanguageInternal.h"
+#include "tools/peer/BattleAnswers.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/widgets/TabSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kt {
+namespace {
+
+using testing::eachActiveNode;
+using testing::LaidList;
+using testing::LayoutFault;
+using testing::LayoutFaults;
+using testing::LayoutLook;
+using testing::LayoutState;
+using testing::pathBelow;
+using testing::ScreenRect;
+
+// How the windows are split over the shares, and what a share looks at.
+struct Share {
+    const char* name;
+    int width;
+    int height;
+    bool arabic;
+    // Every count of every list, dragged and with its hidden parts; else the page at rest and
+    // each list at its longest.
+    bool everyCount;
+    int index;
+    int of;
+};
+
+// What the check reads at least, over every share of a kind: the windows it opened, the pages, the
+// lists it laid and the states it looked at. A check that reads less lost windows, lists or rows.
+struct Floors {
+    size_t windows;
+    size_t pages;
+    size_t lists;
+    size_t states;
+};
+
+// The build sets how many shares each kind has, as it registers one test entry per share.
+constexpr int FULL_SHARES = KT_LAYOUT_FULL_SHARES;
+constexpr int SCREEN_SHARES = KT_LAYOUT_SCREEN_SHARES;
+
+// What each share reads at least (the same in both languages): the floors stand at what the check
+// reads today, so that a share that quietly reads less fails.
+constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2948}, {44, 56, 78, 1789}, {46, 72, 77, 2412}, {36, 41, 28, 667},
+                                  {41, 50, 36, 851},  {41, 43, 26, 621},  {49, 65, 50, 1892}, {40, 48, 41, 1093}};
+constexpr Floors SCREEN_FLOORS[] = {{174, 243, 160, 526}, {161, 189, 137, 406}};
+static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
+              "a floor for each share");
+
+std::vector<Share> shares() {
+    std::vector<Share> out;
+    for (int i = 0; i < FULL_SHARES; ++i) {
+        out.push_back({"Wide", 1136, 640, false, true, i, FULL_SHARES});
+    }
+    for (int i = 0; i < FULL_SHARES; ++i) {
+        out.push_back({"Arabic", 1136, 640, true, true, i, FULL_SHARES});
+    }
+    for (int i = 0; i < SCREEN_SHARES; ++i) {
+        out.push_back({"FourThree", 1024, 768, false, false, i, SCREEN_SHARES});
+    }
+    for (int i = 0; i < SCREEN_SHARES; ++i) {
+        out.push_back({"TwentyOneNine", 2560, 1080, false, false, i, SCREEN_SHARES});
+    }
+    return out;
+}
+
+// A window's share: a hash of its name, so that a new window moves no other.
+int shareOf(const std::string& name, int of) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h = (h ^ c) * 16777619u;
+    }
+    return static_cast<int>(h % static_cast<uint32_t>(of));
+}
+
+class LayoutCheckTest : public testing::UnlockedCity, public ::testing::WithParamInterface<Share> {
+protected:
+    void SetUp() override {
+        UnlockedCity::SetUp();
+        engine::ui::Screen::setSize(GetParam().width, GetParam().height);
+        if (GetParam().arabic) {
+            // The language a player chose before, as the device's settings keep it, read by the
+            // launcher's own first step before the interface exists.
+            engine::PlayerPrefs::SetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::AR));
+            GameLanguageInternal::Instance().init();
+        }
+    }
+    void TearDown() override {
+        UnlockedCity::TearDown();
+        GameLanguageInternal::Instance().resetForTests();
+        engine::ui::Screen::setSize(1136, 640);
+    }
+
+    std::string screenName() const {
+        const Share& s = GetParam();
+        std::string out = s.arabic ? "right to left" : "";
+        if (s.width != 1136 || s.height != 640) {
+            out += (out.empty() ? "" : ", ") + std::to_string(s.width) + " x " + std::to_string(s.height);
+        }
+        return out;
+    }
+    LayoutState state(int count = -1, std::string variant = {}, std::string part = {}) const {
+        return {screenName(), m_tab, count, std::move(variant), part.empty() ? m_part : std::move(part)};
+    }
+
+    // ---- windows ----
+
+    void hideAllButMainScreen() {
+        // A window still on its way opens after the hide otherwise.
+        runUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
+        for (int round = 0; round < 3; ++round) {
+            const std::vector<std::string> names = pw->showingNames();
+            bool any = false;
+            for (auto it = names.rbegin(); it != names.rend(); ++it) {
+                if (*it != WndNameDefine::MAIN_UI) {
+                    pw->hide(*it, {});
+                    any = true;
+                }
+            }
+            if (!any) {
+                return;
+            }
+            runUntil([&] { return settled(); }, 2000);
+        }
+    }
+
+    // Opens the window as a player's way opens it; false when it does not come.
+    bool openWindow(const std::string& name) {
+        testing::WalkContext context{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
+                                     *families, false};
+        if (const auto way = testing::WalkWays::all().find(name); way != testing::WalkWays::all().end()) {
+            way->second.open(context);
+        } else {
+            pw->open(name, {});
+        }
+        return runUntil([&] { return pw->isOpen(name) && pw->getWndByname(name) && settled(); }, 5000);
+    }
+
+    void checkWindow(const std::string& name) {
+        hideAllButMainScreen();
+        if (!openWindow(name)) {
+            m_notOpened.push_back(name);
+            hideAllButMainScreen();
+            return;
+        }
+        const engine::Ref<BaseWnd> wnd(pw->getWndByname(name));
+        const engine::Ref<engine::GameObject> root(wnd ? wnd->gameObject() : nullptr);
+        if (!atRest(root.get()) || !wnd) {
+            // A presentation that closes itself on its timer is gone before it rests.
+            m_apart.insert(name + " (it closed itself before it came to rest)");
+            return;
+        }
+        ++m_windows;
+        std::set<std::string> tabsTaken;
+        std::set<std::string> tabsSeen;
+        m_tab.clear();
+        checkPages(name, "", wnd, root, tabsTaken, tabsSeen);
+        m_tab.clear();
+        if (GetParam().everyCount) {
+            checkPlacedRows(name);
+        }
+        if (wnd && root && wnd->getIsNeedClickClose()) {
+            checkOutside(name, wnd, root);
+        }
+        hideAllButMainScreen();
+    }
+
+    void checkMainScreen() {
+        hideAllButMainScreen();
+        // No window: nothing of it closes on a tap beside it.
+        const engine::Ref<BaseWnd> wnd;
+        const engine::Ref<engine::GameObject> root(mainScreen() ? mainScreen()->gameObject() : nullptr);
+        if (!root || !atRest(root.get())) {
+            m_notOpened.push_back(std::string(WndNameDefine::MAIN_UI));
+            return;
+        }
+        ++m_windows;
+        std::set<std::string> tabsTaken;
+        std::set<std::string> tabsSeen;
+        m_tab.clear();
+        checkPages(std::string(WndNameDefine::MAIN_UI), "", wnd, root, tabsTaken, tabsSeen);
+        m_tab.clear();
+        hideAllButMainScreen();
+    }
+
+    // The page as it shows, then each page a tab of it switches to, once.
+    void checkPages(const std::string& window, const std::string& tab, const engine::Ref<BaseWnd>& wnd,
+                    const engine::Ref<engine::GameObject>& root, std::set<std::string>& tabsTaken,
+                    std::set<std::string>& tabsSeen) {
+        m_tab = tab;
+        checkPage(window, wnd, root);
+        if (!root) {
+            return;
+        }
+        std::vector<engine::Ref<engine::GameObject>> tabs;
+        eachActiveNode(root.get(), [&](engine::GameObject& go) {
+            if (go.findComponent<TabButton>() && !tabsSeen.contains(pathBelow(&go, root.get()))) {
+                tabs.emplace_back(&go);
+            }
+        });
+        for (const engine::Ref<engine::GameObject>& tab : tabs) {
+            tabsSeen.insert(pathBelow(tab.get(), root.get()));
+        }
+        for (const engine::Ref<engine::GameObject>& tab : tabs) {
+            if (!root || !tab || !tab->activeInHierarchy() || testing::switchedOff(*tab)) {
+                continue;
+            }
+            const std::string path = pathBelow(tab.get(), root.get());
+            if (!tabsTaken.insert(path).second || !engine::ui::PlayerTap::aim(tab.get()).lands) {
+                continue;
+            }
+            const std::vector<std::string> before = pw->showingNames();
+            if (!press(tab.get())) {
+                continue;
+            }
+            // A tab that opens a window of its own leads to that window's check.
+            for (const std::string& name : pw->showingNames()) {
+                if (std::find(before.begin(), before.end(), name) == before.end()) {
+                    pw->hide(name, {});
+                }
+            }
+            runUntil([&] { return settled(); }, 3000);
+            if (root && atRest(root.get())) {
+                checkPages(window, "tab " + path, wnd, root, tabsTaken, tabsSeen);
+            }
+        }
+    }
+
+    void look(const std::string& window, const engine::Ref<BaseWnd>& wnd, engine::GameObject* root,
+              const LayoutState& st, const std::vector<LaidList>& laid = {},
+              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {}) {
+        std::vector<std::pair<engine::GameObject*, engine::GameObject*>> parts = shownParts;
+        if (m_partShown.first && m_partShown.second) {
+            parts.emplace_back(m_partShown.first.get(), m_partShown.second.get());
+        }
+        std::vector<std::pair<engine::GameObject*, engine::GameObject*>> swaps;
+        if (m_partOwn.first && m_partOwn.second) {
+            swaps.emplace_back(m_partOwn.first.get(), m_partOwn.second.get());
+        }
+        LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, parts, swaps);
+        ++m_states;
+    }
+
+    void checkPage(const std::string& page, const engine::Ref<BaseWnd>& wnd,
+                   const engine::Ref<engine::GameObject>& root) {
+        ++m_pages;
+        look(page, wnd, root.get(), state());
+        std::vector<QVGridList*> found;
+        root->GetComponentsInChildren(found, true);
+        // Every list of the page, also one its page shows only in some state, has its view where
+        // it shows its rows.
+        for (const QVGridList* grid : found) {
+            if (const std::string fault = grid->layoutViewFault(); !fault.empty()) {
+                m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view",
+                             state(), fault);
+            }
+        }
+        std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
+        for (const engine::Ref<QVGridList>& grid : grids) {
+            if (!grid || !grid->gameObject()->activeInHierarchy() || !grid->isInit() || grid->onlyGrid) {
+                continue;
+            }
+            layGrid(page, wnd, root, grid);
+            if (!root) {
+                return;
+            }
+        }
+        if (GetParam().everyCount) {
+            lookAtPageParts(page, wnd, root.get());
+        }
+    }
+
+    // A list the shown part holds (a drop-down, a form's list) is laid as the page's lists are,
+    // while the part shows.
+    void lookAtPageParts(const std::string& window, const engine::Ref<BaseWnd>& wnd, engine::GameObject* root) {
+        const engine::Ref<engine::GameObject> page(root);
+        // Each list once, whichever of the parts that hold it shows it first.
+        std::set<const QVGridList*> laidOnPage;
+        testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
+            if (!page) {
+                return;
+            }
+            m_part = pathBelow(part, root);
+            m_partShown = {engine::Ref<engine::GameObject>(top), engine::Ref<engine::GameObject>(top->parent())};
+            m_partOwn = {engine::Ref<engine::GameObject>(part), engine::Ref<engine::GameObject>(part->parent())};
+            look(window, wnd, root, state());
+            ++m_hiddenShown;
+            std::vector<QVGridList*> inner;
+            part->GetComponentsInChildren(inner);
+            std::vector<engine::Ref<QVGridList>> grids(inner.begin(), inner.end());
+            for (const engine::Ref<QVGridList>& grid : grids) {
+                if (grid && page && grid->isInit() && !grid->onlyGrid && grid->gameObject()->activeInHierarchy() &&
+                    laidOnPage.insert(grid.get()).second) {
+                    layGrid(window, wnd, page, grid);
+                }
+            }
+            m_part.clear();
+            m_partShown = {};
+            m_partOwn = {};
+        });
+    }
+
+    // ---- lists ----
+
+    static float viewLengthOf(const QVGridList& grid) {
+        return grid.direction == QVGridList::ScrollDirection::VERTICAL ? grid.m_height : grid.m_width;
+    }
+
+    // The list laid with its own rows at every count from one to two lines past its view: its
+    // owner's rows, cycled, where the owner gave it some; else copies of its template where the
+    // grid's placement puts its cells. Each count at rest and dragged to its end, and at the first
+    // and the last count each inactive part of the rows shown in turn. The owner's rows are given
+    // back at the end.
+    void layGrid(const std::string& window, const engine::Ref<BaseWnd>& wnd,
+                 const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid) {
+        const std::string path = pathBelow(grid->gameObject(), root.get());
+        const std::string named = window + (m_tab.empty() ? "" : " [" + m_tab + "]") + " " + path;
+        const std::optional<GridDataList> original =
+            grid->getDatas() ? std::optional<GridDataList>(*grid->getDatas()) : std::nullopt;
+        const bool ownerRows = original && !original->empty();
+        const bool sizedByData = grid->irregularity || grid->istitlecell;
+        if (!ownerRows && sizedByData) {
+            // Content its owner lays out itself (an information panel) is looked at as it stands,
+            // and at its end.
+            if (grid->gameObject()->childCount() > 0) {
+                ++m_ownerLaid;
+                m_apart.insert(named + " (laid by its owner)");
+                dragToEnd(window, wnd, root, grid, std::nullopt, state(-1, "dragged to its end"));
+            } else {
+                m_apart.insert(named + " (rows sized by their data, none given)");
+            }
+            return;
+        }
+        if (!ownerRows && !ensureTemplate(grid)) {
+            m_apart.insert(named + " (no template)");
+            return;
+        }
+        if (!grid) {
+            return;
+        }
+        if (!ownerRows) {
+            m_apart.insert(named + " (the world leaves it empty: its template's copies)");
+        }
+        // The empty form the page shows in the view goes while rows show, as its owner puts it away.
+        std::vector<engine::Ref<engine::GameObject>> emptyForm;
+        if (!ownerRows) {
+            for (engine::GameObject* g : testing::emptyFormOf(root.get(), *grid)) {
+                g->SetActive(false);
+                emptyForm.emplace_back(g);
+            }
+        }
+        const auto showEmptyForm = [&] {
+            for (const auto& g : emptyForm) {
+                if (g) {
+                    g->SetActive(true);
+                }
+            }
+        };
+        ++(ownerRows ? m_ownerRowsLists : m_templateLists);
+        const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
+        const int perLine = std::max(1, vertical ? grid->colNum : grid->rowNum);
+        const float pitch = static_cast<float>(std::max(1, vertical ? grid->cellH : grid->cellW));
+        const float viewLength = viewLengthOf(*grid);
+        int last = 0;
+        if (sizedByData) {
+            // Rows of their own sizes: the owner's and two more.
+            last = std::min<int>(40, static_cast<int>(original->size()) + 2);
+        } else {
+            const int lines = std::max(1, static_cast<int>(std::ceil(viewLength / pitch - 0.01f)));
+            last = std::min(60, (lines + 2) * perLine);
+        }
+        const GridDataList items = ownerRows ? *original : GridDataList{};
+        const std::vector<int> counts = GetParam().everyCount ? testing::countsUpTo(1, last) : std::vector<int>{last};
+        for (int count : counts) {
+            if (!grid || !root) {
+                showEmptyForm();
+                return;
+            }
+            std::vector<engine::Ref<engine::GameObject>> copies;
+            std::optional<float> length;
+            if (ownerRows) {
+                GridDataList rows;
+                for (int i = 0; i < count; ++i) {
+                    rows.push_back(items[static_cast<size_t>(i) % items.size()]);
+                }
+                grid->SetData(rows);
+            } else {
+                length = layCopies(*grid, count, copies);
+            }
+            if (!atRest(root.get()) || !grid) {
+                showEmptyForm();
+                return;
+            }
+            ++m_lays;
+            const auto laid = [&] {
+                LaidList l{grid.get(), {}, length};
+                if (ownerRows) {
+                    for (QVBaseCell* cell : grid->GetAllCells()) {
+                        l.rows.push_back(cell->gameObject());
+                    }
+                } else {
+                    for (const auto& c : copies) {
+                        if (c) {
+                            l.rows.push_back(c.get());
+                        }
+                    }
+                }
+                return l;
+            };
+            look(window, wnd, root.get(), state(count), {laid()});
+            const bool hiddenToo = GetParam().everyCount && (count == 1 || count == last);
+            if (hiddenToo) {
+                lookAtHiddenParts(window, wnd, root.get(), laid(), count, "");
+            }
+            if (testing::listEnd(*grid, length) > 1.0f &&
+                dragToEnd(window, wnd, root, grid, length, state(count, "dragged to its end")) && hiddenToo && grid) {
+                lookAtHiddenParts(window, wnd, root.get(), laid(), count, "dragged to its end");
+            }
+            for (auto& c : copies) {
+                if (c) {
+                    engine::Object::DestroyImmediate(c.get());
+                }
+            }
+        }
+        showEmptyForm();
+        if (grid) {
+            if (ownerRows) {
+                grid->SetData(original);
+            } else {
+                grid->setContainerSize(0, 0);
+            }
+            atRest(root.get());
+        }
+    }
+
+    // The list's template, loaded by the list itself where its owner has not asked for it yet.
+    bool ensureTemplate(const engine::Ref<QVGridList>& grid) {
+        if (!grid->cellPrefabObj && !grid->cellPrefab.empty()) {
+            grid->SetData(GridDataList{});
+            runUntil([&] { return !grid || !grid->isLoadingPrefab(); }, 3000);
+        }
+        return grid && grid->cellPrefabObj;
+    }
+
+    // Copies of the list's template where the grid's own placement puts its first `count` cells,
+    // and the content sized as the grid sizes it for them; the content's length along the list.
+    static float layCopies(QVGridList& grid, int count, std::vector<engine::Ref<engine::GameObject>>& copies) {
+        const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
+        const int perLine = std::max(1, vertical ? grid.colNum : grid.rowNum);
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* go = engine::ui::UITools::addChild(grid.gameObject(), grid.cellPrefabObj.get());
+            go->SetActive(true);
+            go->transform()->setLocalPosition(grid.cellPositionOf(i));
+            go->transform()->setLocalScale(engine::Vector3::one());
+            copies.emplace_back(go);
+        }
+        const int lines = (count + perLine - 1) / perLine;
+        const int w = vertical ? perLine * grid.cellW : lines * grid.cellW;
+        const int h = vertical ? lines * grid.cellH : perLine * grid.cellH;
+        grid.setContainerSize(w, h);
+        return static_cast<float>(vertical ? h : w);
+    }
+
+    // Each inactive part of the rows shown in turn, in every row at once, and looked at.
+    void lookAtHiddenParts(const std::string& window, const engine::Ref<BaseWnd>& wnd, engine::GameObject* root,
+                           const LaidList& laid, int count, const std::string& variant) {
+        std::map<std::string, std::vector<std::pair<engine::GameObject*, engine::GameObject*>>> byPath;
+        for (engine::GameObject* row : laid.rows) {
+            for (engine::GameObject* part : testing::hiddenPartsOf(row)) {
+                byPath[pathBelow(part, row)].emplace_back(part, row);
+            }
+        }
+        for (const auto& [path, parts] : byPath) {
+            std::vector<std::unique_ptr<testing::ShownPart>> shown;
+            std::vector<std::pair<engine::GameObject*, engine::GameObject*>> tops;
+            for (const auto& [part, row] : parts) {
+                shown.push_back(std::make_unique<testing::ShownPart>(part, row));
+                tops.emplace_back(shown.back()->top() ? shown.back()->top() : part, row);
+            }
+            look(window, wnd, root, state(count, variant, path), {laid}, tops);
+            ++m_hiddenShown;
+        }
+    }
+
+    // Drags the list as a player does until its end shows, then looks at it; false when its end
+    // does not come. A list that takes no drag is moved to its last row by its own move.
+    bool dragToEnd(const std::string& window, const engine::Ref<BaseWnd>& wnd,
+                   const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid,
+                   std::optional<float> length, const LayoutState& st) {
+        const std::string path = pathBelow(grid->gameObject(), root.get());
+        // A list no finger moves shows what its view holds (its owner's buttons may page it).
+        if (testing::listEnd(*grid, length) <= 1.0f || !grid->canDrag) {
+            return false;
+        }
+        bool fingerless = false;
+        for (int attempt = 0; attempt < 6 && grid && root; ++attempt) {
+            const float end = testing::listEnd(*grid, length);
+            if (testing::listMoved(*grid) >= end - 1.0f) {
+                break;
+            }
+            const std::optional<engine::Vector2> from = dragStart(*grid);
+            if (!from) {
+                fingerless = true;
+                const GridDataList* rows = grid->getDatas();
+                grid->DirectToIndex(rows && !rows->empty() ? static_cast<int>(rows->size()) - 1 : 0);
+                atRest(root.get());
+                break;
+            }
+            const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
+            const engine::ui::UIRoot* ui = engine::ui::UIRoot::first();
+            const float perUnit =
+                static_cast<float>(engine::ui::Screen::height()) / static_cast<float>(ui ? ui->activeHeight() : 640);
+            const float by = (end - testing::listMoved(*grid) + 40.0f) * perUnit;
+            const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+            const bool mirrored = camera && camera->mirrored();
+            const float before = testing::listMoved(*grid);
+            dragFrom(*from, vertical ? engine::Vector2{0, by} : engine::Vector2{mirrored ? by : -by, 0}, 8, 6);
+            runUntil([&] { return !grid || (!grid->isTweening() && !grid->isCoasting()); }, 3000);
+            if (!root || !grid || !atRest(root.get())) {
+                return false;
+            }
+            if (testing::listMoved(*grid) <= before + 0.5f) {
+                break;
+            }
+        }
+        if (!grid || !root) {
+            return false;
+        }
+        const float short_ = testing::listEnd(*grid, length) - testing::listMoved(*grid);
+        const bool reached = short_ <= 1.5f;
+        // A list that takes drags and that no finger can start a drag in is stuck for a player,
+        // wherever its own move takes it.
+        if (!reached || fingerless) {
+            m_faults.add(LayoutFault::ListEnd, window, path,
+                         fingerless ? std::string("no finger starts a drag in its view")
+                                    : std::string("a player's drag stops before its end"),
+                         st,
+                         reached ? std::string("only the list's own move reaches its end")
+                                 : testing::layout::px(short_) + " units before it",
+                         short_);
+        }
+        ++m_drags;
+        std::vector<LaidList> laid;
+        if (length) {
+            LaidList l{grid.get(), {}, length};
+            for (size_t i = 0; i < grid->gameObject()->childCount(); ++i) {
+                l.rows.push_back(grid->gameObject()->child(i));
+            }
+            laid.push_back(l);
+        }
+        look(window, wnd, root.get(), st, laid);
+        return reached;
+    }
+
+    // Where a finger starts a drag of the list: a point of its view where the hit test answers the
+    // list's touch area, or a row's part that passes a drag on to the list.
+    static std::optional<engine::Vector2> dragStart(const QVGridList& grid) {
+        const engine::GameObject* holder = grid.gameObject()->parent();
+        const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+        if (!panel) {
+            return std::nullopt;
+        }
+        const std::optional<ScreenRect> outer = testing::clipOf(*holder);
+        ScreenRect view = ScreenRect::ofWorld(panel->worldCorners());
+        if (outer) {
+            view = view.cut(*outer);
+        }
+        view = view.cut(ScreenRect::screen());
+        if (view.empty()) {
+            return std::nullopt;
+        }
+        constexpr int STEPS = 6;
+        for (int i = 1; i < STEPS; ++i) {
+            for (int j = 1; j < STEPS; ++j) {
+                const engine::Vector2 at{view.x0 + (view.x1 - view.x0) * static_cast<float>(i) / STEPS,
+                                         view.y0 + (view.y1 - view.y0) * static_cast<float>(j) / STEPS};
+                const engine::GameObject* hit = engine::ui::UICamera::raycast(at);
+                for (const engine::GameObject* g = hit; g && g != holder; g = g->parent()) {
+                    if (const auto* d = g->findComponent<QVDragScrollView>(); d && d->scrollView.get() == &grid) {
+                        return at;
+                    }
+                    if (g->findComponent<engine::ui::UIDragScrollView>()) {
+                        return at;
+                    }
+                    if (g->findComponent<QVGridList>() && g != grid.gameObject()) {
+                        break;
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // ---- rows placed by code ----
+
+    void checkPlacedRows(const std::string& window) {
+        for (const testing::PlacedRows& place : testing::placedRows()) {
+            if (place.window != window) {
+                continue;
+            }
+            ++m_placedPlaces;
+            for (int count : place.counts) {
+                testing::WalkContext context{
+                    *pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }, *families, false};
+                BaseWnd* wnd = pw->getWndByname(window);
+                testing::PlacedContext placed{context, wnd ? wnd->gameObject() : nullptr};
+                std::string why;
+                if (!place.lay(placed, count, why)) {
+                    m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) + ": " + why);
+                    continue;
+                }
+                runUntil([&] { return pw->queuedCount() == 0 && pw->getWndByname(window) && settled(); }, 5000);
+                const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
+                const engine::Ref<engine::GameObject> root(shown ? shown->gameObject() : nullptr);
+                if (!root || !atRest(root.get()) || !shown) {
+                    m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) +
+                                        ": the window went");
+                    continue;
+                }
+                ++m_lays;
+                look(window, shown, root.get(), state(count, place.what));
+            }
+        }
+    }
+
+    // ---- the outside of a window that closes on a tap outside ----
+
+    void checkOutside(const std::string& name, const engine::Ref<BaseWnd>& wnd,
+                      const engine::Ref<engine::GameObject>& root) {
+        if (!runUntil([&] { return !wnd || wnd->canClose; }, 2000) || !wnd) {
+            return;
+        }
+        engine::GameObject* box = wnd->bgCollider.get();
+        const std::optional<ScreenRect> own = LayoutLook::windowBox(root.get(), wnd.get());
+        if (!box || !box->activeInHierarchy() || !own) {
+            return;
+        }
+        const float w = static_cast<float>(engine::ui::Screen::width());
+        const float h = static_cast<float>(engine::ui::Screen::height());
+        std::vector<engine::Vector2> points;
+        constexpr int STEPS = 16;
+        for (int i = 0; i <= STEPS; ++i) {
+            for (int j = 0; j <= STEPS; ++j) {
+                points.push_back({2.0f + (w - 4.0f) * static_cast<float>(i) / STEPS,
+                                  2.0f + (h - 4.0f) * static_cast<float>(j) / STEPS});
+            }
+        }
+        // Just outside each side of the box, where a finger beside the window lands first.
+        for (float k : {0.1f, 0.5f, 0.9f}) {
+            const float x = own->x0 + (own->x1 - own->x0) * k;
+            const float y = own->y0 + (own->y1 - own->y0) * k;
+            points.push_back({x, own->y1 + 6});
+            points.push_back({x, own->y0 - 6});
+            points.push_back({own->x0 - 6, y});
+            points.push_back({own->x1 + 6, y});
+        }
+        std::map<std::string, std::pair<int, engine::Vector2>> missed;
+        std::optional<engine::Vector2> closing;
+        int outside = 0;
+        for (const engine::Vector2& at : points) {
+            const bool inBox = at.x >= own->x0 - 1 && at.x <= own->x1 + 1 && at.y >= own->y0 - 1 && at.y <= own->y1 + 1;
+            if (inBox || !testing::onScreen(at)) {
+                continue;
+            }
+            ++outside;
+            const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(box, at);
+            if (aim.lands) {
+                closing = closing ? closing : at;
+                continue;
+            }
+            auto& m = missed[aim.hit ? pathBelow(aim.hit, root.get()) : std::string("nothing")];
+            if (m.first++ == 0) {
+                m.second = at;
+            }
+        }
+        for (const auto& [hit, seen] : missed) {
+            m_faults.add(LayoutFault::OutsideClose, name, ".", "a tap outside its box lands on " + hit, state(),
+                         std::to_string(seen.first) + " of " + std::to_string(outside) + " points outside " +
+                             own->text() + ", first at (" + testing::layout::px(seen.second.x) + ", " +
+                             testing::layout::px(seen.second.y) + ")");
+        }
+        if (!closing) {
+            return;
+        }
+        const engine::Ref<engine::GameObject> shown(root.get());
+        std::string why;
+        if (!tapThrough(box, *closing, &why) || !runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000)) {
+            m_faults.add(LayoutFault::OutsideClose, name, ".", "a tap outside its box leaves it open", state(),
+                         "at (" + testing::layout::px(closing->x) + ", " + testing::layout::px(closing->y) + ")" +
+                             (why.empty() ? "" : ", " + why));
+        }
+    }
+
+    // ---- the run ----
+
+    void checkEveryWindow() {
+        ASSERT_TRUE(bootIntoCity()) << trace();
+        if (GetParam().arabic) {
+            const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+            ASSERT_EQ(AppConfig::Language, ELanguage::AR) << "the client did not start in the language chosen";
+            ASSERT_TRUE(camera && camera->mirrored()) << "the interface is not laid right to left";
+        }
+        const auto awaited = awaitedActivityPanels();
+        const char* only = std::getenv("KT_LAYOUT_ONLY");
+        const auto chosen = [&](const std::string& name) {
+            if (!only) {
+                return shareOf(name, GetParam().of) == GetParam().index;
+            }
+            std::stringstream parts(only);
+            for (std::string part; std::getline(parts, part, ',');) {
+                if (part == name) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        // The main screen stands under every window; it is looked at as a page of its own.
+        if (chosen(std::string(WndNameDefine::MAIN_UI))) {
+            checkMainScreen();
+        }
+        for (const std::string& name : pw->registeredNames()) {
+            const auto way = testing::WalkWays::all().find(name);
+            if ((way != testing::WalkWays::all().end() && !way->second.open) ||
+                std::find(awaited.begin(), awaited.end(), name) != awaited.end() || !chosen(name)) {
+                continue;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            checkWindow(name);
+            if (std::getenv("KT_LAYOUT_DEBUG")) {
+                std::cout << "checked " << name << " in "
+                          << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                   start)
+                                 .count()
+                          << " ms\n"
+                          << std::flush;
+            }
+        }
+        report(only != nullptr);
+    }
+
+    void report(bool narrowed) {
+        std::string notOpened;
+        for (const std::string& n : m_notOpened) {
+            notOpened += "\n  " + n;
+        }
+        std::string notLaid;
+        for (const std::string& n : m_notLaid) {
+            notLaid += "\n  " + n;
+        }
+        std::string apart;
+        for (const std::string& n : m_apart) {
+            apart += "\n  " + n;
+        }
+        std::cout << "layout check " << GetParam().name << " " << GetParam().index << " of " << GetParam().of << ": "
+                  << m_windows << " windows, " << m_pages << " pages, " << m_ownerRowsLists
+                  << " lists laid with their owners' rows, " << m_templateLists << " with their templates' copies, "
+                  << m_ownerLaid << " laid by their owners, " << m_placedPlaces << " places of rows laid by code, "
+                  << m_lays << " counts laid, " << m_drags << " drags to an end, " << m_hiddenShown
+                  << " hidden parts shown, " << m_states << " states looked at\n"
+                  << "lists counted apart:" << apart << "\n"
+                  << "faults: " << m_faults.tally() << "\n"
+                  << std::flush;
+        if (const char* file = std::getenv("KT_LAYOUT_REPORT")) {
+            std::ofstream out(file, std::ios::app);
+            out << "# " << GetParam().name << " " << GetParam().index << " of " << GetParam().of << ": "
+                << m_faults.tally() << m_faults.report() << "\n";
+        }
+        EXPECT_TRUE(m_notOpened.empty()) << "windows that did not open:" << notOpened;
+        EXPECT_TRUE(m_notLaid.empty()) << "rows placed by code that could not be laid:" << notLaid;
+        EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " layout faults (" << m_faults.tally()
+                                      << "):" << m_faults.report();
+        if (!narrowed) {
+            const Floors& floor =
+                GetParam().everyCount ? FULL_FLOORS[GetParam().index] : SCREEN_FLOORS[GetParam().index];
+            const size_t lists = m_ownerRowsLists + m_templateLists + m_ownerLaid;
+            EXPECT_GE(m_windows, floor.windows) << "the check opened fewer windows than it did";
+            EXPECT_GE(m_pages, floor.pages) << "the check looked at fewer pages than it did";
+            EXPECT_GE(lists, floor.lists) << "the check laid fewer lists than it did";
+            EXPECT_GE(m_states, floor.states) << "the check looked at fewer states than it did";
+        }
+    }
+
+    LayoutFaults m_faults;
+    // The tab whose page is being looked at; empty for the page the window opens on.
+    std::string m_tab;
+    // The part of the page shown for the look, if any, and its highest node switched on with what
+    // holds it.
+    std::string m_part;
+    std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> m_partShown;
+    // The part itself and the node it stands in.
+    std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> m_partOwn;
+    std::vector<std::string> m_notOpened;
+    std::vector<std::string> m_notLaid;
+    std::set<std::string> m_apart;
+    size_t m_windows = 0;
+    size_t m_pages = 0;
+    size_t m_ownerRowsLists = 0;
+    size_t m_templateLists = 0;
+    size_t m_ownerLaid = 0;
+    size_t m_placedPlaces = 0;
+    size_t m_lays = 0;
+    size_t m_drags = 0;
+    size_t m_hiddenShown = 0;
+    size_t m_states = 0;
+};
+
+// The battle screen of each kind of battle that shows it differently (a clock where the battle
+// cannot be quit, the side panels of a duel and of the guild boss), reached as a player reaches a
+// fight: the field's outpost challenged, the server starting the fight as that kind, the screen
+// looked at once the first wave's banner has crossed it, then each of its hidden parts shown in
+// turn. (A team battle of three waits for the other players' loading, which the test server does
+// not play.)
+struct BattleKind {
+    const char* name;
+    BattleType type;
+};
+
+class LayoutCheckBattleTest : public testing::UnlockedCity, public ::testing::WithParamInterface<BattleKind> {
+protected:
+    static constexpr int SCENE_MS = 30000;
+    // The shipped main field and its first outpost.
+    static constexpr int32_t FIELD = 2;
+    static constexpr int32_t OUTPOST = 101;
+};
+
+TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlayerMeetsIt) {
+    const BattleKind kind = GetParam();
+    peer::BattleAnswers* battles = families->find<peer::BattleAnswers>();
+    ASSERT_TRUE(battles);
+    battles->with([&](peer::PeerBattleWorld& w) {
+        w.live = peer::BattleAnswers::outpostBattle();
+        w.live.battle_type = static_cast<uint8_t>(kind.type);
+        w.attackersAreTheRole = true;
+    });
+    ASSERT_TRUE(bootIntoCity()) << trace();
+    FiledManager& field = Global::use<FiledManager>();
+    field.showField(FIELD, 0);
+    ASSERT_TRUE(runUntil([&] { return field.IsInField() && !field.isLoading() && settled(); }, SCENE_MS)) << trace();
+    closeAllButMainScreen();
+    Global::use<OutPostManager>().send_outpost_challenge_c2s(OUTPOST);
+    BattleUIWnd* screenWnd = nullptr;
+    const auto ready = [&] {
+        BattleHud* hud = Global::use<UICenterManager>().getBattleWnd();
+        screenWnd = hud ? hud->gameObject()->GetComponent<BattleUIWnd>() : nullptr;
+        if (!screenWnd || !screenWnd->getIsReady() || !hud->gameObject()->activeInHierarchy() || !settled()) {
+            return false;
+        }
+        engine::GameObject* banner = screenWnd->gameObject()->findChild("toppanel/wavenode");
+        return Global::use<BattleManager>().m_statu == BattleMgrStatu::FIGHTING && banner &&
+               !banner->activeInHierarchy();
+    };
+    ASSERT_TRUE(runUntil(ready, SCENE_MS)) << "the " << kind.name << " battle's screen did not come";
+    ASSERT_EQ(Global::use<BattleManager>().p_battleType, kind.type);
+    LayoutFaults faults;
+    const std::string window = std::string("the battle screen (") + kind.name + ")";
+    engine::GameObject* root = screenWnd->gameObject();
+    LayoutLook(faults, window, root, nullptr, {}).run();
+    size_t shown = 0;
+    testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
+        LayoutLook(faults, window, root, nullptr, {{}, {}, -1, {}, pathBelow(part, root)})
+            .run({}, {{top, top->parent()}});
+        ++shown;
+    });
+    std::cout << "looked at " << window << " and " << shown << " of its hidden parts\n";
+    if (const char* file = std::getenv("KT_LAYOUT_REPORT")) {
+        std::ofstream out(file, std::ios::app);
+        out << "# " << window << ": " << faults.tally() << faults.report() << "\n";
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults (" << faults.tally() << "):" << faults.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LayoutCheckBattleTest,
+                         ::testing::Values(BattleKind{"Outpost", BattleType::REAL_OUTPOST},
+                                           BattleKind{"Arena", BattleType::ARENA},
+                                           BattleKind{"Escort", BattleType::GUILD_SCROT},
+                                           BattleKind{"Mine", BattleType::ROBMINE},
+                                           BattleKind{"GuildBoss", BattleType::GUILDBOSS},
+                                           BattleKind{"TreasureRob", BattleType::TREASURE_ROB},
+                                           BattleKind{"GuildDuel", BattleType::GUILDBATTLE_SINGLE},
+                                           BattleKind{"LeagueDuel", BattleType::LEAGUE_WAR}),
+                         [](const ::testing::TestParamInfo<BattleKind>& info) { return std::string(info.param.name); });
+
+TEST_P(LayoutCheckTest, EveryWindowsListsAndControlsStandWhereAPlayerMeetsThem) {
+    checkEveryWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, LayoutCheckTest, ::testing::ValuesIn(shares()),
+                         [](const ::testing::TestParamInfo<Share>& info) {
+                             return std::string(info.param.name) + std::to_string(info.param.index);
+                         });
+
+} // namespace
+} // namespace kt

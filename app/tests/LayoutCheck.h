@@ -1,0 +1,1286 @@
+#pragma once
+// The rules of the layout check (LayoutCheck.cpp), looked at over one state of a page (a window,
+// or the panel a tab of it shows): the rows its lists lay, the controls it shows, the texts it
+// prints, on the screen it stands on. Each fault names the page, the node and what lies there;
+// the same fault seen in several states is one line that names the states.
+//
+// Geometry is in screen pixels as the interface camera shows it, except along a list, where a
+// row's place is measured in the list's own holder, so that a mirrored interface keeps a list's
+// start at its start.
+#include "app/tests/ScreenCheck.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/touch/BaseTouchArea.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt::testing {
+
+// What a fault breaks. The order is the report's.
+enum class LayoutFault {
+    ListView,      // a list's view is not where the list shows it, or its holder clips nothing
+    ListEnd,       // a list's end never comes into its view
+    RowOutside,    // a row's drawn part lies where its view never shows it
+    ForeignInView, // something that is not the list's content lies in its view
+    TouchArea,     // a list's touch area covers a control outside the list, or the outside of its window
+    NoCollider,    // a node the code binds has no enabled collider of its own
+    FaceUnreached, // a tap on part of a control's face reaches something else
+    DrawsNothing,  // a control takes taps where it draws no picture
+    DeadControl,   // a button takes taps and nothing is bound to it
+    Overlap,       // two controls that show together overlap
+    TextOver,      // a text lies over a control it does not belong to
+    CaptionOut,    // a button's caption runs out of its button
+    OffScreen,     // a control or a row's part lies past the screen
+    OutsideClose,  // a tap outside a window that closes on one does not close it
+};
+
+struct LayoutFaultKind {
+    LayoutFault kind;
+    const char* name;
+};
+inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
+    {LayoutFault::ListView, "a list's view not where the list shows it"},
+    {LayoutFault::ListEnd, "a list's end out of reach"},
+    {LayoutFault::RowOutside, "a row's part where its view never shows it"},
+    {LayoutFault::ForeignInView, "not the list's content, in its view"},
+    {LayoutFault::TouchArea, "a list's touch area over what is not the list"},
+    {LayoutFault::NoCollider, "bound with no enabled collider of its own"},
+    {LayoutFault::FaceUnreached, "a tap on its face reaches something else"},
+    {LayoutFault::DrawsNothing, "takes taps where it draws no picture"},
+    {LayoutFault::DeadControl, "a button with nothing bound to it"},
+    {LayoutFault::Overlap, "overlapping another control"},
+    {LayoutFault::TextOver, "a text over a control it does not belong to"},
+    {LayoutFault::CaptionOut, "a caption out of its button"},
+    {LayoutFault::OffScreen, "past the screen"},
+    {LayoutFault::OutsideClose, "a tap outside the window does not close it"},
+};
+inline const char* layoutFaultName(LayoutFault kind) {
+    for (const LayoutFaultKind& k : LAYOUT_FAULT_KINDS) {
+        if (k.kind == kind) {
+            return k.name;
+        }
+    }
+    return "?";
+}
+
+// One state of a page: on which screen and in which language it is looked at, which page of its
+// window (the tab that shows it), how many rows the list being laid holds (none: as the world
+// fills the page), what else (the list dragged to its end), and which inactive part of its rows
+// shows.
+struct LayoutState {
+    std::string screen;
+    std::string tab;
+    int count = -1;
+    std::string variant;
+    std::string part;
+
+    std::string label() const {
+        std::string out;
+        for (const std::string* s : {&tab, &screen, &variant}) {
+            if (!s->empty()) {
+                out += (out.empty() ? "" : ", ") + *s;
+            }
+        }
+        return out;
+    }
+};
+
+// The faults seen, each once with the states it was seen in: a fault is its kind, its window, its
+// node and what lies there; the numbers that change from state to state (how far, where on the
+// screen) are kept as the note of the state where they were largest.
+class LayoutFaults {
+public:
+    void add(LayoutFault kind, const std::string& window, const std::string& node, const std::string& what,
+             const LayoutState& state, const std::string& note = {}, float magnitude = 0) {
+        Seen& seen = m_faults[{kind, window, node, what}];
+        seen.states[{state.label(), state.part}].insert(state.count);
+        if (seen.note.empty() || magnitude > seen.magnitude) {
+            seen.note = note;
+            seen.magnitude = magnitude;
+        }
+    }
+    bool empty() const { return m_faults.empty(); }
+    size_t size() const { return m_faults.size(); }
+    size_t count(LayoutFault kind) const {
+        return static_cast<size_t>(std::count_if(m_faults.begin(), m_faults.end(),
+                                                 [&](const auto& f) { return std::get<0>(f.first) == kind; }));
+    }
+
+    // One line per fault, in the order of the kinds, then of the windows and nodes.
+    std::string report() const {
+        std::string out;
+        for (const LayoutFaultKind& k : LAYOUT_FAULT_KINDS) {
+            for (const auto& [key, seen] : m_faults) {
+                const auto& [kind, window, node, what] = key;
+                if (kind == k.kind) {
+                    out += "\n  " + window + " " + node + ": " + k.name + " (" + what +
+                           (seen.note.empty() ? "" : "; " + seen.note) + ") [" + statesText(seen.states) + "]";
+                }
+            }
+        }
+        return out;
+    }
+    // How many faults of each kind, one line.
+    std::string tally() const {
+        std::string out;
+        for (const LayoutFaultKind& k : LAYOUT_FAULT_KINDS) {
+            if (const size_t n = count(k.kind)) {
+                out += (out.empty() ? "" : "; ") + std::to_string(n) + " " + k.name;
+            }
+        }
+        return out.empty() ? std::string("none") : out;
+    }
+
+private:
+    using Key = std::tuple<LayoutFault, std::string, std::string, std::string>;
+    // By state label and shown part, the counts it was seen at (-1: as the world fills the page).
+    using States = std::map<std::pair<std::string, std::string>, std::set<int>>;
+    struct Seen {
+        States states;
+        std::string note;
+        float magnitude = 0;
+    };
+
+    static std::string countsText(const std::set<int>& counts) {
+        std::string out;
+        std::vector<int> shown(counts.begin(), counts.end());
+        if (!shown.empty() && shown.front() < 0) {
+            shown.erase(shown.begin());
+            out = "as the world fills it";
+        }
+        std::string laid;
+        for (size_t i = 0; i < shown.size();) {
+            size_t j = i;
+            while (j + 1 < shown.size() && shown[j + 1] == shown[j] + 1) {
+                ++j;
+            }
+            laid +=
+                (laid.empty() ? "" : ", ") + std::to_string(shown[i]) + (j > i ? "-" + std::to_string(shown[j]) : "");
+            i = j + 1;
+        }
+        if (!laid.empty()) {
+            out += (out.empty() ? "" : "; ") + std::string(shown.size() > 1 ? "counts " : "count ") + laid;
+        }
+        return out;
+    }
+    // The states, by label; the states with a hidden part shown only where the fault shows without
+    // them nowhere (a fault of the row as laid is the row's, whatever else shows).
+    static std::string statesText(const States& states) {
+        const bool plain =
+            std::any_of(states.begin(), states.end(), [](const auto& s) { return s.first.second.empty(); });
+        std::map<std::string, std::set<int>> byLabel;
+        std::map<std::string, std::set<std::string>> parts;
+        for (const auto& [key, counts] : states) {
+            const auto& [label, part] = key;
+            if (plain && !part.empty()) {
+                continue;
+            }
+            byLabel[label].insert(counts.begin(), counts.end());
+            if (!part.empty()) {
+                parts[label].insert(part);
+            }
+        }
+        std::string out;
+        for (const auto& [label, counts] : byLabel) {
+            std::string shown;
+            const auto& ps = parts[label];
+            size_t n = 0;
+            for (const std::string& part : ps) {
+                if (n++ < 3) {
+                    shown += (shown.empty() ? "" : ", ") + part;
+                }
+            }
+            if (ps.size() > 3) {
+                shown += " and " + std::to_string(ps.size() - 3) + " more";
+            }
+            std::string detail = label;
+            if (!shown.empty()) {
+                detail += (detail.empty() ? "" : ", ") + shown + " shown";
+            }
+            out += (out.empty() ? "" : "; ") + countsText(counts) + (detail.empty() ? "" : " (" + detail + ")");
+        }
+        return out;
+    }
+
+    std::map<Key, Seen> m_faults;
+};
+
+namespace layout {
+
+inline ScreenRect unite(const std::optional<ScreenRect>& a, const ScreenRect& b) {
+    return a ? ScreenRect{std::min(a->x0, b.x0), std::min(a->y0, b.y0), std::max(a->x1, b.x1), std::max(a->y1, b.y1)}
+             : b;
+}
+inline float area(const ScreenRect& r) {
+    return r.empty() ? 0.0f : (r.x1 - r.x0) * (r.y1 - r.y0);
+}
+inline std::string px(float v) {
+    return std::to_string(static_cast<int>(std::lround(v)));
+}
+// Whether two shown rectangles share more than a sliver: a pixel or two is the rounding of
+// rectangles laid edge to edge.
+inline bool overlapping(const ScreenRect& a, const ScreenRect& b) {
+    constexpr float MIN_OVERLAP = 2.0f;
+    const ScreenRect both = a.cut(b);
+    return !both.empty() && both.x1 - both.x0 >= MIN_OVERLAP && both.y1 - both.y0 >= MIN_OVERLAP;
+}
+
+// The rectangle a label prints its text in: its printed size placed in its rectangle by its
+// alignment and its pivot's row, as the label lays its lines out.
+inline engine::ui::Corners printedCorners(const engine::ui::UILabel& label) {
+    using engine::ui::UILabel;
+    const engine::ui::Corners local = label.localCorners();
+    const float x0 = local[0].x;
+    const float x1 = local[2].x;
+    const float y0 = local[0].y;
+    const float y1 = local[2].y;
+    const engine::Vector2 printed = label.printedSize();
+    const float w = std::min(printed.x, x1 - x0);
+    const float h = std::min(printed.y, y1 - y0);
+    const engine::Vector2 pivot = label.pivotOffset();
+    float column = pivot.x;
+    switch (label.alignment()) {
+    case UILabel::Alignment::Left:
+        column = 0.0f;
+        break;
+    case UILabel::Alignment::Center:
+        column = 0.5f;
+        break;
+    case UILabel::Alignment::Right:
+        column = 1.0f;
+        break;
+    case UILabel::Alignment::Justified:
+    case UILabel::Alignment::Automatic:
+        break;
+    }
+    const float left = x0 + (x1 - x0 - w) * column;
+    const float bottom = y0 + (y1 - y0 - h) * pivot.y;
+    const engine::Transform* t = label.gameObject()->transform();
+    return {t->TransformPoint({left, bottom, 0}), t->TransformPoint({left, bottom + h, 0}),
+            t->TransformPoint({left + w, bottom + h, 0}), t->TransformPoint({left + w, bottom, 0})};
+}
+
+// The first characters of a text, cut between characters.
+inline std::string sampleOf(const std::string& text) {
+    constexpr size_t MOST = 24;
+    size_t n = std::min(text.size(), MOST);
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) {
+        --n;
+    }
+    std::string out = text.substr(0, n);
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+
+// What a node draws itself, if anything: a picture with a name, a texture with a picture, a text
+// with characters; none for a bare widget (it sizes a collider or holds children), a switched-off
+// or transparent one.
+struct Drawn {
+    ScreenRect rect;
+    bool text = false;
+    bool picture = false;
+    std::string sample;
+};
+inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
+    using namespace engine::ui;
+    if (const auto* label = g.findComponent<UILabel>()) {
+        if (label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
+            return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, sampleOf(label->text())};
+        }
+    }
+    if (const auto* sprite = g.findComponent<UISprite>()) {
+        if (sprite->enabled() && !sprite->spriteName().empty() && sprite->finalAlpha() > 0.01f && sprite->width() > 0 &&
+            sprite->height() > 0) {
+            return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}};
+        }
+    }
+    if (const auto* texture = g.findComponent<UITexture>()) {
+        if (texture->enabled() && !texture->pictureName().empty() && texture->finalAlpha() > 0.01f &&
+            texture->width() > 0 && texture->height() > 0) {
+            return Drawn{ScreenRect::ofWorld(texture->worldCorners()), false, true, {}};
+        }
+    }
+    return std::nullopt;
+}
+
+inline const engine::ui::BoxCollider* enabledCollider(const engine::GameObject& g) {
+    const auto* box = g.findComponent<engine::ui::BoxCollider>();
+    return box && box->enabled() ? box : nullptr;
+}
+
+// What binds a node to a player's touch, in words.
+inline std::string bindingOf(const engine::GameObject& go) {
+    namespace eui = engine::ui;
+    std::string out;
+    const auto add = [&](const char* what) { out += (out.empty() ? "" : ", ") + std::string(what); };
+    for (const auto& c : go.components()) {
+        const engine::Component* comp = c.get();
+        if (const auto* l = dynamic_cast<const eui::UIEventListener*>(comp)) {
+            if (l->onClick) {
+                add("a tap");
+            }
+            if (l->onPress) {
+                add("a press");
+            }
+            if (l->onDrag || l->onDragStart || l->onDragEnd || l->onDrop) {
+                add("a drag");
+            }
+        } else if (const auto* b = dynamic_cast<const eui::UIButton*>(comp); b && !b->onClick.empty()) {
+            add("a button's tap");
+        } else if (dynamic_cast<const eui::UIInput*>(comp)) {
+            add("text input");
+        } else if (dynamic_cast<const eui::UIToggle*>(comp)) {
+            add("a toggle");
+        }
+    }
+    return out.empty() ? std::string("a touch") : out;
+}
+
+} // namespace layout
+
+// Each part a page shows only in some state (a form its buttons open, a badge, a second side),
+// shown in turn with what holds it while `look` runs with the part and the highest node switched
+// on for it. A list's rows and templates are the list's (its template lies in its holder or beside
+// it), the patterns the page copies its shown parts from are looked at in their copies, and a part
+// that shows nothing is skipped.
+// `look` may run frames: what goes meanwhile is skipped.
+template <class Look> void eachPagePart(engine::GameObject* root, const Look& look) {
+    constexpr size_t MOST_PARTS = 80;
+    const engine::Ref<engine::GameObject> page(root);
+    std::vector<QVGridList*> found;
+    root->GetComponentsInChildren(found, true);
+    const std::vector<engine::Ref<QVGridList>> lists(found.begin(), found.end());
+    std::vector<engine::GameObject*> inactive;
+    collectInactive(root, inactive);
+    const std::vector<engine::Ref<engine::GameObject>> hidden(inactive.begin(), inactive.end());
+    size_t shown = 0;
+    for (const engine::Ref<engine::GameObject>& ref : hidden) {
+        engine::GameObject* part = ref.get();
+        if (!page || !part) {
+            continue;
+        }
+        std::vector<const QVGridList*> grids;
+        for (const engine::Ref<QVGridList>& g : lists) {
+            if (g) {
+                grids.push_back(g.get());
+            }
+        }
+        // A part that holds a list's view is a panel with a list, shown with its list.
+        const bool holdsView = std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
+            return g->gameObject()->parent() && holds(part, g->gameObject()->parent());
+        });
+        const bool listOwn = !holdsView && std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
+            const engine::GameObject* holder = g->gameObject()->parent();
+            return holds(g->gameObject(), part) || (g->cellPrefabObj && holds(g->cellPrefabObj.get(), part)) ||
+                   (holder && (part->parent() == holder || part->parent() == holder->parent()));
+        });
+        if (listOwn || copiedIn(root, part->name()) || shown >= MOST_PARTS) {
+            continue;
+        }
+        const ShownPart on(part, root);
+        bool shows = false;
+        eachActiveNode(
+            part, [&](engine::GameObject& g) { shows = shows || layout::drawnBy(g) || layout::enabledCollider(g); });
+        if (shows) {
+            look(part, on.top() ? on.top() : part);
+            ++shown;
+        }
+    }
+}
+
+// What a page shows in the view of a list that holds no row, beside the list: its empty form (a
+// hint, a way to get rows), which its owner puts away once rows come.
+inline std::vector<engine::GameObject*> emptyFormOf(engine::GameObject* root, const QVGridList& grid) {
+    std::vector<engine::GameObject*> out;
+    const engine::GameObject* holder = grid.gameObject()->parent();
+    const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+    if (!panel || !panel->hasClipping() || (grid.getDatas() && !grid.getDatas()->empty())) {
+        return out;
+    }
+    const ScreenRect view = ScreenRect::ofWorld(panel->worldCorners());
+    eachActiveNode(root, [&](engine::GameObject& g) {
+        if (holds(holder, &g) || holds(&g, holder)) {
+            return;
+        }
+        const std::optional<layout::Drawn> d = layout::drawnBy(g);
+        if (d && layout::overlapping(d->rect, view) && !d->rect.contains(view, ScreenCheck::SLACK)) {
+            out.push_back(&g);
+        }
+    });
+    return out;
+}
+
+// A list as a state of its page lays it: its grid and the rows it shows (its data cells, or the
+// copies of its template the check lays where the world gave it none), with the content's length
+// along the list where the grid holds no data.
+struct LaidList {
+    QVGridList* grid = nullptr;
+    std::vector<engine::GameObject*> rows;
+    std::optional<float> contentLength;
+};
+
+// How far a list's end lies from its start: its content's length less its view's, less the
+// margin the grid keeps at its end.
+inline float listEnd(const QVGridList& grid, std::optional<float> contentLength) {
+    const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
+    const engine::ui::UIWidget* content = grid.container();
+    const float length =
+        contentLength.value_or(content ? static_cast<float>(vertical ? content->height() : content->width()) : 0.0f);
+    return std::max(0.0f, length - (vertical ? grid.m_height : grid.m_width) - static_cast<float>(grid.m_riskdis));
+}
+// How far the content stands moved from its start towards its end.
+inline float listMoved(const QVGridList& grid) {
+    const engine::Vector3 at = grid.getContainerPos();
+    return grid.direction == QVGridList::ScrollDirection::VERTICAL ? at.y : -at.x;
+}
+
+// One look at one state of a page: every rule over what it shows now.
+class LayoutLook {
+public:
+    LayoutLook(LayoutFaults& faults, std::string window, engine::GameObject* root, const BaseWnd* wnd,
+               LayoutState state)
+        : m_faults(faults), m_window(std::move(window)), m_root(root), m_wnd(wnd), m_state(std::move(state)) {}
+
+    // `laid` names the lists whose rows the check laid itself (the page's other lists show their
+    // data cells); `shownParts` the inactive parts of rows the check shows, with their rows: what
+    // a shown part meets in its own row is one of the row's alternatives, not a state of it.
+    //
+    // The hit test, the dearest rule, is asked only where the state changed something: over the
+    // views of the laid lists and around the shown parts (elsewhere the page's state as opened
+    // answers); where neither is given, everywhere.
+    // `swaps` names parts shown for the look with the node they stand in: where such a part
+    // stands on the very place of one of its siblings, it is the sibling's alternative (a second
+    // state of one control), not a control beside it.
+    void run(const std::vector<LaidList>& laid = {},
+             const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {},
+             const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& swaps = {}) {
+        m_shownParts = shownParts;
+        m_swaps = swaps;
+        gather(laid);
+        for (const View& v : m_views) {
+            if (std::any_of(laid.begin(), laid.end(), [&](const LaidList& l) { return l.grid == v.list.grid; })) {
+                m_focus.push_back(v.rect);
+            }
+        }
+        for (const auto& [part, row] : shownParts) {
+            eachActiveNode(part, [&](engine::GameObject& g) {
+                if (const std::optional<layout::Drawn> d = layout::drawnBy(g)) {
+                    m_focus.push_back(d->rect);
+                }
+                if (const std::optional<ScreenRect> t = layout::enabledCollider(g) ? touchRect(g) : std::nullopt) {
+                    m_focus.push_back(*t);
+                }
+            });
+        }
+        m_everywhere = laid.empty() && shownParts.empty();
+        lookAtLists();
+        lookAtControls();
+        lookAtTexts();
+        lookAtScreen();
+    }
+
+    // The window's own box: the union of what it draws and where its controls that show something
+    // take taps, but its backdrops and boxes that cover the screen; none when it shows nothing.
+    static std::optional<ScreenRect> windowBox(engine::GameObject* root, const BaseWnd* wnd) {
+        std::optional<ScreenRect> box;
+        const ScreenRect screen = ScreenRect::screen();
+        eachActiveNode(root, [&](engine::GameObject& g) {
+            if (wnd && wnd->bgCollider.get() == &g) {
+                return;
+            }
+            const std::optional<ScreenRect> clip = clipOf(g);
+            std::vector<ScreenRect> parts;
+            if (const std::optional<layout::Drawn> d = layout::drawnBy(g)) {
+                parts.push_back(d->rect);
+            }
+            // A list's touch area takes what lies in its view, wherever the view reaches; a
+            // collider that shows nothing is no part of what the player sees of the window.
+            bool shows = false;
+            eachActiveNode(&g, [&](engine::GameObject& part) { shows = shows || layout::drawnBy(part); });
+            if (shows && layout::enabledCollider(g) && !touchWidget(g)) {
+                if (const std::optional<ScreenRect> t = touchRect(g)) {
+                    parts.push_back(*t);
+                }
+            }
+            for (const ScreenRect& r : parts) {
+                const ScreenRect shown = clip ? r.cut(*clip) : r;
+                if (!shown.empty() && !shown.contains(screen, ScreenCheck::SLACK)) {
+                    box = layout::unite(box, shown.cut(screen));
+                }
+            }
+        });
+        return box;
+    }
+
+private:
+    struct Node {
+        engine::GameObject* go;
+        std::optional<ScreenRect> clip;
+        std::optional<layout::Drawn> drawn; // as its clips leave it
+    };
+    struct Control {
+        engine::GameObject* go;
+        ScreenRect rect; // where it takes taps, as its clips leave it
+        bool bound;
+    };
+    struct View {
+        LaidList list;
+        engine::GameObject* holder;
+        ScreenRect rect; // the view as the clips above it leave it
+    };
+
+    void add(LayoutFault kind, const engine::GameObject* node, const std::string& what, const std::string& note = {},
+             float magnitude = 0) {
+        m_faults.add(kind, m_window, pathBelow(node, m_root), what, m_state, note, magnitude);
+    }
+    static std::string sizeText(const ScreenRect& r) {
+        return layout::px(r.x1 - r.x0) + " x " + layout::px(r.y1 - r.y0) + " px";
+    }
+
+    static bool coversScreen(const ScreenRect& r) { return r.contains(ScreenRect::screen(), 0.0f); }
+    // The objects that spread under a whole page on purpose: the window's box that takes the taps
+    // around it, and a backdrop over the whole screen.
+    // A touch area over a scene (the map, the city) is such a background too, whatever the screen
+    // leaves of it: it takes what lands on nothing else, and a control it covers is found by the
+    // hit test on that control's face. (A row's part that hands its drags to its list is a
+    // control of the row.)
+    bool pageBackground(const engine::GameObject& g, const ScreenRect& rect) const {
+        const auto* area = g.findComponent<BaseTouchArea>();
+        return (m_wnd && m_wnd->bgCollider.get() == &g) || coversScreen(rect) ||
+               (area && !dynamic_cast<const QVDragScrollView*>(area));
+    }
+    static bool touchWidget(const engine::GameObject& g) {
+        return g.findComponent<QVDragScrollView>() != nullptr && g.name() == "touchwidget";
+    }
+    // Whether the two nodes are a shown part of a row and another node of that row (one of the
+    // row's alternatives meeting the other).
+    bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
+        for (const auto& [part, row] : m_shownParts) {
+            if ((holds(part, a) && holds(row, b) && !holds(part, b)) ||
+                (holds(part, b) && holds(row, a) && !holds(part, a))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether one of the two is a part shown for the look that stands on the other's place, among
+    // the same siblings: the two are one control's two states.
+    bool swapped(const engine::GameObject* a, const ScreenRect& ra, const engine::GameObject* b,
+                 const ScreenRect& rb) const {
+        constexpr float SAME_PLACE = 0.8f;
+        const float both = layout::area(ra.cut(rb));
+        const float either = layout::area(ra) + layout::area(rb) - both;
+        if (either <= 0 || both / either < SAME_PLACE) {
+            return false;
+        }
+        for (const auto& [part, at] : m_swaps) {
+            if ((holds(part, a) && holds(at, b) && !holds(part, b)) || (holds(part, b) && holds(at, a) && !holds(part, a))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void gather(const std::vector<LaidList>& laid) {
+        // Every collider the hit test may answer, wherever it lies, with where it takes taps.
+        for (const engine::ui::BoxCollider* box : engine::ui::BoxCollider::all()) {
+            if (!box->isActive()) {
+                continue;
+            }
+            engine::GameObject* g = box->gameObject();
+            if (const std::optional<ScreenRect> r = touchRect(*g)) {
+                const std::optional<ScreenRect> clip = clipOf(*g);
+                const ScreenRect shown = clip ? r->cut(*clip) : *r;
+                if (!shown.empty()) {
+                    m_colliders.emplace_back(g, shown);
+                }
+            }
+        }
+        std::vector<QVGridList*> grids;
+        m_root->GetComponentsInChildren(grids);
+        for (QVGridList* grid : grids) {
+            engine::GameObject* holder = grid->gameObject()->parent();
+            const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+            if (!grid->isInit() || grid->onlyGrid || !panel || !panel->enabled() || !panel->hasClipping()) {
+                continue;
+            }
+            const auto it = std::find_if(laid.begin(), laid.end(), [&](const LaidList& l) { return l.grid == grid; });
+            LaidList list = it != laid.end() ? *it : LaidList{grid, {}, std::nullopt};
+            if (it == laid.end()) {
+                for (QVBaseCell* cell : grid->GetAllCells()) {
+                    list.rows.push_back(cell->gameObject());
+                }
+            }
+            const std::optional<ScreenRect> outer = clipOf(*holder);
+            const ScreenRect rect = ScreenRect::ofWorld(panel->worldCorners());
+            m_views.push_back({list, holder, outer ? rect.cut(*outer) : rect});
+        }
+        eachActiveNode(m_root, [&](engine::GameObject& g) {
+            const std::optional<ScreenRect> clip = clipOf(g);
+            std::optional<layout::Drawn> drawn = layout::drawnBy(g);
+            if (drawn && clip) {
+                drawn->rect = drawn->rect.cut(*clip);
+            }
+            if (drawn && drawn->rect.empty()) {
+                drawn.reset();
+            }
+            m_nodes.push_back({&g, clip, drawn});
+            const bool bound = boundToTouch(g);
+            const auto* box = layout::enabledCollider(g);
+            if (bound && !box && !switchedOff(g) && !ScreenCheck::showOnlyBar(g)) {
+                add(LayoutFault::NoCollider, &g, "bound to " + layout::bindingOf(g) + ", no collider on the node");
+            }
+            if (!box) {
+                return;
+            }
+            const std::optional<ScreenRect> r = touchRect(g);
+            if (!r) {
+                return;
+            }
+            const ScreenRect shown = clip ? r->cut(*clip) : *r;
+            if (shown.empty()) {
+                return;
+            }
+            if (bound || g.findComponent<engine::ui::UIButton>()) {
+                m_controls.push_back({&g, shown, bound});
+            }
+        });
+    }
+
+    // ---- lists ----
+
+    void lookAtLists() {
+        for (const View& view : m_views) {
+            lookAtRows(view);
+            lookAtViewContent(view);
+            lookAtTouchArea(view);
+        }
+        lookAtClips();
+    }
+
+    // What a clip that is no list's view holds (rows laid by code in a clipped box, a scroll
+    // view's content) lies inside it, but along the axes a scroll view moves: a part the clip cuts
+    // and nothing moves in is never seen whole.
+    void lookAtClips() {
+        eachActiveNode(m_root, [&](engine::GameObject& g) {
+            const auto* panel = g.findComponent<engine::ui::UIPanel>();
+            if (!panel || !panel->enabled() || !panel->hasClipping() || g.findComponent<QVGridList>() ||
+                std::any_of(m_views.begin(), m_views.end(), [&](const View& v) { return v.holder == &g; })) {
+                return;
+            }
+            const auto* scroll = g.findComponent<engine::ui::UIScrollView>();
+            const bool alongX = scroll && scroll->canMoveHorizontally();
+            const bool alongY = scroll && scroll->canMoveVertically();
+            const engine::ui::Vector4 clip = panel->finalClipRegion();
+            const float cx0 = clip.x - clip.z / 2;
+            const float cx1 = clip.x + clip.z / 2;
+            const float cy0 = clip.y - clip.w / 2;
+            const float cy1 = clip.y + clip.w / 2;
+            const engine::Transform* t = g.transform();
+            eachActiveNode(&g, [&](engine::GameObject& part) {
+                if (&part == &g || clipBetween(part, g)) {
+                    return;
+                }
+                const auto* w = part.findComponent<engine::ui::UIWidget>();
+                const std::optional<layout::Drawn> d = layout::drawnBy(part);
+                if (!d || !w) {
+                    return;
+                }
+                const auto* label = part.findComponent<engine::ui::UILabel>();
+                const engine::ui::Corners corners =
+                    d->text && label ? layout::printedCorners(*label) : w->worldCorners();
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (const engine::Vector3& c : corners) {
+                    const engine::Vector3 p = t->InverseTransformPoint(c);
+                    x0 = std::min(x0, p.x);
+                    y0 = std::min(y0, p.y);
+                    x1 = std::max(x1, p.x);
+                    y1 = std::max(y1, p.y);
+                }
+                float most = ScreenCheck::SLACK;
+                std::string where;
+                const auto past = [&](float by, const char* side) {
+                    if (by > most) {
+                        most = by;
+                        where = side;
+                    }
+                };
+                if (!alongX) {
+                    past(cx0 - x0, "left side");
+                    past(x1 - cx1, "right side");
+                }
+                if (!alongY) {
+                    past(y1 - cy1, "top");
+                    past(cy0 - y0, "bottom");
+                }
+                if (!where.empty()) {
+                    add(LayoutFault::RowOutside, &part,
+                        std::string(d->text ? "its text" : "its picture") + " past the " + where + " of the clip of " +
+                            pathBelow(&g, m_root) +
+                            (scroll ? ", which scrolls only the other way" : ", which nothing scrolls"),
+                        layout::px(most) + " px past", most);
+                }
+            });
+        });
+    }
+    // Whether another clip, a list or a scroll view lies between the node and the clipping `top`.
+    static bool clipBetween(const engine::GameObject& g, const engine::GameObject& top) {
+        for (const engine::GameObject* up = g.parent(); up && up != &top; up = up->parent()) {
+            const auto* p = up->findComponent<engine::ui::UIPanel>();
+            if ((p && p->enabled() && p->hasClipping()) || up->findComponent<QVGridList>() ||
+                up->findComponent<engine::ui::UIScrollView>()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Every drawn part and collider of every row, and what the list's owner lays in its content
+    // beside the rows, lies inside the view across the list, and along it no farther out than the
+    // list can be moved: a row cut at the list's start is never seen whole. A list no finger moves
+    // shows only what its view holds.
+    void lookAtRows(const View& view) {
+        const QVGridList& grid = *view.list.grid;
+        const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
+        const auto* panel = view.holder->findComponent<engine::ui::UIPanel>();
+        const engine::ui::Vector4 clip = panel->finalClipRegion();
+        const float vx0 = clip.x - clip.z / 2;
+        const float vx1 = clip.x + clip.z / 2;
+        const float vy0 = clip.y - clip.w / 2;
+        const float vy1 = clip.y + clip.w / 2;
+        const float moved = listMoved(grid);
+        const float back = grid.canDrag ? std::max(0.0f, moved) : 0.0f;
+        const float on = grid.canDrag ? std::max(0.0f, listEnd(grid, view.list.contentLength) - moved) : 0.0f;
+        engine::GameObject* content = grid.gameObject();
+        const engine::Transform* holderT = view.holder->transform();
+        const std::string listPath = pathBelow(content, m_root);
+        float stuckPast = 0;
+        const auto lookAtPart = [&](engine::GameObject& g, const engine::GameObject* row) {
+            std::vector<std::pair<engine::ui::Corners, const char*>> parts;
+            if (const auto* label = g.findComponent<engine::ui::UILabel>();
+                label && label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
+                parts.emplace_back(layout::printedCorners(*label), "its text");
+            } else if (layout::drawnBy(g)) {
+                parts.emplace_back(g.findComponent<engine::ui::UIWidget>()->worldCorners(), "its picture");
+            }
+            if (const auto* box = layout::enabledCollider(g)) {
+                const engine::Vector3 c = box->center();
+                const engine::Vector3 h = box->size() * 0.5f;
+                const engine::Transform* t = g.transform();
+                parts.emplace_back(engine::ui::Corners{t->TransformPoint({c.x - h.x, c.y - h.y, 0}),
+                                                       t->TransformPoint({c.x - h.x, c.y + h.y, 0}),
+                                                       t->TransformPoint({c.x + h.x, c.y + h.y, 0}),
+                                                       t->TransformPoint({c.x + h.x, c.y - h.y, 0})},
+                                   "its collider");
+            }
+            for (const auto& [corners, what] : parts) {
+                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+                for (const engine::Vector3& c : corners) {
+                    const engine::Vector3 p = holderT->InverseTransformPoint(c);
+                    x0 = std::min(x0, p.x);
+                    y0 = std::min(y0, p.y);
+                    x1 = std::max(x1, p.x);
+                    y1 = std::max(y1, p.y);
+                }
+                if (!(x1 > x0) || !(y1 > y0)) {
+                    continue;
+                }
+                std::string where;
+                float most = ScreenCheck::SLACK;
+                const auto past = [&](float by, const char* side) {
+                    if (by > most) {
+                        most = by;
+                        where = side;
+                    }
+                };
+                // Along the list: its start, then its end, where the list moves no farther.
+                const float startBy = vertical ? y1 - vy1 - back : vx0 - x0 - back;
+                const float endBy = vertical ? vy0 - y0 - on : x1 - vx1 - on;
+                if (vertical) {
+                    past(vx0 - x0, "left side");
+                    past(vx1 < x1 ? x1 - vx1 : 0, "right side");
+                    past(startBy, "start (its top)");
+                } else {
+                    past(vy0 - y0, "bottom");
+                    past(y1 - vy1, "top");
+                    past(startBy, "start");
+                }
+                if (grid.canDrag) {
+                    past(endBy, vertical ? "end (its bottom)" : "end");
+                } else if (endBy > ScreenCheck::SLACK) {
+                    stuckPast = std::max(stuckPast, endBy);
+                }
+                if (!where.empty()) {
+                    const std::string node =
+                        row ? listPath + "/" + row->name() + (row == &g ? "" : "/" + pathBelow(&g, row))
+                            : pathBelow(&g, m_root);
+                    m_faults.add(LayoutFault::RowOutside, m_window, node,
+                                 std::string(what) + " past the view's " + where +
+                                     (row ? "" : ", laid in the list's content by its owner"),
+                                 m_state, layout::px(most) + " px past", most);
+                }
+            }
+        };
+        std::set<const engine::GameObject*> rows(view.list.rows.begin(), view.list.rows.end());
+        for (engine::GameObject* row : view.list.rows) {
+            eachActiveNode(row, [&](engine::GameObject& g) {
+                if (!insideInnerList(g, row)) {
+                    lookAtPart(g, row);
+                }
+            });
+        }
+        for (size_t i = 0; i < content->childCount(); ++i) {
+            engine::GameObject* part = content->child(i);
+            if (rows.contains(part) || part->findComponent<QVBaseCell>()) {
+                continue;
+            }
+            eachActiveNode(part, [&](engine::GameObject& g) {
+                if (!insideInnerList(g, content)) {
+                    lookAtPart(g, nullptr);
+                }
+            });
+        }
+        if (stuckPast > 0) {
+            m_faults.add(LayoutFault::ListEnd, m_window, listPath,
+                         "it takes no drag, and its rows run past the end of its view", m_state,
+                         layout::px(stuckPast) + " px past", stuckPast);
+        }
+    }
+    // Whether a list or scroll view between `top` and the node holds it (its rows are that list's
+    // to look at).
+    static bool insideInnerList(const engine::GameObject& g, const engine::GameObject* top) {
+        for (const engine::GameObject* up = &g; up && up != top; up = up->parent()) {
+            if (up->findComponent<QVGridList>() || up->findComponent<engine::ui::UIScrollView>()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Nothing that is not the list's content lies in its view: no text, no control, no picture but
+    // a backdrop that holds the whole view, and no other list's view.
+    void lookAtViewContent(const View& view) {
+        if (view.rect.empty()) {
+            return;
+        }
+        const std::string listPath = pathBelow(view.list.grid->gameObject(), m_root);
+        for (const View& other : m_views) {
+            if (&other == &view || other.rect.empty() || holds(view.list.grid->gameObject(), other.holder) ||
+                holds(other.list.grid->gameObject(), view.holder) || alternatives(other.holder, view.holder) ||
+                !layout::overlapping(view.rect, other.rect)) {
+                continue;
+            }
+            // Each pair once.
+            if (&other < &view) {
+                continue;
+            }
+            const ScreenRect both = view.rect.cut(other.rect);
+            add(LayoutFault::ForeignInView, other.holder, "the view of another list lies over the view of " + listPath,
+                sizeText(both), layout::area(both));
+        }
+        // A list that holds no row shows its empty form in its view (a hint, a way to get some):
+        // there is nothing in the view for it to cover.
+        const bool empty = view.list.rows.empty();
+        for (const Node& n : m_nodes) {
+            engine::GameObject& g = *n.go;
+            if (empty || !n.drawn || holds(view.holder, &g) || holds(&g, view.holder) || insideOtherList(g) ||
+                alternatives(&g, view.holder)) {
+                continue;
+            }
+            const ScreenRect& shown = n.drawn->rect;
+            if (pageBackground(g, shown) || !layout::overlapping(shown, view.rect)) {
+                continue;
+            }
+            // A picture under the whole view is what the list is laid on.
+            if (n.drawn->picture && shown.contains(view.rect, ScreenCheck::SLACK)) {
+                continue;
+            }
+            const ScreenRect both = shown.cut(view.rect);
+            add(LayoutFault::ForeignInView, &g,
+                std::string(n.drawn->text ? "its text" : "its picture") + " lies over the view of " + listPath,
+                (n.drawn->text ? "'" + n.drawn->sample + "', " : std::string()) + sizeText(both), layout::area(both));
+        }
+        for (const Control& c : m_controls) {
+            if (holds(view.holder, c.go) || holds(c.go, view.holder) || insideOtherList(*c.go) ||
+                alternatives(c.go, view.holder) || pageBackground(*c.go, c.rect) || layout::drawnBy(*c.go) ||
+                !layout::overlapping(c.rect, view.rect)) {
+                continue;
+            }
+            const ScreenRect both = c.rect.cut(view.rect);
+            add(LayoutFault::ForeignInView, c.go, "its collider lies over the view of " + listPath, sizeText(both),
+                layout::area(both));
+        }
+    }
+    // Whether the node lies in a list's holder (a list's view is compared as a whole).
+    bool insideOtherList(const engine::GameObject& g) const {
+        return std::any_of(m_views.begin(), m_views.end(), [&](const View& v) { return holds(v.holder, &g); });
+    }
+
+    // A list's touch area takes the drags that start in its view: it covers no control outside the
+    // list, and, in a window that closes on a tap outside, none of the outside.
+    void lookAtTouchArea(const View& view) {
+        engine::GameObject* touch = view.list.grid->touchcontainer();
+        if (!touch || !touch->activeInHierarchy() || !layout::enabledCollider(*touch)) {
+            return;
+        }
+        const std::optional<ScreenRect> rect = touchRect(*touch);
+        const std::optional<ScreenRect> clip = clipOf(*touch);
+        if (!rect) {
+            return;
+        }
+        const ScreenRect shown = clip ? rect->cut(*clip) : *rect;
+        if (shown.empty()) {
+            return;
+        }
+        for (const Control& c : m_controls) {
+            if (c.go == touch || holds(view.holder, c.go) || holds(c.go, view.holder) ||
+                pageBackground(*c.go, c.rect) || touchWidget(*c.go) || alternatives(c.go, view.holder) ||
+                !layout::overlapping(shown, c.rect)) {
+                continue;
+            }
+            const ScreenRect both = shown.cut(c.rect);
+            add(LayoutFault::TouchArea, touch, "covers " + pathBelow(c.go, m_root), sizeText(both), layout::area(both));
+        }
+        if (m_wnd && m_wnd->getIsNeedClickClose()) {
+            const std::optional<ScreenRect> box = windowBox(m_root, m_wnd);
+            if (box && !box->contains(shown, ScreenCheck::SLACK)) {
+                add(LayoutFault::TouchArea, touch,
+                    "reaches past the window's box, where a tap outside closes the window",
+                    "it spans " + shown.text() + ", the box " + box->text());
+            }
+        }
+    }
+
+    // ---- controls ----
+
+    void lookAtControls() {
+        for (const Control& c : m_controls) {
+            if (!c.bound) {
+                // A part shown for the look may be bound only when its window shows it.
+                const bool shownForTheLook = std::any_of(m_shownParts.begin(), m_shownParts.end(),
+                                                         [&](const auto& p) { return holds(p.first, c.go); });
+                if (!shownForTheLook) {
+                    add(LayoutFault::DeadControl, c.go, "it takes a tap and does nothing", "at " + c.rect.text());
+                }
+                continue;
+            }
+            lookAtFace(c);
+            lookAtPicture(c);
+        }
+        lookAtOverlaps();
+        lookAtCaptions();
+    }
+
+    // A tap anywhere on the control's face reaches it (or what it holds): its corners and edges a
+    // few pixels in, and its centre. Where a list's clip or the screen's edge cuts it, the list's
+    // drag or the screen rule answers.
+    void lookAtFace(const Control& c) {
+        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) ||
+            (!m_everywhere && std::none_of(m_focus.begin(), m_focus.end(),
+                                           [&](const ScreenRect& f) { return layout::overlapping(f, c.rect); }))) {
+            return;
+        }
+        const ScreenRect& r = c.rect;
+        const float inX = std::min(4.0f, (r.x1 - r.x0) / 4);
+        const float inY = std::min(4.0f, (r.y1 - r.y0) / 4);
+        const float mx = (r.x0 + r.x1) / 2;
+        const float my = (r.y0 + r.y1) / 2;
+        const std::pair<engine::Vector2, const char*> points[] = {{{r.x0 + inX, r.y1 - inY}, "top left"},
+                                                                  {{mx, r.y1 - inY}, "top"},
+                                                                  {{r.x1 - inX, r.y1 - inY}, "top right"},
+                                                                  {{r.x0 + inX, my}, "left"},
+                                                                  {{mx, my}, "centre"},
+                                                                  {{r.x1 - inX, my}, "right"},
+                                                                  {{r.x0 + inX, r.y0 + inY}, "bottom left"},
+                                                                  {{mx, r.y0 + inY}, "bottom"},
+                                                                  {{r.x1 - inX, r.y0 + inY}, "bottom right"}};
+        // A point no other collider reaches lands where the centre lands (a box over the whole
+        // screen covers the centre as it covers the rest, and the touch area of the control's own
+        // list lies under its rows): the hit test is asked at the centre, at the points other
+        // colliders reach, and inside each collider that reaches into the face between them.
+        std::vector<ScreenRect> crowders;
+        for (const auto& [g, rect] : m_colliders) {
+            if (g != c.go && !holds(c.go, g) && !coversScreen(rect) &&
+                !(touchWidget(*g) && g->parent() && holds(g->parent(), c.go)) && layout::overlapping(rect, r)) {
+                crowders.push_back(rect.cut(r));
+            }
+        }
+        const auto inside = [](const ScreenRect& box, engine::Vector2 at) {
+            return at.x >= box.x0 && at.x <= box.x1 && at.y >= box.y0 && at.y <= box.y1;
+        };
+        std::vector<std::pair<engine::Vector2, std::string>> asked;
+        for (const auto& [at, where] : points) {
+            if (std::string_view(where) == "centre" ||
+                std::any_of(crowders.begin(), crowders.end(), [&](const ScreenRect& o) { return inside(o, at); })) {
+                asked.emplace_back(at, where);
+            }
+        }
+        for (const ScreenRect& o : crowders) {
+            if (std::none_of(std::begin(points), std::end(points), [&](const auto& p) { return inside(o, p.first); })) {
+                asked.emplace_back(o.centre(),
+                                   "inside at (" + layout::px(o.centre().x) + ", " + layout::px(o.centre().y) + ")");
+            }
+        }
+        std::map<std::string, std::string> missedBy;
+        for (const auto& [at, where] : asked) {
+            if (!onScreen(at)) {
+                continue;
+            }
+            const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(c.go, at);
+            if (aim.lands || (aim.hit && (holds(c.go, aim.hit) || alternatives(c.go, aim.hit))) ||
+                ScreenCheck::coveredOnPurpose(*c.go, aim.hit)) {
+                continue;
+            }
+            if (aim.hit) {
+                if (const std::optional<ScreenRect> hr = touchRect(*aim.hit); hr && swapped(c.go, r, aim.hit, *hr)) {
+                    continue;
+                }
+            }
+            std::string& w = missedBy[aim.hit ? pathBelow(aim.hit, m_root) : std::string("nothing")];
+            w += (w.empty() ? "" : ", ") + where;
+        }
+        for (const auto& [hit, where] : missedBy) {
+            add(LayoutFault::FaceUnreached, c.go, "a tap there lands on " + hit, "at its " + where);
+        }
+    }
+
+    // A control shows a picture where it takes taps, its own or one laid under it for it: a bare
+    // caption, or nothing, is not found by a player's eye. A backdrop far larger than the control
+    // does not show it.
+    void lookAtPicture(const Control& c) {
+        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) || c.go->findComponent<BaseTouchArea>() ||
+            c.go->findComponent<engine::ui::UIScrollView>() || c.go->findComponent<engine::ui::UIDragScrollView>() ||
+            c.go->findComponent<engine::ui::UITexture>()) {
+            return;
+        }
+        const float face = layout::area(c.rect);
+        std::optional<ScreenRect> pictures;
+        bool caption = false;
+        for (const Node& n : m_nodes) {
+            if (!n.drawn) {
+                continue;
+            }
+            const ScreenRect over = n.drawn->rect.cut(c.rect);
+            if (over.empty()) {
+                continue;
+            }
+            const bool own = holds(c.go, n.go);
+            if (n.drawn->text) {
+                caption = caption || own;
+                continue;
+            }
+            if (own || (layout::area(over) >= face / 2 && layout::area(n.drawn->rect) <= face * 3)) {
+                pictures = layout::unite(pictures, over);
+            }
+        }
+        // What shows the control reaches over at least a quarter of where it takes taps.
+        if (pictures && layout::area(*pictures) >= face / 4) {
+            return;
+        }
+        add(LayoutFault::DrawsNothing, c.go,
+            std::string(caption ? "only its caption shows" : "nothing shows") + " where it takes taps",
+            "at " + c.rect.text());
+    }
+
+    // No two controls that show together overlap, one inside the other included, unless one holds
+    // the other.
+    void lookAtOverlaps() {
+        std::vector<const Control*> shown;
+        for (const Control& c : m_controls) {
+            if (!touchWidget(*c.go) && !pageBackground(*c.go, c.rect)) {
+                shown.push_back(&c);
+            }
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Control& a = *shown[i];
+                const Control& b = *shown[j];
+                if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) ||
+                    !layout::overlapping(a.rect, b.rect) || swapped(a.go, a.rect, b.go, b.rect)) {
+                    continue;
+                }
+                const ScreenRect both = a.rect.cut(b.rect);
+                const bool inside =
+                    a.rect.contains(b.rect, ScreenCheck::SLACK) || b.rect.contains(a.rect, ScreenCheck::SLACK);
+                add(LayoutFault::Overlap, a.go,
+                    std::string(inside ? "holds, not as its child, " : "overlaps ") + pathBelow(b.go, m_root),
+                    sizeText(both), layout::area(both));
+            }
+        }
+    }
+
+    // A button's caption (a text it holds, not a badge's) prints inside its button.
+    void lookAtCaptions() {
+        for (const Control& c : m_controls) {
+            if (!c.go->findComponent<engine::ui::UIButton>()) {
+                continue;
+            }
+            ScreenRect face = c.rect;
+            if (const std::optional<layout::Drawn> own = layout::drawnBy(*c.go); own && own->picture) {
+                face = layout::unite(face, own->rect);
+            }
+            eachActiveNode(c.go, [&](engine::GameObject& g) {
+                const auto* label = g.findComponent<engine::ui::UILabel>();
+                if (!label || !label->enabled() || drawnOrControlBetween(c.go, g)) {
+                    return;
+                }
+                // A caption its window has not written yet stands where the layout puts its box.
+                const std::optional<layout::Drawn> d = layout::drawnBy(g);
+                const ScreenRect r = d && d->text ? d->rect : ScreenRect::ofWorld(label->worldCorners());
+                if (!face.contains(r, ScreenCheck::SLACK)) {
+                    const float out = std::max({face.x0 - r.x0, r.x1 - face.x1, face.y0 - r.y0, r.y1 - face.y1});
+                    add(LayoutFault::CaptionOut, &g, "runs out of " + pathBelow(c.go, m_root),
+                        (d && d->text ? "'" + d->sample + "', " : std::string("its box, with no text yet, ")) +
+                            layout::px(out) + " px out",
+                        out);
+                }
+            });
+        }
+    }
+    // Whether a picture or another control lies between the button and the node (the node is a
+    // badge's, or that control's).
+    static bool drawnOrControlBetween(const engine::GameObject* button, const engine::GameObject& g) {
+        for (const engine::GameObject* up = g.parent(); up && up != button; up = up->parent()) {
+            if (layout::enabledCollider(*up)) {
+                return true;
+            }
+            if (const std::optional<layout::Drawn> d = layout::drawnBy(*up); d && d->picture) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // ---- texts ----
+
+    // No text lies over a control it does not belong to: one that holds it, or one it is printed
+    // on (a control that holds the whole text, beside it in the layout). No two texts overlap.
+    void lookAtTexts() {
+        std::vector<const Node*> texts;
+        for (const Node& n : m_nodes) {
+            if (n.drawn && n.drawn->text) {
+                texts.push_back(&n);
+            }
+        }
+        for (const Node* n : texts) {
+            const ScreenRect& shown = n->drawn->rect;
+            for (const Control& c : m_controls) {
+                if (holds(c.go, n->go) || touchWidget(*c.go) || pageBackground(*c.go, c.rect) ||
+                    alternatives(c.go, n->go) || c.go->findComponent<engine::ui::UITexture>() ||
+                    !layout::overlapping(shown, c.rect)) {
+                    continue;
+                }
+                // A text printed whole on a control of its own group (a count on its item's icon,
+                // a name on its row's background) is that control's.
+                if (c.rect.contains(shown, ScreenCheck::SLACK) && nearKin(c.go, n->go)) {
+                    continue;
+                }
+                const ScreenRect both = shown.cut(c.rect);
+                add(LayoutFault::TextOver, n->go, "lies over " + pathBelow(c.go, m_root),
+                    "'" + n->drawn->sample + "', " + sizeText(both), layout::area(both));
+            }
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const Node& a = *texts[i];
+                const Node& b = *texts[j];
+                if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) ||
+                    !layout::overlapping(a.drawn->rect, b.drawn->rect)) {
+                    continue;
+                }
+                // Pieces of one text laid side by side (a rich text's runs) meet at their spaces.
+                if (a.go->parent() == b.go->parent() && a.go->name() == b.go->name()) {
+                    continue;
+                }
+                // Two texts given one box, of which the page shows one at a time.
+                const auto* la = a.go->findComponent<engine::ui::UILabel>();
+                const auto* lb = b.go->findComponent<engine::ui::UILabel>();
+                if (la && lb &&
+                    swapped(a.go, ScreenRect::ofWorld(la->worldCorners()), b.go, ScreenRect::ofWorld(lb->worldCorners()))) {
+                    continue;
+                }
+                const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
+                add(LayoutFault::TextOver, a.go, "lies over the text " + pathBelow(b.go, m_root),
+                    "'" + a.drawn->sample + "' and '" + b.drawn->sample + "', " + sizeText(both), layout::area(both));
+            }
+        }
+    }
+
+    // Whether the node lies within two levels above the control (in its own group: beside it, or
+    // beside what holds it).
+    static bool nearKin(const engine::GameObject* control, const engine::GameObject* node) {
+        const engine::GameObject* up = control->parent();
+        for (int level = 0; level < 2 && up; ++level, up = up->parent()) {
+            if (holds(up, node)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // ---- the screen ----
+
+    // Every control and every drawn part lies on the screen, as its clips leave it; a picture that
+    // spans the screen from edge to edge is a backdrop.
+    void lookAtScreen() {
+        const ScreenRect screen = ScreenRect::screen();
+        const auto offScreen = [&](const engine::GameObject& g, const ScreenRect& r, const std::string& what) {
+            if (r.empty() || pageBackground(g, r) || screen.contains(r, ScreenCheck::SLACK)) {
+                return;
+            }
+            const float shown = layout::area(r.cut(screen)) / std::max(1.0f, layout::area(r));
+            add(LayoutFault::OffScreen, &g, what + " reaches past the screen",
+                "it spans " + r.text() + ", " + std::to_string(static_cast<int>(std::lround(shown * 100))) +
+                    " % of it on the screen",
+                1.0f - shown);
+        };
+        for (const Node& n : m_nodes) {
+            engine::GameObject& g = *n.go;
+            if (n.drawn) {
+                const ScreenRect& r = n.drawn->rect;
+                const bool band =
+                    n.drawn->picture && ((r.x0 <= 0 && r.x1 >= screen.x1) || (r.y0 <= 0 && r.y1 >= screen.y1));
+                if (!band) {
+                    offScreen(g, r, n.drawn->text ? "its text" : "its picture");
+                }
+            }
+        }
+        for (const Control& c : m_controls) {
+            offScreen(*c.go, c.rect, "its collider");
+        }
+    }
+
+    LayoutFaults& m_faults;
+    std::string m_window;
+    engine::GameObject* m_root;
+    const BaseWnd* m_wnd;
+    LayoutState m_state;
+    std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_shownParts;
+    std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
+    std::vector<Node> m_nodes;
+    std::vector<Control> m_controls;
+    std::vector<View> m_views;
+    std::vector<std::pair<const engine::GameObject*, ScreenRect>> m_colliders;
+    // Where the state changed what the hit test answers, unless everywhere.
+    std::vector<ScreenRect> m_focus;
+    bool m_everywhere = true;
+};
+
+} // namespace kt::testing

@@ -1,0 +1,132 @@
+// The rows windows place by code outside a list, one entry per place (see LayoutCounts.h). Each is
+// laid the way the client lays it: through the window's opener or the server message it draws
+// from, with rows of the shipped tables.
+#include "app/tests/LayoutCounts.h"
+
+#include "core/Args.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/player/CommonResAndTimeCostWnd.h"
+#include "protocol/guild_boss.h"
+#include "tables/RowIds.h"
+#include "tables/item.h"
+#include "ui/windows/BaseWnd.h"
+#include "ui/windows/RewardWnd.h"
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+namespace {
+
+using W = WndNameDefine;
+
+// The first `count` items of the shipped item table, one of each, cycled where the table holds
+// fewer.
+std::vector<qz_net::rw> shippedItems(int count) {
+    std::vector<int32_t> ids;
+    Proto::item_proto::Instance().ListItem([&](const auto& row) {
+        if (const auto id = Proto::decimalRowId<Proto::item_proto>(row.id)) {
+            ids.push_back(*id);
+        }
+    });
+    std::vector<qz_net::rw> out;
+    for (int i = 0; i < count && !ids.empty(); ++i) {
+        out.emplace_back(ids[static_cast<size_t>(i) % ids.size()], 1 + i);
+    }
+    return out;
+}
+
+// Closes the window and waits until it has gone, so that the next count opens it afresh.
+bool closed(PlacedContext& c, std::string_view name) {
+    c.walk.pw.hide(name, {});
+    return c.walk.runUntil([&] { return !c.walk.pw.isOpen(name) && !c.walk.pw.getWndByname(name); });
+}
+
+// Waits for the window to show and to have laid all it lays (a reward window lays its cells one
+// after another and then lets the player close it).
+bool laidOut(PlacedContext& c, std::string_view name, std::string& why) {
+    if (!c.walk.runUntil([&] {
+            const BaseWnd* w = c.walk.pw.getWndByname(name);
+            return c.walk.pw.isOpen(name) && w && w->canClose;
+        })) {
+        why = "the window did not show all it lays";
+        return false;
+    }
+    return true;
+}
+
+// The resources a cost names, in the order the game lists them.
+constexpr int32_t COST_RESOURCES[] = {ResourceTypeDefine::GOLD, ResourceTypeDefine::WOOD, ResourceTypeDefine::GRAIN,
+                                      ResourceTypeDefine::IRON, ResourceTypeDefine::SILVER};
+constexpr int32_t GUILD_BOSS = 1;
+// The reward window's rows of five, four of them.
+constexpr int MOST_REWARDS = 20;
+// A sweep is of one or five tries.
+constexpr int MOST_SWEEPS = 5;
+
+} // namespace
+
+const std::vector<PlacedRows>& placedRows() {
+    static const std::vector<PlacedRows> rows = {
+        // The common reward window lays a cell for each reward the message gives.
+        {std::string(W::BOX_REWARD_SUCCESS_WND), "rewards", countsUpTo(1, MOST_REWARDS),
+         [](PlacedContext& c, int count, std::string& why) {
+             if (!closed(c, W::BOX_REWARD_SUCCESS_WND)) {
+                 why = "the window did not close";
+                 return false;
+             }
+             openRewardWnd(shippedItems(count));
+             return laidOut(c, W::BOX_REWARD_SUCCESS_WND, why);
+         }},
+        // The guild boss's sweep lays a row for each try's damage and rewards.
+        {std::string(W::GUILDBOSS_SWAP_WND_NAME), "sweep results", countsUpTo(1, MOST_SWEEPS),
+         [](PlacedContext& c, int count, std::string& why) {
+             if (!closed(c, W::GUILDBOSS_SWAP_WND_NAME)) {
+                 why = "the window did not close";
+                 return false;
+             }
+             qz_net::guild_boss_sweep_success_s2c sweep;
+             sweep.id = GUILD_BOSS;
+             const std::vector<qz_net::rw> items = shippedItems(count);
+             for (int i = 0; i < count; ++i) {
+                 qz_net::g_b_sweep_result r;
+                 r.damage = 1000 * (i + 1);
+                 r.rewards = {items[static_cast<size_t>(i)]};
+                 sweep.results.push_back(r);
+             }
+             arrives(sweep);
+             if (!c.walk.runUntil([&] { return c.walk.pw.isOpen(W::GUILDBOSS_SWAP_WND_NAME); })) {
+                 why = "the sweep's answer opened no window";
+                 return false;
+             }
+             return true;
+         }},
+        // The cost confirmation lays a line for each resource the cost names.
+        {std::string(W::COMMON_RESANDTIME_COST), "cost resources",
+         countsUpTo(1, static_cast<int>(std::size(COST_RESOURCES))),
+         [](PlacedContext& c, int count, std::string& why) {
+             if (!closed(c, W::COMMON_RESANDTIME_COST)) {
+                 why = "the window did not close";
+                 return false;
+             }
+             auto data = std::make_shared<CommonResAndTimeCostData>();
+             data->p_costtime = 600;
+             for (int i = 0; i < count; ++i) {
+                 data->p_costres.put(COST_RESOURCES[i], 1000000);
+             }
+             data->p_middlefunc = [](MessageResult) {};
+             c.walk.pw.open(W::COMMON_RESANDTIME_COST, {data});
+             if (!c.walk.runUntil([&] { return c.walk.pw.isOpen(W::COMMON_RESANDTIME_COST); })) {
+                 why = "the window did not open";
+                 return false;
+             }
+             return true;
+         }},
+    };
+    return rows;
+}
+
+} // namespace kt::testing

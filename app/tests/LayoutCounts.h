@@ -1,0 +1,47 @@
+#pragma once
+// The rows windows place by code outside a list (reward slots, entrance icons, queue rows and the
+// like): for each place, the window that shows it, the counts the shipped tables allow, and how the
+// window's own code lays that many (its own setter, or the world's data the window draws from).
+// The layout check lays each count and looks at the window then.
+#include "app/tests/walk/WalkWays.h"
+#include "engine/GameObject.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+// What laying a count may use: the walk's context (the window manager, the peer's world and answer
+// families, frames until a condition) and the window's shown root.
+struct PlacedContext {
+    WalkContext& walk;
+    engine::GameObject* root;
+};
+
+struct PlacedRows {
+    // The window whose rows these are.
+    std::string window;
+    // What the rows are, as the report names them.
+    std::string what;
+    // The counts to lay, smallest first.
+    std::vector<int> counts;
+    // Lays `count` rows through the window's own code; false, with a reason, when it cannot. The
+    // window may be reopened by it: the check looks at whatever window of that name then shows.
+    std::function<bool(PlacedContext&, int count, std::string& why)> lay;
+};
+
+// Every such place, in one list.
+const std::vector<PlacedRows>& placedRows();
+
+// Counts from `from` to `to`.
+inline std::vector<int> countsUpTo(int from, int to) {
+    std::vector<int> out;
+    for (int n = from; n <= to; ++n) {
+        out.push_back(n);
+    }
+    return out;
+}
+
+} // namespace kt::testing

@@ -1,0 +1,533 @@
+"""The bag and item windows under content/Prefabs/UI/Item/: the bag, the item information
+panel, the sale, quick sale, batch use and batch buy windows, the card use, the box preview,
+the item choice, the suits, the property tip, the item cell and the resource cell; the item
+choice and cost choice under content/Prefabs/UI/Equip/ and the item sources under
+content/Prefabs/UI/Task/.
+Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
+from parts import button, caption, lb, sp
+
+
+def top_left_text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 24, depth=5, pivot="TopLeft", **extra)
+
+
+def text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 30, depth=6, **extra)
+
+
+def left_text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 30, depth=4, pivot="Left", **extra)
+
+
+def group(name, pos=None, children=None, active=True):
+    return node(name, pos, [widget(10, 10)], children, active)
+
+
+def ressp():
+    return node("ressp", (-40, 0), [sprite("icon_res", 36, 36, 4), collider(36, 36)])
+
+
+def add_ten_btn():
+    return node("addTenBtn", (170, 0), [sprite("btn_plus_ten", 60, 60, 5), collider(60, 60), ui_button()])
+
+
+def add_one_btn(name, pos=None):
+    return node(name, pos, [sprite("btn_plus", 60, 60, 5), collider(60, 60), ui_button()])
+
+
+def reduce_ten_btn():
+    return node("reduceTenBtn", (-170, 0), [sprite("btn_minus_ten", 60, 60, 5), collider(60, 60), ui_button()])
+
+
+def reduce_one_btn(name, pos=None):
+    return node(name, pos, [sprite("btn_minus", 60, 60, 5), collider(60, 60), ui_button()])
+
+
+def qualitysp(pos=None):
+    return button("qualitysp", "quality_1", 96, 96, pos)
+
+
+def close_btn(pos=None):
+    return node("closeBtn", pos, [sprite("btn_close", 56, 56, 5), collider(56, 56), ui_button()])
+
+
+def sell_btn_part(name, pos=None):
+    return node(name, pos, [sprite("anniu", 124, 56, 3), collider(124, 56), ui_button()], [
+        caption("label", w=104),
+    ])
+
+
+def sell_btn(name, pos=None, active=True):
+    return node(name, pos, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
+        caption("label"),
+    ], active=active)
+
+
+def stars():
+    return group("stars", (-110, 230), [sp("star", "star", 24, 24, depth=2)])
+
+
+def choose_btn(name, pos=None):
+    return node(name, pos, [sprite("btn_common", 160, 60, 5), collider(160, 60), ui_button()], [
+        text("label", None, 24, w=200),
+    ])
+
+
+def white_toggle(name, pos=None):
+    return node(name, pos, [sprite("check_bg", 40, 40, 6), collider(40, 40), component("UIToggle", instantTween=True)],
+        [sp("checksp", "check_mark", 36, 36, depth=7), lb("label", (30, 0), 22, w=200, depth=6, pivot="Left")])
+
+
+def oneprice(name, pos=None):
+    return node(name, pos, None, [ressp(), left_text("priceLb", None, 22, w=200)])
+
+
+def cardprice(name, pos=None):
+    return node(name, pos, None, [ressp(), left_text("numLb", None, 22, w=200)])
+
+
+def attack():
+    return group("attack", (60, 200), [
+        top_left_text("attackLb", w=120),
+        sp("attackSp", "wuli", 24, 24, (-20, 0), depth=2),
+    ])
+
+
+def compose():
+    return group("compose", (-190, -220), [
+        top_left_text("titleLb", w=200),
+        top_left_text("countLb", (0, -30), w=200),
+        top_left_text("progressLb", (200, 0)),
+    ])
+
+
+def icon(pos=None):
+    return node("icon", pos, None, [
+        qualitysp(),
+        sp("iconsp", "icon_item", 84, 84, depth=2),
+        top_left_text("levelLb", (30, -30), 16, w=200),
+    ])
+
+
+def sale():
+    return group("sale", (-190, -200), [
+        top_left_text("titleLb"),
+        group("price1", (110, 0), [
+            node("sp", None, [sprite("res_3", 30, 30, 4), collider(30, 30)]),
+            top_left_text("numLb", (20, 0)),
+        ]),
+        group("price2", (240, 0), [
+            node("sp", None, [sprite("res_7", 30, 30, 4), collider(30, 30)]),
+            top_left_text("numLb", (20, 0)),
+        ]),
+    ])
+
+
+def scroll(pos=None):
+    return node("scroll", pos, [grid_view(380, 260, 10)], [
+        node("content", None, [widget(380, 260)], [
+            top_left_text("attrTitleLb", w=200),
+            group("attrform", (0, -34)),
+            group("attrItem", (0, -34), [top_left_text("nameLb", w=160), top_left_text("valueLb", (170, 0), w=160)],
+                active=False),
+            top_left_text("simpleDesLb", (0, -34), w=360, overflow="ResizeHeight"),
+            group("strengthform", (0, -20), [
+                top_left_text("titleLb", w=200),
+                top_left_text("levelLb", (180, 0), w=200),
+            ]),
+            group("gemform", None, [
+                top_left_text("titleLb", w=200),
+                group("holes", (42, -40)),
+                group("effects", (0, -110)),
+                group("effectItem", None, [top_left_text("nameLb", w=160), top_left_text("valueLb", (170, 0), w=180)],
+                    active=False),
+            ]),
+            group("enchantform", None, [
+                top_left_text("titleLb", w=200),
+                top_left_text("textLb", (0, -34), w=360, overflow="ResizeHeight"),
+            ]),
+            group("suitform", None, [
+                top_left_text("titleLb", w=200),
+                group("lines", (0, -34)),
+                group("suitItem", None, [
+                    top_left_text("countLb", w=80),
+                    top_left_text("effectLb", (90, 0), w=270, overflow="ResizeHeight"),
+                ], active=False),
+            ]),
+            group("desform", None, [
+                top_left_text("titleLb", w=200),
+                top_left_text("desLb", (0, -34), w=360, overflow="ResizeHeight"),
+            ]),
+        ]),
+    ])
+
+
+def equip_panel(name, shown=()):
+    return node(name, None, [widget(480, 560)], [
+        icon((-160, 218)),
+        top_left_text("nameLb", (-110, 260), w=300),
+        stars(),
+        top_left_text("countLb", (-110, 200), w=200),
+        top_left_text("slotLb", (40, 260), w=200),
+        attack(),
+        scroll((-190, 70)),
+        compose(),
+        sale(),
+        sell_btn("sellBtn", (118, -250), active="sellBtn" in shown),
+        sell_btn("useBtn", (-118, -250), active=False),
+        sell_btn("previewBtn", (0, -250), active=False),
+        sell_btn("strengthBtn", (-118, -250), active="strengthBtn" in shown),
+        sell_btn("suitBtn", (140, 200), active="suitBtn" in shown),
+        sell_btn("equipBtn", (-118, -250), active="equipBtn" in shown),
+        sell_btn("composeBtn", (118, -250), active="composeBtn" in shown),
+        sell_btn("sourceBtn", (-118, -250), active="sourceBtn" in shown),
+        sell_btn("levelUpBtn", (-118, -250), active="levelUpBtn" in shown),
+    ], False)
+
+
+def tab(i):
+    return node("tab%d" % i, (65, -45 - 90 * i), [
+        sprite("zuoyeqian_changtai", 130, 80, 2),
+        collider(130, 80),
+        ui_button(),
+    ], [
+        lb("label", (0, -16), w=110, h=24, depth=5, pivot="Top"),
+        sp("icon", "tab_icon_%d" % i, 40, 40, (0, 10), depth=2),
+        sp("tipsp", "hongdian", 20, 20, (50, 30), active=False, depth=2),
+    ])
+
+
+def choose_item_wnd():
+    return node("ChooseItemWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 760, 520, 0), collider(760, 520)]),
+        lb("titleLb", (0, 230), 28, w=200),
+        close_btn((360, 240)),
+        node("scroll", (-360, 190), [grid_view(420, 380)], [
+            node("content", None, [widget(420, 380, 1)]),
+        ]),
+        lb("leftEmptyLb", (-150, 0), 22, w=380, overflow="ResizeHeight"),
+        lb("rightEmptyLb", (240, 0), 22, w=220, overflow="ResizeHeight"),
+        node("itempos", (240, 140)),
+        lb("nameLb", (240, 70), 22, w=200),
+        lb("attrTitleLb", (240, 30), w=200),
+        node("attrform", (240, -10)),
+        lb("attrLb", w=220, overflow="ResizeHeight"),
+        choose_btn("chooseBtn", (240, -200)),
+    ])
+
+
+def item_cost_choose_wnd():
+    return node("ItemCostChooseWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 620, 560, 0), collider(620, 560)]),
+        lb("titleLb", (0, 250), 28, w=200),
+        lb("toptipLb", (0, 210), w=560, overflow="ResizeHeight"),
+        close_btn((290, 260)),
+        node("scroll", (-280, 180), [grid_view(560, 360)], [
+            node("content", None, [widget(560, 360, 1)]),
+        ]),
+        choose_btn("sureBtn", (0, -230)),
+        node("emptyform", None, [panel(3)], [
+            lb("tipLb", (0, 40), 22, w=480, overflow="ResizeHeight"),
+            choose_btn("goBtn", (0, -40)),
+        ]),
+        node("costCell", None, None, [
+            node("bgsp", None, [sprite("cell_bg", 270, 110), collider(270, 110)]),
+            node("itemform", (-80, 0)),
+            left_text("captionLb", (-20, 20), w=200),
+            left_text("valueLb", (60, 20), w=200),
+            sp("checksp", "check_mark", 36, 36, (100, -20), depth=7),
+        ], False),
+    ])
+
+
+def base_item_info():
+    return node("BaseItemInfo", None, [widget(480, 560)], [
+        group("itempos", (-180, 230)),
+        icon((-180, 230)),
+        top_left_text("nameLb", (-110, 260), w=300),
+        stars(),
+        top_left_text("countLb", (-110, 200), w=200),
+        top_left_text("slotLb", (40, 260), w=200),
+        attack(),
+        scroll((-190, 60)),
+        compose(),
+        sale(),
+        sell_btn("sellBtn", (118, -250)),
+        sell_btn("useBtn", (-118, -250)),
+        sell_btn("previewBtn", (160, 136)),
+        sell_btn("strengthBtn", (-118, -250)),
+        sell_btn("suitBtn", (160, 200)),
+        sell_btn("equipBtn", (-118, -250)),
+        sell_btn("composeBtn", (118, -250)),
+        sell_btn("sourceBtn", (-118, -250)),
+        sell_btn("levelUpBtn", (-118, -250)),
+    ])
+
+
+def batchuse_wnd():
+    return node("BatchuseWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 520, 360, 0), collider(520, 360)]),
+        lb("titleLb", (0, 150), 28, w=200),
+        lb("desLb", (0, 80), 22, w=440, overflow="ResizeHeight"),
+        close_btn((240, 160)),
+        choose_btn("actionBtn", (0, -120)),
+        lb("countLb", None, 26, w=200),
+        reduce_one_btn("reduceOneBtn", (-90, 0)),
+        reduce_ten_btn(),
+        add_one_btn("addOneBtn", (90, 0)),
+        add_ten_btn(),
+    ])
+
+
+def box_preview_wnd():
+    return node("BoxPreviewWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 600, 420, 0), collider(600, 420)]),
+        lb("titleLb", (0, 180), 28, w=200),
+        lb("tipLb", (0, 140), w=520, overflow="ResizeHeight"),
+        close_btn((280, 190)),
+        node("scroll", (-250, 110), [grid_view(500, 240)], [
+            node("content", None, [widget(500, 240, 1)]),
+        ]),
+    ])
+
+
+def carduse_wnd():
+    return node("CarduseWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 560, 440, 0), collider(560, 440)]),
+        lb("titleLb", (0, 190), 28, w=200),
+        close_btn((260, 200)),
+        lb("desLb", (0, 110), 22, w=480, overflow="ResizeHeight"),
+        node("cardform", (-150, 20), None, [
+            lb("captionLb", None, 22, w=200, pivot="Right"),
+            left_text("numLb", (10, 0), 22, w=200),
+        ]),
+        cardprice("cardprice", (60, 20)),
+        cardprice("fullprice", (60, -40)),
+        lb("herocostLb", (0, -40), 22, w=440),
+        choose_btn("useCardBtn", (-130, -160)),
+        choose_btn("noCardBtn", (130, -160)),
+    ])
+
+
+def item_batch_buy_wnd():
+    return node("ItemBatchBuyWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 520, 440, 0), collider(520, 440)]),
+        lb("titleLb", (0, 190), 28, w=200),
+        lb("desLb", (0, 60), 22, w=440, overflow="ResizeHeight"),
+        node("itempos", (0, 120)),
+        close_btn((240, 200)),
+        lb("pricedesLb", (-60, -70), 22, w=200, pivot="Right"),
+        left_text("priceLb", (-50, -70), 22, w=200),
+        choose_btn("actionBtn", (0, -160)),
+        lb("countLb", None, 26, w=200),
+        reduce_one_btn("reduceOneBtn", (-90, 0)),
+        reduce_ten_btn(),
+        add_one_btn("addOneBtn", (90, 0)),
+        add_ten_btn(),
+    ])
+
+
+def item_choose_wnd():
+    return node("ItemChooseWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 600, 520, 0), collider(600, 520)]),
+        lb("titleLb", (0, 230), 28, w=200),
+        close_btn((280, 240)),
+        node("scroll", (-260, 190), [grid_view(520, 320)], [
+            node("content", None, [widget(520, 320, 1)]),
+        ]),
+        choose_btn("chooseBtn", (0, -210)),
+        node("chooseCell", None, None, [
+            node("heroform"),
+            node("itemform"),
+            lb("nameLb", (0, 70), 19, w=200),
+            node("toggle", (40, -50), [
+                sprite("check_bg", 40, 40, 6),
+                collider(40, 40),
+                component("UIToggle", instantTween=True),
+            ], [sp("checksp", "check_mark", 36, 36, depth=7)]),
+        ], False),
+    ])
+
+
+def item_sell_wnd():
+    return node("ItemSellWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 560, 460, 0), collider(560, 460)]),
+        lb("titleLb", (0, 200), 28, w=200),
+        close_btn((260, 210)),
+        node("itempos", (-180, 110)),
+        left_text("itemnameLb", (-110, 130), 22, w=200),
+        left_text("itemcountLb", (-110, 90), 22, w=200),
+        left_text("sellstrLb", (-200, 10), 22, w=200),
+        lb("countLb", (40, 10), 22, w=200),
+        reduce_one_btn("reduceoneBtn", (-40, 10)),
+        add_one_btn("addoneBtn", (120, 10)),
+        node("addmaxBtn", (210, 10), [sprite("btn_common", 100, 60, 5), collider(100, 60), ui_button()], [
+            text("label", None, 24, w=200),
+        ]),
+        left_text("pricedesLb", (-200, -60), 22, w=200),
+        oneprice("oneprice", (0, -60)),
+        oneprice("twoprice", (150, -60)),
+        choose_btn("sellBtn", (0, -170)),
+    ])
+
+
+def new_item_wnd():
+    return node("NewItemWnd", None, [widget(1136, 640)], [
+        group("top", (0, 285)),
+        group("left", (-560, 250), [
+            node("tagscroll", None, [grid_view(140, 560, 5)], [
+                node("tagcontent", None, [widget(140, 560)], [tab(i) for i in range(6)]),
+            ]),
+        ]),
+        group("middle", None, [
+            node("gridscroll", (-410, 240), [grid_view(530, 470, 5)], [
+                node("gridcontent", None, [widget(530, 470)]),
+            ]),
+            node("itemcell", None, [widget(96, 96)], [
+                qualitysp((36, -54)),
+                sp("iconsp", "icon_item", 84, 84, (36, -54), depth=2),
+                sp("selectsp", "xuanzhong", 104, 104, (36, -54), active=False, depth=2),
+                sp("equipsp", "yizhuangbei", 30, 30, (66, -24), active=False, depth=2),
+                sp("fragsp", "suipian", 30, 30, (6, -24), active=False, depth=2),
+                sp("composesp", "hecheng", 30, 30, (66, -84), active=False, depth=2),
+                sp("enchantsp", "", 30, 30, (6, -84), depth=2),
+                top_left_text("countLb", (80, -98), 16, w=200),
+                group("effect", (36, -54), [top_left_text("effectLb", None, 16, w=200)], active=False),
+            ], False),
+            sell_btn("onekeysellBtn", (-150, -270)),
+        ]),
+        node("right", (330, 0), [widget(480, 560)], [
+            node("propoPanel", None, [widget(480, 560)], [
+                icon((-160, 218)),
+                top_left_text("nameLb", (-110, 260), w=300),
+                stars(),
+                top_left_text("countLb", (-110, 200), w=200),
+                top_left_text("slotLb", (40, 260), w=200),
+                attack(),
+                scroll((-190, 70)),
+                compose(),
+                sale(),
+                sell_btn_part("sellBtn", (166, -262)),
+                sell_btn("useBtn", (-118, -262)),
+                sell_btn_part("previewBtn", (24, -262)),
+                sell_btn("strengthBtn", (-118, -250), active=False),
+                sell_btn("suitBtn", (140, 200), active=False),
+                sell_btn("equipBtn", (-118, -250), active=False),
+                sell_btn("composeBtn", (118, -250), active=False),
+                sell_btn("sourceBtn", (-118, -250), active=False),
+                sell_btn("levelUpBtn", (-118, -250), active=False),
+            ], False),
+            equip_panel("equipPanel", shown=("sellBtn", "strengthBtn", "suitBtn")),
+            equip_panel("fragmentPanel", shown=("suitBtn", "composeBtn", "sourceBtn")),
+            equip_panel("goldFragmentPanel", shown=("composeBtn", "sourceBtn")),
+            equip_panel("taskPanel", shown=("sourceBtn",)),
+            equip_panel("treasurePanel", shown=("sellBtn", "strengthBtn")),
+            equip_panel("fashionPanel", shown=("equipBtn",)),
+            equip_panel("soulPanel", shown=("sellBtn", "strengthBtn", "suitBtn")),
+            equip_panel("gemstonePanel", shown=("sellBtn", "levelUpBtn")),
+        ]),
+    ])
+
+
+def one_key_sell_wnd():
+    return node("OneKeySellWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 560, 420, 0), collider(560, 420)]),
+        lb("titleLb", (0, 180), 28, w=200),
+        lb("tipLb", (0, 120), w=480, overflow="ResizeHeight"),
+        close_btn((260, 190)),
+        white_toggle("whiteToggle", (-200, 40)),
+        white_toggle("greenToggle", (40, 40)),
+        white_toggle("blueToggle", (-200, -30)),
+        white_toggle("purpuseToggle", (40, -30)),
+        choose_btn("sellBtn", (0, -150)),
+    ])
+
+
+def propo_tip_wnd():
+    return node("PropoTipWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 560, 520, 0), collider(560, 520)]),
+        lb("titleLb", (0, 230), 28, w=200),
+        close_btn((260, 240)),
+        node("infoform", (0, 10)),
+        choose_btn("sureBtn", (0, -225)),
+    ])
+
+
+def suit_wnd():
+    return node("SuitWnd", None, [widget(600, 600)], [
+        top_left_text("titleLb", (0, 270), w=200),
+        node("closeBtn", (280, 270), [sprite("btnClose", 60, 60, 3), collider(60, 60), ui_button()]),
+        node("scroll", (-280, 240), [grid_view(560, 500, 5)], [
+            node("content", None, [widget(560, 500)]),
+        ]),
+        node("suitcell", None, [widget(500, 134)], [
+            group("iconform", (60, -67)),
+            top_left_text("nameLb", (130, -20), w=200),
+            top_left_text("slotLb", (330, -20), w=200),
+            group("attrform", (130, -50)),
+            group("attrItem", None, [top_left_text("keyLb"), top_left_text("valueLb", (110, 0))], active=False),
+            sell_btn("sourceBtn", (430, -67)),
+        ], False),
+    ])
+
+
+def item_cell():
+    return node("itemCell", None, [widget(96, 96)], [
+        node("item", None, None, [
+            sp("qualitysp", "quality_1", 96, 96),
+            node("iconsp", None, [sprite("icon_item", 84, 84, 2), collider(84, 84)]),
+        ]),
+        node("hero", None, None, [
+            sp("framesp", "chuqi", 96, 96),
+            node("headsp", None, [sprite("head_1", 84, 84, 2), collider(84, 84)]),
+            lb("advanceLb", (44, 44), depth=6, pivot="TopRight"),
+            sp("ridetagsp", "ride_tag", 30, 30, (-34, 34), active=False, depth=5),
+        ], False),
+        sp("selectsp", "select_frame", 104, 104, active=False, depth=7),
+        sp("fragsp", "fragment", 35, 36, (-30, 30), [text("numLb", None, 16)], active=False, depth=5),
+        text("nameLb", (0, -64), 22, active=False, color="FFF1DA"),
+        lb("countLb", (44, -44), depth=6, pivot="BottomRight", color="FFF1DA", effectStyle="Outline8",
+            effectColor=[0, 0, 0, 1]),
+        node("effect", (0, 30), None, [text("effectLb", None, 18)], False),
+        sp("enchantsp", "enchant", 30, 30, (30, 30), active=False, depth=6),
+    ])
+
+
+def res_cell():
+    return node("resCell", None, [widget(180, 44)], [
+        sp("ressp", "icon_res", 40, 40),
+        lb("numLb", None, 22, w=120, depth=2),
+    ])
+
+
+def task_obtain_wnd():
+    return node("TaskObtainWnd", None, [panel()], [
+        node("bgsp", None, [sprite("wnd_bg", 600, 560, 0), collider(600, 560)]),
+        lb("titleLb", (0, 250), 28, w=200),
+        close_btn((280, 260)),
+        node("infoform", (0, -20)),
+    ])
+
+
+def layouts(_ui_root):
+    return {
+        "Equip/ChooseItemWnd": choose_item_wnd(),
+        "Equip/ItemCostChooseWnd": item_cost_choose_wnd(),
+        "Item/BaseItemInfo": base_item_info(),
+        "Item/BatchuseWnd": batchuse_wnd(),
+        "Item/BoxPreviewWnd": box_preview_wnd(),
+        "Item/CarduseWnd": carduse_wnd(),
+        "Item/ItemBatchBuyWnd": item_batch_buy_wnd(),
+        "Item/ItemChooseWnd": item_choose_wnd(),
+        "Item/ItemSellWnd": item_sell_wnd(),
+        "Item/NewItemWnd": new_item_wnd(),
+        "Item/OneKeySellWnd": one_key_sell_wnd(),
+        "Item/PropoTipWnd": propo_tip_wnd(),
+        "Item/SuitWnd": suit_wnd(),
+        "Item/itemCell": item_cell(),
+        "Item/resCell": res_cell(),
+        "Task/TaskObtainWnd": task_obtain_wnd(),
+    }

@@ -1,0 +1,396 @@
+"""The tavern's windows under content/Prefabs/UI/Bar/: the tavern, the card table and its card
+panel, the recruit success, a hero's album page, the recycling, the hero album, the discount
+offer, and the hero cell they share.
+Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, component, grid_view, label, node, sprite, texture, ui_button, widget
+from parts import lb, sp
+
+
+def text(name, pos=None, size=20, w=100, active=True, **extra):
+    return lb(name, pos, size, active, w, 24, depth=6, **extra)
+
+
+def sellsp(pos=None):
+    return node("sellsp", pos, [sprite("sellsp", 40, 40, 4), collider(100, 60)])
+
+
+def powerstr_lb(name, pos=None):
+    return node(name, pos, [label(depth=6, w=120, h=24), collider(100, 60)])
+
+
+def left_btn(name, pos=None, spr="btn_close"):
+    """A close button or an arrow: its picture and a collider of its size."""
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60)])
+
+
+def no_free():
+    return lb("NoFree", h=24, children=[sp("Sprite", "", 100, 40, depth=5)])
+
+
+def one_toggle(name, pos=None):
+    return node(name, pos, [widget(100, 60, 2), collider(100, 60), component("UIToggle")], [text("Label", w=120)])
+
+
+def pre_btn(name, pos=None, spr="btn_blue"):
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60)], [text("btnLb", w=120)])
+
+
+def surebtn(name, pos=None):
+    return node(name, pos, [sprite("btn_yellow", 180, 64, 3), collider(180, 64)], [lb("btnLb", h=24)])
+
+
+def closebgsp(pos=None):
+    return sp("closebgsp", "close_bg", 100, 40, pos, [
+        node("btnClose", None, [sprite("btn_close", 100, 40, 3), collider(100, 40)]),
+    ], depth=2)
+
+
+def show_btn(name, pos=None):
+    return node(name, pos, [sprite("btn_blue", 100, 40, 3), collider(100, 40)], [
+        lb("btnLb", h=24),
+        sp("tipsp", "", 100, 40, depth=4),
+    ])
+
+
+def btn(name, pos=None):
+    """A tab of the album: its face, caption, icon and red dot."""
+    return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
+        text("btnLb", w=120),
+        sp("iconsp", "iconsp", 40, 40, depth=4),
+        sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
+    ])
+
+
+def discount(name):
+    return node(name, None, [widget(220, 260), collider(220, 260)], [
+        node("title", (0, 100), [widget(276, 60)], [
+            node("starnode", None, [widget(276, 30)], [
+                sp("star1", "xingxing", 40, 40, depth=4),
+                lb("nameLb", w=200, h=26, depth=6),
+            ]),
+        ]),
+        node("bottom", (0, -80), [widget(220, 100)], [
+            lb("buyleftLb", (0, 30), w=120, h=24, depth=5),
+            node("buyBtn", (0, -15), [sprite("anniu", 150, 56, 4), collider(150, 56)], [text("btnLb", w=120)]),
+            lb("hadbuyLb", (0, -15), active=False, w=120, h=24, depth=5),
+        ]),
+    ])
+
+
+def part_buttom_normal(name):
+    return node(name, None, None, [
+        sp("Parttop", "", 100, 40, None, [
+            node("parent", None, None, [
+                text("Label2"),
+                sp("StarSprite", "", 100, 40, depth=6),
+                text("StarLabel", text="5"),
+            ]),
+        ], depth=4),
+        node("Part1", None, [widget(100, 40, 4), collider(100, 40)], [
+            lb("Label2", h=24, depth=5),
+            sp("StarSprite", "", 100, 40, depth=5),
+            lb("StarLabel", h=24, text="4-6", depth=5),
+            node("Ride", None, None, [text("RideLabel2")]),
+        ]),
+        node("Part2", None, None, [lb("LeftTime", h=24, depth=5), sp("tipsp", "", 100, 40, depth=5)]),
+        sp("activitySp", "", 100, 40, None, [lb("activityLb", h=24, depth=5)], depth=4),
+    ])
+
+
+def bar_card_wnd():
+    return node("BarCardWnd", None, [widget(1280, 720)], [
+        closebgsp((-450, 280)),
+        node("Left", (-250, -200), None, [sp("talknode", "", 100, 40, None, [lb("talkLb", h=24)], depth=3)]),
+        node("TopCenter", (0, 280), [widget(100, 40, 2)]),
+        node("Right", None, [widget(100, 40, 2)], [
+            part_buttom_normal("PartButtomNormal"),
+            part_buttom_normal("PartButtomGold"),
+        ]),
+    ])
+
+
+def bar_new_wnd():
+    return node("BarNewWnd", None, [widget(1280, 720)], [
+        node("TopCenter", (0, 280), [widget(100, 40, 2)], [
+            node("ScoreTableTip", (0, -60), None, [
+                sp("node", "", 100, 40, None, [
+                    lb("scoretipLb", h=24, depth=5),
+                    node("detailBtn", (120, 0), [sprite("btn_small", 100, 40, 5), collider(100, 40)], [text("btnLb")]),
+                ], depth=4),
+            ]),
+        ]),
+        closebgsp((-370, 280)),
+        node("RightTop", (460, 200), None, [
+            show_btn("showBtn"),
+            node("HeroRebornBtn", (0, -64), [sprite("btn_blue", 100, 40, 3), collider(100, 40)], [lb("btnLb", h=24)]),
+            show_btn("discountBtn", (0, -128)),
+            show_btn("rideshowBtn", (0, -192)),
+        ]),
+        node("TitleWaiter", (-240, 0), [sprite("", 100, 40, 2), collider(100, 40)], [
+            lb("Label", h=24, depth=3),
+            sp("activitySp", "", 100, 40, None, [lb("activityLb", h=24)], depth=3),
+            sp("tipsp", "", 100, 40, depth=3),
+        ]),
+        node("TitleHuiShou", (240, 0), [sprite("", 100, 40, 2), collider(100, 40)], [lb("Label", h=24, depth=3)]),
+    ])
+
+
+def bar_recruit_success_wnd():
+    return node("BarRecruitSuccessWnd", None, [widget(1280, 720)], [
+        sp("blacksp", "", 1136, 640, depth=2),
+        node("onenode", None, None, [
+            node("othernode", None, None, [
+                lb("rewardstrLb", (0, 250), h=24),
+                lb("heronameLb", (0, 210), h=24),
+                node("collider", (0, 10), [widget(440, 300, 4), collider(440, 300)]),
+                node("starnode", (-80, 175), None, [sp("star1", "", 100, 40, depth=5)]),
+            ]),
+        ]),
+        node("tennode", None, None, [
+            sp("bgsp", "", 1000, 420, (0, 40), depth=3),
+            lb("rewardstrLb", (0, 235), h=24, depth=3),
+            node("rolenode", (-360, 130)),
+        ]),
+        node("RecruitSuccessCell", None, [widget(160, 160, 2)], [node("pos")]),
+        node("bottom", (0, -250), None, [
+            surebtn("surebtn", (-150, 0)),
+            surebtn("againbtn", (150, 0)),
+            node("costnode", (150, 50), None, [
+                sp("costsp", "", 32, 32, (-40, 0), depth=4),
+                lb("costLb", (-16, 0), h=24),
+            ]),
+            node("leftfree", (150, -46), None, [lb("leftfreeLb", h=24)]),
+            node("free", (150, 50), None, [lb("freeLb", h=24)]),
+        ]),
+    ])
+
+
+def bar_recuit_wnd():
+    return node("BarRecuitWnd", None, [widget(1280, 720)], [
+        node("content", None, None, [
+            node("rolenode", (-270, 0), None, [
+                node("taisp", (0, 20), None, [
+                    node("title", (0, 225), None, [
+                        text("nameLb", (0, 12), w=120),
+                        node("addlevel", (110, 12), [widget(40, 30, 4)], [text("addlevelLb", w=120)]),
+                        text("fromvipLb", (-150, 12), w=120),
+                        node("starnode", (0, -18), None, [sp("star1", "star1", 40, 40, depth=4)]),
+                    ]),
+                    node("roletexture", None, [widget(100, 60, 2), collider(100, 60), texture(465, 450, 3)]),
+                    sp("attackSp", "attackSp", 40, 40, (-180, 180), depth=4),
+                    text("attackLb", w=120),
+                ]),
+                pre_btn("preBtn", (0, -260)),
+                left_btn("leftBtn", (-240, 20), "btn_arrow_left"),
+                left_btn("rightBtn", (240, 20), "btn_arrow_right"),
+                node("activenode", (0, -215), None, [text("activeLb", w=120)]),
+            ]),
+            node("right", (290, 0), None, [
+                node("contentview", (-260, 180), [grid_view(520, 420, 0)], [
+                    node("content", None, [widget(100, 60, 2)], [
+                        node("attrnode", (260, -30), None, [
+                            text("powerLb", w=120),
+                            text("zhihuiLb", w=120),
+                            text("nailiLb", w=120),
+                            text("attacttimeLb", w=120),
+                            text("attrstrLb", w=120),
+                            powerstr_lb("powerstrLb", (-200, 0)),
+                            powerstr_lb("zhihuistrLb", (-30, 0)),
+                            powerstr_lb("nailistrLb", (140, 0)),
+                            text("attacktimestrLb", w=120),
+                        ]),
+                        node("specialnode", (260, -100), None, [
+                            text("specialstrLb", w=120),
+                            node("specialNode", None, None, [text("specialLb", w=120), text("conditionLb", w=120)],
+                                False),
+                            node("specialform"),
+                        ]),
+                        node("normalnode", (260, -180), None, [
+                            lb("normalnameLb", (-230, -30), w=120, h=24, depth=6, pivot="TopLeft"),
+                            lb("normaldesLb", (-230, -30), w=460, h=24, depth=6, overflow="ResizeHeight",
+                                pivot="TopLeft"),
+                            lb("normalstrLb", (-230, 0), w=120, h=24, depth=6, pivot="Left"),
+                        ]),
+                        node("angernode", (260, -260), None, [
+                            lb("angernameLb", (-230, -30), w=120, h=24, depth=6, pivot="TopLeft"),
+                            lb("angerdesLb", (-230, -30), w=460, h=24, depth=6, overflow="ResizeHeight",
+                                pivot="TopLeft"),
+                            lb("angerstrLb", (-230, 0), w=120, h=24, depth=6, pivot="Left"),
+                        ]),
+                        node("talennode", (260, -70), None, [
+                            lb("talentstrLb", (-230, 0), w=120, h=24, depth=6, pivot="Left"),
+                            node("attrpos", (-230, -30)),
+                            node("attrnode", None, None, [
+                                lb("attrstrLb", w=120, h=24, depth=6, pivot="Left"),
+                                text("attrLb", w=60),
+                            ], False),
+                        ]),
+                    ]),
+                ]),
+                node("bottom", (0, -270), None, [
+                    node("attrbgsp", None, None, [text("attrLb", w=120), text("attrstrLb", w=120)]),
+                ]),
+                node("top", (0, 210), None, [node("BuyTitle")]),
+            ]),
+        ]),
+        node("toppanel", None, None, [
+            node("clipNode", (-20, 270), [widget(100, 60, 2), collider(100, 60)], [
+                node("rowsp", None, [widget(40, 30, 4)]),
+            ]),
+            node("Introduce", None, None, [sp("bgsp", "bgsp", 40, 40, None, [text("skillleffectLb", w=120)], depth=4)],
+                False),
+        ]),
+        node("closebgsp", (505, 270), None, [left_btn("btnClose")]),
+    ])
+
+
+def recycle_tab(name, pos):
+    """A tab of the recycling (heroes or mounts): its face under its own icon and caption."""
+    return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
+        sp("face", name, 40, 40, depth=4),
+        node("icon"),
+        text("btnLb", w=120),
+    ])
+
+
+def bar_recycle_wnd():
+    return node("BarRecycleWnd", None, [widget(1280, 720)], [
+        node("contentnode", None, None, [
+            node("top", None, None, [
+                one_toggle("oneToggle", (-250, 220)),
+                one_toggle("twoToggle", (-100, 220)),
+                node("title", (300, 280)),
+            ]),
+            node("bottom", None, None, [
+                text("sellLb", (60, -230), w=120),
+                sellsp((-30, -230)),
+                text("sellstrLb", (-150, -230), w=120),
+                pre_btn("surebtn", (300, -240), "btn_yellow"),
+            ]),
+            node("contentview", (-400, 172), [grid_view(800, 344, 0)], [node("content", None, [widget(100, 60, 2)])]),
+        ]),
+        node("topleft", None, None, [
+            node("btnClose", (-500, 275), [sprite("btn_close", 100, 60, 2), collider(100, 60), ui_button()]),
+            recycle_tab("herobtn", (-500, 150)),
+            recycle_tab("ridebtn", (-500, 60)),
+        ]),
+        text("notipLb", w=120),
+        node("RecycleCell", None, [widget(370, 110, 1, pivot="Left")], [
+            text("rolenameLb", (190, 48), w=120),
+            sellsp((170, -7)),
+            text("sellLb", (240, -7), w=120),
+            node("chooseToggle", (320, 18), [widget(100, 60, 2), collider(100, 60)], [
+                sp("Checkmark", "gou", 30, 30, depth=5),
+            ]),
+            node("RolePos", (60, 18)),
+        ], False),
+    ])
+
+
+def bar_show_wnd():
+    return node("BarShowWnd", None, [widget(1280, 720)], [
+        node("top", None, None, [
+            node("buyform", (200, 285)),
+            text("titleLb", (-300, 285), w=120),
+            left_btn("btnClose", (505, 280)),
+        ]),
+        node("lefttag", None, None, [btn("btn_%d" % i, (-510, 150 - 70 * (i - 1))) for i in range(1, 7)]),
+        node("BarShowCell", None, [widget(186, 215, 1)], [
+            text("attrLb", (0, -72), w=172, overflow="ShrinkContent"),
+            sp("newsp", "newsp", 40, 40, (-70, 85), depth=4),
+            sp("vipsp", "vipsp", 40, 40, (70, 85), depth=4),
+            node("bigbgsp", (0, -72), [widget(186, 70, 2), collider(186, 70)]),
+            node("RolePos", (0, 35)),
+        ], False),
+        node("contentnode", None, None, [
+            node("contentview", (-440, 150), [grid_view(930, 400, 0)], [
+                node("content", None, [widget(100, 60, 2)]),
+            ]),
+            node("top", None, None, [
+                text("topstrLb", (-440, 205), w=120),
+                node("attrpos", (-330, 205)),
+                node("attrgo", None, None, [text("attrstrLb", w=120), text("attrLb", w=120)], False),
+            ]),
+            node("bottom", None, None, [
+                text("sellstrLb", (-300, -285), w=120),
+                node("expParBg", (0, -285), None, [
+                    node("expParFore", None, [component("UIProgressBar")]),
+                    text("expLb", w=120),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def bar_te_hui_wnd():
+    return node("NewBarDiscountWnd", None, [widget(1280, 720)], [
+        node("TopCenter", (0, 285), [widget(10, 10)]),
+        sp("closebgsp", "guanbidi", 90, 90, (-470, 280), [
+            node("btnClose", None, [sprite("guanbi", 70, 70, 3), collider(70, 70)]),
+        ], depth=2),
+        node("showBtn", (470, 200), [sprite("anniu", 150, 56, 3), collider(150, 56)], [
+            lb("btnLb", w=120, h=24, depth=5),
+            sp("tipsp", "hongdian", 24, 24, active=False, depth=5),
+        ]),
+        node("top", (0, 230), [widget(600, 40)], [lb("toptipLb", w=600, h=28, depth=5)]),
+        lb("refreshtimestrLb", (-80, -280), w=200, h=24, depth=5),
+        lb("refreshtimeLb", (70, -280), w=120, h=24, depth=5),
+        *[discount("discount_%d" % i) for i in range(1, 4)],
+    ])
+
+
+def base_role_cell():
+    return node("BaseRoleCell", None, [widget(110, 110)], [
+        node("bgSp", None, [sprite("chuqi", 110, 110), collider(110, 110)], [
+            sp("iconSp", "icon_hero", 96, 96, depth=2),
+            sp("selectSp", "xuanzhong", 116, 116, active=False, depth=5),
+            sp("tagSp", "shangzhen", 40, 40, active=False, depth=6),
+            sp("levelbgSp", "dengjidi", 28, 22, None, [lb("levelLb", None, 18, w=28, h=22, depth=7)], depth=6),
+            lb("countLb", active=False, w=60, h=24, depth=7),
+        ]),
+        lb("rolenameLb", w=120, h=26, depth=8),
+        lb("advanceLb", active=False, w=40, h=24, depth=8),
+        sp("bottom", "xingdi", 110, 20, None, [
+            node("starnode", None, None, [sp("star1", "xingxing", 16, 16, depth=4)]),
+        ], depth=3),
+        sp("ridetagSp", "zuoqibiao", 30, 30, active=False, depth=6),
+    ])
+
+
+def card_panel():
+    return node("CardPanel", None, [widget(1280, 720)], [
+        node("Card", None, None, [
+            node("bgcollider", None, [widget(100, 40, 3), collider(100, 40)]),
+            node("PartOne", None, None, [
+                lb("Title", h=24),
+                lb("FreeLabel", h=24),
+                no_free(),
+                node("ButtonOne", None, [sprite("btn_blue", 100, 40, 4), collider(100, 40)], [
+                    lb("Label", h=24, depth=5),
+                    sp("Sprite", "", 100, 40, depth=5),
+                ]),
+            ]),
+            node("ButtonTen", None, [sprite("btn_yellow", 100, 40, 3), collider(100, 40)], [
+                lb("Label", h=24),
+                no_free(),
+                lb("FreeLabel", h=24),
+                node("LeftFree", None, None, [lb("leftfreetimesLb", h=24, depth=5)]),
+            ]),
+        ]),
+    ])
+
+
+def layouts(_ui_root):
+    return {
+        "Bar/BarCardWnd": bar_card_wnd(),
+        "Bar/BarNewWnd": bar_new_wnd(),
+        "Bar/BarRecruitSuccessWnd": bar_recruit_success_wnd(),
+        "Bar/BarRecuitWnd": bar_recuit_wnd(),
+        "Bar/BarRecycleWnd": bar_recycle_wnd(),
+        "Bar/BarShowWnd": bar_show_wnd(),
+        "Bar/BarTeHuiWnd": bar_te_hui_wnd(),
+        "Bar/BaseRoleCell": base_role_cell(),
+        "Bar/CardPanel": card_panel(),
+    }
