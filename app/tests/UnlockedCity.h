@@ -126,7 +126,6 @@ protected:
     // shows first (the announcements) closes as a player closes it.
     bool bootIntoCity() {
         useShippedContent();
-        useLauncherTexts();
         if (!bootToCity(&openSocialNetwork, cityShown) || !runUntil([this] { return mainScreen() != nullptr; })) {
             return false;
         }

@@ -210,7 +210,7 @@ TEST_F(RichTextViewTest, ALinkGoesOnOnTheNextLineAndEveryPartActs) {
 
     inBattle = true;
     click(view->placedLabels()[1]->gameObject());
-    EXPECT_THAT(tips(), ElementsAre("CHAT_LANGUAGE_CANNOT_DOACTION_STR"));
+    EXPECT_THAT(tips(), ElementsAre("You cannot do that now."));
     EXPECT_EQ(seen.size(), 2u);
 }
 

@@ -153,8 +153,7 @@ TEST_F(LordTapsTest, TheIconShopsPicturesWearAFreeIconAndBuyAPaidOneAfterTheDial
     EXPECT_EQ(requests(qz_net::icon_buy_c2s::MSG_ID), 1u);
     EXPECT_EQ(worn(), OWN_FREE_ICON);
     engine::GameObject* price = picture(cells, PAID_ICON)->parent()->parent()->findChildExact("buynode/costLb");
-    ASSERT_TRUE(runUntil(
-        [&] { return price->GetComponent<engine::ui::UILabel>()->text() == "BUY_ICON_LANUGAGE_BOUGHT_STR"; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return price->GetComponent<engine::ui::UILabel>()->text() == "Owned"; }, 3000));
 
     expectClosesOnTapOnly("BuyIconWnd", shop->gameObject()->findChild("node/toppanel/closebtn"), CloseSound::None);
 }

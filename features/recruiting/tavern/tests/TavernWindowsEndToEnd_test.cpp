@@ -138,7 +138,7 @@ TEST_F(TavernWindowsEndToEndTest, OneDrawFromTheNormalCardRevealsTheHeroModel) {
     NewBarRecruitWnd* w = toRecruitWindow();
     ASSERT_TRUE(w);
     // The peer's start: the normal draw is free now, the gold one in an hour.
-    EXPECT_EQ(w->m_groups[0].leftTimeLb->text(), "NEW_BAR_RESURITE_FREE_NOTICE");
+    EXPECT_EQ(w->m_groups[0].leftTimeLb->text(), "Free draw available!");
     EXPECT_TRUE(w->m_groups[0].tipsp->activeInHierarchy());
     // The player taps the normal card on the table, which turns over, and its one-draw button.
     ASSERT_TRUE(tap(w->m_groups[0].tapArea.get()));
