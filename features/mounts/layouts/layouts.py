@@ -141,15 +141,21 @@ def ride_advance_preview_wnd():
             close_btn("closeBtn", (260, 250)),
             sp("titlesp", "title_bg", 300, 40, (0, 250), [text("titleLb", w=120)]),
             sp("titlebgsp", "title_bg", 300, 40, (0, 200), [text("introceLb", w=120)]),
+            # A step of the preview, standing from its top line 310 into the list's 460-wide view:
+            # the step right-aligned against its effect, which runs down from its left edge; the
+            # change mark just left of the step's text, where the row puts it; at the skill's step,
+            # the skill's title, its cell, its name and its effect under the step.
             node("AdvanceCell", None, [widget(460, 60)], [
-                sp("changesp", "bian", 30, 30, (-290, 0), active=False, depth=4),
-                text("advanceLb", (-220, 0), w=120),
-                node("normal", None, None, [text("effectLb", (-20, 0), w=280, overflow="ResizeHeight")]),
+                sp("changesp", "bian", 30, 30, (-200, 1), active=False, depth=4, pivot="Right"),
+                text("advanceLb", (-60, 12), w=120, pivot="TopRight"),
+                node("normal", None, None, [
+                    text("effectLb", (-50, 12), w=190, overflow="ResizeHeight", pivot="TopLeft"),
+                ]),
                 node("special", None, None, [
-                    node("skillpos", (-120, -30)),
-                    text("skillstrLb", (-220, -30), w=120),
-                    text("skilleffectLb", (0, -30), w=280, overflow="ResizeHeight"),
-                    text("skillLb", (-20, 0), w=120),
+                    text("skillstrLb", (-50, 12), w=190, pivot="TopLeft"),
+                    node("skillpos", (-10, -60)),
+                    text("skillLb", (40, -24), w=100, pivot="TopLeft"),
+                    text("skilleffectLb", (40, -54), w=100, overflow="ResizeHeight", pivot="TopLeft"),
                 ], False),
             ], False),
             node("contentview", (-230, 170), [grid_view(460, 370, 0)], [node("content", None, [widget(460, 370)])]),

@@ -578,12 +578,7 @@ void NewBarRecruitWnd::makeCardTouch() {
     const auto sw = static_cast<float>(engine::ui::Screen::width());
     const auto sh = static_cast<float>(engine::ui::Screen::height());
     box->setSize({3.0f * sw, 3.0f * sh, 0.0f});
-    engine::Ref<NewBarRecruitWnd> self(this);
-    engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject*) {
-        if (self) {
-            self->onCardTouch();
-        }
-    };
+    widget::onClick(go, this, [](NewBarRecruitWnd& w) { w.onCardTouch(); });
     m_cardTouch = go;
 }
 
