@@ -95,21 +95,22 @@ def otherbg(name):
     ])
 
 
-def attronenode_part(name, pos=None):
-    """An attribute's line of the soul panel: its name, its value and the gain the chosen souls give."""
-    return group(name, pos, [
-        top_left_text("attraddafterLb", (240, 0), w=80),
-        top_left_text("attrnowaddLb", (150, 0), w=80),
-        top_left_text("attrstrLb", w=140),
-    ])
-
-
 def effectcell(pos=None):
     return group("effectcell", pos, [
         top_left_text("effectstrLb", w=160),
         top_left_text("effectLb", (170, 0), w=80),
         top_left_text("effectaddLb", (256, 0), w=80),
     ], active=False)
+
+
+def attr_rows(name, pos=None, now="attrnowLb", after="attrafterLb", arrow=True):
+    """An attribute's two lines: its name (as long as "Current Critical Damage Resist:") on the
+    first, its value now, an arrow and its value after (or the gain, without the arrow) on the
+    second."""
+    parts = [top_left_text("attrstrLb", w=340), top_left_text(now, (20, -26), w=100)]
+    if arrow:
+        parts.append(sp("rowsp", "jiantou", 24, 20, (150, -36), depth=3))
+    return group(name, pos, parts + [top_left_text(after, (180, -26), w=100)])
 
 
 def strengthnode(name, pos=None):
@@ -226,16 +227,16 @@ def cost_place(name, pos, cell, number):
 
 def treasure_panel():
     return group("gemstrength", (40, 0), [
-        group("Top", (-170, 200), [
+        group("Top", (-170, 210), [
             level_line("strengthnode", None, "levelstrLb", "levelnowLb", "levelafterLb"),
-            strengthnode("attronenode", (0, -40)),
-            strengthnode("attrtwonode", (0, -80)),
+            attr_rows("attronenode", (0, -36)),
+            attr_rows("attrtwonode", (0, -96)),
             # The mark that the next level unlocks an attribute, at the end of the level's line.
             sp("unlocksp", "unlocksp", 30, 30, (330, -12), depth=3),
         ]),
         # What the level costs: the resource against what the player holds, and the spare
         # treasures of the kind against the number asked for.
-        group("cosform", (-170, 60), [
+        group("cosform", (-170, 50), [
             cost_place("costitem", None, "costpos", "needitemnumLb"),
             cost_place("needcost", (185, 0), "needcostpos", "neednumLb"),
         ]),
@@ -266,7 +267,7 @@ def soul_panel():
     # The cost list's view hangs from its top-left corner at "cosform" and clips its five places
     # (two and a part in view, the rest a drag away), clear of the level-up button below it.
     return group("soulstrength", (40, 0), [
-        group("cosform", (-120, 50), [
+        group("cosform", (-120, 20), [
             node("contentview", None, [grid_view(240, 180, 11)], [group("content")]),
             group("CostItemCell", None, [
                 node("bgsp", None, [sprite("putongwuqin_kuang", 96, 96, 12), collider(96, 96)]),
@@ -275,8 +276,8 @@ def soul_panel():
             ], active=False),
             top_left_text("costtipLb", (0, 30), w=240),
         ]),
-        bottom((0, -190)),
-        group("Top", (-170, 210), [
+        bottom((0, -210)),
+        group("Top", (-170, 220), [
             group("levelnode", None, [
                 top_left_text("levelstrLb", w=140),
                 top_left_text("levelnowLb", (150, 0), w=60),
@@ -284,13 +285,13 @@ def soul_panel():
             ]),
             # The experience bar, the preview of what the chosen souls add over it, and the
             # numbers on it.
-            group("barnode", (0, -36), [
+            group("barnode", (0, -34), [
                 sp("bartopsp", "bar_fore", 340, 20, (170, -10), depth=3),
                 sp("expParForeadd", "bar_add", 340, 20, (170, -10), depth=4),
                 lb("expLb", (170, -10), 18, w=200, h=20, depth=5),
             ]),
-            attronenode_part("attronenode", (0, -70)),
-            attronenode_part("attrtwonode", (0, -100)),
+            attr_rows("attronenode", (0, -58), "attrnowaddLb", "attraddafterLb", arrow=False),
+            attr_rows("attrtwonode", (0, -118), "attrnowaddLb", "attraddafterLb", arrow=False),
         ]),
         maxform((-170, 100)),
     ], active=False)
@@ -368,8 +369,8 @@ def equip_info_tip():
             ], active=False),
             group("strength", (40, 0), [
                 strengthnode("strengthnode", (-170, 200)),
-                strengthnode("attronenode", (-170, 160)),
-                strengthnode("attrtwonode", (-170, 120)),
+                attr_rows("attronenode", (-170, 164)),
+                attr_rows("attrtwonode", (-170, 104)),
                 group("currentsp", (-170, 40), [
                     top_left_text("currentstrLb"),
                     currentmoneysp("currentmoneysp", (110, -12)),

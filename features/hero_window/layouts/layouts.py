@@ -498,9 +498,10 @@ def role_select_wnd():
 
 
 def talent_pair(name, pos):
-    """A talent's caption and value: the panel places the value right after the caption's text."""
-    return [lb(name + "strLb", pos, w=120, h=24, depth=6, pivot="Left"),
-            lb(name + "Lb", (pos[0] + 124, pos[1]), w=60, h=24, depth=6, pivot="Left")]
+    """A talent's caption and value: the panel places the value right after the caption's text
+    (the longest, "Physical Defense:" and "+15.5%", take 211 of the 214 a column has)."""
+    return [lb(name + "strLb", pos, 18, w=150, h=22, depth=6, pivot="Left"),
+            lb(name + "Lb", (pos[0] + 154, pos[1]), 18, w=54, h=22, depth=6, pivot="Left")]
 
 
 def skill_line(name, pos=None):
@@ -517,7 +518,7 @@ def role_skill_panel():
     pairs = []
     for i, (left, right) in enumerate([("attack", "phydefence"), ("magicdefence", "life"), ("baoji", "hit"),
                                        ("shanbi", "dikang")]):
-        pairs += talent_pair(left, (0, -34 * i)) + talent_pair(right, (220, -34 * i))
+        pairs += talent_pair(left, (0, -34 * i)) + talent_pair(right, (214, -34 * i))
     return node("RoleSkillPanel", None, [widget(480, 400)], [
         node("contentview", (-230, 200), [grid_view(460, 400)], [
             node("content", None, [widget(460, 436)], [

@@ -393,16 +393,16 @@ def card_panel():
                 lb("Title", (0, 110), w=280, h=24),
                 lb("FreeLabel", (0, 55), h=24),
                 no_free((10, 55)),
-                node("ButtonOne", None, [sprite("btn_blue", 220, 70, 4), collider(220, 70)], [
+                node("ButtonOne", None, [sprite("btn_blue", 240, 70, 4), collider(240, 70)], [
                     lb("Label", h=24, depth=5),
-                    sp("Sprite", "", 220, 70, depth=5),
+                    sp("Sprite", "", 240, 70, depth=5),
                 ]),
             ]),
-            node("ButtonTen", (0, -90), [sprite("btn_yellow", 220, 100, 3), collider(220, 100)], [
+            node("ButtonTen", (0, -90), [sprite("btn_yellow", 240, 100, 3), collider(240, 100)], [
                 lb("Label", (0, 30), h=24),
                 no_free((10, 0)),
                 lb("FreeLabel", h=24),
-                node("LeftFree", (0, -30), None, [lb("leftfreetimesLb", w=200, h=24, depth=5)]),
+                node("LeftFree", (0, -30), None, [lb("leftfreetimesLb", w=230, h=24, depth=5)]),
             ]),
         ]),
     ])
