@@ -167,10 +167,10 @@ void SkillWnd::build() {
         gameObject()->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
     widget::show(gameObject()->findChild("skillcell"), false);
-    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](SkillWnd& s) { s.onAllCloseWnd(false); });
+    GameObject* close = lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
+    widget::onRelease(close, this, [](SkillWnd& s) { s.onAllCloseWnd(false); });
     widget::onClick(m_learnBtn.get(), this, [](SkillWnd& s) { s.onLearnSkill(); });
     widget::setText(m_titleLb.get(), m_school->SchoolName);
-    lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
     initScrollAreas();
     if (GameLanguageManager::Instance().isArabic()) {
         setX(lord::at<eui::UILabel>(gameObject(), "right/kindCaption"), -49);

@@ -190,9 +190,12 @@ def em_battle_wnd():
         node("Embattlecell", None, [widget(106, 120)], [
             node("skillbg", None, [sprite("jineng_di", 96, 96, 3, "EmBattle"), collider(96, 96), ui_button()], [
                 sp("skillicon", "", 84, 84, depth=4, atlas="SkillIcon"),
+                # A closed slot's text wraps within its slot's face: the slots stand 106 apart.
                 sp("locksp", "suo", 60, 60, None, [
-                    lb("lockLb", None, 18, w=120, h=26, depth=6),
-                    node("nextnode", (0, -40), None, [lb("conditionstrLb", None, 18, w=120, h=26, depth=6)]),
+                    lb("lockLb", None, 18, w=92, h=26, depth=6, overflow="ResizeHeight"),
+                    node("nextnode", (0, -30), None, [
+                        lb("conditionstrLb", None, 18, w=92, h=26, depth=6, overflow="ResizeHeight"),
+                    ]),
                 ], depth=5, atlas="EmBattle"),
             ]),
         ], False),

@@ -283,13 +283,15 @@ def batchuse_wnd():
 
 
 def box_preview_wnd():
+    # The list puts its first column 110 right of its view's left edge and the fifth 440 beyond
+    # it: the view is wide enough for all five, hung so that the columns are centred in the window.
     return node("BoxPreviewWnd", None, [panel()], [
-        node("bgsp", None, [sprite("wnd_bg", 600, 420, 0), collider(600, 420)]),
+        node("bgsp", None, [sprite("wnd_bg", 680, 420, 0), collider(680, 420)]),
         lb("titleLb", (0, 180), 28, w=200),
-        lb("tipLb", (0, 140), w=520, overflow="ResizeHeight"),
-        close_btn((280, 190)),
-        node("scroll", (-250, 110), [grid_view(500, 240)], [
-            node("content", None, [widget(500, 240, 1)]),
+        lb("tipLb", (0, 140), w=600, overflow="ResizeHeight"),
+        close_btn((320, 190)),
+        node("scroll", (-330, 110), [grid_view(610, 240)], [
+            node("content", None, [widget(610, 240, 1)]),
         ]),
     ])
 
@@ -339,15 +341,17 @@ def item_choose_wnd():
             node("content", None, [widget(520, 320, 1)]),
         ]),
         choose_btn("chooseBtn", (0, -210)),
+        # A choice's place is 130 by 160 about its middle: the name above the hero or item cell,
+        # the tick box under it, clear of the hero cell's frame, which takes its own taps.
         node("chooseCell", None, None, [
             node("heroform"),
             node("itemform"),
-            lb("nameLb", (0, 70), 19, w=200),
-            node("toggle", (40, -50), [
-                sprite("check_bg", 40, 40, 6),
-                collider(40, 40),
+            lb("nameLb", (0, 70), 19, w=120, h=20),
+            node("toggle", (0, -67), [
+                sprite("check_bg", 24, 24, 6),
+                collider(24, 24),
                 component("UIToggle", instantTween=True),
-            ], [sp("checksp", "check_mark", 36, 36, depth=7)]),
+            ], [sp("checksp", "check_mark", 22, 22, depth=7)]),
         ], False),
     ])
 

@@ -9,9 +9,11 @@ from parts import button, lb, sp
 
 
 def ride_choose_wnd():
-    cell = node("ChooseRoleCell", None, [widget(140, 180)], [
+    # The list stands its cells 125 apart across and 123 down: the chosen mark frames the hero
+    # cell within its own place.
+    cell = node("ChooseRoleCell", None, [widget(125, 123)], [
         node("rolepos"),
-        node("choosesp", None, [sprite("xuanzhong", 140, 180)], active=False),
+        node("choosesp", None, [sprite("xuanzhong", 118, 118)], active=False),
     ], active=False)
     return node("RideChooseWnd", None, [panel(0), widget(900, 600)], [
         lb("titleLb", (0, 260), 26),
@@ -41,7 +43,7 @@ def text(name, pos=None, size=20, w=100, active=True, **extra):
 
 def arrow_btn(name, spr, pos=None):
     """An arrow that steps the strip by a page."""
-    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()])
+    return node(name, pos, [sprite(spr, 40, 80, 2), collider(40, 80), ui_button()])
 
 
 def close_btn(name, pos=None):
@@ -83,6 +85,17 @@ def btn(name, pos=None):
     ])
 
 
+def advance_step_row(level_lb=text, effect_lb=text):
+    """One advance step of a list whose rows stand from their own top line: the step, right-aligned
+    against the effect text, which the row places from its left edge at x 72 and wraps within 280;
+    at the step that unlocks the fourth skill the skill's icon stands under the text."""
+    return node("AdvanceCell", None, [widget(460, 60)], [
+        level_lb("advancelevelLb", (66, 12), w=120, pivot="TopRight"),
+        effect_lb("advanceeffectLb", (72, 12), w=280, overflow="ResizeHeight", pivot="TopLeft"),
+        skillform((112, -62)),
+    ], False)
+
+
 def ride_advance_panel():
     return node("RideAdvancePanel", None, [widget(480, 520)], [
         node("node1", None, None, [
@@ -114,12 +127,9 @@ def ride_advance_panel():
             advanceaddbtn("advanceaddbtn", (180, 220)),
         ]),
         node("node2", None, None, [
-            node("AdvanceCell", None, [widget(460, 60)], [
-                text("advancelevelLb", w=120),
-                text("advanceeffectLb", (180, 0), w=280, overflow="ResizeHeight"),
-                skillform((320, 0)),
-            ], False),
-            node("contentview", (-230, 200), [panel()], [node("content", None, [widget(460, 370)])]),
+            advance_step_row(),
+            # The step list's view hangs from its top-left corner: 460 by 370 under the back button.
+            node("contentview", (-230, 200), [grid_view(460, 370)], [node("content", None, [widget(460, 370)])]),
             advanceaddbtn("backbtn", (180, 235)),
         ], False),
     ])
@@ -131,15 +141,21 @@ def ride_advance_preview_wnd():
             close_btn("closeBtn", (260, 250)),
             sp("titlesp", "title_bg", 300, 40, (0, 250), [text("titleLb", w=120)]),
             sp("titlebgsp", "title_bg", 300, 40, (0, 200), [text("introceLb", w=120)]),
+            # A step of the preview, standing from its top line 310 into the list's 460-wide view:
+            # the step right-aligned against its effect, which runs down from its left edge; the
+            # change mark just left of the step's text, where the row puts it; at the skill's step,
+            # the skill's title, its cell, its name and its effect under the step.
             node("AdvanceCell", None, [widget(460, 60)], [
-                sp("changesp", "bian", 30, 30, (-290, 0), active=False, depth=4),
-                text("advanceLb", (-220, 0), w=120),
-                node("normal", None, None, [text("effectLb", (-20, 0), w=280, overflow="ResizeHeight")]),
+                sp("changesp", "bian", 30, 30, (-200, 1), active=False, depth=4, pivot="Right"),
+                text("advanceLb", (-60, 12), w=120, pivot="TopRight"),
+                node("normal", None, None, [
+                    text("effectLb", (-50, 12), w=190, overflow="ResizeHeight", pivot="TopLeft"),
+                ]),
                 node("special", None, None, [
-                    node("skillpos", (-120, -30)),
-                    text("skillstrLb", (-220, -30), w=120),
-                    text("skilleffectLb", (0, -30), w=280, overflow="ResizeHeight"),
-                    text("skillLb", (-20, 0), w=120),
+                    text("skillstrLb", (-50, 12), w=190, pivot="TopLeft"),
+                    node("skillpos", (-10, -60)),
+                    text("skillLb", (40, -24), w=100, pivot="TopLeft"),
+                    text("skilleffectLb", (40, -54), w=100, overflow="ResizeHeight", pivot="TopLeft"),
                 ], False),
             ], False),
             node("contentview", (-230, 170), [grid_view(460, 370, 0)], [node("content", None, [widget(460, 370)])]),
@@ -166,7 +182,8 @@ def ride_awaken_wnd():
             advanceaddbtn("awakebtn", (0, -120), "btn_yellow"),
         ]),
         node("bottom", None, None, [
-            arrow_btn("leftbtn", "btn_arrow_left", (-510, -220)),
+            # The arrows stand beside the strip's view, clear of its end rows.
+            arrow_btn("leftbtn", "btn_arrow_left", (-515, -220)),
             arrow_btn("rightbtn", "btn_arrow_right", (365, -220)),
             node("roleview", (-480, -120), [grid_view(820, 200, 0)], [node("rolegrid", None, [widget(820, 160, 1)])]),
             node("Empty", (-70, -220), [panel(1)], [
@@ -195,11 +212,13 @@ def ride_collect_wnd():
             btn("btn_1"),
             *[btn("btn_%d" % i, (0, -70 - 70 * (i - 2))) for i in range(2, 7)],
         ]),
-        node("BarShowCell", None, [widget(186, 215, 1)], [
+        # The album stands its first column 86 right of the view's left edge, 186 apart: a card
+        # keeps within 86 of its middle across.
+        node("BarShowCell", None, [widget(172, 215, 1)], [
             text("attrLb", (0, -72), w=120),
-            sp("newsp", "newsp", 40, 40, (-70, 85), depth=4),
-            sp("vipsp", "vipsp", 40, 40, (70, 85), depth=4),
-            node("bigbgsp", (0, -72), [widget(186, 70, 2), collider(186, 70)]),
+            sp("newsp", "newsp", 40, 40, (-62, 85), depth=4),
+            sp("vipsp", "vipsp", 40, 40, (62, 85), depth=4),
+            node("bigbgsp", (0, -72), [widget(172, 70, 2), collider(172, 70)]),
             node("RolePos", (0, 35)),
         ], False),
         node("contentnode", None, None, [
@@ -431,34 +450,40 @@ def ride_wnd():
                 text("butttonLb", w=120),
             ]),
         ], False),
+        # A mount's cell in its place of the row (110 wide; the row stands it 102 below the view's
+        # top, which is 160 high): the stars over the frame (the cell lays them from the star
+        # node's x across up to 84), the level plate and the ridden mark on the frame's corners,
+        # and under the frame the advance level and the ride button, inside the place.
         node("RideCell", None, [widget(110, 120)], [
-            node("bgSp", (0, 10), [sprite("touxiangkuang_1", 96, 96, 2), collider(96, 96)], [
+            node("bgSp", (0, 22), [sprite("touxiangkuang_1", 96, 96, 2), collider(96, 96)], [
                 sp("iconSp", "", 86, 86, depth=3),
                 sp("iconeffectsp", "icon_effect_01", 110, 110, active=False, depth=6),
-                sp("tagSp", "qicheng_biaoji", 36, 36, active=False, depth=7),
-                sp("tipsp", "hongdian", 24, 24, active=False, depth=8),
+                sp("tagSp", "qicheng_biaoji", 30, 30, (30, 30), active=False, depth=7),
+                sp("tipsp", "hongdian", 24, 24, (36, -34), active=False, depth=8),
                 sp("selectSp", "xuanzhongkuang", 104, 104, active=False, depth=9),
-                sp("levelbgSp", "dengji_di", 28, 22, None, [lb("levelLb", None, 16, w=120, h=24, depth=8)], depth=7),
+                sp("levelbgSp", "dengji_di", 28, 22, (-30, 34), [lb("levelLb", None, 16, w=28, h=20, depth=8)],
+                   depth=7),
             ]),
-            lb("advanceLb", (0, -40), 18, w=120, h=24, depth=8),
-            node("bottom", (0, -45), [widget(110, 40)], [
-                node("starnode", None, [widget(84, 14)], [sp("star1", "xingxing", 14, 14, depth=8)]),
-                node("goBtn", (40, 0), [sprite("jiugongge_xiaoanniu_lan", 60, 30, 4), ui_button(), collider(60, 30)],
+            lb("advanceLb", (-32, -43), 18, w=40, h=24, depth=8),
+            node("bottom", (0, -43), [widget(110, 30)], [
+                node("starnode", (-35, 131), [widget(84, 14)], [sp("star1", "xingxing", 14, 14, depth=8)]),
+                node("goBtn", (24, 0), [sprite("jiugongge_xiaoanniu_lan", 60, 30, 4), ui_button(), collider(60, 30)],
                     [sp("btnsp", "jiantou", 20, 20, depth=5)]),
             ]),
         ], False),
     ])
 
 
+def step_text(name, pos=None, w=100, **extra):
+    return lb(name, pos, 20, True, w, 24, depth=5, **extra)
+
+
 def rideother_advance():
     return node("RideOtherAdvancePanel", None, [widget(480, 420)], [
         introcebgsp("titlebgsp", (0, 205)),
-        node("AdvanceCell", None, [widget(460, 60)], [
-            lb("advancelevelLb", w=120, h=24, depth=5),
-            lb("advanceeffectLb", (180, 0), w=280, h=24, depth=5, overflow="ResizeHeight"),
-            skillform((320, 0)),
-        ], False),
-        node("contentview", (-230, 180), [widget(460, 370)], [node("content", None, [widget(460, 370)])]),
+        advance_step_row(step_text, step_text),
+        # The step list's view hangs from its top-left corner: 460 by 370 under the title.
+        node("contentview", (-230, 180), [grid_view(460, 370)], [node("content", None, [widget(460, 370)])]),
     ])
 
 
