@@ -380,7 +380,7 @@ def item_sell_wnd():
 
 def new_item_wnd():
     return node("NewItemWnd", None, [widget(1136, 640)], [
-        group("top", (0, 285)),
+        group("top", (0, 280)),
         group("left", (-560, 250), [
             node("tagscroll", None, [grid_view(140, 560, 5)], [
                 node("tagcontent", None, [widget(140, 560)], [tab(i) for i in range(6)]),
@@ -490,7 +490,8 @@ def item_cell():
             lb("advanceLb", (44, 44), depth=6, pivot="TopRight"),
             sp("ridetagsp", "ride_tag", 30, 30, (-34, 34), active=False, depth=5),
         ], False),
-        sp("selectsp", "select_frame", 104, 104, active=False, depth=7),
+        # Lists stand these cells 100 apart: the selection frame keeps within its place.
+        sp("selectsp", "select_frame", 100, 100, active=False, depth=7),
         sp("fragsp", "fragment", 35, 36, (-30, 30), [text("numLb", None, 16)], active=False, depth=5),
         text("nameLb", (0, -64), 22, active=False, color="FFF1DA"),
         lb("countLb", (44, -44), depth=6, pivot="BottomRight", color="FFF1DA", effectStyle="Outline8",
