@@ -173,9 +173,9 @@ def equip_change():
         node("toppanel", None, [panel()], [
             node("bottom", (0, -200), None, [
                 node("bottomtitle", (18, 25), None, [lb("previewLb", None, 22, w=300, h=26)]),
-                node("leftbtn", (-369, -48), [sprite("btn_left", 50, 80, 3), collider(50, 80), ui_button()]),
-                node("rightbtn", (405, -48), [sprite("btn_right", 50, 80, 3), collider(50, 80), ui_button()]),
-                node("preview", (-334, 4), [grid_view(704, 104)], [node("content", None, [widget(2, 2, 1)])]),
+                node("leftbtn", (-367, -48), [sprite("btn_left", 50, 80, 3), collider(50, 80), ui_button()]),
+                node("rightbtn", (403, -48), [sprite("btn_right", 50, 80, 3), collider(50, 80), ui_button()]),
+                node("preview", (-332, 4), [grid_view(700, 104)], [node("content", None, [widget(2, 2, 1)])]),
             ]),
         ]),
         equip_select_cell(),

@@ -56,8 +56,8 @@ def hero_advance_wnd():
     ], active=False)
     return window("HeroAdvanceWnd", [
         # The shared title bar goes here: the title, the close button and the stones and gold held,
-        # its close button inside the screen's top edge.
-        node("top", (0, 288), [widget(1136, 60)]),
+        # the whole bar inside the screen's top edge.
+        node("top", (0, 280), [widget(1136, 60)]),
         node("left", (-280, 60), None, [
             lb("nameLb", (0, 180), 24), lb("advanceLb", (80, 180), 24),
             node("collider", None, [widget(400, 400), collider(400, 400)]),
@@ -114,8 +114,8 @@ def hero_advance_pre_wnd():
 def hero_advance_model_preview_wnd():
     return window("HeroAdvanceModelPreviewWnd", [
         # The shared title bar goes here: the title, the close button and the money and gold held,
-        # its close button inside the screen's top edge.
-        node("TopRight", (0, 288), [widget(1136, 60)]),
+        # the whole bar inside the screen's top edge.
+        node("TopRight", (0, 280), [widget(1136, 60)]),
         # The model's picture below the title bar.
         node("nowTe", (0, -30), [{"type": "UITexture", "depth": 2, "width": 560, "height": 560}, collider(560, 560)]),
     ])

@@ -380,7 +380,7 @@ def item_sell_wnd():
 
 def new_item_wnd():
     return node("NewItemWnd", None, [widget(1136, 640)], [
-        group("top", (0, 285)),
+        group("top", (0, 280)),
         group("left", (-560, 250), [
             node("tagscroll", None, [grid_view(140, 560, 5)], [
                 node("tagcontent", None, [widget(140, 560)], [tab(i) for i in range(6)]),

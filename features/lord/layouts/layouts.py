@@ -50,7 +50,7 @@ def window(name, children, w=1136, h=640):
 
 def top_title(ui_root, three_counters=False):
     """The shared resource bar at the top of a full window: the title bar's own layout, whose close
-    button is the window's, inside the screen's top edge. The title bar has two counters; a window
+    button is the window's, the whole bar inside the screen's top edge. The title bar has two counters; a window
     that shows three balances gets a third slot, "phynode", and its three counters stand one step
     apart ending where the two stood."""
     children = prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab")
@@ -68,7 +68,7 @@ def top_title(ui_root, three_counters=False):
         slots["glodnode"]["position"][0] = credit_x
         third["position"][0] = gold_x
         bar["children"].append(third)
-    return node("toptitle", (0, 288), [widget(1136, 60)], children)
+    return node("toptitle", (0, 280), [widget(1136, 60)], children)
 
 
 # ---------------------------------------------------------------- profile
@@ -258,9 +258,11 @@ def promote_preview_wnd(ui_root):
         # under the title; the grid's content starts at that corner.
         node("left", (-426, 220), [grid_view(252, 480), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(252, 10)]),
+            # A step of the chain in its place (75 high, the list standing it 29 under its place's
+            # top): its name and badge, and the arrow to the next step at the place's foot.
             node("cell", None, [widget(220, 75)], [
                 node("node", None, None, [lb("nameLb", (-20, 0), 22), sp("titlesp", "1zjm_huizhang1", 50, 50, (70, 0))]),
-                sp("rowsp", "zhuangbei_jiantou", 30, 30, (0, -40)),
+                sp("rowsp", "zhuangbei_jiantou", 30, 20, (0, -35)),
             ], active=False),
         ]),
         node("middle", (200, 0), None, [

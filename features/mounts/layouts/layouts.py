@@ -9,11 +9,12 @@ from parts import button, lb, sp
 
 
 def ride_choose_wnd():
-    # The list stands its cells 125 apart across and 123 down: the chosen mark frames the hero
-    # cell within its own place.
+    # The list stands its cells 125 apart across and 123 down, each 81 under its place's top: the
+    # hero cell and the chosen mark framing it stand 20 higher than a cell centred on its row,
+    # within its place.
     cell = node("ChooseRoleCell", None, [widget(125, 123)], [
-        node("rolepos"),
-        node("choosesp", None, [sprite("xuanzhong", 118, 118)], active=False),
+        node("rolepos", (0, 20)),
+        node("choosesp", (0, 20), [sprite("xuanzhong", 118, 118)], active=False),
     ], active=False)
     return node("RideChooseWnd", None, [panel(0), widget(900, 600)], [
         lb("titleLb", (0, 260), 26),
@@ -25,9 +26,11 @@ def ride_choose_wnd():
         node("contentview", (-490, 160), [grid_view(980, 290), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(980, 290)]),
         ]),
+        # With no candidate the tip shows in the list's place and the way to the tavern under the
+        # list's view, clear of its touch area, above the confirm button.
         node("Empty", (0, 15), [panel(3)], [
             lb("emptytipLb", (0, 40), w=500),
-            button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -40), [lb("butttonLb")]),
+            button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -190), [lb("butttonLb")]),
         ], active=False),
         node("commonEmptyLb", (0, 15), [panel(3), label(w=500)], active=False),
         cell,
@@ -186,9 +189,11 @@ def ride_awaken_wnd():
             arrow_btn("leftbtn", "btn_arrow_left", (-515, -220)),
             arrow_btn("rightbtn", "btn_arrow_right", (365, -220)),
             node("roleview", (-480, -120), [grid_view(820, 200, 0)], [node("rolegrid", None, [widget(820, 160, 1)])]),
+            # With no mount to offer the tip shows in the strip's place and the way to the tavern
+            # right of the strip, clear of its touch area.
             node("Empty", (-70, -220), [panel(1)], [
-                text("emptytipLb", (0, 30), w=120),
-                node("goBtn", (0, -45), [sprite("btn_yellow", 100, 60, 2), collider(100, 60), ui_button()], [
+                text("emptytipLb", (0, 30), w=600, overflow="ResizeHeight"),
+                node("goBtn", (545, 0), [sprite("btn_yellow", 100, 60, 2), collider(100, 60), ui_button()], [
                     text("butttonLb", w=120),
                 ]),
             ], False),
@@ -212,25 +217,32 @@ def ride_collect_wnd():
             btn("btn_1"),
             *[btn("btn_%d" % i, (0, -70 - 70 * (i - 2))) for i in range(2, 7)],
         ]),
-        # The album stands its first column 86 right of the view's left edge, 186 apart: a card
-        # keeps within 86 of its middle across.
+        # The album stands its first column 86 right of the view's left edge, 186 apart, and each
+        # row 118 under its place's top, 215 high: a card keeps within 86 of its middle across and
+        # stands 10 higher than a card centred on its row.
         node("BarShowCell", None, [widget(172, 215, 1)], [
-            text("attrLb", (0, -72), w=120),
-            sp("newsp", "newsp", 40, 40, (-62, 85), depth=4),
-            sp("vipsp", "vipsp", 40, 40, (62, 85), depth=4),
-            node("bigbgsp", (0, -72), [widget(172, 70, 2), collider(172, 70)]),
-            node("RolePos", (0, 35)),
+            text("attrLb", (0, -62), w=120),
+            sp("newsp", "newsp", 40, 40, (-62, 95), depth=4),
+            sp("vipsp", "vipsp", 40, 40, (62, 95), depth=4),
+            node("bigbgsp", (0, -62), [widget(172, 70, 2), collider(172, 70)]),
+            node("RolePos", (0, 28)),
         ], False),
         node("contentnode", None, None, [
             node("contentview", (-450, 160), [grid_view(980, 290, 0)], [node("content", None, [widget(100, 60, 2)])]),
+            # The bonus block: its title right-aligned against the rows, which the window lays 234
+            # apart from "attrpos", each its name and its value after it.
             node("top", (40, 240), None, [
-                text("topstrLb", w=120),
+                text("topstrLb", (-360, -20), w=160, pivot="Right"),
                 node("attrpos", (-350, -20)),
-                node("attrgo", None, None, [text("attrstrLb", w=120), text("attrLb", w=120)], False),
+                node("attrgo", None, None, [
+                    text("attrstrLb", w=170, pivot="Left"),
+                    text("attrLb", (174, 0), w=56, pivot="Left"),
+                ], False),
             ]),
+            # The progress: its caption, then the bar with its numbers.
             node("bottom", (40, -220), None, [
-                text("sellstrLb", w=120),
-                node("expParBg", None, None, [
+                text("sellstrLb", (-10, 0), w=120, pivot="Right"),
+                node("expParBg", (60, 0), None, [
                     node("expParFore", None, [component("UIProgressBar")]),
                     text("expLb", w=120),
                 ]),
@@ -394,7 +406,7 @@ def ride_with_role_preview_wnd():
 
 def ride_wnd():
     return node("RideWnd", None, [widget(1280, 720), panel()], [
-        node("top", (0, 285), [widget(1280, 80)]),
+        node("top", (0, 280), [widget(1280, 80)]),
         node("Left", (-330, 30), [widget(480, 520)], [
             node("roleInfo", None, [widget(480, 520)], [
                 node("rolemodel", None, [texture(300, 380, 2), collider(300, 380)]),
@@ -450,12 +462,13 @@ def ride_wnd():
                 text("butttonLb", w=120),
             ]),
         ], False),
-        # A mount's cell in its place of the row (110 wide; the row stands it 102 below the view's
-        # top, which is 160 high): the stars over the frame (the cell lays them from the star
-        # node's x across up to 84), the level plate and the ridden mark on the frame's corners,
-        # and under the frame the advance level and the ride button, inside the place.
+        # A mount's cell in its place of the row (110 wide; the row stands it 60 into its place and
+        # 102 below the view's top, which is 160 high): the stars over the frame (the cell lays
+        # them from the star node's x across up to 84), the level plate and the ridden mark on the
+        # frame's corners, and under the frame the advance level and the ride button, inside the
+        # place, 5 left of the cell's origin.
         node("RideCell", None, [widget(110, 120)], [
-            node("bgSp", (0, 22), [sprite("touxiangkuang_1", 96, 96, 2), collider(96, 96)], [
+            node("bgSp", (-5, 22), [sprite("touxiangkuang_1", 96, 96, 2), collider(96, 96)], [
                 sp("iconSp", "", 86, 86, depth=3),
                 sp("iconeffectsp", "icon_effect_01", 110, 110, active=False, depth=6),
                 sp("tagSp", "qicheng_biaoji", 30, 30, (30, 30), active=False, depth=7),
@@ -464,8 +477,8 @@ def ride_wnd():
                 sp("levelbgSp", "dengji_di", 28, 22, (-30, 34), [lb("levelLb", None, 16, w=28, h=20, depth=8)],
                    depth=7),
             ]),
-            lb("advanceLb", (-32, -43), 18, w=40, h=24, depth=8),
-            node("bottom", (0, -43), [widget(110, 30)], [
+            lb("advanceLb", (-37, -43), 18, w=40, h=24, depth=8),
+            node("bottom", (-5, -43), [widget(110, 30)], [
                 node("starnode", (-35, 131), [widget(84, 14)], [sp("star1", "xingxing", 14, 14, depth=8)]),
                 node("goBtn", (24, 0), [sprite("jiugongge_xiaoanniu_lan", 60, 30, 4), ui_button(), collider(60, 30)],
                     [sp("btnsp", "jiantou", 20, 20, depth=5)]),

@@ -290,6 +290,14 @@ def bar_recycle_wnd():
     ])
 
 
+def bonus_row():
+    """A row of a collection's bonus block: the attribute's name and, after it, its bonus."""
+    return node("attrgo", None, None, [
+        text("attrstrLb", w=170, pivot="Left"),
+        text("attrLb", (174, 0), w=56, pivot="Left"),
+    ], False)
+
+
 def bar_show_wnd():
     return node("BarShowWnd", None, [widget(1280, 720)], [
         node("top", None, None, [
@@ -298,23 +306,26 @@ def bar_show_wnd():
             left_btn("btnClose", (505, 280)),
         ]),
         node("lefttag", None, None, [btn("btn_%d" % i, (-510, 150 - 70 * (i - 1))) for i in range(1, 7)]),
-        # The album stands its first column 86 right of the view's left edge, 186 apart: a card
-        # keeps within 86 of its middle across.
+        # The album stands its first column 86 right of the view's left edge, 186 apart, and each
+        # row 118 under its place's top, 215 high: a card keeps within 86 of its middle across and
+        # stands 10 higher than a card centred on its row.
         node("BarShowCell", None, [widget(172, 215, 1)], [
-            text("attrLb", (0, -72), w=168, overflow="ShrinkContent"),
-            sp("newsp", "newsp", 40, 40, (-62, 85), depth=4),
-            sp("vipsp", "vipsp", 40, 40, (62, 85), depth=4),
-            node("bigbgsp", (0, -72), [widget(172, 70, 2), collider(172, 70)]),
-            node("RolePos", (0, 35)),
+            text("attrLb", (0, -62), w=168, overflow="ShrinkContent"),
+            sp("newsp", "newsp", 40, 40, (-62, 95), depth=4),
+            sp("vipsp", "vipsp", 40, 40, (62, 95), depth=4),
+            node("bigbgsp", (0, -62), [widget(172, 70, 2), collider(172, 70)]),
+            node("RolePos", (0, 28)),
         ], False),
         node("contentnode", None, None, [
             node("contentview", (-440, 150), [grid_view(930, 400, 0)], [
                 node("content", None, [widget(100, 60, 2)]),
             ]),
+            # The bonus block: its title right-aligned against the rows, which the window lays 234
+            # apart from "attrpos", each its name and its value after it.
             node("top", None, None, [
-                text("topstrLb", (-440, 205), w=120),
+                text("topstrLb", (-340, 205), w=160, pivot="Right"),
                 node("attrpos", (-330, 205)),
-                node("attrgo", None, None, [text("attrstrLb", w=120), text("attrLb", w=120)], False),
+                bonus_row(),
             ]),
             node("bottom", None, None, [
                 text("sellstrLb", (-300, -285), w=120),
@@ -329,8 +340,8 @@ def bar_show_wnd():
 
 def bar_te_hui_wnd():
     return node("NewBarDiscountWnd", None, [widget(1280, 720)], [
-        node("TopCenter", (0, 285), [widget(10, 10)]),
-        sp("closebgsp", "guanbidi", 90, 90, (-470, 280), [
+        node("TopCenter", (0, 280), [widget(10, 10)]),
+        sp("closebgsp", "guanbidi", 90, 90, (-470, 275), [
             node("btnClose", None, [sprite("guanbi", 70, 70, 3), collider(70, 70)]),
         ], depth=2),
         node("showBtn", (470, 200), [sprite("anniu", 150, 56, 3), collider(150, 56)], [
