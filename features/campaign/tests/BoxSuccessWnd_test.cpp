@@ -91,7 +91,6 @@ TEST_F(BoxSuccessWndTest, RewardsAreRevealedInTurnAndTheWindowClosesOnlyAfterThe
 // appended, the list ends on the last, and a player's drag brings the first back and then the last.
 TEST_F(BoxSuccessWndTest, RewardsPastTheViewComeIntoViewAsTheyComeAndADragReachesFirstAndLast) {
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     std::vector<qz_net::rw> rewards;
     for (int i = 0; i < 13; ++i) {
         rewards.emplace_back(5 + i, 1 + i);
@@ -379,7 +378,6 @@ TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItCom
 // brings the first group's title back into the view and then the last reward again.
 TEST_F(RewardTipTest, TheTitledWindowsFirstTitleAndLastRewardAreReachedByADrag) {
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     const std::vector<qz_net::rw> seven = itemRewards(7);
     const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven), BoxSuccessTitleData(2, seven),
                                                   BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};

@@ -360,7 +360,6 @@ TEST_F(GuildEscortPanelsTest, TheRecordWindowShowsTheOwnTabFirstClearsTheDotAndS
 // inside their views at every count from one to two rows past what a view holds, as far as the
 // list's drag takes them: the result picture, the line and the watch button of each row.
 TEST_F(GuildEscortPanelsTest, TheRecordsRowsLieInTheirViewsAtEveryCount) {
-    testing::ShippedTexts texts;
     const std::vector<qz_net::display_role> two = {shownRole(8, "Ironhand Bold"), shownRole(9, "Seawolf Grim")};
     for (size_t n = 1; n <= 11; ++n) {
         SCOPED_TRACE(std::to_string(n) + " records");
