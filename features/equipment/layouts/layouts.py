@@ -542,7 +542,9 @@ def equip_source():
 
 def gem_stonecell():
     return node("GemStonecell", None, None, [
-        node("itempos", (0, -4), [widget(2, 2, 1)]),
+        # The stone's item cell is drawn to the hole's frame, so that a row of holes keeps within
+        # its places.
+        node("itempos", (0, -4), [widget(2, 2, 1)], scale=(0.875, 0.875, 1)),
         node("inlaybgsp", (0, -4), [sprite("dakongsuoding", 84, 84, 2), collider(84, 84)]),
         sp("iconsp", "touming", 70, 70, (0, -4), active=False, depth=3),
         sp("addsp", "add", 40, 40, (0, -4), depth=5),
