@@ -65,6 +65,7 @@ constexpr int32_t SERVERS = 40;
 constexpr int32_t FIRST_GROUP_SERVERS = 16;
 constexpr int32_t SERVERS_A_GROUP = 3;
 constexpr int32_t BOARD_QUESTS = 12;
+constexpr int32_t OWN_QUESTS = 2;
 constexpr int32_t CONTENT_QUEST = 1; // the content's quest of the board
 // A hero's record: its kind (2, a hero beside the lord), level and prototype; the content's hero
 // and the ids the heroes are given.
@@ -473,6 +474,16 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 offer.state = 2;
                 offer.leftsec = 600 * i;
                 w.board.push_back(offer);
+            }
+            // The player runs two of them, which the main screen's quest tip names in turn.
+            for (int32_t i = 1; i <= OWN_QUESTS; ++i) {
+                qz_net::q own;
+                own.questid = 6000 + i;
+                own.protoid = CONTENT_QUEST;
+                own.ownerid = w.roleId;
+                own.state = 2;
+                own.leftsec = 3600 * i;
+                w.own.push_back(own);
             }
         });
     }
