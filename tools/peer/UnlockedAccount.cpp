@@ -468,22 +468,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     if (auto* quests = families.find<QuestAnswers>(); quests && filled) {
         quests->with([](PeerQuestWorld& w) {
             for (int32_t i = 1; i <= BOARD_QUESTS; ++i) {
-                qz_net::q offer;
-                offer.questid = 5000 + i;
-                offer.protoid = CONTENT_QUEST;
-                offer.state = 2;
-                offer.leftsec = 600 * i;
-                w.board.push_back(offer);
+                w.board.emplace_back(5000 + i, CONTENT_QUEST, 0, "", 600 * i, 2, std::vector<int32_t>{});
             }
             // The player runs two of them, which the main screen's quest tip names in turn.
             for (int32_t i = 1; i <= OWN_QUESTS; ++i) {
-                qz_net::q own;
-                own.questid = 6000 + i;
-                own.protoid = CONTENT_QUEST;
-                own.ownerid = w.roleId;
-                own.state = 2;
-                own.leftsec = 3600 * i;
-                w.own.push_back(own);
+                w.own.emplace_back(6000 + i, CONTENT_QUEST, w.roleId, "", 3600 * i, 2, std::vector<int32_t>{});
             }
         });
     }
