@@ -128,7 +128,8 @@ std::string ConfigFileParser::getValue(const std::string& section, const std::st
     }
     std::string v = (*s)->getValue(key);
     if (section == AppConfig::SECTION_MESSAGE && AppConfig::Language == ELanguage::AR && !v.empty()) {
-        return Services<ConfigServices>::call("Arabic shaping", &ConfigServices::shapeArabic, v);
+        // Before the shaping step is installed a message reads as written rather than not at all.
+        return Services<ConfigServices>::callOr("Arabic shaping", &ConfigServices::shapeArabic, v, v);
     }
     return v;
 }

@@ -1,6 +1,7 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/testing/CoreFixture.h"
+#include "engine/testing/SourcePaths.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -118,6 +119,27 @@ TEST_F(ConfigTest, MessagesAreShapedOnlyInArabic) {
     EXPECT_EQ(parser.getValue("MESSAGE", "OK"), "00k");
     parser.deleteSection("MESSAGE");
     EXPECT_FALSE(parser.hasSection("MESSAGE"));
+}
+
+// The shipped Arabic messages read before the language services install their shaping: each reads
+// as written, never as nothing.
+TEST_F(ConfigTest, ArabicMessagesReadAsWrittenWhileNoShapingIsInstalled) {
+    Services<ConfigServices>::reset();
+    ASSERT_TRUE(parser.parseWithFilePath(kt::testing::contentDir() + "/config_extend_ar.ini"));
+    const std::vector<std::string> keys = parser.getKeys("MESSAGE");
+    ASSERT_FALSE(keys.empty());
+    std::vector<std::string> written; // as the file has them, read in English
+    for (const std::string& key : keys) {
+        written.push_back(parser.getValue("MESSAGE", key));
+        ASSERT_FALSE(written.back().empty()) << key;
+    }
+    AppConfig::Language = ELanguage::AR;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(parser.getValue("MESSAGE", keys[i]), written[i]) << keys[i];
+    }
+    // Once installed, the shaping takes over.
+    Services<ConfigServices>::get().shapeArabic = [](const std::string& s) { return "<" + s + ">"; };
+    EXPECT_EQ(parser.getValue("MESSAGE", keys.front()), "<" + written.front() + ">");
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(LinksTest, TheServiceDecidesWhatOpensAndItsParameterIsEncoded) {
     }
 }
 
-TEST_F(LinksTest, AFailingServiceIsAskedOnTheNextHostAfterALongerPauseEachTimeAndThenGivenUp) {
+TEST_F(LinksTest, AFailingServiceIsAskedOnTheNextHostAfterALongerPauseEachTimeThenTheStorePageOpensWithoutIt) {
     config("CONFIG_OF_MARKET_URL = https://a.test/m?g=1;\n");
     fake->fail("https://a.test/m*", "connection refused");
     fake->fail("https://b.test/m*", "connection refused");
@@ -165,21 +165,56 @@ TEST_F(LinksTest, AFailingServiceIsAskedOnTheNextHostAfterALongerPauseEachTimeAn
         EXPECT_TRUE(told.empty()) << "nothing is known while tries are left";
     }
     frames(5, 100);
-    // The tries are spent: one answer, nothing opened, and no request after it.
-    EXPECT_EQ(told, std::vector<bool>{false});
+    // The tries are spent: the store page opens as it does without a service, told once, and no
+    // request follows.
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_EQ(Application::lastOpenedUrl(), "https://play.test/app");
     frames(600, 100);
-    EXPECT_EQ(told, std::vector<bool>{false});
+    EXPECT_EQ(told, std::vector<bool>{true});
     const std::vector<std::string> seen = requested();
     ASSERT_EQ(seen.size(), static_cast<size_t>(policy.attempts));
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].rfind(i % 2 == 0 ? "https://a.test/" : "https://b.test/", 0), 0u) << seen[i];
     }
-    EXPECT_EQ(Application::lastOpenedUrl(), "");
-    EXPECT_NE(logText().find(fmt::format("market link: the service did not answer in {} tries (connection refused)",
+    EXPECT_NE(logText().find(fmt::format("market link: the service did not answer in {} tries (connection refused); "
+                                         "opening the store page directly",
                                          policy.attempts)),
               std::string::npos)
         << logText();
     EXPECT_EQ(kt::WWWLoader::Instance()->inFlight(), 0u);
+
+    // On a store build the store app opens it.
+    googlePlay = true;
+    Application::reset();
+    told.clear();
+    UtilsGame::openMarket("https://play.test/app", [&](bool opened) { told.push_back(opened); });
+    frames(300, 100);
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_EQ(activityCalls, 1);
+    EXPECT_EQ(Application::lastOpenedUrl(), "");
+    googlePlay = false;
+
+    // A link that is no store or web page of the package's opens nothing, and says so.
+    told.clear();
+    UtilsGame::openMarket("https://elsewhere.test/app", [&](bool opened) { told.push_back(opened); });
+    frames(300, 100);
+    EXPECT_EQ(told, std::vector<bool>{false});
+    EXPECT_EQ(Application::lastOpenedUrl(), "");
+
+    // Without a link of its own the ask names the service's own address: only the store app opens
+    // the store page then, never the address that did not answer.
+    for (bool store : {false, true}) {
+        googlePlay = store;
+        activityCalls = 0;
+        told.clear();
+        UtilsGame::openMarket([&](bool opened) { told.push_back(opened); });
+        frames(300, 100);
+        EXPECT_EQ(told, std::vector<bool>{store}) << "store build " << store;
+        EXPECT_EQ(activityCalls, store ? 1 : 0);
+        EXPECT_EQ(Application::lastOpenedUrl(), "");
+    }
+    googlePlay = false;
+    told = {false};
 
     // The next ask starts on the host after the last one asked.
     fake->respondText("https://a.test/m*", R"j({"type":2,"url":"https://y.test/"})j");

@@ -172,10 +172,11 @@ public:
     static std::string allowedLinkHosts();
 
     // Whether a store page opened, told exactly once: at once, when the market-link service
-    // answers, or (false) once its tries are spent.
+    // answers, or once its tries are spent and the store page was opened without it.
     using MarketOpened = std::function<void(bool opened)>;
     // The market-link service's tries: each on the host after the last one asked, after a pause
-    // that doubles; a failing service is given up on rather than asked without end.
+    // that doubles; a failing service is given up on rather than asked without end, and the store
+    // page opens as it does without a service.
     static inline RetryPolicy marketRetry{4, 1.0f, 8.0f};
 
     static void openFacebookFunsUrl();

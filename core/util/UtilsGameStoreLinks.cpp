@@ -110,6 +110,35 @@ std::optional<int64_t> replyType(const engine::JsonValue& v) {
     return std::nullopt;
 }
 
+// On a store build without the other payments, the store app opens the game's page; false when it
+// is no such build or the app cannot (said in the log, with whether the link is opened instead).
+bool openStoreApp(bool linkNext) {
+    using S = UtilsGame::StoreLinkServices;
+    bool googlePlay = false;
+    if (!UtilsGame::isMycardSupport() && !UtilsGame::isBluePaySupport()) {
+        try {
+            googlePlay = Services<S>::call("distribution channel", &S::isGooglePlayChannel);
+        } catch (const std::exception& e) {
+            LoggerHelper::Except(e, "distribution channel");
+        }
+    }
+    if (!googlePlay) {
+        return false;
+    }
+    std::string why = "no activity";
+    if (Services<S>::has(&S::openMarketActivity)) {
+        try {
+            Services<S>::call("store app", &S::openMarketActivity);
+            return true;
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+    }
+    LoggerHelper::Warning("store page: the store app cannot open it (" + why + ")" +
+                          (linkNext ? ", using the link" : "; nothing is opened"));
+    return false;
+}
+
 // Whether the reply opened a page. A reply of any kind is the service's answer: one that cannot be
 // read opens nothing and is not asked again.
 bool onMarketReply(const std::shared_ptr<engine::WWW>& www) {
@@ -226,38 +255,24 @@ void UtilsGame::openMarket(const std::string& url, MarketOpened opened) {
             }
         },
         [url](const Retry<bool>::Try& attempt) { askMarketService(url, attempt); },
-        [opened](RetryEnd<bool> end) {
-            if (!end) {
-                LoggerHelper::ErrorF("market link: the service did not answer in {} tries ({}); nothing is opened",
-                                     end.tries, end.failure);
+        [url, opened](RetryEnd<bool> end) {
+            if (end) {
+                tell(opened, *end.value);
+                return;
             }
-            tell(opened, end && *end.value);
+            // The store page is still the player's way to the game: without the service's word the
+            // link opens as it does when there is no service. A link that is the service's own
+            // address leads only to the store app, not to the service that did not answer.
+            const bool ownAddress = url == setting("CONFIG_OF_MARKET_URL");
+            LoggerHelper::WarningF("market link: the service did not answer in {} tries ({}); opening the store "
+                                   "page directly",
+                                   end.tries, end.failure);
+            tell(opened, ownAddress ? openStoreApp(false) : UtilsGame::openMarketCore(url));
         });
 }
 
 bool UtilsGame::openMarketCore(const std::string& url) {
-    bool googlePlay = false;
-    if (!isMycardSupport() && !isBluePaySupport()) {
-        try {
-            googlePlay = Services<UtilsGame::StoreLinkServices>::call("distribution channel",
-                                                                      &StoreLinkServices::isGooglePlayChannel);
-        } catch (const std::exception& e) {
-            LoggerHelper::Except(e, "distribution channel");
-        }
-    }
-    if (googlePlay) {
-        std::string why = "no activity";
-        if (Services<UtilsGame::StoreLinkServices>::has(&StoreLinkServices::openMarketActivity)) {
-            try {
-                Services<UtilsGame::StoreLinkServices>::call("store app", &StoreLinkServices::openMarketActivity);
-                return true;
-            } catch (const std::exception& e) {
-                why = e.what();
-            }
-        }
-        LoggerHelper::Warning("store page: the store app cannot open it (" + why + "), using the link");
-    }
-    return openLink(url);
+    return openStoreApp(true) || openLink(url);
 }
 
 bool UtilsGame::isMycardSupport() {

@@ -134,15 +134,13 @@ void CampListPanel::init() {
         LoggerHelper::Error("CampListPanel: the layout has no list or no row; no camp is listed");
         return;
     }
-    // The rows stand at the middle of the 450-wide view, under the title's columns: a row centred
-    // further right would lie past the view's edge, where it can be neither seen nor touched.
     auto* grid = addGrid(content, cellTmpl,
                          {.direction = QVGridList::ScrollDirection::VERTICAL,
                           .cellW = 420,
                           .cellH = 60,
                           .colNum = 1,
                           .rowNum = 1,
-                          .startX = 225,
+                          .startX = 557,
                           .startY = -125,
                           .riskDis = -10,
                           .totaladd = false});

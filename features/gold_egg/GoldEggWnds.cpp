@@ -95,6 +95,21 @@ bool isArabic() {
     return GameLanguageManager::Instance().isArabic();
 }
 
+// Where a row of reward slots stands, from where its first icon's left edge should be.
+float slotsFrom(GameObject* row, float left) {
+    const auto* icon = widget::spriteAt(row, "reward1/ressp");
+    return left + (icon ? static_cast<float>(icon->width()) / 2.0f : 0.0f);
+}
+
+// A node's x in an ancestor's space (the rules' content), its parents' offsets added.
+float xIn(const GameObject* node, const GameObject* ancestor) {
+    float x = 0.0f;
+    for (const GameObject* g = node; g && g != ancestor; g = g->parent()) {
+        x += g->transform()->localPosition().x;
+    }
+    return x;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- smash button
@@ -773,10 +788,14 @@ void GoldEggExplainRewardCell::setData(int32_t rewardId) {
     if (!is_init) {
         is_init = true;
         if (isArabic()) {
-            if (GameObject* lb = widget::childAt(gameObject(), "rankLb")) {
-                Vector3 p = lb->transform()->localPosition();
-                p.x = 250.0f;
-                lb->transform()->setLocalPosition(p);
+            // Mirrored in its band: the rank ends at the band's right edge, its slots start at the
+            // left one.
+            auto* band = gameObject()->findComponent<engine::ui::UIWidget>();
+            if (auto* lb = widget::labelAt(gameObject(), "rankLb")) {
+                UIUtils::ChangeLbToRight(lb);
+                Vector3 p = lb->gameObject()->transform()->localPosition();
+                p.x = band ? static_cast<float>(band->width()) : p.x;
+                lb->gameObject()->transform()->setLocalPosition(p);
             }
         }
     }
@@ -802,7 +821,8 @@ void GoldEggExplainRewardCell::updateUI() {
         if (GameObject* node = widget::childAt(go, "rewardnode")) {
             const Vector3 at = label->gameObject()->transform()->localPosition();
             Vector3 p = node->transform()->localPosition();
-            node->transform()->setLocalPosition({at.x + static_cast<float>(label->width()) + 40.0f, p.y, 0.0f});
+            const float x = isArabic() ? slotsFrom(node, 0.0f) : at.x + static_cast<float>(label->width()) + 40.0f;
+            node->transform()->setLocalPosition({x, p.y, 0.0f});
         }
     }
     fillGoldEggRewardSlots(widget::childAt(go, "rewardnode"), pairsOf(row->rewards));
@@ -832,22 +852,28 @@ void GoldEggExplainWnd::init() {
     if (!isArabic()) {
         return;
     }
-    auto right = [&](std::string_view path, std::optional<float> x, bool relayout = false) {
+    // Mirrored inside the view: a line that starts some way in from the view's left edge ends as
+    // far in from its right one; the own reward's slots start where the lines did.
+    GameObject* content = widget::childAt(go, "contentview/content");
+    const float viewW = m_grid ? m_grid->m_width : 0.0f;
+    const float margin = xIn(widget::childAt(go, std::string(c) + "rankcaptionLb"), content);
+    auto right = [&](std::string_view path, bool relayout = false) {
         auto* lb = widget::labelAt(go, std::string(c) + std::string(path));
         if (!lb) {
             return;
         }
+        // Where the line starts, before its pivot goes right (the label keeps its place then).
+        const float from = xIn(lb->gameObject(), content);
         UIUtils::ChangeLbToRight(lb);
         if (relayout) {
             lb->processText();
         }
-        if (x) {
-            Vector3 p = lb->gameObject()->transform()->localPosition();
-            lb->gameObject()->transform()->setLocalPosition({*x, p.y, p.z});
-        }
+        const Vector3 p = lb->gameObject()->transform()->localPosition();
+        lb->gameObject()->transform()->setLocalPosition(
+            {p.x + viewW - from - xIn(lb->gameObject(), content), p.y, p.z});
     };
-    right("rankcaptionLb", 660.0f);
-    right("rewardcaptionLb", 660.0f, true);
+    right("rankcaptionLb");
+    right("rewardcaptionLb", true);
     if (auto* caption = widget::labelAt(go, std::string(c) + "rewardcaptionLb")) {
         const Vector3 at = caption->gameObject()->transform()->localPosition();
         if (auto* none = widget::labelAt(go, std::string(c) + "norewardLb")) {
@@ -859,16 +885,13 @@ void GoldEggExplainWnd::init() {
     }
     if (GameObject* own = widget::childAt(go, std::string(c) + "selfreward")) {
         Vector3 p = own->transform()->localPosition();
-        own->transform()->setLocalPosition({-100.0f, p.y, p.z});
+        own->transform()->setLocalPosition({slotsFrom(own, margin), p.y, p.z});
     }
     if (auto* ex = widget::labelAt(go, std::string(c) + "explainLb")) {
         ex->setAlignment(engine::ui::UILabel::Alignment::Right);
     }
-    right("rankreward/captionLb", 660.0f);
-    if (GameObject* count = widget::childAt(go, std::string(c) + "countLb")) {
-        Vector3 p = count->transform()->localPosition();
-        count->transform()->setLocalPosition({500.0f, p.y, 0.0f});
-    }
+    right("rankreward/captionLb");
+    right("countLb");
 }
 
 void GoldEggExplainWnd::setData(int32_t rankvalue) {

@@ -12,14 +12,14 @@
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
-
-#include <algorithm>
 
 namespace kt {
 
@@ -46,17 +46,34 @@ void GuildBossSwapCell::SetItemCellGo(engine::GameObject* itemCell, std::functio
     templateCame();
 }
 
-void GuildBossSwapCell::SetData(const GuildBossSwapData& data) {
-    m_data = data;
+void GuildBossSwapCell::SetData(const GridData& data) {
+    auto entry = data.as<GuildBossSwapData>();
+    if (!entry) {
+        LoggerHelper::Error("guild boss sweep: an entry was given no result; it is left as it was");
+        return;
+    }
+    // The same entry given again (the list laid anew) keeps its animation where it is.
+    if (entry == m_entry) {
+        return;
+    }
+    m_entry = entry;
+    m_data = *entry;
     init();
     dataCame();
 }
 
-int32_t GuildBossSwapCell::GetContentHeight() const {
+int GuildBossSwapCell::GetContentHeight() {
     if (!m_data) {
         return 0;
     }
     return m_data->index < 0 ? FINISH_HEIGHT : RESULT_HEIGHT;
+}
+
+GridDataId GuildBossSwapCell::GetDataId() {
+    if (!m_data) {
+        return {};
+    }
+    return int64_t{m_data->index};
 }
 
 void GuildBossSwapCell::drawWhenReady() {
@@ -172,14 +189,44 @@ void GuildBossSwapWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("FIELD_REWARD_SWAP_TITLE_STR"));
-    widget::show(widget::childAt(go, "GuildBossSwapCell"), false);
-    if (engine::GameObject* content = widget::childAt(go, "list/content")) {
-        m_contentY = content->transform()->localPosition().y;
-    }
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_SWAP_WND_NAME, CloseSound::Back);
     if (engine::GameObject* quick = widget::childAt(go, "quickArea")) {
         widget::onClick(quick, this, [](GuildBossSwapWnd& s) { s.onQuickShow(); });
     }
+    initList();
+}
+
+void GuildBossSwapWnd::initList() {
+    engine::GameObject* go = gameObject();
+    QVGridList* grid = addGrid(widget::childAt(go, "list/content"), widget::childAt(go, "GuildBossSwapCell"),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 220,
+                                .cellH = 175,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = 312,
+                                .startY = -63,
+                                .riskDis = -5,
+                                .changePageDis = 150,
+                                .irregularity = true,
+                                .dampen = GridSetup::Dampen{15.0f, 100.0f, 60.0f}});
+    if (!grid) {
+        LoggerHelper::Error("guild boss sweep: the layout has no list or no entry template; the results are not shown");
+        return;
+    }
+    engine::Ref<GuildBossSwapWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo || !self) {
+            return;
+        }
+        cellGo->GetOrAddComponent<GuildBossSwapCell>()->SetItemCellGo(self->m_itemcellgo.get(), [self] {
+            if (self) {
+                self->addNextCell();
+            }
+        });
+    });
+    grid->init();
+    m_grid = grid;
 }
 
 void GuildBossSwapWnd::setData(engine::GameObject* itemCell,
@@ -191,34 +238,29 @@ void GuildBossSwapWnd::setData(engine::GameObject* itemCell,
     m_itemcellgo = itemCell;
     m_data = *msg;
     init();
+    // A second sweep shown in the same window starts from an empty list.
+    m_entries.clear();
+    p_cells.clear();
+    if (m_grid) {
+        m_grid->SetData(GridDataList{});
+    }
+    m_quick = false;
+    m_isfinish = false;
     widget::show(widget::childAt(gameObject(), "blockArea"), true);
     m_index = 0;
     addNextCell();
 }
 
-GuildBossSwapCell* GuildBossSwapWnd::append(GuildBossSwapData data) {
-    engine::GameObject* root = gameObject();
-    engine::GameObject* content = widget::childAt(root, "list/content");
-    engine::GameObject* tmpl = widget::childAt(root, "GuildBossSwapCell");
-    engine::GameObject* parent = content ? content : root;
-    engine::GameObject* go = tmpl ? engine::Instantiate(tmpl, parent) : engine::GameObject::Create("cell", parent);
-    go->SetActive(true);
-    auto* cell = go->GetOrAddComponent<GuildBossSwapCell>();
-    engine::Ref<GuildBossSwapWnd> self(this);
-    cell->SetItemCellGo(m_itemcellgo.get(), [self] {
-        if (self) {
-            self->addNextCell();
-        }
-    });
-    cell->SetData(data);
-    go->transform()->setLocalPosition({0.0f, -m_nextY, 0.0f});
-    m_nextY += static_cast<float>(cell->GetContentHeight());
-    p_cells.emplace_back(cell);
-    // The list follows its newest entry once the entries outgrow the view.
-    p_scroll = std::max(0.0f, m_nextY - VIEW_HEIGHT);
-    if (content) {
-        const engine::Vector3 p = content->transform()->localPosition();
-        content->transform()->setLocalPosition({p.x, m_contentY + p_scroll, p.z});
+GuildBossSwapCell* GuildBossSwapWnd::append(GuildBossSwapData data, bool follow) {
+    if (!m_grid) {
+        return nullptr;
+    }
+    auto entry = std::make_shared<GuildBossSwapData>(std::move(data));
+    m_entries.push_back(entry);
+    m_grid->AddData(GridData(entry), follow);
+    auto* cell = dynamic_cast<GuildBossSwapCell*>(m_grid->GetCellByIndex(static_cast<int>(m_entries.size()) - 1));
+    if (cell) {
+        p_cells.emplace_back(cell);
     }
     return cell;
 }
@@ -231,7 +273,11 @@ void GuildBossSwapWnd::addNextCell() {
         stopPlay();
         return;
     }
-    append(GuildBossSwapData{m_index, m_data.results[static_cast<size_t>(m_index)]});
+    append(GuildBossSwapData{m_index, m_data.results[static_cast<size_t>(m_index)]}, false);
+    // The list follows the newest result with a small overshoot (it clamps the page itself).
+    if (m_grid) {
+        m_grid->TweentoPage(m_index, 0.15f, true, 0.1f, 5.0f);
+    }
     ++m_index;
 }
 
@@ -242,7 +288,7 @@ void GuildBossSwapWnd::stopPlay() {
 }
 
 void GuildBossSwapWnd::addFinishCell() {
-    append(GuildBossSwapData{-1, std::nullopt});
+    append(GuildBossSwapData{-1, std::nullopt}, true);
     widget::show(widget::childAt(gameObject(), "blockArea"), false);
 }
 
@@ -254,7 +300,7 @@ void GuildBossSwapWnd::onQuickShow() {
     m_quick = true;
     m_isfinish = true;
     for (; m_index < static_cast<int32_t>(m_data.results.size()); ++m_index) {
-        append(GuildBossSwapData{m_index, m_data.results[static_cast<size_t>(m_index)]});
+        append(GuildBossSwapData{m_index, m_data.results[static_cast<size_t>(m_index)]}, false);
     }
     addFinishCell();
 }

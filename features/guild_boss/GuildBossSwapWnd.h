@@ -1,15 +1,17 @@
 #pragma once
-// The results of a boss sweep, played out one after another: each fight's entry is added, its
-// background pops in and its rewards come one by one; after the last a closing entry follows with
-// a sound. A tap on the quick area shows everything at once; a tap after the end closes the window.
-#include "core/KetravoBehaviour.h"
+// The results of a boss sweep, played out one after another in a scrolling list: each fight's
+// entry is added, its background pops in and its rewards come one by one; after the last a closing
+// entry follows with a sound. A tap on the quick area shows everything at once; a tap after the end
+// closes the window. Once the entries have all come the player drags the list back to any of them.
 #include "engine/Ref.h"
 #include "protocol/guild_boss.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/DrawsWhenReady.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,8 +23,10 @@ struct GuildBossSwapData {
     std::optional<qz_net::g_b_sweep_result> swapresult;
 };
 
+class QVGridList;
+
 // Draws once both its window's reward icon template and its entry have come.
-class GuildBossSwapCell : public KetravoBehaviour, public DrawsWhenReady {
+class GuildBossSwapCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr float STEP_SEC = 0.15f;
     static constexpr int32_t innerwidth = 160;
@@ -31,12 +35,16 @@ public:
     std::string_view typeName() const override { return "GuildBossSwapCell"; }
 
     void SetItemCellGo(engine::GameObject* itemCell, std::function<void()> endCall);
-    void SetData(const GuildBossSwapData& data);
-    int32_t GetContentHeight() const;
-    int32_t GetDataId() const { return m_data ? m_data->index : -1; }
+    // The entry, a GuildBossSwapData; another kind is refused with a log line.
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_entry); }
+    // The list stacks its entries by these heights: 0 before data, the closing entry's or a result's.
+    int GetContentHeight() override;
+    GridDataId GetDataId() override;
     void Update() override;
 
     std::optional<GuildBossSwapData> m_data;
+    std::shared_ptr<GuildBossSwapData> m_entry;
     int32_t rewardnum = 0;
     int32_t rewardaddnum = 0;
     int32_t m_step = -1;
@@ -68,17 +76,16 @@ public:
     bool m_quick = false;
     bool m_isfinish = false;
     std::vector<engine::Ref<GuildBossSwapCell>> p_cells;
-    // How far the list is scrolled to keep the newest entry in view (list units).
-    float p_scroll = 0.0f;
-    static constexpr float VIEW_HEIGHT = 440.0f;
+    engine::Ref<QVGridList> m_grid;
 
 private:
     void init();
-    GuildBossSwapCell* append(GuildBossSwapData data);
+    void initList();
+    // Adds an entry to the list, the list moving to it or not; its cell, when the list made one.
+    GuildBossSwapCell* append(GuildBossSwapData data, bool follow);
 
     engine::Ref<engine::GameObject> m_itemcellgo;
-    float m_nextY = 0.0f;
-    float m_contentY = 0.0f;
+    std::vector<std::shared_ptr<GuildBossSwapData>> m_entries;
     bool m_isinit = false;
 };
 

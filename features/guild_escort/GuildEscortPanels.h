@@ -184,6 +184,7 @@ public:
     std::string_view typeName() const override { return "GuildEscortMyRecortPanel"; }
     void setData(const std::vector<qz_net::g_c_role_record>& records);
     size_t rowCount() const { return m_rowCount; }
+    QVGridList* grid() const { return m_grid.get(); }
 
 private:
     engine::Ref<QVGridList> m_grid;
@@ -196,6 +197,7 @@ public:
     std::string_view typeName() const override { return "GuildEscortGuildRecordPanel"; }
     void setData(const std::vector<qz_net::g_c_guild_record>& records);
     size_t rowCount() const { return m_rowCount; }
+    QVGridList* grid() const { return m_grid.get(); }
 
 private:
     engine::Ref<QVGridList> m_grid;

@@ -7,6 +7,7 @@
 #include "defs/BuildingDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/mainui/HudUtil.h"
@@ -18,8 +19,12 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace kt {
 
@@ -332,6 +337,17 @@ void TopTitle::setResType(int32_t onetype, int32_t twotype, int32_t threetype, b
         return;
     }
     auto typeAt = [this](size_t i) { return i < m_showresIds.size() ? m_showresIds[i] : 0; };
+    const std::pair<GameObject*, const char*> slots[] = {{credit, "creditnode"}, {gold, "glodnode"}, {phy, "phynode"}};
+    for (size_t i = 0; i < std::size(slots); ++i) {
+        // A layout with fewer slots than the types it is given does not show the others; the log
+        // says which, since nothing on the screen does.
+        if (!slots[i].first && typeAt(i) != 0) {
+            LoggerHelper::Info(fmt::format("title bar {}: no slot {} for resource type {}; it is not shown",
+                                           engine::ui::PlayerTap::pathOf(m_transform.get()), slots[i].second,
+                                           typeAt(i)),
+                               false);
+        }
+    }
     giveSlot(credit, typeAt(0), 0);
     giveSlot(gold, typeAt(1), edgeAdd);
     giveSlot(phy, typeAt(2), edgeAdd);

@@ -45,14 +45,15 @@ void RideCell::init() {
         glow->SetActive(false);
     }
     m_starsps.build(root, "bottom/starnode/star1");
+    // A drag that starts on the cell, its ride button included, scrolls the row.
+    QVGridList* row = p_parent ? p_parent->m_grid.get() : nullptr;
     if (m_portrait.frame) {
-        // A drag that starts on the cell scrolls the row.
         widget::onRowClick(
-            m_portrait.frame->gameObject(), this, [](RideCell& s) { s.OnChooseCell(true); },
-            p_parent ? p_parent->m_grid.get() : nullptr);
+            m_portrait.frame->gameObject(), this, [](RideCell& s) { s.OnChooseCell(true); }, row);
     }
     if (m_goBtn) {
-        widget::onClick(m_goBtn->gameObject(), this, [](RideCell& s) { s.onClickRide(); });
+        widget::onRowClick(
+            m_goBtn->gameObject(), this, [](RideCell& s) { s.onClickRide(); }, row);
     }
     is_init = true;
 }

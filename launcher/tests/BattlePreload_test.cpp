@@ -1,9 +1,10 @@
 // A battle loads what it will show before its fight starts: the battle wiring over the real asset
 // pipeline (the shipped content's effects, models and sounds, loaded loose, blank where the
 // content has none), the pooled effects, the model cache and the sound cache. The battle is the
-// shipped tables' with a summoning and a transforming skill added; its units carry the content's
-// flying, burning and sheep-curse skills, and its defence has a second wave with a model and a
-// skill of its own.
+// shipped tables' with a summoning and a transforming skill added (the content has neither); its
+// units carry the content's flying, burning and sheep-curse skills, and its defence has a second
+// wave with a model and a skill of its own. The summoned wolf joins in the middle of the fight
+// with a howl of its own, which no unit of the battle's teams has.
 #include "battle/core/BattleTables.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
@@ -37,13 +38,15 @@ namespace {
 using Statu = BattleMgrStatu;
 
 // The effects the battle's skills show: 1 the hits, the arrows' flight and the stun's display;
-// 2001 to 2003 the fire bolt's flight, chant and burn, which only the second wave's leader casts.
-const std::vector<int32_t> PRELOADED_EFFECTS = {1, 2001, 2002, 2003};
+// 2001 to 2003 the fire bolt's flight, chant and burn, which only the second wave's leader casts;
+// 100006 and 100007 the birth and the end of a summon, and 100010 the summoned wolf's howl.
+const std::vector<int32_t> PRELOADED_EFFECTS = {1, 2001, 2002, 2003, 100006, 100007, 100010};
 // The sheep of the curse, the summoned wolf, the shape a unit is turned into, the second wave's
 // leader; none of them is a model of the first wave.
 const std::multiset<int32_t> PRELOADED_MODELS = {301, 3, 4, 2};
-// The stunning volley's cast (not in the content: it loads silent), the fire bolt's hit and chant.
-const std::vector<std::string> PRELOADED_SOUNDS = {"skill_volley", "fire_hit", "fire_sing"};
+// The stunning volley's cast and the wolf's howl (not in the content: they load silent), the fire
+// bolt's hit and chant.
+const std::vector<std::string> PRELOADED_SOUNDS = {"skill_volley", "wolf_howl", "fire_hit", "fire_sing"};
 
 struct SilentPlate final : World::BaseCreatureHead {
     void updatePos() override {}

@@ -8,8 +8,10 @@
 #include "core/assets/AssetManager.h"
 #include "core/road/RoadReport.h"
 #include "core/util/TimeUtils.h"
+#include "core/util/UtilsGame.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "launcher/GameLauncher.h"
@@ -614,6 +616,79 @@ TEST_F(VersionWindowTest, ANewerApplicationIsSentToTheStoreAndNoManifestIsTouche
     EXPECT_TRUE(launcher()->isAlertShow());
     EXPECT_FALSE(std::filesystem::exists(FileUtils::getSaveFilePath() + "files.xml"));
     EXPECT_EQ(state(), LauncherState::EVersionUpdate);
+}
+
+// The forced update's store dialog, its "Update" answered by a player's tap, with the package's
+// market-link service down: the store page of the new package opens without the service's word,
+// and a page that cannot open brings the dialog back, over the text that the new version is in the
+// store, instead of leaving the player with nothing.
+class StoreDialogTest : public VersionWindowTest {
+protected:
+    void TearDown() override {
+        VersionManager::targetDescriptor = m_descriptor;
+        VersionWindowTest::TearDown();
+    }
+    void reachStoreDialog(const std::string& packageUrl) {
+        VersionManager::targetDescriptor =
+            "big_version=2.0.0.1;small_version=1596183335;download_url=" + packageUrl + ";";
+        configure("CONFIG_OF_MARKET_URL = https://m.test/link?g=1;\n");
+        packageFile("config_extend_en.ini", "[MESSAGE]\nVERSION_MSG_ENTER_GAME_STORE_UPDATE_GAME = In the store;\n"
+                                            "VERSION_MSG_UPDATE_GAME_DIALOG_MESSAGE = Update now?;\n");
+        packageFile("version.txt", "2.0.0.0");
+        web->fail("https://m.test/*", "connection refused");
+        boot();
+        ASSERT_TRUE(runUntil([] {
+            return VersionManager::hasInstance() &&
+                   VersionManager::Instance().state() == VersionUpState::ENTER_GAME_STONE_UPDATE_GAME;
+        }));
+        frame();
+        ASSERT_TRUE(launcher()->isAlertShow());
+    }
+    // The player's tap on the dialog's "Update", through the interface camera's hit test.
+    void tapUpdate() {
+        engine::GameObject* update = loadScreen("Alert/cancelBtn");
+        ASSERT_TRUE(update);
+        engine::ui::PlayerTap finger(1);
+        ASSERT_TRUE(finger.begin(update)) << finger.missed();
+        frame();
+        finger.end();
+        frame();
+    }
+    std::string alertShown() {
+        engine::GameObject* go = loadScreen("Alert/Label");
+        auto* label = go ? go->findComponent<engine::ui::UILabel>() : nullptr;
+        return label && launcher()->isAlertShow() ? label->text() : "<no alert>";
+    }
+
+private:
+    std::string m_descriptor = VersionManager::targetDescriptor;
+};
+
+TEST_F(StoreDialogTest, WithTheMarketServiceDownTheStorePageOpensWithoutIt) {
+    reachStoreDialog("market://details?id=com.ketravo.game");
+    tapUpdate();
+    EXPECT_FALSE(launcher()->isAlertShow());
+    frames(300, 100); // the service's tries and their pauses
+    const std::vector<std::string> asked = requested();
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                            [](const std::string& u) { return u.starts_with("https://m.test/"); }),
+              UtilsGame::marketRetry.attempts);
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "market://details?id=com.ketravo.game");
+    EXPECT_FALSE(launcher()->isAlertShow());
+}
+
+TEST_F(StoreDialogTest, AStorePageThatCannotOpenAsksThePlayerAgain) {
+    reachStoreDialog("javascript:alert(1)");
+    tapUpdate();
+    frames(300, 100);
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "");
+    EXPECT_EQ(alertShown(), "Update now?") << "the dialog comes back";
+    EXPECT_EQ(loadText(), "In the store");
+    EXPECT_NE(logText().find("the store page of the new package did not open"), std::string::npos);
+    // The player may try again.
+    tapUpdate();
+    frames(300, 100);
+    EXPECT_EQ(alertShown(), "Update now?");
 }
 
 TEST_F(VersionWindowTest, AnOlderApplicationWaitsAndStartsTheCheckOverEveryMinute) {

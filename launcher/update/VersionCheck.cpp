@@ -375,8 +375,17 @@ bool VersionManager::clean_files() {
     return true;
 }
 
-void VersionManager::downloadNewPacket() {
-    UtilsGame::openMarket(m_newVersion.newPacketUrl());
+void VersionManager::downloadNewPacket(std::function<void()> notOpened) {
+    UtilsGame::openMarket(m_newVersion.newPacketUrl(), [notOpened = std::move(notOpened)](bool opened) {
+        if (opened) {
+            return;
+        }
+        LoggerHelper::Error("version check: the store page of the new package did not open; the player is asked "
+                            "again");
+        if (notOpened) {
+            notOpened();
+        }
+    });
 }
 
 } // namespace kt

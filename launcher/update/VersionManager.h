@@ -103,7 +103,9 @@ public:
     void runVersionUp();
     void runDownLoadVersion();
     void compareLocalVersion();
-    void downloadNewPacket();
+    // Opens the store page of the new package; `notOpened` runs when no page opened, so the player
+    // is asked again instead of being left with nothing.
+    void downloadNewPacket(std::function<void()> notOpened = {});
     std::string getNewSmallVersionStr() const { return m_newVersion.smallVersion(); }
     void versionUpFinish(bool canPlay, bool isUpdate, VersionUpState state);
     void onVersionUpFailOp(bool isUpdate, VersionUpState state);

@@ -290,12 +290,19 @@ void VersionUpdateWnd::showDownloadNewPacketDialog() {
         [self] {
             if (auto* w = self.get()) {
                 bool waited = false;
-                w->StartCoroutine([waited]() mutable {
+                w->StartCoroutine([waited, self]() mutable {
                     if (!waited) {
                         waited = true;
                         return engine::Yield::waitSeconds(0.1);
                     }
-                    VersionManager::Instance().downloadNewPacket();
+                    // The store is the only way on: when its page does not open, the question
+                    // comes again and the player may try again or quit.
+                    VersionManager::Instance().downloadNewPacket([self] {
+                        if (auto* again = self.get()) {
+                            again->setLabelText("VERSION_MSG_ENTER_GAME_STORE_UPDATE_GAME");
+                            again->showDownloadNewPacketDialog();
+                        }
+                    });
                     return engine::Yield::done();
                 });
             }

@@ -61,13 +61,16 @@ void QVDragScrollView::onTouchMove() {
     if (!canSend()) {
         return;
     }
-    engine::Vector2 delta = m_callPos - m_lastCallPos;
+    const engine::Vector2 delta = m_callPos - m_lastCallPos;
     m_lastCallPos = m_callPos;
     m_lastCallTime = now();
     if (scrollView) {
-        scrollView->Drag(delta);
+        // The list moves in its parent's space, which a layout may scale: it follows the finger
+        // there, so what lies under the finger stays under it.
+        scrollView->Drag(moveIn(scrollView->transform()->parent(), delta));
     } else {
-        m_scrollView->drag(delta);
+        // The toolkit's scroll view takes the move in screen pixels.
+        m_scrollView->drag(delta * m_ScaleRate);
     }
 }
 

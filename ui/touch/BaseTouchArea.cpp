@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/ui/TouchInput.h"
 #include "engine/ui/UIProps.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "ui/windows/UIServices.h"
 
@@ -203,6 +204,26 @@ void BaseTouchArea::setTouchIgnor(bool isIgnor) {
 
 Vector2 BaseTouchArea::touch2LocalPos(Vector2 touchPos) const {
     return touchPos * (1.0f / m_ScaleRate);
+}
+
+Vector2 BaseTouchArea::moveIn(const engine::Transform* space, Vector2 move) const {
+    const engine::ui::UIRoot* root = engine::ui::UIRoot::findFor(gameObject());
+    if (!space || !root) {
+        return move;
+    }
+    // Back to pixels and into the interface root's units (a screen taller than the design's makes
+    // the interface more than 640 units high), then down through the scales of the nodes between
+    // the root and the space. An unscaled space takes the move as it is.
+    Vector2 scale{m_ScaleRate * root->pixelSizeAdjustment(), m_ScaleRate * root->pixelSizeAdjustment()};
+    for (const engine::Transform* t = space; t && t != root->transform(); t = t->parent()) {
+        const engine::Vector3 s = t->localScale();
+        // A node scaled to nothing shows nothing to follow.
+        if (s.x == 0.0f || s.y == 0.0f) {
+            return {};
+        }
+        scale = {scale.x / s.x, scale.y / s.y};
+    }
+    return {move.x * scale.x, move.y * scale.y};
 }
 
 void BaseTouchArea::loadProperties(const engine::JsonValue& p) {

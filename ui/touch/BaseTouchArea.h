@@ -31,6 +31,10 @@ public:
     // True drops a touch in progress without onTouchEnd and ignores touches until switched off.
     void setTouchIgnor(bool isIgnor);
     engine::Vector2 touch2LocalPos(engine::Vector2 touchPos) const;
+    // A move of the finger in the units the hooks get, as the same move in the space of `space`
+    // (a node's own units, however its parents scale it); the move itself without a space or an
+    // interface root.
+    engine::Vector2 moveIn(const engine::Transform* space, engine::Vector2 move) const;
 
     bool isFire() const { return m_isFire; }
     bool isMulti() const { return m_isMulti; }

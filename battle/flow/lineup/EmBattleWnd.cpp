@@ -336,9 +336,8 @@ void EmBattleWnd::updateSkillUI(const qz_net::slot_skill& slotskill, int32_t ski
     if (!learned) {
         return;
     }
-    if (slotskill.skillid != 0) {
-        learned->updateIsEquip(slotskill);
-    }
+    // Both ways: an equip marks the learned skill, a take-out clears its mark at once.
+    learned->updateIsEquip(slotskill);
     EmBattleSkillCell* slot = slotCell(slotskill.slot);
     if (!slot) {
         LoggerHelper::Error("------updateSkillUI--- noslotcell");

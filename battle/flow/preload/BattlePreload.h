@@ -3,7 +3,9 @@
 // loads, so that nothing of it loads in the middle of the fight: the skills of every unit of the
 // first wave as the battle built them (their effects, projectiles, sounds, and the creatures they
 // summon or turn units into), and the skills and models of the units of later waves, which the
-// battle builds only when their wave comes. Passive skills show nothing of their own.
+// battle builds only when their wave comes. A creature a skill summons joins in the middle of the
+// fight: its birth, its end and its own skills load ahead with its model. Passive skills show
+// nothing of their own.
 #include "protocol/records.h"
 
 #include <cstdint>
@@ -23,7 +25,7 @@ void queueBattlePreload(const BattleCore& core, PreloadManager& preload);
 void preLoadUnInFirstWaveTeamRes(const qz_net::team_bdata& team, const BattleTables& tables, PreloadManager& preload);
 
 // The active skills of a unit the battle has not built: the normal attack and every skill whose
-// skill row is active, each set up with the unit's skill additions.
+// skill row is active, each set up with the unit's skill additions, and what they summon.
 void preLoadSkillRes(int32_t mainSkillid, const std::vector<int32_t>& skillids, const std::vector<int32_t>& skilladds,
                      const BattleTables& tables, PreloadManager& preload);
 

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kt {
 
@@ -276,14 +277,31 @@ void MultiBattleWnd::Update() {
     m_changedIndex.clear();
 }
 
-float MultiBattleWnd::teamPercent(const std::vector<World::BaseDataPtr>& units) {
-    int64_t hp = 0;
-    int64_t hpMax = 0;
+MultiBattleWnd::TeamHpShare MultiBattleWnd::teamShare(const std::vector<World::BaseDataPtr>& units) {
+    // Sums of 64-bit attributes, kept whole in 128 bits.
+    __int128 hp = 0;
+    __int128 hpMax = 0;
     for (const auto& u : units) {
         hp += u->getValueInt64(AttrKeyDefine::ATTR_HP);
         hpMax += u->getValueInt64(AttrKeyDefine::ATTR_HPMAX);
     }
-    return hpMax == 0 ? 0.0f : static_cast<float>(hp) / static_cast<float>(hpMax);
+    if (hpMax == 0) {
+        return {};
+    }
+    if (hpMax < 0) {
+        hp = -hp;
+        hpMax = -hpMax;
+    }
+    // hp * 100 / hpMax rounded up: the quotient, one more for a positive remainder.
+    const __int128 scaled = hp * 100;
+    __int128 percent = scaled / hpMax;
+    if (scaled % hpMax > 0) {
+        ++percent;
+    }
+    constexpr __int128 most = std::numeric_limits<int64_t>::max();
+    constexpr __int128 least = std::numeric_limits<int64_t>::min();
+    return {static_cast<float>(static_cast<double>(hp) / static_cast<double>(hpMax)),
+            static_cast<int64_t>(std::clamp(percent, least, most))};
 }
 
 void MultiBattleWnd::refreshTeam(int32_t teamIndex) {
@@ -298,12 +316,12 @@ void MultiBattleWnd::refreshTeam(int32_t teamIndex) {
             units.push_back(u.data);
         }
     }
-    const float percent = teamPercent(units);
+    const TeamHpShare share = teamShare(units);
     if (UIProgressBar* bar = show->bar.get()) {
-        bar->setValue(percent);
+        bar->setValue(share.fraction);
     }
     if (UILabel* lb = show->label.get()) {
-        lb->setText(fmt::format("{}%", static_cast<int64_t>(std::ceil(percent * 100.0f))));
+        lb->setText(fmt::format("{}%", share.percent));
     }
 }
 

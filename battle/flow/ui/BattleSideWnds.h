@@ -106,8 +106,14 @@ public:
     // A team that went offline is not drawn as such.
     void setTeamIsOffLine(int32_t /*teamIndex*/) {}
 
-    // The percentage of a team now, as its label shows it.
-    static float teamPercent(const std::vector<World::BaseDataPtr>& units);
+    // A team's HP now: the bar's fill (HP over maximum HP) and the label's whole percent, that
+    // ratio times 100 rounded up, both 0 for a maximum of 0. The percent is worked out in whole
+    // numbers, so that a team at exactly 15 % shows 15.
+    struct TeamHpShare {
+        float fraction = 0.0f;
+        int64_t percent = 0;
+    };
+    static TeamHpShare teamShare(const std::vector<World::BaseDataPtr>& units);
     const TeamShow* teamShow(int32_t teamIndex) const { return m_teamHpPars.find(teamIndex); }
 
 private:

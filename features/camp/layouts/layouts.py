@@ -4,32 +4,51 @@ window and the supplement and supply windows. Written by tools/layouts/make_layo
 """
 
 from prefab import collider, grid_view, label, node, sprite, widget
-from parts import button, labelled, lb, sp, window
+from parts import button, labelled, lb, shifted, sp, window
 
 
 def tab(name, pos):
     return labelled(name, "jiugongge_touming_di", 160, 60, pos, [sp("iconsp", "tab_icon", 40, 40, (-50, 0))])
 
 
+# A camp's row hangs from its point 557 in from the view's left edge and 125 below its band's top
+# (60 a band): its parts sit that much the other way, so the row fills its band in the middle of
+# the 450-wide view, its columns under the title's.
+CAMP_ROW_SHIFT = (225 - 557, 125 - 30)
+# Each column's middle and width in the row (420 wide) and under the title: a text shrinks to its
+# column, so a long camp name, a king's name or "unknown" never runs into the next column or over
+# the king's name or the button, which ends inside the row.
+CAMP_COLUMNS = {"rank": (-194, 24), "flag": (-164, 32), "name": (-96, 96), "king": (4, 96), "medal": (80, 48),
+                "city": (126, 40), "btn": (180, 60)}
+
+
+def column_lb(name, column, size=20, h=30, **extra):
+    x, w = CAMP_COLUMNS[column]
+    return node(name, (x, 0), [label(size=size, w=w, h=h, overflow="ShrinkContent", **extra)])
+
+
 def camp_cell():
-    return node("CampCell", None, [widget(420, 60)], [
+    flag_x, flag_w = CAMP_COLUMNS["flag"]
+    king_x, king_w = CAMP_COLUMNS["king"]
+    btn_x, btn_w = CAMP_COLUMNS["btn"]
+    return node("CampCell", None, [widget(420, 60)], shifted(CAMP_ROW_SHIFT, [
         sp("othersp", "jiugongge_xuanfudi", 420, 60),
         sp("selfsp", "self_mark", 420, 60, active=False),
-        lb("rankLb", (-180, 0)),
-        sp("flagbgsp", "flag_bg", 40, 40, (-140, 0)),
-        lb("nameLb", (-100, 0)),
-        node("kingLb", (0, 0), [label(size=20), collider(120, 30)]),
-        lb("medalLb", (90, 0), 18),
-        lb("cityLb", (140, 0), 18),
-        labelled("btn", "btn_check", 80, 40, (190, 0)),
-    ], active=False)
+        column_lb("rankLb", "rank"),
+        sp("flagbgsp", "flag_bg", flag_w, flag_w, (flag_x, 0)),
+        column_lb("nameLb", "name"),
+        node("kingLb", (king_x, 0), [label(size=20, w=king_w, h=30, overflow="ShrinkContent"), collider(king_w, 30)]),
+        column_lb("medalLb", "medal", 18),
+        column_lb("cityLb", "city", 18),
+        button("btn", "btn_check", btn_w, 40, (btn_x, 0), [lb("btnLb", None, 18, w=btn_w - 8, h=30, overflow="ShrinkContent")]),
+    ]), active=False)
 
 
 def list_panel():
     return node("CampListPanel", None, None, [
         node("TitleNode", (0, 200), None, [
-            lb("rankstrLb", (-180, 0)), lb("namestrLb", (-100, 0)), lb("kingstrLb", (0, 0)),
-            lb("honorstrLb", (90, 0)), lb("owncitystrLb", (140, 0)),
+            column_lb("rankstrLb", "rank"), column_lb("namestrLb", "name"), column_lb("kingstrLb", "king"),
+            column_lb("honorstrLb", "medal"), column_lb("owncitystrLb", "city"),
         ]),
         # The list's view hangs from its top-left corner: centred above the action button.
         node("contentview", (-225, 165), [grid_view(450, 290)], [node("content", None, [widget(10, 10)])]),

@@ -96,7 +96,7 @@ def slg_form():
 
 def charge_wnd(vip_page=None):
     return node("ChargeWnd", None, [panel(0), widget(1136, 640)], [
-        # The resource bar stands at the top left, clear of the title.
+        # The counters stand at the top left, clear of the centred title and the close button.
         node("top", (-300, 290)),
         lb("titleLb", (0, 290), 26),
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
@@ -164,7 +164,7 @@ def limit_page():
 def new_limit_charge_wnd():
     return node("NewLimitChargeWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 290), None, [
-            # The resource bar stands at the top left, clear of the title.
+            # The counters stand at the top left, clear of the centred title.
             node("titleform", (-300, 0)),
             lb("titleLb", (0, 0), 26),
             button("closeBtn", "btn_close", 60, 60, (530, 0)),

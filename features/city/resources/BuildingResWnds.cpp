@@ -71,6 +71,11 @@ void BuildingWarehouseCell::SetData(const GridData& data) {
         m_totaltitleLb = widget::labelAt(root, "titleLb");
         m_resSp = UIUtils::componentAt<engine::ui::UISprite>(root, "amount/resSp");
         m_amountLb = widget::labelAt(root, "amount/amountLb");
+        // The row shares its template with the resource rows: a storage row is a title and an
+        // amount, with neither their hint nor their output bar.
+        widget::show(root->findChild("hintLb"), false);
+        widget::show(root->findChild("bar"), false);
+        widget::show(root->findChild("amount"), true);
         is_init = true;
     }
     widget::setText(m_totaltitleLb.get(), lan("BUILDING_WAREHOUSE_TOTAL_STR", {ItemUtil::getItemName(m_restype)}));

@@ -15,6 +15,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/campaign/RewardWndSources.h"
@@ -26,6 +27,7 @@
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -525,23 +527,59 @@ TEST_F(GoldEggWndTest, ATakenGiftsRewardsRevealOneByOneAndItsClosingAnnouncesThe
     EXPECT_EQ(gifts.m_rewardtipwnd->gift().p_gift_id, 12);
 }
 
-TEST_F(GoldEggWndTest, UnderArabicTheRulesAreMirrored) {
+// The rules in either direction, with the package's texts: every line, slot and band lies inside
+// the view; under Arabic the captions end as far in from the view's right edge as they start from
+// its left one in the other languages, and the slots stand left of their captions and ranks.
+TEST_F(GoldEggWndTest, TheRulesLieInsideTheirViewAndAreMirroredUnderArabic) {
     const ELanguage before = GameLanguageManager::Instance().Lan();
-    GameLanguageManager::Instance().setLan(ELanguage::AR);
-    state(1, 3, 0, 12);
-    const bool opened = openWnd(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{7}}) != nullptr;
-    GoldEggExplainWnd* w = egg().m_explainwnd.get();
-    if (opened && w) {
+    // The language goes back whatever the checks find.
+    struct LanguageBack {
+        ELanguage lan;
+        ~LanguageBack() { GameLanguageManager::Instance().setLan(lan); }
+    } back{before};
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "Arabic" : "left to right");
+        GameLanguageManager::Instance().setLan(arabic ? ELanguage::AR : before);
+        state(1, 3, 0, 12);
+        const bool opened = openWnd(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{7}}) != nullptr;
+        GoldEggExplainWnd* w = egg().m_explainwnd.get();
+        ASSERT_TRUE(opened && w) << "the rules did not open";
+        frames(2);
         engine::GameObject* content = w->gameObject()->findChild("contentview/content");
-        EXPECT_FLOAT_EQ(content->findChild("rankcaptionLb")->transform()->localPosition().x, 660.0f);
-        EXPECT_FLOAT_EQ(content->findChild("selfreward")->transform()->localPosition().x, -100.0f);
-        EXPECT_FLOAT_EQ(content->findChild("countLb")->transform()->localPosition().x, 500.0f);
+        engine::GameObject* view = w->gameObject()->findChild("contentview");
+        ASSERT_TRUE(content && view);
+        for (const std::string& fault : testing::partsPastTheViewsSides(content)) {
+            ADD_FAILURE() << fault;
+        }
+        const float viewW = testing::boxOf(view->findComponent<engine::ui::UIPanel>()->worldCorners(), *view).x1;
+        auto box = [&](engine::GameObject* go) { return testing::drawnBox(go, *view).value_or(testing::Box{}); };
+        const testing::Box caption = box(content->findChild("rankcaptionLb"));
+        const testing::Box reward = box(content->findChild("rewardcaptionLb"));
+        const testing::Box own = box(content->findChild("selfreward"));
         ASSERT_EQ(w->bands().size(), 2u);
+        const testing::Box rank = box(w->bands()[1]->gameObject()->findChild("rankLb"));
+        const testing::Box slots = box(w->bands()[1]->gameObject()->findChild("rewardnode"));
+        const auto close = [&] {
+            Global::use<PopWindowManager>().hide(W::GOLDEGG_EXPLAIN_WND_NAME, {});
+            frames(2);
+        };
+        if (!arabic) {
+            EXPECT_NEAR(caption.x0, 10.0f, 0.5f);
+            EXPECT_GT(own.x0, reward.x1) << "the own reward follows its caption";
+            EXPECT_GT(slots.x0, rank.x1) << "a band's slots follow its rank";
+            close();
+            continue;
+        }
+        for (const char* path : {"rankcaptionLb", "rewardcaptionLb", "rankreward/captionLb", "countLb"}) {
+            EXPECT_NEAR(box(content->findChild(path)).x1, viewW - 10.0f, 0.5f) << path;
+        }
+        EXPECT_NEAR(own.x0, 10.0f, 0.5f) << "the own reward's slots start where the lines do";
+        EXPECT_LT(own.x1, reward.x0);
         EXPECT_EQ(text(w->bands()[1]->gameObject(), "rankLb"), ": 10-4");
-        EXPECT_FLOAT_EQ(w->bands()[1]->gameObject()->findChild("rankLb")->transform()->localPosition().x, 250.0f);
+        EXPECT_NEAR(rank.x1, viewW - 10.0f, 0.5f);
+        EXPECT_LT(slots.x1, rank.x0) << "a band's slots stand left of its rank";
+        close();
     }
-    GameLanguageManager::Instance().setLan(before);
-    ASSERT_TRUE(opened && w);
 }
 
 TEST_F(GoldEggWndTest, TheRewardWindowsCloseOnlyWhenTheirButtonIsReleased) {

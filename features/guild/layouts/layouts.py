@@ -85,10 +85,14 @@ def guild_row(name, extra, rank=True):
 
 
 def join_cell():
-    return guild_row("JoinCell", [
+    # The list stands each row 88 below its place's top, its places 136 high: the row's parts sit
+    # 20 higher than a row centred in its place, so the notice strip stays inside the row's place.
+    row = guild_row("JoinCell", [
         sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)]),
         button("applybtn", "btn_apply", 90, 50, (165, -20), [lb("btnLb")]),
     ])
+    shifted((0, 88 - 136 // 2), row["children"])
+    return row
 
 
 def invite_cell():
@@ -489,13 +493,16 @@ def appoint_wnd():
 
 
 def change_pos_wnd():
-    slot = node("ChangeposCell", None, [widget(143, 80)], [
+    # A place hangs from its point 15 in from its own left edge and 145 below the view's top: its
+    # parts sit right of the point, round the middle of the place's first 133 units, so the first
+    # lies in the view and the last shows whole where the list stops, 10 short of its end.
+    slot = node("ChangeposCell", None, [widget(143, 80)], shifted((52, 0), [
         node("headpos", (0, 60)),
-        sp("bgSp", "guild_pos_slot", 140, 200),
+        sp("bgSp", "guild_pos_slot", 130, 200),
         lb("emptyLb", (0, 60), 18),
         lb("constrLb", (-40, -20), 16), lb("conLb", (30, -20), 16),
         button("actionbtn", "btn_yellow", 120, 48, (0, -70), [lb("btnLb")]),
-    ], active=False)
+    ]), active=False)
     return window("GuildChangePositionWnd", [
         lb("titleLb", (0, 240), 28),
         button("btnClose", "btn_close", 64, 64, (300, 240)),
@@ -506,7 +513,9 @@ def change_pos_wnd():
             lb("curstrLb", (-260, 120)), lb("curLb", (-150, 120)),
             lb("nextstrLb", (20, 120)), lb("nextLb", (130, 120)),
             lb("rolesstrLb", (-260, 80)),
-            scroll(clip=(340, 340)),
+            # The places' view hangs from its top-left corner below the holders' caption: the
+            # heads and frames of the places lie under it, never over the position lines.
+            node("contentview", (-170, 62), [grid_view(340, 340)], [node("content", None, [widget(10, 10)])]),
         ]),
         slot,
     ])

@@ -14,7 +14,8 @@ def icon(name, spr, w, h, pos=None, children=None):
 
 
 def damage_cell(i):
-    return node("cell%d" % i, (0, 60 - 50 * i), [widget(300, 46)], [
+    # The three rows run down from under the caption and end above the own rank's line.
+    return node("cell%d" % i, (0, 110 - 50 * i), [widget(300, 46)], [
         lb("nameLb", (-80, 0), 18),
         lb("damageLb", (90, 0), 18),
     ])
@@ -174,13 +175,16 @@ def guild_boss_damage_rank_wnd():
 
 
 def swap_cell():
-    return node("GuildBossSwapCell", None, [widget(600, 170)], [
+    # A row hangs from its point 312 in from the view's left edge and 63 below the top of its band:
+    # a result's band reaches 63 above that point and 112 below it, the closing entry's 187 below.
+    # Four rewards, 160 apart, fit the background and the view.
+    return node("GuildBossSwapCell", None, [widget(600, 175)], [
         node("reward", None, None, [
-            lb("titleLb", (0, 60), 20),
-            lb("damageLb", (0, 30), 18),
-            sp("bgSp", "swap_bg", 560, 110, (0, -40), [node("rewardPos", (-240, 0))]),
+            lb("titleLb", (0, 46), 20),
+            lb("damageLb", (0, 15), 18),
+            sp("bgSp", "swap_bg", 560, 110, (0, -55), [node("rewardPos", (-240, 0))]),
         ]),
-        node("finish", None, None, [
+        node("finish", (0, -62), None, [
             sp("lightSp", "swap_light", 300, 120),
             lb("finishLb", None, 24),
         ], active=False),
@@ -194,11 +198,13 @@ def guild_boss_swap_wnd():
         node("quickArea", (0, -260), [widget(700, 40), collider(700, 40)]),
         button("closeBtn", "btn_close", 60, 60, (320, 250)),
         lb("titleLb", (0, 250), 26),
-        node("list", (0, -20), [panel(2, clip=(640, 440))], [node("content", (0, 200))]),
-        node("blockArea", (0, -20), [widget(640, 440), collider(640, 440)]),
+        # The list's view hangs from its top-left corner under the title, as wide on each side of
+        # the rows as they hang in from its left edge. The blocking area lies over it in a panel of
+        # its own, above the list's, so the list is not dragged while the results still come.
+        node("list", (-312, 210), [grid_view(624, 450)], [node("content")]),
+        node("blockArea", (0, -15), [panel(3), widget(624, 450, 5), collider(624, 450)]),
         swap_cell(),
     ])
-
 
 
 def battle_ui_wnd():

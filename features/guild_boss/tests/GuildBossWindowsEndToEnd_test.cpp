@@ -104,9 +104,9 @@ TEST_F(GuildBossWindowsEndToEndTest, ABossIsSweptFiveTimesAndTheDamageRankingSho
     ASSERT_TRUE(runUntil([&] { return swap.m_isfinish; }, 20000)) << trace();
     ASSERT_EQ(swap.p_cells.size(), 6u);
     for (int32_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(swap.p_cells[static_cast<size_t>(i)]->GetDataId(), i);
+        EXPECT_EQ(swap.p_cells[static_cast<size_t>(i)]->GetDataId(), GridDataId(int64_t{i}));
     }
-    EXPECT_EQ(swap.p_cells[5]->GetDataId(), -1);
+    EXPECT_EQ(swap.p_cells[5]->GetDataId(), GridDataId(int64_t{-1}));
     ASSERT_TRUE(runUntil([&] { return stamina() == staminaBefore - 25 && money() == moneyBefore + 125; })) << trace();
     // Finished: the quick area closes it.
     tap(widget::childAt(swap.gameObject(), "quickArea"));

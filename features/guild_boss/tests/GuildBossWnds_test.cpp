@@ -23,6 +23,8 @@
 #include "features/items/BaseItem.h"
 #include "features/player/MainCharManager.h"
 #include "ui/fly/FlyWordHooks.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +93,7 @@ TEST_F(GuildBossWndsTest, TheBossWindowShowsLevelBonusCostRewardsAndTheHighestDa
         engine::GameObject* go = w->gameObject();
         EXPECT_EQ(text(go, "hpLb"), c.hp) << "level " << c.level;
         EXPECT_EQ(text(go, "titleLb"), "Ogre");
-        EXPECT_EQ(text(go, "topTipLb"), "GUILDBOSS_LANGUAGE_INFO_TOP_TIP_STR(7)");
+        EXPECT_EQ(text(go, "topTipLb"), "Each boss level adds 7% health.");
         EXPECT_EQ(text(go, "costLb"), "5");
         EXPECT_EQ(text(go, "highLb"), "4321");
         // Two hit rewards of three places; two kill rewards side by side.
@@ -112,7 +114,7 @@ TEST_F(GuildBossWndsTest, ALockedBossCannotBeChallengedAndTooLittleStaminaOpensT
     ASSERT_TRUE(locked);
     engine::GameObject* btn = widget::childAt(locked->gameObject(), "challengeBtn");
     EXPECT_FALSE(btn->GetComponent<engine::ui::BoxCollider>()->enabled());
-    EXPECT_EQ(text(locked->gameObject(), "challengeBtn/btnLb"), "EMBATTLE_LANGUAGE_NOT_LOCK");
+    EXPECT_EQ(text(locked->gameObject(), "challengeBtn/btnLb"), "Locked");
     Global::use<PopWindowManager>().hide(W::GUILDBOSS_INFO_WND_NAME, {});
     frames(3);
 
@@ -120,7 +122,7 @@ TEST_F(GuildBossWndsTest, ALockedBossCannotBeChallengedAndTooLittleStaminaOpensT
     ASSERT_TRUE(w);
     btn = widget::childAt(w->gameObject(), "challengeBtn");
     EXPECT_TRUE(btn->GetComponent<engine::ui::BoxCollider>()->enabled());
-    EXPECT_EQ(text(w->gameObject(), "challengeBtn/btnLb"), "Common_Fight_Str");
+    EXPECT_EQ(text(w->gameObject(), "challengeBtn/btnLb"), "Fight");
     setStamina(4);
     click(btn);
     EXPECT_EQ(staminaAsked, 1);
@@ -228,7 +230,7 @@ TEST_F(GuildBossWndsTest, TheDamageRankingListsEveryPlayerWithThePlacesRewards) 
     GuildBossDamegeRankCell* first = byPlace.at(1);
     EXPECT_TRUE(shown(first->gameObject(), "rankSp"));
     EXPECT_EQ(text(first->gameObject(), "nameLb"), "A");
-    EXPECT_EQ(text(first->gameObject(), "levelLb"), "Common_LevelSymbol_Str(20)");
+    EXPECT_EQ(text(first->gameObject(), "levelLb"), " Lv.20");
     EXPECT_EQ(text(first->gameObject(), "damageLb"), "50");
     ASSERT_TRUE(first->roleCell());
     // Three rewards for two places: two shown.
@@ -250,7 +252,7 @@ TEST_F(GuildBossWndsTest, AnEmptyDamageRankingShowsTheEmptyTextAndTheUnrankedPla
     GuildBossDamageRankWnd* w = Global::use<GuildBossManager>().m_damagerankwnd.get();
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w->gameObject(), "emptyLb"));
-    EXPECT_EQ(text(w->gameObject(), "myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
+    EXPECT_EQ(text(w->gameObject(), "myRankLb"), "Unranked");
 }
 
 TEST_F(GuildBossWndsTest, AnOpenDamageRankingRedrawsFromTheManagerThatHoldsTheDataNow) {
@@ -298,7 +300,7 @@ protected:
     static std::vector<int32_t> order(GuildBossSwapWnd* w) {
         std::vector<int32_t> out;
         for (const auto& c : w->p_cells) {
-            out.push_back(c->GetDataId());
+            out.push_back(c->m_data ? c->m_data->index : -2);
         }
         return out;
     }
@@ -307,6 +309,14 @@ protected:
             frame(20);
         }
     }
+    // Runs frames until the list has stopped moving.
+    void settle(GuildBossSwapWnd* w) {
+        for (int i = 0; i < 200 && w->m_grid && (w->m_grid->isTweening() || w->m_grid->isCoasting()); ++i) {
+            frame(20);
+        }
+        frames(3, 20);
+    }
+    static engine::GameObject* listOf(GuildBossSwapWnd* w) { return widget::childAt(w->gameObject(), "list"); }
 };
 
 TEST_F(GuildBossSwapTest, FiveResultsComeInOrderThenTheClosingEntryWithItsSound) {
@@ -315,8 +325,8 @@ TEST_F(GuildBossSwapTest, FiveResultsComeInOrderThenTheClosingEntryWithItsSound)
     EXPECT_EQ(order(w), (std::vector<int32_t>{0}));
     EXPECT_TRUE(shown(w->gameObject(), "blockArea"));
     GuildBossSwapCell* first = w->p_cells[0].get();
-    EXPECT_EQ(text(first->gameObject(), "reward/titleLb"), "GUILDBOSS_LANGUAGE_SWAP_INDEX_STR(1)");
-    EXPECT_EQ(text(first->gameObject(), "reward/damageLb"), "GUILDBOSS_LANGUAGE_SWAP_DAMAGE_STR(100)");
+    EXPECT_EQ(text(first->gameObject(), "reward/titleLb"), "Battle 1");
+    EXPECT_EQ(text(first->gameObject(), "reward/damageLb"), "Damage: 100");
     EXPECT_FALSE(shown(first->gameObject(), "reward/bgSp")) << "the background pops in after a moment";
     playOut(w);
     EXPECT_EQ(order(w), (std::vector<int32_t>{0, 1, 2, 3, 4, -1}));
@@ -331,9 +341,31 @@ TEST_F(GuildBossSwapTest, FiveResultsComeInOrderThenTheClosingEntryWithItsSound)
     EXPECT_FALSE(shown(w->p_cells[5]->gameObject(), "reward"));
     EXPECT_EQ(w->p_cells[5]->GetContentHeight(), 250);
     // Five results and the closing entry outgrow the view: the list follows the last.
-    EXPECT_FLOAT_EQ(w->p_scroll, 5 * 175.0f + 250.0f - GuildBossSwapWnd::VIEW_HEIGHT);
+    settle(w);
+    EXPECT_EQ(testing::partsOutsideView(w->p_cells[5]->gameObject(), *listOf(w)), std::vector<std::string>{});
     frames(50, 20);
     EXPECT_EQ(w->p_cells.size(), 6u);
+}
+
+// The list rests on the closing entry once all have come; a player's drag down the list brings the
+// first result back into the view, whole, and lets the last go below it.
+TEST_F(GuildBossSwapTest, AFiveSweepsFirstResultIsDraggedBackIntoTheView) {
+    GuildBossSwapWnd* w = open({3, 3, 3, 3, 3});
+    ASSERT_TRUE(w && w->m_grid);
+    playOut(w);
+    ASSERT_TRUE(w->m_isfinish);
+    settle(w);
+    engine::GameObject* first = w->p_cells[0]->gameObject();
+    engine::GameObject* closing = w->p_cells[5]->gameObject();
+    EXPECT_EQ(testing::partsOutsideView(closing, *listOf(w)), std::vector<std::string>{});
+    EXPECT_FALSE(testing::partsOutsideView(first, *listOf(w)).empty()) << "the first result lies above the view";
+
+    ASSERT_TRUE(drag(w->m_grid->touchcontainer(), {0, -1200}));
+    settle(w);
+    EXPECT_EQ(testing::partsOutsideView(first, *listOf(w)), std::vector<std::string>{});
+    EXPECT_FALSE(testing::partsOutsideView(closing, *listOf(w)).empty());
+    ASSERT_EQ(w->p_cells[0]->p_items.size(), 3u);
+    EXPECT_TRUE(tap(w->p_cells[0]->p_items[2]->findChild("item/iconsp"))) << "its last reward takes a finger";
 }
 
 TEST_F(GuildBossSwapTest, NoResultsIsFinishedAtOnce) {

@@ -165,23 +165,30 @@ def guild_robot_wnd():
     ])
 
 
-def record_msg(w, h):
-    return node("msg", (-300, 0), None, [
-        node("content", None, [widget(w, h)]),
-        lb("ChatLabel", None, 18, active=False),
+def record_msg(pos, w, size):
+    """A record's line: the area it wraps in and the template of its pieces, which the rich text
+    lays from their left ends, each line about its own height."""
+    return node("msg", pos, None, [
+        node("content", None, [widget(w, 30)]),
+        node("ChatLabel", None, [label(size=size, h=size + 4, pivot="Left")], active=False),
     ])
 
 
 def my_record_cell():
+    # The list places a row's middle 400 into its view: the picture stands at the row's left end,
+    # the line wraps between it and the watch button, its first line 18 below the row's top, so
+    # that three lines keep inside the row.
     return node("RecordCell", None, [widget(800, 108)], [
         sp("resultSp", "record_win", 60, 60, (-360, 0)),
-        record_msg(560, 90),
+        record_msg((-320, 38), 560, 18),
         text_button("watchBtn", "btn_blue", (320, 0)),
     ], active=False)
 
 
 def guild_record_cell():
-    return node("RecordCell", None, [widget(800, 38)], [record_msg(740, 36)], active=False)
+    # A guild record's line runs nearly the view's width, so that one naming two players on each
+    # side keeps to one line in its 40-high row.
+    return node("RecordCell", None, [widget(800, 38)], [record_msg((-390, 0), 800, 16)], active=False)
 
 
 def record_tab(name, pos):

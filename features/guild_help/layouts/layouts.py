@@ -37,7 +37,9 @@ def help_wnd():
             lb("progressLb", (0, 130), 16),
             lb("contributetipLb", (0, 100), 16),
             lb("emptyLb", (0, -20), 18),
-            scroll((420, 300)),
+            # The own list's view hangs from its top-left corner: centred on its column under the
+            # contribution lines, clear of the others' list beside it.
+            scroll((420, 300), (-210, 70)),
             help_cell("SelfCell", 70, False),
         ]),
         node("other", (260, 0), None, [

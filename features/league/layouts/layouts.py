@@ -74,15 +74,16 @@ def flag_pickers():
         node("flagiconview", (10, 145), [grid_view(220, 290, 4)], [node("content", None, [widget(10, 10)])]),
         # A tap on the cell or on its picture picks it: the picture stands beside the cell's
         # middle (the background on the right, the emblem above), where a tap reaches the cell,
-        # which lies over its list's touch widget. The list places a background's middle 60 into
-        # its view, so the picture on the right lies inside the view.
-        node("FlagbgCell", None, [widget(200, 110, depth=2), collider(200, 110)], [
-            node("flagbgsp", (50, 0), [sprite("flag_bottom_1", 90, 90, depth=3), collider(90, 90)]),
-            sp("choosesp", "choose_mark", 40, 40, (100, 30), active=False),
+        # which lies over its list's touch widget. Both lists place a cell's point 60 into its
+        # view and 60 below its band's top (110 a band; 200 a column of backgrounds, 100 of
+        # emblems): the cell's box and parts sit round the middle of the band, inside the view.
+        node("FlagbgCell", None, [widget(200, 110, depth=2), collider(200, 110, (40, 5))], [
+            node("flagbgsp", (92, 5), [sprite("flag_bottom_1", 90, 90, depth=3), collider(90, 90)]),
+            sp("choosesp", "choose_mark", 40, 40, (120, 40), active=False),
         ], active=False),
-        node("FlagiconCell", None, [widget(100, 110, depth=2), collider(100, 110)], [
-            node("flagiconsp", (0, 26), [sprite("flag_top_1", 48, 48, depth=3), collider(48, 48)]),
-            sp("choosesp", "choose_mark", 40, 40, (30, 30), active=False),
+        node("FlagiconCell", None, [widget(100, 110, depth=2), collider(100, 110, (-10, 5))], [
+            node("flagiconsp", (-10, 32), [sprite("flag_top_1", 48, 48, depth=3), collider(48, 48)]),
+            sp("choosesp", "choose_mark", 40, 40, (20, 38), active=False),
         ], active=False),
     ])
 

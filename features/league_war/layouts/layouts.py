@@ -158,9 +158,10 @@ def gather_cell():
     attack["position"] = [-140, 0, 0]
     defence = side("defence", "defenceflagnode", "defencennumLb")
     defence["position"] = [140, 0, 0]
-    # The list places a row's centre 8 px from its view's left edge: the parts sit a half row
-    # to the right, so the row lies from 8 px in.
-    return node("GatherCell", None, [widget(400, 138)], shifted((200, 0), [
+    # The list places a row's centre 8 px from its view's left edge and 72 below its band's top
+    # (138 a band): the parts sit a half row to the right and 3 up, so the row lies from 8 px in
+    # and fills its band, the last one too.
+    return node("GatherCell", None, [widget(400, 138)], shifted((200, 3), [
         sp("leaguebgSp", "gather_bg", 400, 138),
         sp("campbgSp2", "gather_bg_self", 400, 138),
         attack, defence,
@@ -181,8 +182,9 @@ def gather_panel():
     # The list's view stands a little right of the panel's middle, clear of the window's side tabs.
     view = scroll((840, 440))
     view["position"][0] += 24
+    # The attack and defence tabs stand above the view, wholly clear of it.
     return node("LeagueGatherPanel", None, None, [
-        node("tag", (-300, 230), None, [
+        node("tag", (-300, 250), None, [
             labelled("attackBtn", "jiugongge_shangyeqian_ct", 140, 50, (0, 0),
                      [sp("tipSp", "red_dot", 20, 20, (60, 20), active=False)]),
             labelled("defenceBtn", "jiugongge_shangyeqian_ct", 140, 50, (150, 0),
@@ -501,14 +503,15 @@ def task_wnd():
     return window("LeagueWarTaskWnd", [
         node("top", (0, 280), None, [labelled("explainbtn", "btn_explain", 120, 46, (-480, -60))]),
         node("lefttag", (-480, 150), None, [tab("btn1", (0, 0), [sp("tipsp", "red_dot", 20, 20, (70, 25), active=False)])]),
+        # The quests' view starts right of the tab, the rewards' view right of the quests'.
         node("movenode", None, None, [
-            node("Left", (-150, 0), None, [
+            node("Left", (-140, 0), None, [
                 node("timenode", (-200, 220), None, [lb("lefttiemstrLb"), lb("lefttiemLb", (120, 0))]),
                 lb("tipLb", (0, -230), 18),
                 node("contentview", (-260, 190), [grid_view(520, 380)], [node("content", None, [widget(10, 10)])]),
                 lb("tipsLb", (0, 0)),
             ]),
-            node("Right", (300, 0), None, [
+            node("Right", (335, 0), None, [
                 lb("namestrLb", (0, 200)), lb("rewardstrLb", (0, 60)),
                 lb("explainLb", (0, 150)),
                 # The rewards' view hangs from its top-left corner and its three icons a row start 20
@@ -536,7 +539,9 @@ def msg_wnd():
     # The events' list places an event's middle at its view's left edge, 58 below its top, one every
     # 118: the event's parts sit back by that, in the middle of its place.
     event_cell = node("LeagueWarMsgCell", None, [widget(840, 118)], shifted((420, -118 // 2 + 58), [
-        lb("citynameLb", (-300, 20)), lb("sideLb", (-300, -20), 18), lb("numLb", (0, 0), 18), lb("timeLb", (180, 0), 16),
+        # The city's name and what the league did there run right from the row's left part.
+        node("citynameLb", (-400, 20), [label(pivot="Left")]), node("sideLb", (-400, -20), [label(size=18, pivot="Left")]),
+        lb("numLb", (0, 0), 18), lb("timeLb", (180, 0), 16),
         labelled("goBtn", "btn_go", 120, 46, (340, 0)),
     ]), active=False)
     return window("LeagueWarMsgWnd", [

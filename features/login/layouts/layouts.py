@@ -11,7 +11,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, component, grid_view, label, node, panel, sprite, tap, texture, widget
-from parts import lb, sp, text_button
+from parts import lb, shifted, sp, text_button
 
 
 def server_cell():
@@ -110,19 +110,23 @@ def account_form(name, title_nodes, back=True, active=False):
 
 
 def login_main():
-    cell = node("Cell", None, [widget(290, 33)], [
+    # A line hangs from its point 110 in from the view's left edge and 20 below its band's top:
+    # its parts sit that much the other way, so the line fills its band from the view's left edge.
+    cell = node("Cell", None, [widget(290, 33)], shifted((35, 3.5), [
         node("Sprite", None, [sprite("account_line_bg", 290, 33, 5)]),
         node("account", None, [label(size=20, depth=6, w=280, h=30), collider(280, 30)]),
-    ], active=False)
-    history = node("accounthistory", (160, -140), [grid_view(300, 120, 5)], [
+    ]), active=False)
+    # The drop-down's view hangs from the name field's lower-left corner, as wide as the field, and
+    # ends above the password field: open, it covers neither that field nor the buttons below.
+    history = node("accounthistory", (0, -25), [grid_view(300, 120, 5)], [
         node("Container", None, [widget(300, 120)]),
         cell,
     ], active=False)
     login = node("login_login", None, [widget(640, 480)], [
         node("bg", None, [sprite("common_popup_bg", 640, 480), collider(640, 480)]),
         # The panel's middle stays free: a tap there lands on the panel itself (it closes the drop-down).
-        field("account", (-60, 100), extra=[history, node("xiala", (300, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
-        field("password", (-60, 30)),
+        field("account", (-60, 140), extra=[history, node("xiala", (345, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
+        field("password", (-60, -40)),
         node("btnClose", (285, 205), tap(60, 60, "btn_close")),
         text_button("btnQuickPlay", (-200, -170)),
         text_button("btnRegist", (0, -170)),

@@ -27,6 +27,15 @@ def scroll_view(depth, w, h):
     return [clip, {"type": "UIScrollView", "movement": "Vertical"}]
 
 
+def input_field(name, pos, w, h, limit, text, text_at=None):
+    """A text field of that size taking up to `limit` characters (0: any): its frame, and the label
+    that shows what is typed ("inputLb")."""
+    return node(name, pos, [{"type": "UIInput", "characterLimit": limit}, collider(w, h)], [
+        sp("frameSp", "input_frame", w, h, depth=3),
+        node("inputLb", text_at, [text]),
+    ])
+
+
 def mail_cell():
     # The list places a row 162 in from its view's left edge and 61 down, so the row's parts stand
     # right and up of that point: centred across the view and level with its top.
@@ -76,11 +85,19 @@ def mail_wnd():
                 node("from", (0, -200), None, [lb("captionLb", (-120, 0)), lb("nameLb", (0, 0))], active=False),
                 yellow_button("getBtn", (0, -250)),
             ], active=False),
+            # The guild mail's form: a tap on either field gives it the keyboard; the fields show
+            # their frames so that a player finds them.
             node("send", None, None, [
                 lb("toCaptionLb", (-150, 220)),
                 lb("toLb", (0, 220)),
-                node("toInput", (0, 180), [widget(300, 40)]),
-                node("contentInput", (0, 20), [widget(380, 260)]),
+                # The recipient takes the guild's whole name, however long: it shrinks to the field.
+                input_field("toInput", (0, 180), 300, 40, 0,
+                            label(size=22, depth=5, w=280, h=30, maxLineCount=1, overflow="ShrinkContent")),
+                # The content takes several lines from its frame's top-left corner; the limit keeps
+                # the longest mail inside the frame.
+                input_field("contentInput", (0, 20), 380, 260, 300,
+                            label(size=20, depth=5, w=360, h=240, pivot="TopLeft", overflow="ClampContent"),
+                            (-180, 120)),
                 yellow_button("sendBtn", (0, -250)),
             ], active=False),
         ]),

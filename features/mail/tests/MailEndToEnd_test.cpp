@@ -159,9 +159,11 @@ TEST_F(MailEndToEndTest, AMailLongerThanItsViewScrollsUnderAPlayersDragToItsLast
     EXPECT_FALSE(endShows());
 }
 
-TEST_F(MailEndToEndTest, AnArabicGuildMailGoesAsTyped) {
-    // A guild and a greeting in Arabic letters; shaping would send presentation forms in visual
-    // order, which match no guild the server keeps.
+// The guild mail is written as a player writes it: a tap on each field gives it the keyboard, and
+// what is typed there is what the mail carries. A guild and a greeting in Arabic letters go as
+// typed: shaping would send presentation forms in visual order, which match no guild the server
+// keeps.
+TEST_F(MailEndToEndTest, AGuildMailIsTypedIntoItsFieldsAndAnArabicOneGoesAsTyped) {
     const std::string guild = "\u0627\u0644\u0646\u0633\u0648\u0631";
     const std::string content = "\u0645\u0631\u062D\u0628\u0627 \u064A\u0627 \u0631\u0641\u0627\u0642";
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
@@ -176,12 +178,20 @@ TEST_F(MailEndToEndTest, AnArabicGuildMailGoesAsTyped) {
     ASSERT_EQ(wnd.m_currentTab, 1);
     // The guild tab's new-mail button brings the form.
     tapAt(wnd, "left/newMailBtn");
-    const std::pair<const char*, std::string> typing[] = {{"right/send/toInput", guild},
-                                                          {"right/send/contentInput", content}};
+    // The form names the guild; the player deletes the name and types it again, then the greeting
+    // (a deletion past the start deletes nothing).
+    const std::string named = Global::use<GuildManager>().data().p_guildname;
+    const std::pair<const char*, std::string> typing[] = {
+        {"right/send/toInput", std::string(named.size(), '\b') + guild},
+        {"right/send/contentInput", content}};
     for (const auto& [path, typed] : typing) {
         engine::GameObject* field = wnd.gameObject()->findChild(path);
         ASSERT_TRUE(field) << path;
-        field->GetComponent<engine::ui::UIInput>()->setValue(typed);
+        auto* input = field->GetComponent<engine::ui::UIInput>();
+        ASSERT_TRUE(input) << path;
+        tapAt(wnd, path);
+        ASSERT_EQ(engine::ui::UIInput::selection(), input) << "a tap on " << path << " gives it the keyboard";
+        input->type(typed);
     }
     tapAt(wnd, "right/send/sendBtn");
     std::vector<qz_net::mail_send_c2s> sent;

@@ -143,6 +143,27 @@ TEST_F(ResourceBarsTest, ATitleBarShowsItsTypesInItsSlotsAndARepeatReplacesTheCo
     EXPECT_EQ(listeners(A::ATTR_SELF_COPPER), 0u);
 }
 
+// The shared two-counter bar given three types shows the two it has slots for, and the log says
+// which one it does not show.
+TEST_F(ResourceBarsTest, ATwoCounterBarGivenThreeTypesSaysWhichItDoesNotShow) {
+    auto tmpl = engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab",
+                                        testing::readContent("Prefabs/UI/BuyTitleTwo.prefab"));
+    ASSERT_TRUE(tmpl) << tmpl.error().message;
+    GameObject* go = engine::Instantiate(tmpl->get(), wndLayer());
+    auto* bar = go->AddComponent<TopTitle>();
+    const size_t mark = logText().size();
+    bar->setResType(6, 3, 4, false, 0);
+    EXPECT_EQ(bar->cellIn("creditnode")->resType(), 6);
+    EXPECT_EQ(bar->cellIn("glodnode")->resType(), 3);
+    EXPECT_NE(logText().find("no slot phynode for resource type 4; it is not shown", mark), std::string::npos)
+        << logText().substr(mark);
+    // A bar with the slot says nothing.
+    const size_t after = logText().size();
+    bar->setResType(6, 3, 0, false, 0);
+    EXPECT_EQ(logText().find("no slot", after), std::string::npos);
+    engine::Object::DestroyImmediate(go);
+}
+
 TEST_F(ResourceBarsTest, MoneyGoldAndRuneCountersWearTheirEffectsOnTheirIcons) {
     auto tmpl =
         engine::PrefabIO::parse("Prefabs/UI/BuyTitle.prefab", testing::readContent("Prefabs/UI/BuyTitle.prefab"));
@@ -157,9 +178,9 @@ TEST_F(ResourceBarsTest, MoneyGoldAndRuneCountersWearTheirEffectsOnTheirIcons) {
         bool above; // drawn above the icon
     };
     std::vector<int32_t> keys;
-    for (const Want& w : {Want{"creditnode", TopTitleCell::MONEY_FX, -4, 2, false},
-                          Want{"glodnode", TopTitleCell::GOLD_FX, 0, 0, true},
-                          Want{"phynode", TopTitleCell::FUSHI_FX, 0, 0, true}}) {
+    for (const Want& w :
+         {Want{"creditnode", TopTitleCell::MONEY_FX, -4, 2, false}, Want{"glodnode", TopTitleCell::GOLD_FX, 0, 0, true},
+          Want{"phynode", TopTitleCell::FUSHI_FX, 0, 0, true}}) {
         TopTitleCell* cell = bar->cellIn(w.slot);
         ASSERT_TRUE(cell) << w.slot;
         ASSERT_NE(cell->decorationFx(), 0) << w.slot;
@@ -205,7 +226,7 @@ TEST_F(ResourceBarsTest, TheOneKeyCollectButtonShowsWhileOutputWaits) {
     EXPECT_TRUE(on(btn));
     click(btn);
     EXPECT_EQ(collects, 1);
-    EXPECT_EQ(text(btn, "btnLb"), "BUILDING_RES_ONE_KEY_COLLECT_BTN_STR");
+    EXPECT_EQ(text(btn, "btnLb"), "Collect All");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -110,6 +111,16 @@ protected:
         }
         return w;
     }
+    // Boots to the world with the mount in the roster and opens the mount window from the main
+    // screen.
+    RideWnd* bootAndOpenWith(int64_t mount) {
+        if (!bootToWorld() ||
+            !runUntil([&] { return Global::use<RideManager>().getOneRideData(mount) != nullptr; }, 1000)) {
+            ADD_FAILURE() << "mount " << mount << " did not come";
+            return nullptr;
+        }
+        return openFromMainScreen();
+    }
     // A player's tap on the mount window's tab of `type`, and the wait for its panel.
     RoleBasePanel* openTab(RideWnd* w, int32_t type) {
         engine::GameObject* tab = w->m_right->gameObject()->findChild("lefttag/btn" + std::to_string(type));
@@ -165,14 +176,14 @@ protected:
         return false;
     }
     // Answers the confirmation dialog that names `key` with its first button, as the player taps it.
-    bool confirm(const std::string& key) {
+    bool confirm(const std::string& says) {
         MessageBox* box = nullptr;
         const bool shown = runUntil([&] {
             box = dynamic_cast<MessageBox*>(pw->getWndByname(WndNameDefine::COMMON_DIALOG));
-            return box && box->data() && box->data()->info.find(key) != std::string::npos;
+            return box && box->data() && box->data()->info.find(says) != std::string::npos;
         });
         if (!shown) {
-            ADD_FAILURE() << "no confirmation naming " << key;
+            ADD_FAILURE() << "no confirmation saying " << says;
             return false;
         }
         return tap(box->m_leftBtn.get());
@@ -215,9 +226,7 @@ TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel
 }
 
 TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer) {
-    ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(12) != nullptr; }, 1000)) << trace();
-    RideWnd* w = openFromMainScreen();
+    RideWnd* w = bootAndOpenWith(12);
     ASSERT_TRUE(w) << trace();
     RideCell* cell = w->cellOf(12);
     ASSERT_TRUE(cell);
@@ -234,6 +243,36 @@ TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer
     mounts->with([](peer::PeerMountWorld& pw) {
         EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_ride_c2s::MSG_ID), 1);
         EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_dismount_c2s::MSG_ID), 1);
+    });
+}
+
+// A finger that goes down on a mount's ride button and drags moves the row with it, and its
+// release rides nothing.
+TEST_F(MountLevelUpEndToEndTest, ADragBegunOnARideButtonMovesTheRowAndRidesNothing) {
+    RideWnd* w = bootAndOpenWith(12);
+    ASSERT_TRUE(w) << trace();
+    RideCell* cell = w->cellOf(12);
+    ASSERT_TRUE(cell);
+    engine::GameObject* button = cell->gameObject()->findChild("bottom/goBtn");
+    const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+    ASSERT_TRUE(camera);
+    auto shownAt = [&] { return camera->worldToScreenPoint(cell->gameObject()->transform()->position()); };
+
+    // Within the row's overdrag allowance; seen while the finger still rests, before the row
+    // settles.
+    const engine::Vector2 by{80.0f, 0.0f};
+    ASSERT_TRUE(atRest(button)) << trace();
+    const engine::Vector2 before = shownAt();
+    engine::Vector2 during;
+    ASSERT_TRUE(drag(button, by, nullptr, 5, 0, [&] { during = shownAt(); })) << trace();
+    EXPECT_NEAR(during.x - before.x, by.x, 1.0f) << "the row follows the finger";
+    EXPECT_NEAR(during.y - before.y, 0.0f, 1.0f);
+
+    runUntil([&] { return settled(); });
+    frames(10);
+    EXPECT_EQ(Global::use<RideManager>().getCurrentRideData(), nullptr) << "nothing is ridden";
+    mounts->with([](peer::PeerMountWorld& pw) {
+        EXPECT_EQ(std::count(pw.answered.begin(), pw.answered.end(), qz_net::horse_ride_c2s::MSG_ID), 0);
     });
 }
 
@@ -284,7 +323,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     ASSERT_TRUE(tap(panelGo->findChild("node1/Bottom/advancebtn"))) << trace();
     // The spare eaten is worth stones in the package's tables: the player confirms that they
     // come back.
-    ASSERT_TRUE(confirm("RIDE_GRADEUP_COST_BACKSTONE_STR")) << trace();
+    ASSERT_TRUE(confirm("runes' worth of upgrades. Use it anyway?")) << trace();
     // The highest id of equal spares goes.
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_UPGRADE_LEVEL) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().getOneRideData(14); }));
@@ -298,7 +337,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
         ASSERT_TRUE(chooseSacrifice(awake, id)) << id << " " << trace();
     }
     ASSERT_TRUE(tap(awake->gameObject()->findChild("Middle/awakebtn"))) << trace();
-    ASSERT_TRUE(confirm("RIDE_AWAKE_COST_BACKSTONE_STR")) << trace();
+    ASSERT_TRUE(confirm("runes' worth of upgrades. Use them anyway?")) << trace();
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_WEAK) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().m_awakewnd; }));
     EXPECT_FALSE(Global::use<RideManager>().getOneRideData(12));

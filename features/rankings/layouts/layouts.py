@@ -4,13 +4,14 @@ tools/layouts/make_layouts.py.
 """
 
 from prefab import grid_view, node, panel, widget
-from parts import button, lb, sp, yellow_button
+from parts import button, lb, shifted, sp, yellow_button
 
 
-def scroll(clip, start_x):
+def scroll(clip, start_x, top=None):
     """The list's view hangs from its top-left corner and its rows start `start_x` in: the corner
-    sits that far left of the window's centre, so that the rows are centred, and at the view's top."""
-    return node("contentview", (-start_x, clip[1] // 2), [grid_view(*clip)],
+    sits that far left of the window's centre, so that the rows are centred, and at the view's top
+    (`top` above the window's centre, half the view's height unless given)."""
+    return node("contentview", (-start_x, clip[1] // 2 if top is None else top), [grid_view(*clip)],
                 [node("content", None, [widget(10, 10)])])
 
 
@@ -25,7 +26,10 @@ def type_cell():
 
 
 def rank_cell():
-    return node("cell", None, [widget(700, 110)], [
+    # The list places a row's point 67 below its band's top (110 a band): the parts sit 10 above
+    # it, so the tallest of them (the head's frame, the effect, the add and chat pictures) keep
+    # inside the band.
+    return node("cell", None, [widget(700, 110)], shifted((0, 10), [
         sp("medalSp", "ph_haihang1", 70, 70, (-280, 0)),
         lb("numLb", (-280, 0), 28),
         lb("emptyLb", (0, 0), 22),
@@ -43,10 +47,10 @@ def rank_cell():
         node("fight", (60, -20), None, [sp("bgSp", "fight_bg", 160, 30), lb("numLb", None, 20)]),
         button("checkbtn", "btn_yellow", 120, 50, (280, 0), [lb("btnLb")]),
         # The add and chat pictures answer no tap: without a collider they leave a finger's drag to
-        # the list.
-        sp("addbtn", "btn_add", 50, 50, (200, 25)),
-        sp("chatbtn", "btn_chat", 50, 50, (200, -25)),
-    ], active=False)
+        # the list. They stand clear of the check button.
+        sp("addbtn", "btn_add", 50, 50, (194, 25)),
+        sp("chatbtn", "btn_chat", 50, 50, (194, -25)),
+    ]), active=False)
 
 
 def rank_wnd():
@@ -62,7 +66,8 @@ def rank_detail_wnd():
     return node("RankDetailWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 280), 28),
         button("btnClose", "btn_close", 64, 64, (530, 280)),
-        node("top", (300, 280)),
+        # The counters stand at the top left, clear of the centred title.
+        node("top", (-300, 280)),
         lb("myrankLb", (-340, 220), 22),
         lb("myrankNumLb", (-220, 220), 22),
         button("recordbtn", "btn_yellow", 140, 50, (250, 220), [lb("btnLb")]),
@@ -73,7 +78,9 @@ def rank_detail_wnd():
             node("own", None, None, [lb("captionLb", (-60, 0)), button("iconSp", "res_legend", 36, 36, (20, 0)),
                                      lb("numLb", (60, 0))]),
         ]),
-        scroll((720, 420), 317),
+        # The list's view starts below the line of the own place and the buttons beside it, so its
+        # touch area takes none of their taps.
+        scroll((720, 420), 317, 188),
         lb("emptyLb", (0, 0), 22),
         rank_cell(),
     ])

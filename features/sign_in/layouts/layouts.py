@@ -14,7 +14,8 @@ def day_cell(w, rise):
     return node("DataCell", None, [widget(w, 50)], shifted((0, rise), [
         button("bgsp", "jiugongge_liang_di", w, 50),
         lb("dataLb", (0, 0), 20),
-        sp("repsirsp", "sign_repair_mark", 30, 30, (30, -12), active=False),
+        # The make-up mark sits in the day's lower right corner, inside the day's 50-high band.
+        sp("repsirsp", "sign_repair_mark", 30, 30, (30, -10), active=False),
         sp("signtagsp", "sign_done_mark", 40, 40, (0, 0), active=False),
     ]), active=False)
 
@@ -102,11 +103,14 @@ def activity_sign_wnd():
     return node("ActivitySignWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 64, 64, (520, 280)),
-        node("TopRight", (300, 290), None, [node("BuyTitle")]),
+        # The counters stand at the top left, clear of the centred title.
+        node("TopRight", (-300, 290), None, [node("BuyTitle")]),
         lb("tipsLb", (0, 240), 16),
         lb("monthLb", (-420, 240), 24),
         node("week", (-294, 205), None, week_labels(0, 98)),
-        node("contentview", (-343, 190), [grid_view(686, 300)], [node("content", None, [widget(10, 10)])]),
+        # Seven days from x 62 at 98 apart reach 699 across: the view holds them with the first
+        # day's margin of 13 on either side, and each weekday's name stands over its column.
+        node("contentview", (-356, 190), [grid_view(712, 300)], [node("content", None, [widget(10, 10)])]),
         lb("signstrLb", (-420, -200), 18),
         lb("signLb", (-320, -200), 18),
         boxes("boxes", (120, -200)),

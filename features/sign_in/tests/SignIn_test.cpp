@@ -13,6 +13,7 @@
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanelCalls.h"
@@ -439,6 +440,7 @@ TEST_F(SignInTest, TheHubsSignInWindowLaysOutTheMonthAndRedrawsOnTheSameChanges)
     auto* first = dynamic_cast<SignCell*>(grid->GetCellByIndex(0));
     ASSERT_TRUE(first);
     EXPECT_EQ(std::get<int64_t>(first->GetDataId()), 1);
+    EXPECT_EQ(first->gameObject()->transform()->localPosition(), (engine::Vector3{62, -28, 0}));
     EXPECT_EQ(bg(cellOf(grid, 3)), SignCell::UNSIGNPATH);
     EXPECT_EQ(bg(cellOf(grid, 14)), SignCell::CURRENTPATH);
     EXPECT_EQ(text(root, "signLb"), lan("SIGN_LANGUAGE_DAY_STR", {"3"}));
@@ -467,6 +469,54 @@ TEST_F(SignInTest, TheHubsSignInWindowLaysOutTheMonthAndRedrawsOnTheSameChanges)
     }
     ASSERT_TRUE(sign().m_signrepairwnd);
     EXPECT_EQ(sign().m_signrepairwnd->m_repairday, 3);
+}
+
+// A month of six weeks in the hub's window: every part of every day shows inside the calendar's
+// view, the make-up marks of the sixth week's missed days too, and each day stands under its
+// weekday's name.
+TEST_F(SignInTest, TheHubsSignInWindowShowsEveryPartOfSixWeeksInsideItsView) {
+    setDay(2026, 8, 31); // August 2026 starts on a Saturday: its 30th and 31st make a sixth week
+    state({});
+    openWnd(ActivitySignWnd::NAME);
+    ActivitySignWnd* w = openActivitySignWnd();
+    ASSERT_TRUE(w);
+    frame();
+    QVGridList* grid = w->grid();
+    ASSERT_TRUE(grid);
+    SignCell* missed = cellOf(grid, 30);
+    ASSERT_TRUE(missed);
+    ASSERT_TRUE(shown(missed->gameObject(), "repsirsp")) << "a missed day shows its make-up mark";
+    auto* view = w->gameObject()->findChild("contentview")->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(view && view->hasClipping());
+    const engine::ui::Corners clip = view->worldCorners();
+    constexpr float EPS = 1e-4f; // world units: a 300-unit-high view is about 1 across
+    int checked = 0;
+    for (int i = 0; auto* cell = grid->GetCellByIndex(i); ++i) {
+        std::vector<engine::ui::UIWidget*> parts;
+        cell->gameObject()->GetComponentsInChildren(parts);
+        for (engine::ui::UIWidget* part : parts) {
+            if (!part->gameObject()->activeInHierarchy() || part->gameObject() == cell->gameObject()) {
+                continue;
+            }
+            const engine::ui::Corners c = part->worldCorners();
+            SCOPED_TRACE("cell " + std::to_string(i) + " " + part->gameObject()->name());
+            EXPECT_GE(c[0].x, clip[0].x - EPS);
+            EXPECT_LE(c[2].x, clip[2].x + EPS);
+            EXPECT_GE(c[0].y, clip[0].y - EPS);
+            EXPECT_LE(c[2].y, clip[2].y + EPS);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 42);
+    // Each column under its weekday's name.
+    const char* names[] = {"sundayLb", "mondayLb", "tuesdayLb", "wedLb", "forLb", "fiveLb", "sixLb"};
+    for (int col = 0; col < 7; ++col) {
+        auto* cell = grid->GetCellByIndex(35 + col);
+        ASSERT_TRUE(cell);
+        EXPECT_NEAR(cell->gameObject()->transform()->position().x,
+                    w->gameObject()->findChild(std::string("week/") + names[col])->transform()->position().x, EPS)
+            << names[col];
+    }
 }
 
 } // namespace

@@ -19,11 +19,14 @@ def ad_cell():
 
 
 def tier_cell():
-    # The list stands a row's middle 276 in from its view's left edge: the first reward keeps inside.
+    # The list stands a row's middle 276 in from its view's left edge and 33 below its top edge,
+    # 152 a row: the row's parts lie from 33 above that point to 119 below it, the title on top and
+    # the rewards (96 high, their centres 16 below the rewards' place) under it, the first keeping
+    # inside the view's left edge; four rewards end before the state.
     return node("tierTmpl", None, [widget(680, 152)], [
-        lb("titleLb", (-190, 50)),
-        node("rewards", (-225, 0)),
-        node("state", (240, 0), None, [node("bgSp", None, [sprite("fb_complete_bg", 140, 50)]), lb("stateLb")]),
+        lb("titleLb", (-190, 15)),
+        node("rewards", (-225, -40)),
+        node("state", (240, -43), None, [node("bgSp", None, [sprite("fb_complete_bg", 140, 50)]), lb("stateLb")]),
     ], active=False)
 
 

@@ -17,7 +17,10 @@ from prefab import collider, grid_view, label, node, panel, widget
 from parts import button, lb, shifted, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
-RADIUS = 150
+# The fragments stand on an ellipse round the treasure, wider than high, so that none lies over
+# the treasure's name and count below it or over the buttons under the circle.
+RADIUS_X = 240
+RADIUS_Y = 140
 
 
 def tab(i):
@@ -29,12 +32,14 @@ def tab(i):
 
 
 def places():
-    # For a treasure of n fragments, its places on a circle round the treasure, the first on top.
+    # For a treasure of n fragments, its places round the treasure, clockwise: an odd count starts
+    # on top, an even one half a step on, so that no place stands right under the treasure.
     out = []
     for n in range(1, MAX_FRAGMENTS + 1):
+        start = math.pi / 2 - (0 if n % 2 else math.pi / n)
         for i in range(1, n + 1):
-            a = math.pi / 2 - 2 * math.pi * (i - 1) / n
-            out.append(node("itempos%d_%d" % (n, i), (round(RADIUS * math.cos(a)), round(RADIUS * math.sin(a)))))
+            a = start - 2 * math.pi * (i - 1) / n
+            out.append(node("itempos%d_%d" % (n, i), (round(RADIUS_X * math.cos(a)), round(RADIUS_Y * math.sin(a)))))
     return out
 
 
@@ -78,12 +83,13 @@ def gem_fragment_wnd():
         node("tabs", (-500, 200), None, [tab(i) for i in range(5)]),
         node("middle", (-120, 60), None, [
             node("centerItem"),
-            lb("nameLb", (0, -70), 22),
+            # A long name shrinks to the room between the fragments.
+            lb("nameLb", (0, -70), 22, w=130, overflow="ShrinkContent"),
             lb("countLb", (0, -100), 20),
             node("fragments", None, None, places() + [fragment_cell(i) for i in range(1, MAX_FRAGMENTS + 1)]),
             text_button("composeBtn", "btn_yellow", (0, -210), [node("effect", active=False)]),
             text_button("recordBtn", "btn_blue", (-220, -210), [tip_dot()]),
-            text_button("explainBtn", "btn_blue", (-220, 200)),
+            text_button("explainBtn", "btn_blue", (-220, 205)),
             text_button("goBtn", "btn_blue", (220, -210)),
         ]),
         node("right", (400, 0), None, [

@@ -39,9 +39,8 @@
 #include "features/login/notices/NoticeWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/login/serverlist/ServerListManager.h"
-#include "features/login/testing/KeyTexts.h"
-#include "features/world_map/WorldManager.h"
 #include "features/player/KeyedSaves.h"
+#include "features/world_map/WorldManager.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
@@ -206,7 +205,6 @@ protected:
         // package's loose files as loaded already, with nothing.
         ResourceManager::resetInstance();
         assets->defaultFixture.clear(); // blank layouts: nodes appear as the code asks for them
-        showKeysAsTexts();
         Services<NetHooks>::reset();
         Services<LoginHooks>::reset();
         NetSettings::reset();
@@ -320,11 +318,6 @@ protected:
     // and pop-ups behind it, as it does for a player; a test of something else boots without its
     // trigger, a test of what the tutorial holds keeps it.
     void keepTutorial() { m_keepTutorial = true; }
-
-    // Before `boot`: the texts are the language service's own, as the launcher wires it, in place
-    // of the keys (and their arguments) that feature tests read; with the shipped content, every
-    // hook the client calls then answers as in a run.
-    void useLauncherTexts() { m_launcherTexts = true; }
 
     // Before `boot`: the client boots on the package's own content, as the launcher runs it. The
     // asset manager the game start makes serves every load from content/ (the interface root, the
@@ -485,9 +478,6 @@ protected:
         m_stepConn =
             Global::use<LoginManager>().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
         tables.overlay(); // the game start's loaded tables answer what the test did not feed
-        if (!m_launcherTexts) {
-            showKeysAsTexts(); // over the wired language service, so that tests read the keys chosen
-        }
         if (m_recordRestarts) {
             holdRestarts();
         }
@@ -579,6 +569,12 @@ protected:
         }
         return go.transform()->position();
     }
+    // Waits, as a tap does, for the object to stand still where a finger can reach it (a window
+    // sliding in, a list settling); false when it does not within the wait.
+    bool atRest(engine::GameObject* go) {
+        const engine::Ref<engine::GameObject> ref(go);
+        return runUntil([&] { return ref && !moving(*ref) && engine::ui::PlayerTap::aim(ref.get()).lands; }, 3000);
+    }
     // The fixture's held finger, which waits as a tap does for the object to stand still.
     bool fingerDown(engine::GameObject* go) {
         const engine::Ref<engine::GameObject> ref(go);
@@ -598,9 +594,10 @@ protected:
     // frames and lifts where it ended, and the interface camera hands the drag to what its hit test
     // answers where the finger went down. As a tap does, it waits a little for the object to stand
     // still; when the hit test still answers something else it touches nothing and fails the test,
-    // or, given `missed`, says there why.
+    // or, given `missed`, says there why. `held` runs while the finger still rests where the drag
+    // ended, before it lifts: what the drag moved, before the release lets it settle.
     bool drag(engine::GameObject* go, engine::Vector2 by, std::string* missed = nullptr, int steps = 8,
-              int holdFrames = 0) {
+              int holdFrames = 0, const std::function<void()>& held = {}) {
         const engine::Ref<engine::GameObject> ref(go);
         runUntil([&] { return !ref || (!moving(*ref) && engine::ui::PlayerTap::aim(ref.get()).lands); }, 3000);
         const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(ref.get());
@@ -615,13 +612,14 @@ protected:
             }
             return false;
         }
-        dragFrom(aim.at, by, steps, holdFrames);
+        dragFrom(aim.at, by, steps, holdFrames, held);
         return true;
     }
     // A drag from a pixel over whatever lies there (a touch area that picks what is under the
     // finger itself), with a finger of its own. `holdFrames` keeps the finger still at the end
     // before it lifts, as a player who places a list rather than flicks it.
-    void dragFrom(engine::Vector2 at, engine::Vector2 by, int steps = 8, int holdFrames = 0) {
+    void dragFrom(engine::Vector2 at, engine::Vector2 by, int steps = 8, int holdFrames = 0,
+                  const std::function<void()>& held = {}) {
         steps = std::max(steps, 1);
         engine::ui::TouchInput::touchDown(DRAG_FINGER, at);
         tapFrame();
@@ -632,6 +630,9 @@ protected:
         }
         for (int i = 0; i < holdFrames; ++i) {
             tapFrame();
+        }
+        if (held) {
+            held();
         }
         engine::ui::TouchInput::touchUp(DRAG_FINGER, {at.x + by.x, at.y + by.y});
         tapFrame();
@@ -839,7 +840,6 @@ private:
     bool m_channelSet = false;
     bool m_keepTutorial = false;
     bool m_shippedContent = false;
-    bool m_launcherTexts = false;
     std::function<bool()> m_cityShown;
     bool m_recordRestarts = false;
     bool m_clockHeld = false;

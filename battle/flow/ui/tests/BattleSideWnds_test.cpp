@@ -115,6 +115,50 @@ TEST_F(BattleSideWndsTest, ATeamsHpIsRefreshedOnceAFrameAfterAChangeWithoutItsSu
     EXPECT_EQ(hero->listenerCount(A::ATTR_HP), 0u);
 }
 
+// The shipped panel's label shows the team's share rounded up to a whole percent, worked out
+// exactly: a share that single-precision arithmetic puts a hair above a whole percent shows that
+// percent, not the next one.
+TEST_F(BattleSideWndsTest, ATeamsHpPercentIsItsExactShareRoundedUp) {
+    constexpr int64_t BIG = int64_t{6} * 1000 * 1000 * 1000 * 1000 * 1000 * 1000; // sums past 64 bits
+    struct Case {
+        std::vector<std::pair<int64_t, int64_t>> units; // HP and maximum HP
+        const char* label;
+        float fill;
+    } cases[] = {
+        {{{15, 100}}, "15%", 0.15f},
+        {{{27, 100}}, "27%", 0.27f},
+        {{{30, 100}}, "30%", 0.30f},
+        {{{54, 100}}, "54%", 0.54f},
+        {{{60, 100}}, "60%", 0.60f},
+        {{{10, 50}, {5, 50}}, "15%", 0.15f},
+        {{{333, 1000}}, "34%", 0.333f},
+        {{{1, 3}}, "34%", 1.0f / 3.0f},
+        {{{1, 1000000}}, "1%", 0.000001f},
+        {{{0, 100}}, "0%", 0.0f},
+        {{{100, 100}}, "100%", 1.0f},
+        {{{0, 0}}, "0%", 0.0f},
+        {{{BIG, BIG + BIG / 2}, {BIG, BIG + BIG / 2}}, "67%", 2.0f / 3.0f},
+    };
+    view.leaders = {leader(1, "a")};
+    for (const Case& c : cases) {
+        std::vector<World::BaseDataPtr> bags;
+        view.teams[1].clear();
+        for (size_t i = 0; i < c.units.size(); ++i) {
+            bags.push_back(unit(c.units[i].first, c.units[i].second));
+            view.teams[1].push_back({static_cast<int32_t>(i + 1), bags.back()});
+        }
+        auto* panel = contentLayout("MutilPlayerIntance/MutilContainer")->AddComponent<MultiBattleWnd>();
+        const auto* show = panel->teamShow(1);
+        ASSERT_TRUE(show && show->label && show->bar);
+        bags.front()->update(A::ATTR_HP, World::AttrValue(c.units.front().first));
+        frame();
+        EXPECT_EQ(show->label->text(), c.label) << c.units.front().first << " of " << c.units.front().second;
+        EXPECT_NEAR(show->bar->value(), c.fill, 1e-6) << c.label;
+        engine::Object::Destroy(panel->gameObject());
+        frame();
+    }
+}
+
 TEST_F(BattleSideWndsTest, TheBoostTipLaysOutSevenCellsARowAndMirrorsTheDefenderSide) {
     view.attackIds = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     view.defenceIds = {21, 22};
