@@ -34,12 +34,14 @@ def acc_charge_choose_wnd():
         node("heropos", (0, 20), [widget(120, 120)]),
         toggle("toggle", (0, -80)),
     ], active=False)
-    return node("AccChargeChooseWnd", None, [panel(0), widget(800, 560)], [
+    # Five columns 172 apart from 92 in: the view is as wide as they need, 12 to spare each side,
+    # and the close button stands in the window's corner above it.
+    return node("AccChargeChooseWnd", None, [panel(0), widget(920, 560)], [
         lb("titleLb", (0, 240), 26),
-        node("closeBtn", (370, 240), tap(64, 64, "btn_close")),
+        node("closeBtn", (430, 256), tap(64, 64, "btn_close")),
         # The list's view hangs from its top-left corner: centred between the title and the sure
         # button.
-        scroll("listview", (700, 420), (-350, 220)),
+        scroll("listview", (872, 420), (-436, 220)),
         cell,
         node("sureBtn", (0, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
         lb("statusLb", (0, -240)),
