@@ -154,11 +154,13 @@ def mall_shop_wnd():
 
 
 def keeper_title(name, pos, sale=False):
-    children = [lb("Label", size=20)]
+    # The titles stand over the keepers' heads, which a narrow screen brings closer: each keeps
+    # within the gap to the next and its name within itself.
+    children = [lb("Label", size=18, w=156, h=28, overflow="ShrinkContent")]
     if sale:
         children.append(node("sale", (0, 40), [sprite("cz_zhekou_di", 80, 36)], [lb("Label", size=16)],
                              active=False))
-    return node(name, pos, tap(200, 50, "shop_title_bg"), children)
+    return node(name, pos, tap(166, 50, "shop_title_bg"), children)
 
 
 def black_market_wnd():
