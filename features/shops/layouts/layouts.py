@@ -19,7 +19,8 @@ def buy_goods_wnd():
         node("bottom", (-120, -260), None, [
             # The price's icon shows its resource's tip while held.
             node("buySp", (-30, 0), [sprite("icon_gold", 36, 36), collider(36, 36)]),
-            lb("buyLb", (10, 0), 22),
+            # The price runs right from beside its icon.
+            lb("buyLb", (-6, 0), 22, pivot="Left"),
         ]),
         node("buyBtn", (120, -260), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
     ])
@@ -135,7 +136,8 @@ def mall_cell():
 def mall_shop_wnd():
     return node("MallShopWnd", None, [panel(0), widget(1136, 640)], [
         node("buytitleform", (300, 290)),
-        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        # The keeper's name stands above the goods' view.
+        node("title", (-300, 262), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         # The goods' view hangs from its top-left corner; it is wide enough for a line of three goods.
         scroll_list("grid", 720, 430, (-220, 235)),
@@ -143,7 +145,8 @@ def mall_shop_wnd():
         node("refresh", (120, -250), None, [
             lb("tipLb", (-250, 0), 18),
             lb("timeLb", (-120, 0), 18),
-            lb("freecountLb", (60, 0), 18),
+            # The free refreshes keep left of the refresh button.
+            lb("freecountLb", (60, 0), 18, w=150, h=24, overflow="ShrinkContent"),
             node("costform", (60, 0), None, [
                 node("priceSp", (-20, 0), [sprite("icon_gold", 30, 30), collider(30, 30)]),
                 lb("priceLb", (20, 0), 18),
@@ -255,12 +258,14 @@ def stone_cell():
     return node("StoneCell", None, [widget(240, 220)], [
         node("itemPos", (0, 50)),
         lb("nameLb", (0, -10), 18),
-        lb("pricestrLb", (-60, -45), 16),
+        # The price's caption ends at its icon and the amount starts after it; the day's purchases
+        # stand between them and the Buy button, their caption ending where the count starts.
+        lb("pricestrLb", (-18, -38), 16, pivot="Right"),
         # The price's icon shows its resource's tip while held.
-        node("resSp", (0, -45), [sprite("icon_gold", 30, 30), collider(30, 30)]),
-        lb("priceLb", (20, -45), 16),
-        lb("hadbuystrLb", (-40, -70), 16),
-        lb("hadbuytimeLb", (40, -70), 16),
+        node("resSp", (0, -38), [sprite("icon_gold", 26, 26), collider(26, 26)]),
+        lb("priceLb", (17, -38), 16, pivot="Left"),
+        lb("hadbuystrLb", (-4, -64), 16, pivot="Right"),
+        lb("hadbuytimeLb", (4, -64), 16, pivot="Left"),
         node("buyBtn", (0, -100), tap(140, 50, "btn_yellow"), [lb("btnLb")]),
     ], active=False)
 
