@@ -65,12 +65,14 @@ def record_panel():
             node("bgSp", None, [sprite("record_bg", 380, 70), collider(380, 70)]),
             node("contentview", (-190, 30), [grid_view(380, 60, 3)], [node("content", None, [widget(10, 10)])]),
         ]),
-        node("detailform", (0, 245), [widget(400, 520)], [
+        # The detail opens over the bar's column: its own panel above the bar's list, so that its
+        # close button and its list take the taps and drags made on them.
+        node("detailform", (0, 245), [widget(400, 520), panel(5)], [
             node("bgSp", None, [sprite("record_bg", 400, 520)]),
             # Below the window's go button, above the list.
             button("closeBtn", "btn_close", 56, 56, (180, 215)),
             # Below the close button, so that a tap on it never lands on the list.
-            node("contentview", (-190, 170), [grid_view(380, 420, 4)], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-190, 170), [grid_view(380, 420, 6)], [node("content", None, [widget(10, 10)])]),
         ], active=False),
         # A list places a line's point 24 right of its view's left edge and the next line where this
         # one ends: the line's rich text lays its words from the top-left corner of its area, which
