@@ -59,12 +59,14 @@ def feed():
         # line and its content span the view's width from there.
         node("ContentCell", None, [dict(widget(380, 30), pivot="TopLeft")], [
             # At the depth of the list's touch widget, so that a drag on the text reaches the line.
-            node("content", None, [dict(widget(380, 30, depth=1), pivot="TopLeft")]),
+            # 10 narrower than the view, as the list hangs the line 10 in: the text wraps inside it.
+            node("content", None, [dict(widget(370, 30, depth=1), pivot="TopLeft")]),
             # The line's texts flow from their own top-left corners.
             node("textLb", None, [label(size=18, pivot="TopLeft")]),
         ], active=False),
         node("allform", None, None, [
-            node("top", (0, 260), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
+            # The close button stands above the list's view.
+            node("top", (0, 275), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
             # A list's view hangs from its top-left corner: each one's corner is half its size up
             # and left of where the feed shows it.
             scroll_list("list", 380, 490, (-190, 245)),
@@ -90,11 +92,13 @@ def college_shop_wnd():
         # The three resource counters stand right of the unfolded feed's close button and end left
         # of the window's.
         node("top", (230, 290)),
-        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        # The keeper's name stands right of where the feed unfolds, under the counters.
+        node("title", (60, 255), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         feed(),
-        # The strip's view hangs from its top-left corner, under the good's information.
-        scroll_list("strip", 620, 120, (-190, -160)),
+        # The strip's view hangs from its top-left corner, under the good's information and right
+        # of the feed.
+        scroll_list("strip", 620, 120, (-178, -160)),
         college_goods_cell(),
         lb("refreshLb", (120, -290), 18),
         node("info", (120, 40), None, [
