@@ -67,7 +67,8 @@ def acc_task_wnd():
         node("arrowSp", (-290, 0), [sprite("jiantou", 24, 24, depth=2)]),
         node("starSp", (-240, 0), [sprite("xingxing", 30, 30, depth=2)]),
         lb("starLb", (-200, 0)),
-        node("tipSp", (300, 20), [sprite("red_dot", 24, 24, depth=6)], active=False),
+        # The red dot sits in the title's top right corner, inside its band.
+        node("tipSp", (300, 16), [sprite("red_dot", 24, 24, depth=6)], active=False),
         bar("progress", (60, 0), children=[lb("progressLb")]),
         node("contentwg", (0, -60), [widget(640, 10)], [
             node("bgSp", None, [sprite("content_di", 640, 30)]),
