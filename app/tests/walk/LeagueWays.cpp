@@ -202,7 +202,11 @@ void ensureLeague(WalkContext& c) {
         }
     });
     Global::use<LeagueManager>().send_league_create_c2s(OWN_LEAGUE_NAME, FLAG, ENGLISH);
-    c.runUntil([] { return Global::use<LeagueManager>().GetIsHaveLeague(); });
+    // The creation enters the league, and the management window it opens comes with the entry's
+    // answer: a window opened before it would lie under it.
+    c.runUntil([&c] {
+        return Global::use<LeagueManager>().GetIsHaveLeague() && c.pw.isOpen(WndNameDefine::LEAGUE_MANAGER_WND);
+    });
 }
 
 // The camp's seats: the king's seat empty, the player and others holding some, the members.
@@ -493,6 +497,11 @@ const WalkWays leagueWays{
     {WndNameDefine::LEAGUE_CHANGEFLAG_WND,
      {[](WalkContext& c) {
           ensureLeague(c);
+          // The flag button of the management window opens it, over that window.
+          if (!c.pw.isOpen(WndNameDefine::LEAGUE_MANAGER_WND)) {
+              Global::use<LeagueManager>().send_league_enter_c2s();
+              c.runUntil([&c] { return c.pw.isOpen(WndNameDefine::LEAGUE_MANAGER_WND); });
+          }
           c.pw.open(WndNameDefine::LEAGUE_CHANGEFLAG_WND, {});
       },
       {}}},
