@@ -1,6 +1,8 @@
 #pragma once
 // The skill college of the lord: cell templates, the badge sprite, skill levels and the layout of
 // the skill cells.
+#include "core/lang/TextFamily.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -17,6 +19,8 @@ public:
     // Skill levels.
     static constexpr int32_t SKILL_START_LEVEL = 1;
     static constexpr int32_t MAX_SKILL_LEVEL = 5;
+    // The tiers' names, shown over the college's skills and in the line-up's learned skills.
+    static inline const TextFamily TIER_TEXTS{"COLLEGE_LANGUAGE_MAGIC_GREDIT_", SKILL_START_LEVEL, MAX_SKILL_LEVEL};
 
     // Active and passive skills.
     enum class SkillType : int32_t {

@@ -122,18 +122,17 @@ TEST_F(CheckRoleWndEndToEndTest, TheSocialControlsSendTheirRequestsAndOpenTheirW
     ASSERT_TRUE(runUntil([&] { return relations.getIsFriend(OTHER); })) << trace();
     EXPECT_EQ(adds(), (Adds{{1, NAME}}));
     tap(w, "bottomNormal/friendBtn");
-    confirm("FRIEND_LANGUAGE_DELETESURE_TIPS_STR");
+    confirm("Remove this friend?");
     ASSERT_TRUE(runUntil([&] { return !relations.getIsFriend(OTHER); })) << trace();
     EXPECT_EQ(deletes(), (Deletes{{1, OTHER}}));
 
     // The enemy: its label turns once the peer has made the relation, and the removal asks first.
-    EXPECT_EQ(label(w, "bottomNormal/enemyBtn/btnLb"), "FRIEND_ADD_ENEMY_SEND_STR");
+    EXPECT_EQ(label(w, "bottomNormal/enemyBtn/btnLb"), "Mark as Enemy");
     tap(w, "bottomNormal/enemyBtn");
-    ASSERT_TRUE(runUntil([&] { return label(w, "bottomNormal/enemyBtn/btnLb") == "FRIEND_DELETE_ENEMY_SEND_STR"; }))
-        << trace();
+    ASSERT_TRUE(runUntil([&] { return label(w, "bottomNormal/enemyBtn/btnLb") == "Remove Enemy"; })) << trace();
     EXPECT_EQ(adds(), (Adds{{1, NAME}, {4, NAME}}));
     tap(w, "bottomNormal/enemyBtn");
-    confirm("FRIEND_DELETE_ENEMY_TIP_STR");
+    confirm("Remove this enemy?");
     ASSERT_TRUE(runUntil([&] { return deletes().size() == 2u; })) << trace();
     EXPECT_EQ(deletes().back(), (std::pair<int, int64_t>{4, OTHER}));
 

@@ -136,6 +136,30 @@ public:
         }
         return out;
     }
+    // Each fault as one line of its own: its window, node, kind and what lies there, without the
+    // numbers and states that change from run to run, so that a list of faults can name it.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (const auto& [key, seen] : m_faults) {
+            const auto& [kind, window, node, what] = key;
+            out.push_back(window + " " + node + ": " + layoutFaultName(kind) + " (" + what + ")");
+        }
+        return out;
+    }
+    // The faults whose line is not among `known`; the lines of `known` seen go to `seen`.
+    LayoutFaults without(const std::set<std::string>& known, std::set<std::string>& seen) const {
+        LayoutFaults out;
+        for (const auto& [key, s] : m_faults) {
+            const auto& [kind, window, node, what] = key;
+            const std::string line = window + " " + node + ": " + layoutFaultName(kind) + " (" + what + ")";
+            if (known.contains(line)) {
+                seen.insert(line);
+            } else {
+                out.m_faults.emplace(key, s);
+            }
+        }
+        return out;
+    }
     // How many faults of each kind, one line.
     std::string tally() const {
         std::string out;
@@ -464,9 +488,14 @@ public:
     // The hit test, the dearest rule, is asked only where the state changed something: over the
     // views of the laid lists and around the shown parts (elsewhere the page's state as opened
     // answers); where neither is given, everywhere.
+    // `swaps` names parts shown for the look with the node they stand in: where such a part
+    // stands on the very place of one of its siblings, it is the sibling's alternative (a second
+    // state of one control), not a control beside it.
     void run(const std::vector<LaidList>& laid = {},
-             const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {}) {
+             const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {},
+             const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& swaps = {}) {
         m_shownParts = shownParts;
+        m_swaps = swaps;
         gather(laid);
         for (const View& v : m_views) {
             if (std::any_of(laid.begin(), laid.end(), [&](const LaidList& l) { return l.grid == v.list.grid; })) {
@@ -551,8 +580,14 @@ private:
     static bool coversScreen(const ScreenRect& r) { return r.contains(ScreenRect::screen(), 0.0f); }
     // The objects that spread under a whole page on purpose: the window's box that takes the taps
     // around it, and a backdrop over the whole screen.
+    // A touch area over a scene (the map, the city) is such a background too, whatever the screen
+    // leaves of it: it takes what lands on nothing else, and a control it covers is found by the
+    // hit test on that control's face. (A row's part that hands its drags to its list is a
+    // control of the row.)
     bool pageBackground(const engine::GameObject& g, const ScreenRect& rect) const {
-        return (m_wnd && m_wnd->bgCollider.get() == &g) || coversScreen(rect);
+        const auto* area = g.findComponent<BaseTouchArea>();
+        return (m_wnd && m_wnd->bgCollider.get() == &g) || coversScreen(rect) ||
+               (area && !dynamic_cast<const QVDragScrollView*>(area));
     }
     static bool touchWidget(const engine::GameObject& g) {
         return g.findComponent<QVDragScrollView>() != nullptr && g.name() == "touchwidget";
@@ -563,6 +598,24 @@ private:
         for (const auto& [part, row] : m_shownParts) {
             if ((holds(part, a) && holds(row, b) && !holds(part, b)) ||
                 (holds(part, b) && holds(row, a) && !holds(part, a))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether one of the two is a part shown for the look that stands on the other's place, among
+    // the same siblings: the two are one control's two states.
+    bool swapped(const engine::GameObject* a, const ScreenRect& ra, const engine::GameObject* b,
+                 const ScreenRect& rb) const {
+        constexpr float SAME_PLACE = 0.8f;
+        const float both = layout::area(ra.cut(rb));
+        const float either = layout::area(ra) + layout::area(rb) - both;
+        if (either <= 0 || both / either < SAME_PLACE) {
+            return false;
+        }
+        for (const auto& [part, at] : m_swaps) {
+            if ((holds(part, a) && holds(at, b) && !holds(part, b)) || (holds(part, b) && holds(at, a) && !holds(part, a))) {
                 return true;
             }
         }
@@ -1019,6 +1072,11 @@ private:
                 ScreenCheck::coveredOnPurpose(*c.go, aim.hit)) {
                 continue;
             }
+            if (aim.hit) {
+                if (const std::optional<ScreenRect> hr = touchRect(*aim.hit); hr && swapped(c.go, r, aim.hit, *hr)) {
+                    continue;
+                }
+            }
             std::string& w = missedBy[aim.hit ? pathBelow(aim.hit, m_root) : std::string("nothing")];
             w += (w.empty() ? "" : ", ") + where;
         }
@@ -1079,7 +1137,7 @@ private:
                 const Control& a = *shown[i];
                 const Control& b = *shown[j];
                 if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) ||
-                    !layout::overlapping(a.rect, b.rect)) {
+                    !layout::overlapping(a.rect, b.rect) || swapped(a.go, a.rect, b.go, b.rect)) {
                     continue;
                 }
                 const ScreenRect both = a.rect.cut(b.rect);
@@ -1175,6 +1233,13 @@ private:
                 if (a.go->parent() == b.go->parent() && a.go->name() == b.go->name()) {
                     continue;
                 }
+                // Two texts given one box, of which the page shows one at a time.
+                const auto* la = a.go->findComponent<engine::ui::UILabel>();
+                const auto* lb = b.go->findComponent<engine::ui::UILabel>();
+                if (la && lb &&
+                    swapped(a.go, ScreenRect::ofWorld(la->worldCorners()), b.go, ScreenRect::ofWorld(lb->worldCorners()))) {
+                    continue;
+                }
                 const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
                 add(LayoutFault::TextOver, a.go, "lies over the text " + pathBelow(b.go, m_root),
                     "'" + a.drawn->sample + "' and '" + b.drawn->sample + "', " + sizeText(both), layout::area(both));
@@ -1232,6 +1297,7 @@ private:
     const BaseWnd* m_wnd;
     LayoutState m_state;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_shownParts;
+    std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;
     std::vector<View> m_views;

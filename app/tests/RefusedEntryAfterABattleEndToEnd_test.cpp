@@ -6,7 +6,6 @@
 // as a session's first entry), the player is left at the exit dialog, whose button restarts the
 // game.
 #include "battle/flow/BattleManager.h"
-#include "core/lang/LanguageManager.h"
 #include "defs/SceneDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
@@ -62,7 +61,6 @@ constexpr int32_t FLOOR = 301;          // its floor
 constexpr int32_t TREASURE_POST = 4101; // the shipped first treasure outpost
 constexpr int32_t BOSS = 1;             // the shipped guild boss
 constexpr std::string_view CITY_MAP = "10002";
-constexpr std::string_view CITY_NOT_SHOWN = "SCENE_MAIN_CITY_NOT_SHOWN_STR"; // the exit dialog's text
 
 // The families these battles use, as the program makes them.
 constexpr const peer::PeerFamily* kBattleFamilies[] = {&peer::HeroAnswers::family,     &peer::LineupAnswers::family,
@@ -152,10 +150,7 @@ public:
         EXPECT_NE(logText().find("world: scene 10002 did not load, with nothing to go back to", mark),
                   std::string::npos)
             << logText().substr(mark);
-        // The harness shows texts as their keys; the package holds the text itself.
-        EXPECT_EQ(testing::shownDialog()->data()->info, std::string(CITY_NOT_SHOWN));
-        EXPECT_EQ(Global::use<LanguageManager>().getLanStr(CITY_NOT_SHOWN),
-                  "The main city cannot be shown. Please restart the game.");
+        EXPECT_EQ(testing::shownDialog()->data()->info, "The main city cannot be shown. Please restart the game.");
         frames(10);
         EXPECT_TRUE(sceneSettled());
         EXPECT_NE(Global::use<SceneManager>().SceneId(), SceneDefine::SCENE_ID_MAINCITY);

@@ -272,7 +272,6 @@ TEST_F(SceneWindowsTest, AnAccountWithoutARoleMeetsTheRoleCreation) {
         world.newUsersWithoutRole = true;
     }
     useShippedContent();
-    useLauncherTexts();
     boot();
     const std::string name(W::CREATE_ROLE);
     CreateRoleWnd* wnd = nullptr;

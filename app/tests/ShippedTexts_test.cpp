@@ -815,6 +815,17 @@ std::string undeclaredJoins(const Inventory& inv, const std::set<std::string, st
     return out;
 }
 
+// The joined keys whose prefix a declared family has, each with where it is joined by hand.
+std::string familyJoinsByHand(const Inventory& inv, const std::set<std::string, std::less<>>& declared) {
+    std::string out;
+    for (const auto& [prefix, sites] : inv.joins) {
+        if (declared.contains(prefix)) {
+            out += "\n  " + prefix + "  joined at " + sitesOf(sites);
+        }
+    }
+    return out;
+}
+
 // Every way the code joins a key from a prefix and a value is found, and one whose prefix no
 // family declares is named; joins that make no key (a child's name) are left alone.
 TEST(ShippedTextsScan, FindsEveryJoinedKeyAndNamesThoseOfNoDeclaredFamily) {
@@ -852,6 +863,10 @@ void f(int n, const std::string& name) {
         EXPECT_NE(faults.find(planted), std::string::npos) << planted << " passes in:" << faults;
     }
     EXPECT_EQ(faults.find("KNOWN_TYPE_"), std::string::npos) << faults;
+    // The family's member joined by hand beside it is named too; the one asked of the family is not.
+    const std::string byHand = familyJoinsByHand(inv, {"KNOWN_TYPE_"});
+    EXPECT_NE(byHand.find("KNOWN_TYPE_  joined at features/some/SomeWnd.cpp:11"), std::string::npos) << byHand;
+    EXPECT_EQ(byHand.find(":12"), std::string::npos) << byHand;
     EXPECT_TRUE(
         undeclaredJoins(inv, {"KNOWN_TYPE_", "PLANTED_TYPE_", "FORMATTED_TYPE_", "KEPT_TIP_", "RETURNED_TITLE_"})
             .empty());
@@ -1169,9 +1184,12 @@ TEST_F(ShippedTextsTest, EveryKeyTheCodeJoinsBelongsToADeclaredFamily) {
         declared.emplace(f->prefix());
     }
     const Inventory& inv = inventory();
-    EXPECT_FALSE(inv.joins.empty());
     const std::string faults = undeclaredJoins(inv, declared);
     EXPECT_TRUE(faults.empty()) << "keys joined from a prefix that no text family declares:" << faults;
+    // A family's member is asked of the family (FAMILY.key(n)), not joined beside it by hand: the
+    // join would pass unseen when the family's prefix or members change.
+    const std::string byHand = familyJoinsByHand(inv, declared);
+    EXPECT_TRUE(byHand.empty()) << "keys joined by hand from a declared family's prefix:" << byHand;
 }
 
 // The client as it runs, on the package's own texts.
@@ -1180,7 +1198,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent();
-        useLauncherTexts();
         recordRestarts();
         ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     }
@@ -1258,6 +1275,261 @@ TEST_F(ShippedTextsTest, EveryTextKeyAShippedTableHoldsHasAnEnglishText) {
     }
     EXPECT_GT(tables, 0u);
     EXPECT_TRUE(missing.empty()) << "text keys of the shipped tables without an English text:" << missing;
+}
+
+// The columns of the tables that hold their text itself: a string column the schema lets a
+// language overlay replace. The window shows such a column as it stands; any other string column
+// of a text is a key the window looks up. So each column is one or the other once, in its table's
+// schema, and no call site decides it anew.
+using TextColumns = std::map<std::string, std::set<std::string>, std::less<>>;
+TextColumns textColumnsOf(std::string_view schema) {
+    TextColumns out;
+    static const std::regex table(R"(^table\s+(\w+))");
+    static const std::regex column(R"(^\s+(\w+)\s+str\s+overlay\b)");
+    std::istringstream in{std::string(schema)};
+    std::string current;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, table)) {
+            current = m[1];
+        } else if (!current.empty() && std::regex_search(line, m, column)) {
+            out[current].insert(m[1]);
+        }
+    }
+    return out;
+}
+
+// The source with its comments and the insides of its string literals blanked, offsets kept.
+std::string codeOnly(std::string_view s) {
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out.compare(i, 2, "//") == 0) {
+            for (; i < out.size() && out[i] != '\n'; ++i) {
+                out[i] = ' ';
+            }
+        } else if (out.compare(i, 2, "/*") == 0) {
+            const size_t end = std::min(out.find("*/", i + 2), out.size() - 2);
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end + 2),
+                      ' ');
+            i = end + 1;
+        } else if (out[i] == '"' || out[i] == '\'') {
+            const char quote = out[i];
+            for (++i; i < out.size() && out[i] != quote; ++i) {
+                if (out[i] == '\\') {
+                    out[i++] = ' ';
+                }
+                if (i < out.size() && out[i] != '\n') {
+                    out[i] = ' ';
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// The arguments of the call whose "(" stands at `open`.
+std::vector<std::string> callArguments(const std::string& code, size_t open) {
+    std::vector<std::string> args(1);
+    int depth = 0;
+    for (size_t i = open + 1; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '(' || c == '{' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == '}' || c == ']') {
+            if (depth == 0) {
+                return args;
+            }
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            args.emplace_back();
+            continue;
+        }
+        args.back() += c;
+    }
+    return {};
+}
+
+// Where a source hands a language look-up a column that holds its text itself, as
+// "path:line table.column": the look-up shows nothing for it, since no key is called so.
+std::vector<std::string> textColumnsLookedUp(std::string_view path, std::string_view source,
+                                             const TextColumns& columns) {
+    if (source.find("Proto::") == std::string_view::npos) {
+        return {};
+    }
+    const std::string code = codeOnly(source);
+    auto identAt = [&](size_t i) {
+        size_t j = i;
+        while (j < code.size() && identChar(code[j])) {
+            ++j;
+        }
+        return code.substr(i, j - i);
+    };
+    auto skipBlanks = [&](size_t i) {
+        while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i]))) {
+            ++i;
+        }
+        return i;
+    };
+    // The name assigned just before `at` ("name = ..."), if any.
+    auto assignedBefore = [&](size_t at) -> std::string {
+        size_t i = at;
+        while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) {
+            --i;
+        }
+        if (i == 0 || code[i - 1] != '=' ||
+            (i > 1 && std::string_view("=!<>").find(code[i - 2]) != std::string_view::npos)) {
+            return {};
+        }
+        --i;
+        while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) {
+            --i;
+        }
+        size_t j = i;
+        while (j > 0 && identChar(code[j - 1])) {
+            --j;
+        }
+        return code.substr(j, i - j);
+    };
+    // Which table's row each name stands for, from where it is bound on: a row looked up, a row
+    // declared with its type (a parameter, a loop's row, a function that gives one back), or the
+    // result of such a function.
+    struct Binding {
+        size_t at;
+        std::string table;
+    };
+    std::map<std::string, std::vector<Binding>, std::less<>> bound;
+    for (size_t at = code.find("Proto::"); at != std::string::npos; at = code.find("Proto::", at + 7)) {
+        if (at > 0 && identChar(code[at - 1])) {
+            continue;
+        }
+        const std::string name = identAt(at + 7);
+        size_t after = skipBlanks(at + 7 + name.size());
+        if ((name == "findRow" || name == "findRowF") && after < code.size() && code[after] == '<' &&
+            code.compare(after + 1, 7, "Proto::") == 0) {
+            const std::string table = identAt(after + 8);
+            if (const std::string var = assignedBefore(at); !var.empty()) {
+                bound[var].push_back({at, table});
+            }
+        } else if (name.size() > 4 && name.ends_with("Item")) {
+            if (code.compare(after, 5, "const") == 0) {
+                after = skipBlanks(after + 5);
+            }
+            if (after < code.size() && (code[after] == '*' || code[after] == '&')) {
+                const size_t nameAt = skipBlanks(after + 1);
+                if (const std::string var = identAt(nameAt); !var.empty()) {
+                    bound[var].push_back({at, name.substr(0, name.size() - 4)});
+                }
+            }
+        }
+    }
+    std::set<std::string, std::less<>> takers;
+    for (const KeyTaker& t : KEY_TAKERS) {
+        if (path.starts_with(t.where)) {
+            takers.insert(t.name);
+        }
+    }
+    auto tableAt = [&](std::string_view name, size_t at) -> std::string {
+        const auto it = bound.find(name);
+        std::string table;
+        size_t best = 0;
+        for (const Binding& b : it == bound.end() ? std::vector<Binding>{} : it->second) {
+            if (b.at <= at && b.at >= best) {
+                best = b.at;
+                table = b.table;
+            }
+        }
+        return table;
+    };
+    std::vector<std::string> out;
+    static const std::regex member(R"(\b(\w+)\s*(?:->|\.)\s*(\w+)\b(?!\s*\())");
+    for (size_t i = 0; i < code.size();) {
+        if (!identStart(code[i]) || (i > 0 && identChar(code[i - 1]))) {
+            ++i;
+            continue;
+        }
+        const std::string name = identAt(i);
+        const size_t open = skipBlanks(i + name.size());
+        i += name.size();
+        if (open >= code.size() || code[open] != '(') {
+            continue;
+        }
+        // A function that gives a row back binds what its calls give to the same table.
+        if (const auto fn = bound.find(name); fn != bound.end() && !fn->second.empty()) {
+            if (const std::string var = assignedBefore(i - name.size()); !var.empty()) {
+                bound[var].push_back({i, fn->second.front().table});
+            }
+        }
+        if (!takers.contains(name)) {
+            continue;
+        }
+        const KeyTaker* t = keyTaker(path, name);
+        const std::vector<std::string> args = callArguments(code, open);
+        for (size_t k = t->key; k < t->key + t->keys && k < args.size(); ++k) {
+            for (std::sregex_iterator m(args[k].begin(), args[k].end(), member), mend; m != mend; ++m) {
+                const std::string table = tableAt((*m)[1].str(), open);
+                const auto cols = columns.find(table);
+                if (cols != columns.end() && cols->second.contains((*m)[2].str())) {
+                    const auto line =
+                        1 + std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(open), '\n');
+                    out.push_back(std::string(path) + ":" + std::to_string(line) + " " + table + "." + (*m)[2].str());
+                }
+            }
+        }
+    }
+    return out;
+}
+
+TEST(ShippedTextsScan, FindsALookUpOfAColumnThatHoldsItsTextItself) {
+    const TextColumns columns = textColumnsOf(R"(
+table recharge_proto key=decimal lang=2..19
+    price                        i32
+    itemdes                      str overlay rtl
+table build_proto key=decimal
+    namekey                      str
+table servant_hero_proto key=decimal lang=2..19
+    name                         str overlay rtl
+)");
+    EXPECT_EQ(columns, (TextColumns{{"recharge_proto", {"itemdes"}}, {"servant_hero_proto", {"name"}}}));
+    const std::string source = R"src(
+const Proto::servant_hero_protoItem* heroRow(int32_t id) {
+    return Proto::findRow<Proto::servant_hero_proto>(id, "no hero");
+}
+void f(int32_t id) {
+    const auto* charge = Proto::findRow<Proto::recharge_proto>(id, "no pack");
+    label->setText(charge ? UIUtils::lanStr(std::string(charge->itemdes)) : "");
+    label->setText(charge->itemdes.str());
+    const auto* row = heroRow(id);
+    widget::setText(name, row ? UIUtils::lanStr(row->name.str()) : std::string());
+    const auto* building = Proto::findRow<Proto::build_proto>(id, "no building");
+    widget::setText(title, UIUtils::lanStr(building->namekey));
+    // UIUtils::lanStr(charge->itemdes) in a comment is no look-up
+    Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& hero) {
+        widget::keyText(label, hero.name, {});
+    });
+}
+)src";
+    EXPECT_EQ(textColumnsLookedUp("features/some/SomeWnd.cpp", source, columns),
+              (std::vector<std::string>{"features/some/SomeWnd.cpp:7 recharge_proto.itemdes",
+                                        "features/some/SomeWnd.cpp:10 servant_hero_proto.name",
+                                        "features/some/SomeWnd.cpp:15 servant_hero_proto.name"}));
+}
+
+TEST(ShippedTextsScan, NoLanguageLookUpIsHandedAColumnThatHoldsItsTextItself) {
+    TextColumns columns;
+    for (const auto& entry : fs::directory_iterator(fs::path(KT_SOURCE_DIR) / "tables" / "schema")) {
+        for (auto& [table, cols] : textColumnsOf(readText(entry.path()))) {
+            columns[table].insert(cols.begin(), cols.end());
+        }
+    }
+    EXPECT_FALSE(columns.empty());
+    std::string faults;
+    for (const auto& [path, text] : kt::testing::productSources()) {
+        for (const std::string& f : textColumnsLookedUp(path, text, columns)) {
+            faults += "\n  " + f;
+        }
+    }
+    EXPECT_TRUE(faults.empty())
+        << "columns that hold their text itself, handed to a look-up that shows nothing for them:" << faults;
 }
 
 // The keys shown in more than one place, each with its places, as app/tests/shared_text_keys.txt

@@ -6,6 +6,8 @@
 // screen check), to drag as a player drags, to close windows as a player closes them, and to read
 // the log lines a normal run does not write.
 #include "app/tests/ScreenCheck.h"
+#include "core/assets/AssetLoader.h"
+#include "core/assets/AssetManager.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "defs/WndNameDefine.h"
@@ -24,6 +26,7 @@
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
+#include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/UnlockedAccount.h"
@@ -40,6 +43,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -98,10 +102,15 @@ protected:
         useChannel(std::make_shared<PlatformAndroidGooglePlay>());
         families = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
                                                         peer::PeerFamilies::Scope::Program, unlockedCityFamilies());
-        peer::unlockEverything(world, *families, "1001", accountRows);
+        // The mounts, which the program does not serve yet, answer from a family of their own.
+        const peer::PeerFamily* unserved[] = {&peer::MountAnswers::family};
+        unservedFamilies = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
+                                                                peer::PeerFamilies::Scope::Every, unserved);
+        peer::unlockEverything(world, *families, "1001", accountRows, unservedFamilies.get());
     }
     void TearDown() override {
         ClientHarness::TearDown();
+        unservedFamilies.reset();
         families.reset();
         FaceBookUtil::resetForTests();
     }
@@ -117,13 +126,38 @@ protected:
     // shows first (the announcements) closes as a player closes it.
     bool bootIntoCity() {
         useShippedContent();
-        useLauncherTexts();
         if (!bootToCity(&openSocialNetwork, cityShown) || !runUntil([this] { return mainScreen() != nullptr; })) {
             return false;
         }
         closeAllButMainScreen();
         return true;
     }
+
+    // Frames until `pred` holds or the player's patience runs out: `gameMs` of the game's time in
+    // which nothing the client asked for is on its way. What a request or a load takes does not
+    // count, so that a busy machine answers later rather than never; a limit of real time far past
+    // any answer stops a client that hangs.
+    bool waitUntil(const std::function<bool()>& pred, int gameMs) {
+        constexpr int HANG_MS = 120000;
+        constexpr double STEP_MS = 50.0;
+        double patience = gameMs;
+        runUntil(
+            [&] {
+                if (pred()) {
+                    return true;
+                }
+                if (!requestOut() && !assetsLoading()) {
+                    patience -= STEP_MS;
+                }
+                return patience < 0;
+            },
+            HANG_MS, STEP_MS);
+        return pred();
+    }
+
+    // Whether an asset a window asked for is still on its way (a row's template, a cell's picture):
+    // until it comes, the window does not show what the player will see.
+    static bool assetsLoading() { return AssetManager::Loader() && AssetManager::Loader()->pendingCount() > 0; }
 
     MainUIWnd* mainScreen() { return Global::use<UICenterManager>().getMainWnd(); }
 
@@ -140,13 +174,13 @@ protected:
     // Waits until the window or panel is at rest: the requests of its opening answered and its
     // opening moves (a window sliding in, a list settling on its first row) ended. False when it
     // went meanwhile.
-    bool atRest(engine::GameObject* root, int realMs = 3000) {
+    bool atRest(engine::GameObject* root, int gameMs = 3000) {
         const engine::Ref<engine::GameObject> shown(root);
-        runUntil(
+        waitUntil(
             [&] {
                 // A request is answered once its reply has been handled, not when its bytes came:
                 // until then the page has not shown what the reply brings.
-                if (!settled() || !Global::get<HttpClientManager>()->queue().empty() || !shown) {
+                if (!settled() || !Global::get<HttpClientManager>()->queue().empty() || assetsLoading() || !shown) {
                     return !shown;
                 }
                 std::vector<engine::ui::UITweener*> tweens;
@@ -155,7 +189,7 @@ protected:
                     return t->enabled() && t->style == engine::ui::UITweener::Style::Once;
                 });
             },
-            realMs);
+            gameMs);
         if (std::getenv("KT_WALK_DEBUG") && shown) {
             std::vector<engine::ui::UITweener*> tweens;
             shown->GetComponentsInChildren(tweens, false);
@@ -228,37 +262,64 @@ protected:
     // The window of a page's name ("GuildWnd [top/btn2]").
     static std::string windowOf(const std::string& page) { return page.substr(0, page.find(" [")); }
 
-    // Closes the window as a player does: its close button, else the window manager's hide. A
-    // close button that a tap does not reach fails the test, unless `tapOrHide` says the window
-    // goes either way (the screen check reports such a button).
-    void close(const std::string& name, const char* closeBtn = "closeBtn", bool tapOrHide = false) {
+    // Closes the window as a player does: its close button (or the control `closeBtn` names: its
+    // confirmation, its cancel), waited for while the window brings it in (a show's button that
+    // appears once the show has played), else a tap beside a window that closes on one, else the
+    // window manager's hide, which `hidden` records: no control of the window closed it. A close
+    // button that a tap does not reach fails the test, unless `tapOrHide` says the window goes
+    // either way (the screen check reports such a button).
+    void close(const std::string& name, std::string_view closeBtn = "closeBtn", bool tapOrHide = false) {
         BaseWnd* wnd = pw->getWndByname(name);
         // Gone from the screen, not only from the window manager's list: its objects go at the end
         // of a frame, and until then they still take the taps.
         const engine::Ref<engine::GameObject> shown(wnd ? wnd->gameObject() : nullptr);
-        engine::GameObject* btn = wnd ? buttonAt(wnd->gameObject(), closeBtn) : nullptr;
-        if (wnd && (!btn || !btn->activeInHierarchy())) {
-            btn = closingControl(wnd->gameObject());
+        const auto named = [&] { return shown ? buttonAt(shown.get(), closeBtn) : nullptr; };
+        if (closeBtn != "closeBtn") {
+            waitUntil(
+                [&] {
+                    engine::GameObject* btn = named();
+                    return !shown || (btn && btn->activeInHierarchy() && engine::ui::PlayerTap::aim(btn).lands);
+                },
+                CONTROL_PATIENCE_MS);
+        }
+        engine::GameObject* btn = named();
+        if (shown && (!btn || !btn->activeInHierarchy())) {
+            btn = closingControl(shown.get());
         }
         std::string missed;
         const engine::Ref<engine::GameObject> tappedOn(btn);
-        const bool tapped = tapOrHide ? btn && btn->activeInHierarchy() && tap(btn, &missed) : press(btn);
+        const auto tapIt = [&] {
+            return tapOrHide ? btn && btn->activeInHierarchy() && tap(btn, &missed) : press(btn);
+        };
+        bool tapped = tapIt();
+        // A window that takes its closing tap only once its show has played stays at an early
+        // tap; the player taps again, unless what the tap brought on (a question) lies over it.
+        for (int again = 0; tapped && again < 2; ++again) {
+            if (waitUntil([&] { return !pw->isOpen(name) && !shown; }, 1000) || !tappedOn ||
+                !tappedOn->activeInHierarchy() || !engine::ui::PlayerTap::aim(tappedOn.get()).lands) {
+                break;
+            }
+            tapped = tapIt();
+        }
         // A window without a close control that closes on a tap beside it is left that way.
         const bool besideTapped = !tapped && !btn && wnd && wnd->getIsNeedClickClose() && tapBeside(*wnd);
         if (!tapped && !besideTapped) {
+            if (pw->isOpen(name) || shown) {
+                hidden.insert(name);
+            }
             pw->hide(name, {});
         }
-        runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+        waitUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
         if (besideTapped && (pw->isOpen(name) || shown)) {
             closeFaults.try_emplace(name, "the screen beside it");
             pw->hide(name, {});
-            runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+            waitUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
         }
         if (tapped && (pw->isOpen(name) || shown)) {
             // A player's tap on the window's close control leaves the window.
             closeFaults.try_emplace(name, tappedOn ? pathBelow(tappedOn.get(), shown.get()) : std::string("its close"));
             pw->hide(name, {});
-            runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
+            waitUntil([&] { return !pw->isOpen(name) && !shown; }, 5000);
         }
         if (std::getenv("KT_WALK_DEBUG") && (pw->isOpen(name) || shown)) {
             std::cout << "close " << name << " tapped=" << tapped << " missed=" << missed
@@ -273,7 +334,7 @@ protected:
         // A presentation takes the tap beside it once it has played; one that its own button
         // alone closes never does.
         const engine::Ref<engine::GameObject> shown(wnd.gameObject());
-        if (!runUntil([&] { return !shown || wnd.canClose; }, 8000)) {
+        if (!waitUntil([&] { return !shown || wnd.canClose; }, 8000)) {
             return false;
         }
         engine::GameObject* box = shown ? wnd.bgCollider.get() : nullptr;
@@ -310,13 +371,16 @@ protected:
         return found;
     }
 
+    // The control a player closes the window with.
+    virtual std::string_view closerOf(const std::string& /*window*/) const { return "closeBtn"; }
+
     // Every window but the main screen's and `keep`'s, the last opened first, since it lies over
-    // the others.
+    // the others, each with its own control.
     void closeAllButMainScreen(std::string_view keep = {}, bool tapOrHide = false) {
         const std::vector<std::string> names = pw->showingNames();
         for (auto it = names.rbegin(); it != names.rend(); ++it) {
             if (*it != WndNameDefine::MAIN_UI && *it != keep) {
-                close(*it, "closeBtn", tapOrHide);
+                close(*it, closerOf(*it), tapOrHide);
             }
         }
     }
@@ -355,14 +419,19 @@ protected:
     }
 
     std::unique_ptr<peer::PeerFamilies> families;
+    std::unique_ptr<peer::PeerFamilies> unservedFamilies;
     // Whether the account's lists hold rows (a fixture of a fresh account's lists sets None before
     // the set-up).
     peer::AccountRows accountRows = peer::AccountRows::Filled;
     ScreenCheck screen;
     // The lists that do not scroll under a player's drag, with why; and how many were dragged.
     std::map<std::string, std::string> listFaults;
-    // The windows a tap on their close control left open, with the control.
+    // The windows a tap on their close control left open, with the control; and those no control
+    // of theirs closed, which the window manager's hide took away.
     std::map<std::string, std::string> closeFaults;
+    std::set<std::string> hidden;
+    // How long a player waits, in the game's time, for a window's control to show.
+    static constexpr int CONTROL_PATIENCE_MS = 10000;
     size_t listsDragged = 0;
 
 private:
@@ -396,6 +465,12 @@ private:
             ++depth;
         }
         return depth;
+    }
+    // Whether the interface shows mirrored, as for a language written from right to left: a
+    // horizontal list's later rows then lie to the left on the screen, and a player drags it right.
+    static bool mirrored() {
+        const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+        return cam && cam->mirrored();
     }
     static bool inside(const ScreenRect& view, engine::Vector2 at) {
         return at.x >= view.x0 && at.x <= view.x1 && at.y >= view.y0 && at.y <= view.y1;
@@ -455,8 +530,9 @@ private:
             if (r.empty()) {
                 return;
             }
-            // Later content lies lower in a vertical list, further right in a horizontal one.
-            const float at = vertical ? -r.y0 : r.x1;
+            // Later content lies lower in a vertical list, further right in a horizontal one (left,
+            // mirrored).
+            const float at = vertical ? -r.y0 : mirrored() ? -r.x0 : r.x1;
             if (!far || at > *far) {
                 far = at;
                 if (part) {
@@ -464,7 +540,7 @@ private:
                 }
             }
         });
-        return far ? std::max(0.0f, *far - (vertical ? -view.y0 : view.x1)) : 0.0f;
+        return far ? std::max(0.0f, *far - (vertical ? -view.y0 : mirrored() ? -view.x0 : view.x1)) : 0.0f;
     }
     static bool endShown(QVGridList& grid, const ScreenRect& view) { return endPast(grid, view) <= ScreenCheck::SLACK; }
     static std::string endHidden(QVGridList& grid, const ScreenRect& view) {
@@ -507,14 +583,16 @@ private:
         const std::string list = what + " " + pathBelow(grid->gameObject(), root);
         ++listsDragged;
         const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
-        // The content moves up in a vertical list and left in a horizontal one to show later rows.
+        // The content moves up in a vertical list and left in a horizontal one to show later rows
+        // (in the interface's own space, whether or not the screen shows it mirrored).
         const auto progress = [&] {
             const engine::Vector3 at = grid->getContainerPos();
             return vertical ? at.y : -at.x;
         };
         // A third of the view at a time, so that what lies at one rest's edge lies inside the next.
         const float reach = 0.35f * (vertical ? view.y1 - view.y0 : view.x1 - view.x0);
-        const engine::Vector2 by = vertical ? engine::Vector2{0, reach} : engine::Vector2{-reach, 0};
+        const engine::Vector2 by =
+            vertical ? engine::Vector2{0, reach} : engine::Vector2{mirrored() ? reach : -reach, 0};
         // A player reading a list moves it and holds it before lifting the finger, so that it does
         // not coast past what lies between.
         constexpr int STEPS = 8;
@@ -543,7 +621,7 @@ private:
                 return;
             }
             // A list read while it still coasts or springs back shows rows it will not keep.
-            runUntil([&] { return !grid || (!grid->isTweening() && !grid->isCoasting()); }, 3000);
+            waitUntil([&] { return !grid || (!grid->isTweening() && !grid->isCoasting()); }, 3000);
             if (!grid) {
                 return;
             }
@@ -589,7 +667,8 @@ private:
         };
         const ScreenRect shownView = ScreenRect::ofWorld(panel->worldCorners());
         const float reach = 0.6f * (vertical ? shownView.y1 - shownView.y0 : shownView.x1 - shownView.x0);
-        const engine::Vector2 by = vertical ? engine::Vector2{0, reach} : engine::Vector2{-reach, 0};
+        const engine::Vector2 by =
+            vertical ? engine::Vector2{0, reach} : engine::Vector2{mirrored() ? reach : -reach, 0};
         for (int drag = 0; drag < 40; ++drag) {
             if (hidden() <= ScreenCheck::SLACK) {
                 return;

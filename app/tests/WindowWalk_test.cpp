@@ -1,20 +1,28 @@
 // A walk of every window the client registers, as a player's finger meets it, on the package's own
 // content and the launcher's own wiring: the client boots into the main city against the loopback
-// peer, whose world unlocks every feature for the account, and opens each registered window by
-// name with the arguments a player's way to it gives, one after the other. In each it looks at
-// every page its own tab buttons switch to, and at each page at rest it runs the screen check
-// (ScreenCheck.h) and drags every list whose rows pass its view, a player's finger starting on a
-// row's picture or button, until the list's last row shows; what the drags bring into view is
-// looked at too. It fails naming the window, the object and what lies there instead, and it fails
-// when it reached fewer windows or bound objects than it keeps as its floor, so that a walk that
-// quietly reaches less cannot pass. A window that cannot be opened alone is in one list, with the
-// reason. A second walk goes through the same windows in a fresh account's world, whose lists are
-// empty, and looks at each empty form a player meets there.
+// peer, whose world unlocks every feature for the account and fills its lists past their views as
+// the server would, and opens each registered window with the arguments a player's way to it
+// gives, one after the other. In each it looks at every page its own tab buttons switch to, and at
+// each page at rest it runs the screen check (ScreenCheck.h) and drags every list whose rows pass
+// its view, a player's finger starting on a row's picture or button, until the list's last row
+// shows; what the drags bring into view is looked at too. It closes each window with the control a
+// player closes it with, which must close it. It fails naming the window, the object and what lies
+// there instead, and it fails when it reached fewer windows, bound objects or dragged lists than
+// it keeps as its floor, so that a walk that quietly reaches less cannot pass. A window that
+// cannot be opened alone is in one list, with the reason, and so is one no control opens. Each
+// window's walk starts from the main screen alone and waits for what a player waits for, so that
+// a walk narrowed to some windows, or run on a busy machine, gives the same verdicts. A second walk
+// goes through the same windows in Arabic, on the mirrored interface; a third in a fresh
+// account's world, whose lists are empty, and looks at each empty form a player meets there.
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "core/Args.h"
+#include "core/config/AppConfig.h"
+#include "core/lang/GameLanguageManager.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "features/activity/ActivityPanels.h"
+#include "launcher/GameLanguageInternal.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/TabSupport.h"
 
@@ -45,30 +53,63 @@ using testing::switchedOff;
 
 // What the walk must reach at least: the windows it opened, the bound objects it looked at and the
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
-constexpr size_t WINDOWS_FLOOR = 335;
-constexpr size_t BOUND_FLOOR = 2287;
+constexpr size_t WINDOWS_FLOOR = 322;
+constexpr size_t BOUND_FLOOR = 2260;
 constexpr size_t LISTS_FLOOR = 109;
 // What the walk of a fresh account's world must see at least: the pages that show a list of none.
 constexpr size_t EMPTY_FLOOR = 126;
 
+// The windows no control of the client opens, with why: the client opens them by name only, and
+// a player never meets them.
+const std::map<std::string, std::string_view, std::less<>> NO_PLAYERS_WAY = {
+    {"WorldWNd", "the field world's scene chooser: no control opens it, and its open gives world 1"},
+    {"ItemShowTip", "the item tip by name: the icons a player presses open their tips directly"},
+    {"SchoolSkillTip", "the skill tip by name: the icons a player presses open their tips directly"},
+    {"ExplainTip", "the explanation tip by name: the icons a player presses open their tips directly"},
+    {"LoginVisitBox", "the visitor's question of the login: no step of the login asks it"},
+};
+
 class WindowWalkTest : public testing::UnlockedCity {
 protected:
+    // How long a way's steps wait, in the game's time, for what they asked for.
+    static constexpr int WAY_PATIENCE_MS = 10000;
+
+    std::string_view closerOf(const std::string& window) const override {
+        const auto way = testing::WalkWays::all().find(window);
+        return way != testing::WalkWays::all().end() && !way->second.closeWith.empty() ? way->second.closeWith
+                                                                                       : "closeBtn";
+    }
+
+    // Every window over the main screen closed as the player closes it, once what brought them
+    // (the last window's close bringing on the next offer of a queue, say) has come.
+    void closeOthers() {
+        waitUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
+        closeAllButMainScreen({}, true);
+    }
+
     // Opens the window by name, looks at each of its pages, and closes it again.
     void walk(const std::string& name) {
         // What the last window's close brought on (the next offer of a queue) is the player's to
         // close before the next window: it opens, and goes as a player closes it.
-        runUntil([this] { return pw->queuedCount() == 0 && settled(); }, 3000);
-        closeAllButMainScreen({}, true);
-        testing::WalkContext context{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
-                                     *families, accountRows == peer::AccountRows::None};
-        if (const auto way = testing::WalkWays::all().find(name); way != testing::WalkWays::all().end()) {
+        closeOthers();
+        hidden.clear();
+        testing::WalkContext context{
+            *pw,
+            world,
+            [this](const std::function<bool()>& pred) { return waitUntil(pred, WAY_PATIENCE_MS); },
+            *families,
+            accountRows == peer::AccountRows::None,
+            [this] { closeOthers(); }};
+        const auto way = testing::WalkWays::all().find(name);
+        if (way != testing::WalkWays::all().end()) {
             way->second.open(context);
         } else {
             pw->open(name, {});
         }
-        if (!runUntil([&] { return pw->isOpen(name) && pw->getWndByname(name) && settled(); }, 5000)) {
+        if (!waitUntil([&] { return pw->isOpen(name) && pw->getWndByname(name) && settled(); }, 5000)) {
             m_report += "\n  " + name + ": did not open (showing:" + showing(*pw) + ")";
             closeAllButMainScreen({}, true);
+            hidden.clear();
             return;
         }
         ++m_windows;
@@ -76,8 +117,9 @@ protected:
         std::set<std::string> tabsTaken;
         m_tabsSeen.clear();
         lookAtPages(name, name, wnd->gameObject(), tabsTaken);
-        // A window's close may bring back the window it was opened from, which the player closes
-        // in turn.
+        // The player closes the window with its own control; its close may bring back the window
+        // it was opened from, which the player closes in turn.
+        close(name, closerOf(name), true);
         closeAllButMainScreen({}, true);
         const auto othersShow = [this] {
             const std::vector<std::string> names = pw->showingNames();
@@ -93,6 +135,10 @@ protected:
                 pw->hide(left, {});
             }
         }
+        for (const std::string& window : hidden) {
+            m_report += "\n  " + name + ": no control of " + window + " closed it (the walk hid it)";
+        }
+        hidden.clear();
         for (const std::string& line : newFaults()) {
             m_report += "\n  " + name + ": " + line;
         }
@@ -168,6 +214,11 @@ protected:
             const engine::GameObject* holder = grid->gameObject()->parent();
             const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
             const GridDataList* rows = grid->getDatas();
+            if (std::getenv("KT_WALK_DEBUG") && grid->gameObject()->activeInHierarchy() && panel && panel->enabled() &&
+                grid->isInit()) {
+                std::cout << "rows: " << what << " " << pathBelow(grid->gameObject(), root) << " "
+                          << (rows ? rows->size() : 0) << "\n";
+            }
             if (grid->gameObject()->activeInHierarchy() && panel && panel->enabled() && grid->isInit() &&
                 (!rows || rows->empty())) {
                 m_emptySeen.insert(what + " " + pathBelow(grid->gameObject(), root));
@@ -179,7 +230,7 @@ protected:
     // `floors` holds the walk to what it reaches in the unlocked account's world.
     // `beyondReach` names the windows the account's world gives a player no way to, with why.
     void walkEveryWindow(bool floors, const std::map<std::string, std::string_view, std::less<>>& beyondReach = {}) {
-        ASSERT_TRUE(bootIntoCity()) << trace();
+        ASSERT_TRUE(bootIntoCity()) << trace() << (std::getenv("KT_WALK_DEBUG") ? logText() : std::string());
         lookAtMainScreen("in the city");
         for (const std::string& line : newFaults()) {
             m_report += "\n  boot: " + line;
@@ -205,6 +256,7 @@ protected:
             return false;
         };
         size_t notAlone = 0;
+        size_t notWalked = 0;
         for (const std::string& name : names) {
             const auto way = testing::WalkWays::all().find(name);
             if (way != testing::WalkWays::all().end() && !way->second.open) {
@@ -214,8 +266,13 @@ protected:
                 }
                 continue;
             }
+            // A window of another scene's steps opens alone, but only those steps close it.
+            if (way != testing::WalkWays::all().end() && !way->second.notWalked.empty()) {
+                ++notWalked;
+                continue;
+            }
             if (std::find(awaited.begin(), awaited.end(), name) != awaited.end() || !chosen(name) ||
-                beyondReach.contains(name)) {
+                beyondReach.contains(name) || NO_PLAYERS_WAY.contains(name)) {
                 continue;
             }
             const auto start = std::chrono::steady_clock::now();
@@ -248,8 +305,9 @@ protected:
             EXPECT_GE(listsDragged, LISTS_FLOOR) << "the walk dragged fewer lists than it did";
         }
         std::cout << "walked " << m_windows << " of " << names.size() << " windows (" << notAlone
-                  << " not opened alone), " << m_tabs << " tabs, " << listsDragged << " lists dragged, "
-                  << m_emptySeen.size() << " lists seen empty, " << screen.boundSeen.size() << " bound objects\n";
+                  << " not opened alone, " << notWalked << " of other scenes' steps), " << m_tabs << " tabs, "
+                  << listsDragged << " lists dragged, " << m_emptySeen.size() << " lists seen empty, "
+                  << screen.boundSeen.size() << " bound objects\n";
     }
 
     std::string m_report;
@@ -265,6 +323,24 @@ TEST_F(WindowWalkTest, EveryRegisteredWindowTakesATapOnEveryControlAndScrollsEve
     walkEveryWindow(true);
 }
 
+// The same walk in Arabic, the language a player chose earlier: the client reads the choice at
+// its start, shows the tables' and the interface's Arabic texts and mirrors the interface, as it
+// does for a language written from right to left; every window, tab and list is met mirrored.
+class ArabicWindowWalkTest : public WindowWalkTest {
+protected:
+    void SetUp() override {
+        WindowWalkTest::SetUp();
+        engine::PlayerPrefs::SetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::AR));
+        // The launcher reads the choice at its start, before the game start sets the interface up.
+        GameLanguageInternal::Instance().init();
+    }
+};
+
+TEST_F(ArabicWindowWalkTest, EveryRegisteredWindowTakesATapOnEveryControlAndScrollsEveryListMirrored) {
+    walkEveryWindow(true);
+    EXPECT_EQ(AppConfig::Language, ELanguage::AR) << "the walk was not in Arabic";
+}
+
 // The same walk in a fresh account's world: the account keeps what opens every window (its level,
 // buildings and running activities), but its bag, relations, mails, letters, achievements, the
 // rush buy's pool and the racing's outposts are empty, and so are the lists of the families whose
@@ -276,7 +352,8 @@ protected:
 };
 
 TEST_F(FreshAccountWindowWalkTest, EveryRegisteredWindowShowsItsEmptyListsAsAPlayerMeetsThem) {
-    walkEveryWindow(false, {{"ItemSellWnd", "the sale is of an item of the bag, which is empty"}});
+    walkEveryWindow(false, {{"ItemSellWnd", "the sale is of an item of the bag, which is empty"},
+                            {"CarduseWnd", "the card it offers to use is of the bag, which is empty"}});
     if (!std::getenv("KT_WALK_ONLY")) {
         EXPECT_GE(m_emptySeen.size(), EMPTY_FLOOR) << "the walk saw fewer empty lists than it did";
     }

@@ -55,8 +55,7 @@ std::string StringUtils::GetASCIISpaces(int32_t num) {
     return repeat(" ", num);
 }
 
-// The months' short names.
-const TextFamily MONTH_TEXTS{"SIGN_LANGUAGE_MONTH_STR_", 1, 12};
+const TextFamily StringUtils::MONTH_TEXTS{"SIGN_LANGUAGE_MONTH_STR_", 1, 12};
 
 std::string StringUtils::getMonthShortStr(int32_t month) {
     if (GameLanguageManager::Instance().isSpecialDateFormat()) {

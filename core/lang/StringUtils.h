@@ -2,6 +2,7 @@
 // Small text helpers used everywhere: hex UTF-16 decoding, space padding, localised month and
 // day labels, Arabic shaping of typed text, and the stored text-array format of the device
 // key-value store (a Base64 header of UTF-16 lengths, "|", then the texts one after the other).
+#include "core/lang/TextFamily.h"
 #include "engine/Expected.h"
 
 #include <cstdint>
@@ -41,6 +42,8 @@ public:
     static std::string GetASCIISpaces(int32_t num);
     // Plain numbers where dates are written with numbers, otherwise the language's label.
     static std::string getMonthShortStr(int32_t month);
+    // The months' names, January (1) to December (12).
+    static const TextFamily MONTH_TEXTS;
     // "1st", "2nd", "3rd", "4th" ... "11th", "12th", "13th", "21st", "22nd", "23rd", "31st".
     static std::string getDayShortStr(int32_t day);
 

@@ -44,10 +44,14 @@ bool slab(Vector3 origin, Vector3 dir, Vector3 lo, Vector3 hi, float& tHit) {
 } // namespace
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+    return Raycast(ray, hit, ui::BoxCollider::all(), maxDistance);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, const std::vector<ui::BoxCollider*>& among, float maxDistance) {
     bool found = false;
     float best = maxDistance;
-    for (ui::BoxCollider* c : ui::BoxCollider::all()) {
-        if (!c->isActive()) {
+    for (ui::BoxCollider* c : among) {
+        if (!c || !c->isActive()) {
             continue;
         }
         // The collider's space is an affine image of the world, so the ray's parameter carries over.

@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 
 #include <limits>
+#include <vector>
 
 namespace kt::engine {
 
@@ -28,6 +29,9 @@ struct RaycastHit {
 class Physics {
 public:
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity());
+    // The same cast into the given colliders only (a touch that picks among one object's parts).
+    static bool Raycast(const Ray& ray, RaycastHit& hit, const std::vector<ui::BoxCollider*>& among,
+                        float maxDistance = std::numeric_limits<float>::infinity());
 };
 
 // The ray from a perspective camera through a point of the screen, in pixels from the bottom left,

@@ -19,6 +19,7 @@
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/login/loading/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/SceneEntry.h"
@@ -905,7 +906,7 @@ void FiledManager::initNpcHeads() {
                 Global::use<HeadManager>().createNpcHead(anchor, sceneName(numberAfter(name, FIELD_TAG_STR)), false);
         } else if (name.find(SHOP_TAG_STR) != std::string::npos) {
             Global::use<HeadManager>().createNpcHead(
-                anchor, UIUtils::lanStr("FIELD_SHOP_NAME_" + std::to_string(numberAfter(name, SHOP_TAG_STR))), true);
+                anchor, UIUtils::lanStr(FIELD_SHOP_TEXTS.key(numberAfter(name, SHOP_TAG_STR))), true);
         } else if (name.find(TOWER_TAG_STR) != std::string::npos) {
             m_patahead =
                 Global::use<HeadManager>().createNpcHead(anchor, UIUtils::lanStr("PATA_LANGUAGE_FIELD_NAME"), true);

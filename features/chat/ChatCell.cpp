@@ -113,8 +113,7 @@ void ChatCell::updateInfo() {
         RoleUtil::setRoleIconFrameSp(half.frameSp.get(), vo.frameid);
     }
     if (half.channelLb) {
-        half.channelLb->setText(
-            ChatUtils::lan(fmt::format("CHAT_LANGUAGE_CHANEL_NAME_{}", static_cast<int32_t>(vo.type))));
+        half.channelLb->setText(ChatUtils::channelName(vo.type));
         half.channelLb->setColor(channelColor(vo.type));
         half.channelLb->setEffectStyle(UILabel::Effect::Outline);
         half.channelLb->setEffectColor(channelOutline(vo.type));

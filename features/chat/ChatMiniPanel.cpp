@@ -38,7 +38,7 @@ bool inLeagueWarScene() {
 }
 
 std::string channelText(ChatChannelType type) {
-    return ChatUtils::lan(fmt::format("CHAT_LANGUAGE_CHANEL_NAME_{}", static_cast<int32_t>(type)));
+    return ChatUtils::channelName(type);
 }
 
 } // namespace

@@ -15,6 +15,10 @@ std::string ChatUtils::lan(const std::string& key, const std::vector<std::string
     return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, params).value_or(key);
 }
 
+std::string ChatUtils::channelName(ChatChannelType type) {
+    return lan(CHANNEL_NAMES.key(static_cast<int64_t>(type)));
+}
+
 bool ChatUtils::inBattle() {
     return PlayerHooks::callOr("battle scene", &PlayerServices::isInbattleScene, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers of the chat views. Player-written text enters their markup through
 // PlayerText (ui/text/PlayerText.h).
+#include "defs/ChatDefine.h"
 #include "engine/Json.h"
 #include "ui/text/PlayerText.h"
 
@@ -31,6 +32,8 @@ struct ChatUtils {
 
     // The language text of a key (the key itself while no language is loaded).
     static std::string lan(const std::string& key, const std::vector<std::string>& params = {});
+    // A channel's name, as the chat's cells, tabs and mini panel show it.
+    static std::string channelName(ChatChannelType type);
 
     // Whether the player is in a battle scene, where chat's links and inspections are refused.
     static bool inBattle();

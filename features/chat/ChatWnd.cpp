@@ -337,7 +337,7 @@ void ChatWnd::initTabs() {
             continue;
         }
         if (auto* lb = UIUtils::componentAt<eui::UILabel>(btnGo, "label")) {
-            lb->setText(ChatUtils::lan(fmt::format("CHAT_LANGUAGE_CHANEL_NAME_{}", static_cast<int32_t>(type))));
+            lb->setText(ChatUtils::channelName(type));
         }
         btnGo->SetActive(isMainlandChannel(type) == m_isinmainland);
         if (type == C::GUILD) {

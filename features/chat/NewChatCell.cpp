@@ -269,7 +269,7 @@ void NewChatCell::setChanelname() {
     const ChatVo& vo = *m_data;
     std::string name = vo.type == ChatChannelType::MAINLAND
                            ? ChatHooks::callOr("camp names", &ChatServices::getCampName, std::string(), vo.p_force)
-                           : ChatUtils::lan(fmt::format("CHAT_LANGUAGE_CHANEL_NAME_{}", static_cast<int32_t>(vo.type)));
+                           : ChatUtils::channelName(vo.type);
     m_channelLb->setText(std::move(name));
     m_channelLb->setColor(channelColor(vo.type));
 }

@@ -319,8 +319,9 @@ void RichTextView::layoutText(const LineItem& item) {
     }
     std::string first = wrapped.substr(0, br);
     if (p_omit && br != std::string::npos && br >= 3 && arabic) {
-        const std::string plain = engine::ui::text::stripMarkup(wrapped);
-        first = plain.substr(0, std::min(br, plain.size()));
+        // Without its markup, the first line is still what fits on it: cut after the markup
+        // it holds is dropped, the plain text would run on past the line.
+        first = engine::ui::text::stripMarkup(first);
     }
     label->setText(HtmlUtils::getWidgetColorText(first, item.color));
     if (first.rfind("【", 0) == 0) {

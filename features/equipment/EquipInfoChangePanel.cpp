@@ -250,11 +250,15 @@ void EquipInfoChangePanel::init() {
                                            });
     if (engine::GameObject* strip = root->findChild("toppanel/bottom/preview/content"); strip && m_itemcellgo) {
         auto* grid = strip->AddComponent<QVGridList>();
+        // The item cell is laid about its middle: each icon stands centred in its place of the
+        // strip's view, which hangs from its top-left corner.
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
                           .cellW = 100,
                           .cellH = 140,
                           .colNum = 7,
                           .rowNum = 1,
+                          .startX = PREVIEW_START_X,
+                          .startY = PREVIEW_START_Y,
                           .changePageDis = 150,
                           .cellPrefabObj = m_itemcellgo});
         grid->OnCreateCell.add([self](engine::GameObject* go) {

@@ -64,6 +64,11 @@ public:
 
     std::string_view typeName() const override { return "EquipInfoChangePanel"; }
 
+    // Where the preview strip stands its first icon: the middle of its first place (the places
+    // are 100 wide; the icon 100 across with its selection mark, in a view 104 high).
+    static constexpr int PREVIEW_START_X = 50;
+    static constexpr int PREVIEW_START_Y = -52;
+
     // The item cell template: the panel binds its parts on the first one.
     void initCellGo(engine::GameObject* itemcellgo);
     void setData(int32_t slot, int32_t fieldId, RoleEquipType euqiptype);

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
+#include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
@@ -354,7 +355,7 @@ void EquipStrengthSide::showResultTip() {
                 addLine(UIUtils::lanStr("SOUL_ENHANCE_SUCCESS_FLY_TIP"));
             }
             for (const auto& [type, gain] : ItemUtil::getEnhanveEffectKeys(m_panel.m_protoId)) {
-                addLine(UIUtils::lanStr("Attr_Effect_" + std::to_string(type)) + " +" +
+                addLine(UIUtils::lanStr(AttrEffectDefine::TEXTS.key(type)) + " +" +
                         std::to_string(int64_t{m_addenhancelevel} * int64_t{gain}));
             }
         }

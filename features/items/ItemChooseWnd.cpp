@@ -70,7 +70,6 @@ void ItemChooseCell::SetData(const GridData& data) {
         engine::GameObject* root = gameObject();
         if (engine::GameObject* at = root->findChild("heroform"); at && m_herogo) {
             m_herocell = engine::Instantiate(m_herogo.get(), at);
-            widget::onClick(m_herocell.get(), this, [](ItemChooseCell& c) { c.onClickHero(); });
         }
         if (engine::GameObject* at = root->findChild("itemform"); at && m_itemcellgo) {
             auto* cell = engine::Instantiate(m_itemcellgo.get(), at)->AddComponent<BaseItem>();
@@ -130,8 +129,14 @@ void ItemChooseCell::updateUI() {
     const auto* row = Proto::findRow<Proto::servant_hero_proto>(m_data->p_protoid, Proto::mayLack);
     const std::string name = row ? std::string(row->name) : std::string();
     widget::setText(m_nameLb.get(), name);
+    // The hero cell's own frame takes the tap: its root is only the cell's holder.
+    engine::Ref<ItemChooseCell> self(this);
     ItemPopupHooks::call("hero cell", &ItemPopupServices::showHeroCell, m_herocell.get(), m_data->p_protoid, name,
-                         row ? row->herotype : 0);
+                         row ? row->herotype : 0, [self] {
+                             if (self) {
+                                 self->onClickHero();
+                             }
+                         });
 }
 
 void ItemChooseCell::onClickHero() {

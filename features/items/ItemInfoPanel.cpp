@@ -137,10 +137,11 @@ void ItemBaseInfoPanel::fillTop() {
         const auto* row = Proto::findRow<Proto::item_proto>(int64_t{targetOf(item)});
         const int32_t herotype = row ? row->herotype : 0;
         fillAttackType(m_attackLb.get(), m_attackSp.get(), herotype);
-        widget::setText(
-            m_slotLb.get(),
-            UIUtils::lanStr("Common_Brackets_Str",
-                            {UIUtils::lanStr(RoleDefine::EQUIPSLOT_NAME_TEXTS.key(row ? row->equipslot : 0))}));
+        // Without its row the piece names no slot, rather than ask for one the slots lack.
+        widget::setText(m_slotLb.get(),
+                        row ? UIUtils::lanStr("Common_Brackets_Str",
+                                              {UIUtils::lanStr(RoleDefine::EQUIPSLOT_NAME_TEXTS.key(row->equipslot))})
+                            : std::string());
         if (m_nameLb && m_nameLb->width() > 300) {
             m_nameLb->setOverflowMethod(engine::ui::UILabel::Overflow::ResizeHeight);
             m_nameLb->setWidth(300);

@@ -31,8 +31,11 @@ struct ItemPopupServices {
     Hook<std::optional<int32_t>(int64_t heroId)> getHeroProtoId;
     Hook<bool(int64_t heroId)> isHeroLord;
     // Filled by recruiting.
-    // The tavern's hero cell: shows a hero or mount prototype on the cell object.
-    Hook<void(engine::GameObject* heroCell, int32_t protoId, const std::string& name, int32_t heroType)> showHeroCell;
+    // The tavern's hero cell: shows a hero or mount prototype on the cell object; a tap on the
+    // cell's frame runs `onTap`.
+    Hook<void(engine::GameObject* heroCell, int32_t protoId, const std::string& name, int32_t heroType,
+              std::function<void()> onTap)>
+        showHeroCell;
     // Turning a card into the chosen hero or mount.
     Hook<void(int32_t protoId, int32_t slot)> send_recruit_get_hero_by_card_c2s;
     Hook<void(int32_t protoId, int32_t slot)> send_recruit_get_horse_by_card_c2s;

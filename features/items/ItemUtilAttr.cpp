@@ -6,6 +6,7 @@
 
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "features/player/MainLordManager.h"
@@ -315,7 +316,7 @@ AttrList ItemUtil::getAttrByEffectId(int32_t effectId) {
 }
 
 std::string ItemUtil::getAttrOnlyStr(int32_t type) {
-    return UIUtils::lanStr("Attr_Effect_" + std::to_string(type));
+    return UIUtils::lanStr(AttrEffectDefine::TEXTS.key(type));
 }
 
 bool ItemUtil::isPercentEffectKey(int32_t type) {
@@ -388,7 +389,7 @@ std::string ItemUtil::getAttrChangeStr(int32_t type, int64_t numChange) {
     } else {
         value = isArabic() ? std::to_string(numChange) + sign : sign + std::to_string(numChange);
     }
-    return UIUtils::lanStr("Attr_Key_" + std::to_string(type)) + " " + value;
+    return UIUtils::lanStr(AttrKeyDefine::TEXTS.key(type)) + " " + value;
 }
 
 // ---------------------------------------------------------------- enhancement

@@ -150,7 +150,7 @@ void LibraryWnd::onLoadFin() {
         rotate->setData(GameValueDefine::MODEL_ID_LIBRARY_MODEL, nullptr, 0, nullptr, 0);
         rotate->setModelPosition({-0.01f, -1.4f, 5.49f});
     }
-    lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::CREDIT, 0);
+    m_closeBtn = lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::CREDIT, 0);
     lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "CITY_MAIN_BUILDING_tushuguan");
     widget::setText(lord::at<eui::UILabel>(go, "top/captionLb"),
                     lord::lan("Common_Title_Str") + lord::lan("Common_ChineseMaohao_STR"));
@@ -158,7 +158,7 @@ void LibraryWnd::onLoadFin() {
 }
 
 void LibraryWnd::initWnd() {
-    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](LibraryWnd& s) { s.onCloseWnd(); });
+    widget::onRelease(m_closeBtn.get(), this, [](LibraryWnd& s) { s.onCloseWnd(); });
     if (m_touch) {
         m_touch->setTouchIgnor(true);
     }

@@ -60,6 +60,8 @@ public:
     std::array<engine::Ref<engine::ui::UILabel>, BOOK_NUM> m_bookNames;
     std::array<engine::Ref<engine::GameObject>, BOOK_NUM> m_bookHighlights;
     engine::Ref<LibraryTouch> m_touch;
+    // The title bar's close button, the window's own.
+    engine::Ref<engine::GameObject> m_closeBtn;
     bool m_isShowEnd = false;
 };
 

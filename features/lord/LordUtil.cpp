@@ -110,10 +110,14 @@ void setLocalY(engine::GameObject* go, float y) {
     }
 }
 
-void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three) {
-    if (engine::GameObject* bar = wndRoot ? wndRoot->findChild("toptitle") : nullptr) {
-        bar->GetOrAddComponent<BaseWndTitle>()->setResType(one, two, three);
+engine::GameObject* showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three) {
+    engine::GameObject* bar = wndRoot ? wndRoot->findChild("toptitle") : nullptr;
+    if (!bar) {
+        return nullptr;
     }
+    auto* title = bar->GetOrAddComponent<BaseWndTitle>();
+    title->setResType(one, two, three);
+    return title->p_closeBtn ? title->p_closeBtn->gameObject() : nullptr;
 }
 
 } // namespace kt::lord

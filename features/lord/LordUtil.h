@@ -56,7 +56,9 @@ std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType);
 void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener);
 // Moves a node to height `y` in its parent, keeping its other coordinates; nothing for no node.
 void setLocalY(engine::GameObject* go, float y);
-// The shared title bar on the child "toptitle" of a window shows up to three resource types.
-void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three);
+// The shared title bar on the child "toptitle" of a window shows up to three resource types. The
+// bar's close button is the window's own close button: answered for the window to bind (none
+// without the bar).
+engine::GameObject* showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three);
 
 } // namespace kt::lord

@@ -105,7 +105,8 @@ void PromoteWnd::init() {
                                            engine::Color(0, 0, 0, 1), false, engine::FogMode::Linear, 0, 0, 0);
     m_renderPushed = true;
     GameObject* go = gameObject();
-    lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
+    GameObject* close =
+        lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
     struct Btn {
         const char* path;
         const char* label;
@@ -124,7 +125,7 @@ void PromoteWnd::init() {
         lord::setLan(lord::at<eui::UILabel>(btn, "btnLb"), b.label);
         widget::onClick(btn, this, [fn = b.act](auto&) { fn(); });
     }
-    widget::onRelease(go->findChild("closeBtn"), this, [](PromoteWnd& s) { s.onCloseWnd(false); });
+    widget::onRelease(close, this, [](PromoteWnd& s) { s.onCloseWnd(false); });
 }
 
 void PromoteWnd::drawWhenReady() {
@@ -408,7 +409,8 @@ void PromotepreviewWnd::_Awake() {
 
 void PromotepreviewWnd::onLoadFin() {
     GameObject* go = gameObject();
-    lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
+    GameObject* close =
+        lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
     lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "PROMOTE_LANGUAGE_TITLE_STR");
     lord::setLan(lord::at<eui::UILabel>(go, "middle/captionLb"), "PROMOTE_LANGUAGE_GROUPTH_STR");
     if (GameObject* content = go->findChild("left/content")) {
@@ -430,7 +432,7 @@ void PromotepreviewWnd::onLoadFin() {
         }
         grid->SetData(data);
     }
-    closeOnRelease(go->findChild("closeBtn"), WndNameDefine::PROMOTE_PREVIEW_WND, CloseSound::Back);
+    closeOnRelease(close, WndNameDefine::PROMOTE_PREVIEW_WND, CloseSound::Back);
     initRight();
 }
 

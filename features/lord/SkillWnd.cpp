@@ -1,9 +1,9 @@
 #include "features/lord/SkillWnd.h"
 
 #include "core/lang/GameLanguageManager.h"
-#include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CollegeDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -167,10 +167,10 @@ void SkillWnd::build() {
         gameObject()->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
     widget::show(gameObject()->findChild("skillcell"), false);
-    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](SkillWnd& s) { s.onAllCloseWnd(false); });
+    GameObject* close = lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
+    widget::onRelease(close, this, [](SkillWnd& s) { s.onAllCloseWnd(false); });
     widget::onClick(m_learnBtn.get(), this, [](SkillWnd& s) { s.onLearnSkill(); });
     widget::setText(m_titleLb.get(), m_school->SchoolName);
-    lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
     initScrollAreas();
     if (GameLanguageManager::Instance().isArabic()) {
         setX(lord::at<eui::UILabel>(gameObject(), "right/kindCaption"), -49);
@@ -276,9 +276,6 @@ void SkillWnd::setLabelcondition(eui::UILabel* label, Condition state) {
     }
 }
 
-// The college's tiers, shown over its skills and in the line-up's learned skills.
-const TextFamily COLLEGE_TIER_TEXTS{"COLLEGE_LANGUAGE_MAGIC_GREDIT_", 1, 5};
-
 void SkillWnd::onChoseSkill(SkillCell* cell) {
     if (!cell || !cell->getData()) {
         return;
@@ -296,7 +293,12 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
     widget::setSprite(m_iconSp.get(), proto ? proto->m_skill_icon : std::string());
     const auto* school = Proto::findRow<Proto::skill_school_proto>(vo.SkillID);
     widget::setText(m_kindLb.get(), school ? school->detailtype.str() : std::string());
-    lord::setLan(m_levelLb.get(), COLLEGE_TIER_TEXTS.key(school ? school->level : 0));
+    // Without its school row the skill names no tier, rather than ask for one the tiers lack.
+    if (school) {
+        lord::setLan(m_levelLb.get(), CollegeDefine::TIER_TEXTS.key(school->level));
+    } else {
+        widget::setText(m_levelLb.get(), std::string());
+    }
     auto lordSkill = Global::use<SkillManager>().getLordSkillData(vo.SkillID, true);
     widget::setText(m_effectLb.get(),
                     HtmlUtils::getWidgetColorText(lordSkill ? lordSkill->m_skillEffectDesc : std::string(),

@@ -275,7 +275,7 @@ void RideInfoWnd::fillAttrs() {
         row->SetActive(true);
         auto* name = UIUtils::componentAt<UILabel>(row, "attrstrLb");
         auto* value = UIUtils::componentAt<UILabel>(row, "attrLb");
-        setText(name, UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr("Attr_Key_" + std::to_string(key))}));
+        setText(name, UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr(A::TEXTS.key(key))}));
         if (value) {
             value->setText(attrText(key, d.getValueInt64(key)));
             if (name) {
@@ -316,9 +316,7 @@ void RideInfoWnd::fillSkills() {
 void RideInfoWnd::fillBonus() {
     const int32_t protoId = m_data->p_horseData->getValueInt32(A::ATTR_PROTOID);
     if (const auto* row = Proto::findRow<Proto::servant_hero_proto>(protoId, Proto::mayLack)) {
-        const std::string name = UIUtils::lanStr("Attr_Effect_" + std::to_string(row->attr_type));
-        const std::string value = std::to_string(row->attr_value);
-        setText(m_bonusLb, arabic() ? value + "+" + name : name + "+" + value);
+        setText(m_bonusLb, hero_collection::bonusText(row->attr_type, row->attr_value, arabic()));
     }
     setText(m_activeLb,
             UIUtils::lanStr(Global::use<RideManager>().GetIsHadCollected(protoId) ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"

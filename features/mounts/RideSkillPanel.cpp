@@ -167,6 +167,8 @@ void RideSkillCell::init() {
     engine::GameObject* icon = root->findChild("skillform/skillbgsp/skilliconsp");
     m_iconSp = icon ? icon->GetComponent<UISprite>() : nullptr;
     m_tip = tipOn(icon);
+    // The icon shows its tip while held; a drag that starts on it scrolls the skill list.
+    widget::dragsItsList(icon);
     m_luckSp = root->findChild("skillform/lucksp");
     m_nameLb = UIUtils::componentAt<UILabel>(root, "nameLb");
     m_levelLb = UIUtils::componentAt<UILabel>(root, "levelLb");

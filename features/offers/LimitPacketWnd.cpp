@@ -85,7 +85,7 @@ void LimitPacketCell::updateUI() {
     const auto* pack = Proto::findRow<Proto::time_limit_pack_proto>(id, "the limited pack is shown without it");
     auto* vip = widget::labelAt(p, "content/vipLb");
     widget::show(vip ? vip->gameObject() : nullptr, true);
-    widget::setText(widget::labelAt(p, "content/titleLb"), charge ? UIUtils::lanStr(std::string(charge->itemdes)) : "");
+    widget::setText(widget::labelAt(p, "content/titleLb"), charge ? charge->itemdes.str() : std::string());
     widget::setText(vip, UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
                                          {std::to_string(charge ? charge->vipexp : 0)}));
     widget::setText(widget::labelAt(p, "content/sale/percentLb"),

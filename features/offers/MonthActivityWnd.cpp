@@ -160,7 +160,7 @@ void MonthActivityWnd::initModeInfo() {
     }
     const auto* row = heroRow(hero);
     auto* name = widget::labelAt(go, "heroform/nameLb");
-    widget::setText(name, row ? UIUtils::lanStr(std::string(row->name)) : std::string());
+    widget::setText(name, row ? row->name.str() : std::string());
     if (row) {
         RoleUtil::setRoleNameByQuality(name, row->quality);
     }
@@ -304,7 +304,7 @@ void MonthActivityNewRecomentWnd::initModeInfo() {
     GameObject* go = gameObject();
     const int32_t hero = offer().p_hero_item_protoid;
     const auto* row = heroRow(hero);
-    widget::setText(widget::labelAt(go, "nameLb"), row ? UIUtils::lanStr(std::string(row->name)) : std::string());
+    widget::setText(widget::labelAt(go, "nameLb"), row ? row->name.str() : std::string());
     showStars(m_stars, row ? row->star : 0, START_WIDTH);
     const int32_t modelId = RoleUtil::getHeroOrRideModelId(hero, 0);
     const auto* model = Proto::findRow<Proto::model_config>(modelId, Proto::mayLack);

@@ -85,7 +85,7 @@ void RacingCell::updateUI() {
         Proto::findRow<Proto::wild_outpost_proto>(m_outpostId, "the racing outpost's name is not shown");
     if (outpost) {
         widget::setText(widget::labelAt(go, "nameLb"),
-                        UIUtils::lanStr(std::string(outpost->name)) + " " +
+                        outpost->name.str() + " " +
                             UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(outpost->show_level)}));
         if (std::string_view(outpost->head_icon) != "0") {
             widget::setSprite(widget::spriteAt(go, "frameSp/headSp"), std::string(outpost->head_icon));

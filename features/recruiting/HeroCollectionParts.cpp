@@ -127,6 +127,15 @@ void fillBonusRows(engine::GameObject* parent, engine::GameObject* tmpl, const O
     }
 }
 
+std::string bonusText(int32_t type, int32_t value, bool amountFirst) {
+    const std::string name = UIUtils::lanStr(AttrEffectDefine::TEXTS.key(type));
+    if (type == AttrEffectDefine::ATTR_EFFECT_NONE) {
+        return name;
+    }
+    const std::string amount = std::to_string(value);
+    return amountFirst ? amount + "+" + name : name + "+" + amount;
+}
+
 void showProgress(engine::GameObject* bottom, engine::ui::UIProgressBar* bar, UILabel* count, int32_t collected,
                   int32_t total) {
     if (bar) {

@@ -72,6 +72,11 @@ inline constexpr int32_t ATTR_ROWS = 8;
 void fillBonusRows(engine::GameObject* parent, engine::GameObject* tmpl, const OrderedMap<int32_t, int32_t>& adds,
                    std::vector<engine::Ref<engine::GameObject>>& rows);
 
+// A prototype's collection bonus as its cell and its information window show it: the effect's
+// name, "+" and the amount, the amount first where `amountFirst` (the Arabic order). An effect of
+// type 0 grants nothing: its name ("No bonus") shows alone, with no amount to add.
+std::string bonusText(int32_t type, int32_t value, bool amountFirst);
+
 // The progress bar and its count, collected of total; with no total the bar stays empty rather
 // than take a division by zero. In Arabic the caption and the bar under `bottom` move.
 void showProgress(engine::GameObject* bottom, engine::ui::UIProgressBar* bar, engine::ui::UILabel* count,

@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -236,7 +237,7 @@ void NewBarInfoWnd::onLoadFin() {
     const engine::Ref<UILabel> values[] = {m_powerLb, m_zhihuiLb, m_nailiLb, m_attackTimeLb};
     for (size_t i = 0; i < std::size(titles); ++i) {
         UILabel* t = lb(std::string("attrnode/") + titles[i].first);
-        const std::string name = UIUtils::lanStr("Attr_Key_" + std::to_string(titles[i].second));
+        const std::string name = UIUtils::lanStr(AttrKeyDefine::TEXTS.key(titles[i].second));
         widget::setText(t, arabic() ? colon + name : name + colon);
         placeAfter(values[i].get(), t, 4.0f);
         if (t && i < 3) {
@@ -343,9 +344,7 @@ void NewBarInfoWnd::refresh() {
 
     // Collection bonus.
     if (row) {
-        const std::string name = UIUtils::lanStr("Attr_Effect_" + std::to_string(row->attr_type));
-        widget::setText(m_collectLb, arabic() ? std::to_string(row->attr_value) + "+" + name
-                                              : name + "+" + std::to_string(row->attr_value));
+        widget::setText(m_collectLb, hero_collection::bonusText(row->attr_type, row->attr_value, arabic()));
     }
     widget::setText(m_activeLb, UIUtils::lanStr(Global::use<NewBarManager>().GetIsHadCollected(p_selectId)
                                                     ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"

@@ -88,7 +88,8 @@ void installRecruitingServices() {
         Global::use<NewBarManager>().send_recruit_get_horse_by_card_c2s(proto, slot);
     };
     // A prototype shown on a hero cell: a record of the table alone, level 0, never advanced.
-    popups.showHeroCell = [](engine::GameObject* go, int32_t protoId, const std::string& name, int32_t heroType) {
+    popups.showHeroCell = [](engine::GameObject* go, int32_t protoId, const std::string& name, int32_t heroType,
+                             std::function<void()> onTap) {
         if (!go) {
             return;
         }
@@ -101,6 +102,11 @@ void installRecruitingServices() {
         if (!cell) {
             cell = go->AddComponent<NewBarRoleCell>();
         }
+        cell->onClick = [onTap = std::move(onTap)](const World::BaseDataPtr&) {
+            if (onTap) {
+                onTap();
+            }
+        };
         cell->SetData(record);
     };
 }

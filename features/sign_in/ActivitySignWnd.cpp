@@ -2,6 +2,7 @@
 #include "features/sign_in/SignCalendar.h"
 
 #include "core/Global.h"
+#include "core/lang/StringUtils.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
@@ -76,8 +77,7 @@ void ActivitySignWnd::initWnd(bool /*first*/) {
     }
     const DateTime d = signServerDate();
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "monthLb"),
-                    UIUtils::lanStr("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(d.month)));
+    widget::setText(widget::labelAt(go, "monthLb"), UIUtils::lanStr(StringUtils::MONTH_TEXTS.key(d.month)));
     initContent(d.year, d.month);
     widget::setText(
         widget::labelAt(go, "signLb"),

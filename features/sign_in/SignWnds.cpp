@@ -127,8 +127,7 @@ void SignWnd::initWnd(bool /*first*/) {
         return;
     }
     const DateTime now = signServerDate();
-    widget::setText(widget::labelAt(gameObject(), "top/monthLb"),
-                    lan("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(now.month)));
+    widget::setText(widget::labelAt(gameObject(), "top/monthLb"), lan(StringUtils::MONTH_TEXTS.key(now.month)));
     if (m_grid) {
         m_grid->SetData(toGridData(signMonthPage(now.year, now.month, col, row)));
     }

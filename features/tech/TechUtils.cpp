@@ -1,6 +1,7 @@
 #include "features/tech/TechUtils.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/AttrEffectDefine.h"
 #include "defs/ConstructQueueDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/city/BuildingUtil.h"
@@ -323,7 +324,7 @@ std::string TechUtils::getEffectOnlyStr(const std::string& effectKey) {
     if (static_cast<Effect>(id) != Effect::ALL_HERO_ATTR_ADD) {
         return BuildingUtil::getSlgEffectOnlyStr(effectKey);
     }
-    return UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr("Attr_Effect_" + std::to_string(param))});
+    return UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr(AttrEffectDefine::TEXTS.key(param))});
 }
 
 std::vector<TechDetailCellVo> TechUtils::getTechDetailInfo(const TechVo& vo) {
@@ -364,7 +365,8 @@ TechDetailCellVo TechUtils::getTechDetailTitleInfo(const TechVo& vo) {
             } else if (param == 3) {
                 cell.p_contentStrList.push_back(UIUtils::lanStr("COMMON_BOTH_FEFENCE_EFFECT_STR"));
             } else if (param == 5) {
-                cell.p_contentStrList.push_back(UIUtils::lanStr("Attr_Effect_5"));
+                cell.p_contentStrList.push_back(
+                    UIUtils::lanStr(AttrEffectDefine::TEXTS.key(AttrEffectDefine::ATTR_EFFECT_HPMAX)));
             }
         });
     }

@@ -454,6 +454,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onBoard() {
 LeagueWarAnswers::Replies LeagueWarAnswers::onLetters() {
     auto out = std::make_shared<qz_net::force_letter_content_s2c>();
     out->boards = m_world.boards;
+    out->events = m_world.events;
     return {out};
 }
 

@@ -93,6 +93,8 @@ struct PeerLeagueWarWorld {
     int32_t gatherItem = 0;
     // The camp's letter board and its flags; the camp positions that may post.
     std::vector<qz_net::force_board> boards;
+    // The camp's war events the letter box lists beside the board.
+    std::vector<qz_net::l_war_event> events;
     int32_t nextBoardId = 1;
     int32_t boardTag = 0;
     int32_t eventTag = 0;

@@ -7,6 +7,7 @@
 #include "tools/peer/CrossLimitAnswers.h"
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/FriendAnswers.h"
+#include "tools/peer/GuildBountyAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
@@ -14,11 +15,13 @@
 #include "tools/peer/LevelGiftAnswers.h"
 #include "tools/peer/LordAnswers.h"
 #include "tools/peer/MailAnswers.h"
+#include "tools/peer/MountAnswers.h"
 #include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/RacingAnswers.h"
+#include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TeamAnswers.h"
@@ -49,8 +52,10 @@ constexpr int32_t SHARPNESS_STONE = 700001;
 constexpr int32_t LORD_MAIN_HAND = 1; // the lord's wearing slot of a main-hand piece
 constexpr int32_t MAIN_HAND = 1;      // the sword's equipment slot
 constexpr int32_t FIRST_BAG_SLOT = 200;
+constexpr int32_t COPPER_BOX = 300027;
+constexpr int32_t MARKET_VOUCHER = 300700;
 // Goods of the content the bag holds stacks of.
-constexpr int32_t BAG_GOODS[] = {300044, 300100, 300200, 300201, 300300, 300400, 320031, 400102};
+constexpr int32_t BAG_GOODS[] = {300044, 300100, 300200, 300201, 300300, 300400, 320031, 400101, 400102};
 // More rows of each list than its view shows at once.
 constexpr int32_t RELATIONS = 12;
 constexpr int32_t MAILS = 12;
@@ -68,6 +73,13 @@ constexpr uint32_t HERO_LEVEL = 2002;
 constexpr uint32_t HERO_PROTO = 3014;
 constexpr int32_t CONTENT_HERO = 1;
 constexpr int64_t FIRST_HERO = 60000;
+constexpr int32_t BOUNTIES = 12;
+constexpr int32_t MOUNTS = 12;
+constexpr int32_t CONTENT_MOUNT = 2; // the content's horse
+constexpr int64_t FIRST_MOUNT = 61000;
+constexpr int32_t SEQUENCES = 8;
+constexpr int32_t SEQUENCE_BOXES = 5; // a sequence's bar of number boxes
+constexpr int32_t CONTENT_BOUNTY = 1; // the content's bounty
 // The kinds of relation to another role.
 constexpr uint8_t FRIEND = 1;
 constexpr uint8_t BLACK_LISTED = 3;
@@ -113,9 +125,21 @@ constexpr PlacedBuilding MORE_BUILDINGS[] = {
     {30, 114}, // the camp
 };
 
+// Another role as the server shows one in a list.
+qz_net::display_role someone(int64_t id, const std::string& name) {
+    qz_net::display_role r;
+    r.roleid = id;
+    r.rolename = name;
+    r.rolelevel = 30;
+    r.icon = 1;
+    r.frame = 1;
+    return r;
+}
+
 } // namespace
 
-void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid, AccountRows rows) {
+void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid, AccountRows rows,
+                      PeerFamilies* unserved) {
     const bool filled = rows == AccountRows::Filled;
     {
         std::lock_guard lock(world.mu);
@@ -164,6 +188,10 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                     items->addItem(proto, 5 + stack, slot++, 2);
                 }
             }
+            // A box to open, whose contents its preview shows, and a market voucher, which the
+            // market's purchases offer to use.
+            items->addItem(COPPER_BOX, 3, slot++, 2);
+            items->addItem(MARKET_VOUCHER, 2, slot++, 2);
         }
         std::lock_guard lock(world.mu);
         world.setLoginPart(ItemAnswers::family.name, {.messages = [items](const PeerRole&) {
@@ -293,6 +321,19 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                            qz_net::kvobject(HERO_LEVEL, qz_net::KvValue(static_cast<int16_t>(10 + i))),
                            qz_net::kvobject(HERO_PROTO, qz_net::KvValue(int32_t{CONTENT_HERO}))};
                 w.heroes.push_back(h);
+            }
+        });
+    }
+    // More mounts of the content's horse than the mount lists show at once: those a mount may
+    // eat or awaken with (a fresh account has none).
+    auto* mounts = families.find<MountAnswers>();
+    if (!mounts && unserved) {
+        mounts = unserved->find<MountAnswers>();
+    }
+    if (mounts && filled) {
+        mounts->with([](PeerMountWorld& w) {
+            for (int32_t i = 1; i <= MOUNTS; ++i) {
+                w.horses.push_back(MountAnswers::horse(FIRST_MOUNT + i, CONTENT_MOUNT, 1 + i % 5));
             }
         });
     }
@@ -432,6 +473,48 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 offer.state = 2;
                 offer.leftsec = 600 * i;
                 w.board.push_back(offer);
+            }
+        });
+    }
+    // The score table's server goals, more than its sequence panel shows at once: each asks for
+    // the content's hero and gives a potion, with its bar of number boxes along the way; the
+    // server's turns reached some of them.
+    if (auto* table = families.find<ScoreTableAnswers>()) {
+        table->with([](PeerScoreTableWorld& w) {
+            w.sequences.clear();
+            w.seqNumbers.clear();
+            for (int32_t i = 1; i <= SEQUENCES; ++i) {
+                qz_net::score_table_seq_proto seq;
+                seq.seq_id = i;
+                seq.seq_word_key = "SCORE_TABLE_SEP_TITLE_STR";
+                seq.hero_horse_ids = {CONTENT_HERO};
+                seq.seq_rewards = {qz_net::rw(BAG_GOODS[0], i)};
+                for (int32_t b = 1; b <= SEQUENCE_BOXES; ++b) {
+                    seq.boxes.push_back(
+                        qz_net::score_table_seq_no_box(100 * i + b, i, 10 * b, {qz_net::rw(GOLD_RES, 10 * b)}, 1));
+                }
+                seq.offer_no_number = 0;
+                w.sequences.push_back(seq);
+                w.seqNumbers.emplace_back(i, 5 * i);
+            }
+        });
+    }
+    // The guild's bounties, more of each list than its view shows at once: the player's slots to
+    // publish, the bounties waiting for an officer's check, those under way and those whose
+    // rewards wait to be taken, all of the content's one bounty.
+    if (auto* bounties = families.find<GuildBountyAnswers>(); bounties && filled) {
+        bounties->with([](PeerGuildBountyWorld& w) {
+            for (int32_t i = 1; i <= BOUNTIES; ++i) {
+                qz_net::bounty b;
+                b.bountyid = 70100 + i;
+                b.protoid = CONTENT_BOUNTY;
+                b.publisher = someone(9200 + i, "Member " + std::to_string(i));
+                w.publish.push_back(qz_net::bounty_publish(static_cast<uint8_t>(i), CONTENT_BOUNTY));
+                w.pending.push_back(qz_net::bounty_pending(b, 600 * i));
+                b.bountyid += 100;
+                w.ongoing.push_back(qz_net::bounty_ongoing(b, i % 5));
+                b.bountyid += 100;
+                w.canReward.push_back(b);
             }
         });
     }

@@ -15,8 +15,9 @@ struct PeerWorld;
 // rush buy's pool and the racing's outposts; a fresh account's hold none.
 enum class AccountRows { Filled, None };
 
-// Arranges the world of user `uid`'s role and of the families made.
+// Arranges the world of user `uid`'s role and of the families made, and of `unserved`, the
+// families made beside them that the program does not serve yet (its mounts).
 void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid,
-                      AccountRows rows = AccountRows::Filled);
+                      AccountRows rows = AccountRows::Filled, PeerFamilies* unserved = nullptr);
 
 } // namespace kt::peer

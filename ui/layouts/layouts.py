@@ -19,11 +19,14 @@ def creditnode(name, pos=None):
 
 
 def base_wnd_title_node():
-    return node("BaseWndTitleNode", None, [widget(1136, 80)], [
-        sp("titlebg", "title_bg", 1136, 80, depth=0),
-        lb("titleLb", (-420, 0), 30, depth=2, color="FFEDA3", effectStyle="Outline8",
+    # The bar reaches 32 above and below its node, so a window that hangs it 32 or more below the
+    # screen's top edge shows it whole; the title starts right of the close button and runs towards
+    # the counters, so a long title never lies over the button.
+    return node("BaseWndTitleNode", None, [widget(1136, 64)], [
+        sp("titlebg", "title_bg", 1136, 64, depth=0),
+        lb("titleLb", (-460, 0), 30, depth=2, pivot="Left", color="FFEDA3", effectStyle="Outline8",
             effectColor=[0.27, 0.17, 0.1, 1], effectDistance=[1.5, 1.5]),
-        sp("closebgsp", "close_bg", 96, 80, (-520, 0), [
+        sp("closebgsp", "close_bg", 96, 64, (-520, 0), [
             node("btnClose", None, [sprite("btn_close", 64, 64, 3), collider(64, 64), ui_button()]),
         ]),
         node("buyform", (300, 0), None, [buy_title_two()]),

@@ -2,8 +2,8 @@
 // Where what a window shows lies, and whether a player's taps reach it, on the shipped layouts:
 // the drawn parts (sprites, textures, and labels that hold a text) of a list's shown rows or of
 // anything under a clip, against the view that clip leaves; the taps across a control's face,
-// through the interface camera's hit test; and the package's own texts in place of the keys, so
-// that a label measures as wide as a player reads it.
+// through the interface camera's hit test; and the package's own texts (ShippedTexts.h), so that a
+// label measures as wide as a player reads it.
 //
 // Every measure is in the layout's units, seen from one node (the view's, the row's or the
 // list content's), with half a unit of slack for rounding. A label counts by its whole
@@ -12,7 +12,6 @@
 // that clip leaves of it; what the nested clip cuts is not drawn.
 #include "core/Args.h"
 #include "core/Services.h"
-#include "core/lang/CompositeFormat.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/testing/SourcePaths.h"
@@ -28,6 +27,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/root/UIManager.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/windows/UIServices.h"
 
 #include <gtest/gtest.h>
@@ -437,47 +437,5 @@ template <class Frame>
     frame();
     return ::testing::AssertionSuccess();
 }
-
-// ---------------------------------------------------------------------------------------------
-// The package's own texts, for window tests that boot no client (a client test asks its harness
-// for the launcher's texts): in place of the keys that window tests read, for as long as the
-// object lives, their arguments filled in; a key the table lacks reads as the language service
-// answers it without a word.
-class ShippedTexts {
-public:
-    ShippedTexts() {
-        std::ifstream in(contentPath("GameData/localization.bytes"), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto table = engine::parseJson(text.str());
-        if (!table || !table->isObject()) {
-            ADD_FAILURE() << "the package's language table does not read";
-            return;
-        }
-        for (const auto& [key, row] : table->members()) {
-            if (const engine::JsonValue* word = row.get("word")) {
-                m_words[key] = word->asString();
-            }
-        }
-        auto& ui = Services<UIServices>::get();
-        m_saved = ui.getLanStr;
-        ui.getLanStr = [this](const std::string& key,
-                              const std::vector<std::string>& params) -> std::optional<std::string> {
-            auto it = m_words.find(key);
-            if (it == m_words.end()) {
-                return std::nullopt;
-            }
-            return params.empty() ? it->second
-                                  : CompositeFormat::format(it->second, Args(params.begin(), params.end()));
-        };
-    }
-    ~ShippedTexts() { Services<UIServices>::get().getLanStr = m_saved; }
-    ShippedTexts(const ShippedTexts&) = delete;
-    ShippedTexts& operator=(const ShippedTexts&) = delete;
-
-private:
-    std::map<std::string, std::string, std::less<>> m_words;
-    decltype(UIServices::getLanStr) m_saved;
-};
 
 } // namespace kt::testing

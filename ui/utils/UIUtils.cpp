@@ -8,6 +8,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/EffectDefine.h"
@@ -465,11 +466,11 @@ std::string UIUtils::getResShow(int32_t restype) {
 }
 
 std::string UIUtils::getAttrStr(int32_t key) {
-    return lanStr("COMMON_MAOHAO_STR", {lanStr("Attr_Key_" + std::to_string(key))});
+    return lanStr("COMMON_MAOHAO_STR", {lanStr(AttrKeyDefine::TEXTS.key(key))});
 }
 
 std::string UIUtils::getAttrEffectStr(int32_t key) {
-    return lanStr("COMMON_MAOHAO_STR", {lanStr("Attr_Effect_" + std::to_string(key))});
+    return lanStr("COMMON_MAOHAO_STR", {lanStr(AttrEffectDefine::TEXTS.key(key))});
 }
 
 std::vector<int32_t> UIUtils::getSlGRes() {

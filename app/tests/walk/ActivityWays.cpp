@@ -7,6 +7,7 @@
 #include "app/tests/walk/WalkWays.h"
 #include "defs/ActivityDefine.h"
 #include "defs/RankDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
@@ -26,6 +27,9 @@
 #include "protocol/gold_egg.h"
 #include "protocol/ranking_racing.h"
 #include "protocol/sign_in_speedup.h"
+#include "tables/RowIds.h"
+#include "tables/boss_activity.h"
+#include "tools/peer/GoldEggAnswers.h"
 #include "tools/peer/ScoreTableAnswers.h"
 
 #include <ctime>
@@ -101,6 +105,14 @@ const WalkWays activityWays{
     {W::ACCCHARGE_CHOOSE_WND_NAME,
      WalkWays::args(W::ACCCHARGE_CHOOSE_WND_NAME,
                     [](WalkContext&) { return Args{static_cast<int32_t>(A::ACCCHARGEHORSE)}; })},
+    // A box of the boss activity's bar, tapped: the rewards of its first count, as its cell hands
+    // them.
+    {W::COMMON_BOX_REWARD_WND_NAME,
+     WalkWays::args(W::COMMON_BOX_REWARD_WND_NAME,
+                    [](WalkContext&) {
+                        return Args{static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_BEATBOSS),
+                                    Args{firstRowId<Proto::k_g_boss_act_rewards_proto>()}};
+                    })},
     // A throw of the dice board: the board rolls the die and shows what the throw reached.
     {W::YAOSHAIZI_TIP_WND_NAME,
      {[](WalkContext& c) {
@@ -108,7 +120,8 @@ const WalkWays activityWays{
           c.runUntil([&] { return c.pw.getWndByname(W::ACTIVITY_YAOSHAIZI_WND_NAME) != nullptr; });
           Global::use<ActivityManager>().send_dice_throw_c2s();
       },
-      {}}},
+      {},
+      "goBtn"}},
     // The ranking board's overview with the player's place in each ranking, then a list of its,
     // and the evaluations the likes' list records.
     {W::RANK_WND_NAME,
@@ -150,14 +163,23 @@ const WalkWays activityWays{
      WalkWays::args(W::COMMON_REWARD_WITH_GIFT_WND_NAME, [](WalkContext&) { return goldEggTargetBox(); })},
     {W::COMMON_GIFT_WND_NAME_WND_NAME,
      WalkWays::args(W::COMMON_GIFT_WND_NAME_WND_NAME, [](WalkContext&) { return goldEggTargetBox(); })},
+    // Another player's smash left a gift, which the server holds for the first to take it and
+    // announces; the player takes it.
     {W::SERVERGIFT_ROB_WND_NAME,
-     {[](WalkContext&) {
+     {[](WalkContext& c) {
+          constexpr int32_t GIFT = 70001;
+          if (auto* egg = c.families.find<peer::GoldEggAnswers>()) {
+              egg->with([](peer::PeerGoldEggWorld& w) {
+                  w.gifts = {{GIFT, 1, {qz_net::rw(ResourceTypeDefine::GOLD, 20)}, rankingPage().front().role}};
+              });
+          }
           qz_net::egg_new_gift_s2c gift;
-          gift.gift_id = 70001;
+          gift.gift_id = GIFT;
           gift.gift_type = 1; // a gold egg's
           arrives(gift);
       },
-      {}}},
+      {},
+      "content/rewardBtn"}},
     // The market's goods: the mall's first goods bought, the campaign field's merchant, the gold to
     // money exchange the money cell offers, the rush buy's pool.
     {W::BLACKMARKET_MALLSHOP_BUY_WND, WalkWays::args(W::BLACKMARKET_MALLSHOP_BUY_WND,
@@ -168,7 +190,7 @@ const WalkWays activityWays{
                                               [](WalkContext&) {
                                                   return Args{int32_t{1}}; // the merchant of the field of scene 1
                                               })},
-    {W::BUY_MONEY_WND, {[](WalkContext&) { Global::use<BuyresMananger>().openBuyMoneyWnd(false); }, {}}},
+    {W::BUY_MONEY_WND, {[](WalkContext&) { Global::use<BuyresMananger>().openBuyMoneyWnd(false); }, {}, "cancelBtn"}},
     {W::CROSSLIMIT_WND_NAME, {[](WalkContext&) { Global::use<CrossLimitManager>().openWnd(); }, {}}},
     // The charge window with the packaged packs, as the server lists them; the sundry keeper's
     // and the resource keeper's goods as the market hall's queries bring them, one of each sold.
@@ -232,7 +254,8 @@ const WalkWays activityWays{
           done.change_gold = 120;
           arrives(done);
       },
-      {}}},
+      {},
+      "confirmBtn"}},
     // The sign-in calendar: a past day to sign again, the three days' box.
     {W::SIGN_REPAIR_WND_NAME,
      WalkWays::args(W::SIGN_REPAIR_WND_NAME, [](WalkContext&) { return Args{int32_t{signToday() == 1 ? 2 : 1}}; })},

@@ -8,6 +8,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/arena/ArenaManager.h"
@@ -38,6 +39,7 @@
 #include "tables/RowLookup.h"
 #include "tables/building_cost.h"
 #include "tables/city_building.h"
+#include "tables/dungeon.h"
 #include "tables/exchange_explain.h"
 #include "tables/field_outpost.h"
 #include "tables/frame_fashion.h"
@@ -274,7 +276,8 @@ const WalkWays cityWays{
           taken.gift_type = 1;
           Global::use<GoldEggManager>().recv_egg_recv_gift_success_s2c(taken);
       },
-      {}}},
+      {},
+      "node/surebtn"}},
     {N::FIELD_RESULT_WND, WalkWays::notOpenedAlone("the result of a battle, shown over the battle's scene: the tour "
                                                    "fights a battle of the campaign and looks at it")},
     {N::FIELD_STRATEGY_WND,
@@ -308,6 +311,21 @@ const WalkWays cityWays{
       {}}},
     {N::FIELD_PROGRESS_WND,
      WalkWays::args(N::FIELD_PROGRESS_WND, [](WalkContext&) { return Args{firstRowId<Proto::out_scene_proto>()}; })},
+    {N::MUTILPLAYER_INSTANCE_WND_NAME,
+     WalkWays::notWalkedByName(N::MUTILPLAYER_INSTANCE_WND_NAME,
+                               "the team window of a field's team outpost: it is the field's, and its close leaves the "
+                               "player in the field; the scene windows' test opens it over the field")},
+    // A box of the dungeon's progress, tapped: the rewards it may give, the content's one box
+    // that gives any.
+    {N::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME,
+     WalkWays::args(
+         N::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME,
+         [](WalkContext&) {
+             const int32_t box = firstRow<Proto::dungeon_box_proto>([](const Proto::dungeon_box_protoItem& row) {
+                                     return !row.random_rewards.empty();
+                                 }).value_or(0);
+             return Args{static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_DUNGEON_BOX), Args{box}};
+         })},
     {N::MUTILPLAYER_INSTANCE_SHOW_WND_NAME,
      WalkWays::args(N::MUTILPLAYER_INSTANCE_SHOW_WND_NAME,
                     [](WalkContext&) { return Args{firstRowId<Proto::out_scene_proto>()}; })},
@@ -327,7 +345,8 @@ const WalkWays cityWays{
               Global::use<PopWindowManager>().open(N::EXCHANGE_SHOW_WND_NAME, {int32_t{1}, tmpl});
           });
       },
-      {}}},
+      {},
+      "sureBtn"}},
     {N::ROBMINE_WND_NAME, WalkWays::args(N::ROBMINE_WND_NAME,
                                          [](WalkContext&) {
                                              // A mine tapped on the resource field.
@@ -436,7 +455,8 @@ const WalkWays cityWays{
              best.rank_changed = 40;
              best.rewards = {qz_net::rw(ResourceTypeDefine::GOLD, 50), qz_net::rw(ResourceTypeDefine::HONOR, 300)};
              return Args{best};
-         })},
+         },
+         "sureBtn")},
 
     // The dungeon.
     {N::DUNGEON_CHALLENGE_WND_NAME, WalkWays::args(N::DUNGEON_CHALLENGE_WND_NAME,

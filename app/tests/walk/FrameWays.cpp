@@ -158,13 +158,18 @@ const WalkWays frameWays{
           c.pw.open(WndNameDefine::TRANSLATE_TIPS,
                     {TranslatTipsType::CHAT_CELL, static_cast<KetravoBehaviour*>(cell), at});
       },
-      {}}},
+      {},
+      "OpText/CopyBtn"}},
     // The lord's tenth level announces the tavern.
     {WndNameDefine::NEW_FUNC_OPEN_NAME,
      WalkWays::args(WndNameDefine::NEW_FUNC_OPEN_NAME, [](WalkContext&) { return Args{std::vector<int32_t>{8}}; })},
     // The tutorial's first step, which greets the player.
     {WndNameDefine::GUIDE_WND_NAME,
-     WalkWays::args(WndNameDefine::GUIDE_WND_NAME, [](WalkContext&) { return Args{GuideManager::step(1)}; })},
+     WalkWays::notWalked(
+         WalkWays::args(WndNameDefine::GUIDE_WND_NAME, [](WalkContext&) { return Args{GuideManager::step(1)}; }),
+         "the tutorial's card, which shows while the tutorial runs and goes on with it at the "
+         "player's tap; the walk's city is entered with the tutorial held back, and the world "
+         "entry's end-to-end test starts it")},
     // The magic tower of the city, tapped.
     {WndNameDefine::MAINTOWERWND_WND_NAME,
      WalkWays::args(WndNameDefine::MAINTOWERWND_WND_NAME,
@@ -208,10 +213,12 @@ const WalkWays frameWays{
                                                         return Args{0, 0};
                                                     })},
     // A level gained: one level and the stamina the lord holds after it.
-    {WndNameDefine::ROLE_LEVEL_UP_WND, WalkWays::args(WndNameDefine::ROLE_LEVEL_UP_WND,
-                                                      [](WalkContext&) {
-                                                          return Args{int32_t{1}, int32_t{200}};
-                                                      })},
+    {WndNameDefine::ROLE_LEVEL_UP_WND, WalkWays::args(
+                                           WndNameDefine::ROLE_LEVEL_UP_WND,
+                                           [](WalkContext&) {
+                                               return Args{int32_t{1}, int32_t{200}};
+                                           },
+                                           "tapArea")},
     // The account window's bind button, for an account not bound yet.
     {WndNameDefine::ACCOUNT_BIND_WND,
      WalkWays::args(WndNameDefine::ACCOUNT_BIND_WND, [](WalkContext&) { return Args{false}; })},
@@ -221,10 +228,38 @@ const WalkWays frameWays{
                     [](WalkContext&) {
                         return Args{std::any(), true, UIUtils::lanStr("Account_Login_Fb_Same_account_tips_str")};
                     })},
+    // The opening battle's cards: they show over the scenario battle and go with its steps (the
+    // first card's tap leaves the battle).
+    {WndNameDefine::FIRSTSCENARIO_WND_NAME,
+     WalkWays::notWalkedByName(WndNameDefine::FIRSTSCENARIO_WND_NAME,
+                               "the opening battle's last card: its tap leaves the battle it closes; the opening "
+                               "scenario's end-to-end test plays the battle to it")},
+    {WndNameDefine::SCENARIOBOSS_WND_NAME,
+     WalkWays::notWalkedByName(WndNameDefine::SCENARIOBOSS_WND_NAME,
+                               "the opening battle's boss card: the scenario's step takes it away, and it takes no "
+                               "tap; the opening scenario's end-to-end test plays the battle to it")},
+    {WndNameDefine::SCENARIOTALK_WND_NAME,
+     WalkWays::notWalkedByName(WndNameDefine::SCENARIOTALK_WND_NAME,
+                               "the opening battle's talk box: it flies away by itself, and it takes no tap; the "
+                               "opening scenario's end-to-end test plays the battle to it")},
+    // The game services' announcement, which the player declines.
+    {WndNameDefine::NEW_GOOGLE_OPEN_NAME, WalkWays::byName(WndNameDefine::NEW_GOOGLE_OPEN_NAME, "nogobtn")},
+    // The battle's pause, from which the player goes on with the battle.
+    {WndNameDefine::BATTLE_PAUSE_WND, WalkWays::byName(WndNameDefine::BATTLE_PAUSE_WND, "againbtn")},
+    // The login's window and its background, on the login road before the city.
+    {WndNameDefine::LOGIN,
+     WalkWays::notWalkedByName(WndNameDefine::LOGIN,
+                               "the login's window, on the login road before the city: the player leaves it by its "
+                               "enter button, which logs in; the login's end-to-end tests and the main road meet it")},
+    {WndNameDefine::LOGINBG,
+     WalkWays::notWalkedByName(WndNameDefine::LOGINBG,
+                               "the login's background, under the login's window on the login road, taken away as the "
+                               "login enters the game; the login's end-to-end tests and the main road meet it")},
     // The bind window's unbind button asks before it unbinds.
     {WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND,
-     WalkWays::args(WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND,
-                    [](WalkContext&) { return Args{std::function<void()>([] {})}; })},
+     WalkWays::args(
+         WndNameDefine::ACCOUNT_UNBIND_CONFIRM_WND, [](WalkContext&) { return Args{std::function<void()>([] {})}; },
+         "cancelBtn")},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // with what their buttons and cells hand them.
 #include "app/tests/walk/WalkWays.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/WndNameDefine.h"
@@ -16,9 +17,11 @@
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/mounts/RideChooseWnd.h"
+#include "features/mounts/RideManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/shops/BlackMarketManager.h"
 #include "features/treasures/GemChooseCostWnd.h"
 #include "protocol/treasure_fragment.h"
 #include "tables/ConstantTables.h"
@@ -39,6 +42,8 @@ using W = WndNameDefine;
 
 // The shipped hero prototype the tavern's cells show first.
 constexpr int32_t TAVERN_HERO = 1;
+// The box the bag holds.
+constexpr int32_t COPPER_BOX = 300027;
 // A potion of the package, whose tip a cost icon opens.
 constexpr int32_t TIP_POTION = 300200;
 
@@ -105,6 +110,19 @@ int32_t firstFragment() {
         .value_or(0);
 }
 
+// The player's first mount, as the mount window's cell hands it; the first of the package's
+// prototypes when the player has none (a fresh account's).
+RideVoPtr ownMount() {
+    const RideBags mounts = Global::use<RideManager>().getAllRideBaseData();
+    if (!mounts.empty() && mounts.front()) {
+        if (RideVoPtr own =
+                Global::use<RideManager>().getOneRideData(mounts.front()->getValueInt64(AttrKeyDefine::ATTR_ID))) {
+            return own;
+        }
+    }
+    return firstMount();
+}
+
 WalkWay mountWindow(std::string_view name) {
     return WalkWays::args(name, [](WalkContext&) { return Args{firstMount()}; });
 }
@@ -112,18 +130,24 @@ WalkWay mountWindow(std::string_view name) {
 const WalkWays gearWays{
     {W::NEWBAR_WND_NAME, WalkWays::notOpenedAlone("the tavern's own window, shown once the camera has flown into the "
                                                   "tavern building: the tour taps the tavern and looks at it")},
+    {W::NEWBAR_RECRUIT_WND_NAME,
+     WalkWays::notWalkedByName(W::NEWBAR_RECRUIT_WND_NAME,
+                               "the tavern's card table, which the tavern's window lays over its own cards once the "
+                               "camera has flown in: its controls take taps only there; the tour taps the tavern")},
     {W::GEM_CHALLENGE_UI_NAME,
      WalkWays::notOpenedAlone("the treasure outposts' own window, shown once the treasure scene has loaded: the tour "
                               "enters the scene from the treasure fragments and looks at it")},
     // A collection cell's hero.
     {W::NEWBAR_INFO_WND_NAME, WalkWays::args(W::NEWBAR_INFO_WND_NAME, [](WalkContext&) { return Args{TAVERN_HERO}; })},
     // A draw's result: the heroes drawn.
-    {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(W::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
-                                                        [](WalkContext&) {
-                                                            return Args{std::vector<int32_t>{TAVERN_HERO},
-                                                                        NewBarManager::DRAW_LUXURY,
-                                                                        NewBarManager::CARD_EXCHANGE_MARKER};
-                                                        })},
+    {W::NEWBAR_RECRUIT_SUCCESS_WND_NAME, WalkWays::args(
+                                             W::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
+                                             [](WalkContext&) {
+                                                 return Args{std::vector<int32_t>{TAVERN_HERO},
+                                                             NewBarManager::DRAW_LUXURY,
+                                                             NewBarManager::CARD_EXCHANGE_MARKER};
+                                             },
+                                             "bottom/surebtn")},
     // A cost icon's tip.
     {W::PROPO_TIP_WND_NAME, WalkWays::args(W::PROPO_TIP_WND_NAME, [](WalkContext&) { return Args{TIP_POTION}; })},
     // The mount collection's cell and the information window's two previews.
@@ -135,7 +159,7 @@ const WalkWays gearWays{
      WalkWays::args(W::RIDE_CHOOSE_WND_NAME,
                     [](WalkContext&) {
                         auto req = std::make_shared<RideChooseWndData>();
-                        if (RideVoPtr ride = firstMount()) {
+                        if (RideVoPtr ride = ownMount()) {
                             req->p_alldatas =
                                 Global::use<NewBarManager>().GetAllCanLevelUpRideHeros(*ride->p_horseData);
                             req->p_maxChooseNum = RideUtil::getRideLevelUpMaxCostCount(*ride->p_horseData);
@@ -146,7 +170,7 @@ const WalkWays gearWays{
     // so its skill place stays empty).
     {W::RIDE_AWAKE_WND_NAME, WalkWays::args(W::RIDE_AWAKE_WND_NAME,
                                             [](WalkContext&) {
-                                                return Args{firstMount(), int32_t{1}};
+                                                return Args{ownMount(), int32_t{1}};
                                             })},
     // The fragment window's enemies and records buttons, as the server's answers bring them: more
     // owners of the content's first fragment and more robberies than either list shows at once (to
@@ -200,7 +224,7 @@ const WalkWays gearWays{
      WalkWays::args(W::EQUIP_GEMSTONE_INFO_WND, [](WalkContext&) { return Args{setStoneInfo()}; })},
     {W::EQUIP_GEM_STONE_WND_NAME, WalkWays::args(W::EQUIP_GEM_STONE_WND_NAME,
                                                  [](WalkContext&) {
-                                                     return Args{carriedItem(LORD_MAIN_HAND), int32_t{2}};
+                                                     return Args{carriedItem(LORD_MAIN_HAND), int32_t{1}};
                                                  })},
     // The enchant panel's choice of the bag's stones for the worn piece.
     {W::CHOOSE_ITEM_WND,
@@ -212,12 +236,11 @@ const WalkWays gearWays{
              const int32_t kind = piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_EQUIPSLOT) : 0;
              return Args{ChooseItemWnd::KIND_ENCHANT_STONE, ItemUtil::getOrderedEnchantStoneItem(kind), slot};
          })},
-    {W::ITEM_BOXPREVIEW_WND,
-     WalkWays::notOpenedAlone("a box's preview, which the item panels offer only for a box, a box key or a chest "
-                              "of choices, and the content ships none of them")},
-    {W::ITEM_CARD_USE_WND,
-     WalkWays::notOpenedAlone("every way to the card-use window hands it a card the bag holds (a skill, book, "
-                              "recruit, point, advance or shop card), and the content ships no card item")},
+    // The preview of the box the bag holds, from its detail panel.
+    {W::ITEM_BOXPREVIEW_WND, WalkWays::args(W::ITEM_BOXPREVIEW_WND, [](WalkContext&) { return Args{COPPER_BOX}; })},
+    // The sundry keeper's first goods bought while the bag holds a market voucher: the market asks
+    // whether to use it.
+    {W::ITEM_CARD_USE_WND, {[](WalkContext&) { Global::use<BlackMarketManager>().onBmsundrybuy(1); }, {}}},
     // A punch short of stones: the stone and the count it wants.
     {W::GEMSTONE_UNENOUGTH_WND_NAME, WalkWays::args(W::GEMSTONE_UNENOUGTH_WND_NAME,
                                                     [](WalkContext&) {
@@ -266,13 +289,20 @@ const WalkWays gearWays{
                         data->p_chooseCall = [](const ItemList&) {};
                         return Args{data};
                     })},
-    // A caller's choice among no candidates, one at most.
-    {W::GEM_CHOOSE_WND_NAME, WalkWays::args(W::GEM_CHOOSE_WND_NAME,
-                                            [](WalkContext&) {
-                                                auto choice = std::make_shared<GemChooseCostData>();
-                                                choice->p_maxChooseNum = 1;
-                                                return Args{choice};
-                                            })},
+    // A caller's choice among the bag's items, five at most (no screen of the client opens it;
+    // any caller may).
+    {W::GEM_CHOOSE_WND_NAME,
+     WalkWays::args(W::GEM_CHOOSE_WND_NAME,
+                    [](WalkContext&) {
+                        auto choice = std::make_shared<GemChooseCostData>();
+                        for (int32_t slot = SPARE_PIECE_SLOT; slot < SPARE_PIECE_SLOT + LONG_LIST; ++slot) {
+                            if (ItemVoPtr item = Global::use<ItemManager>().getItemDataBySlot(slot)) {
+                                choice->p_alldatas.push_back(item);
+                            }
+                        }
+                        choice->p_maxChooseNum = 5;
+                        return Args{choice};
+                    })},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_bounty/GuildDissuasionManager.h"
 #include "features/guild_escort/GuildEscortData.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_quests/GuildTaskData.h"
@@ -26,6 +27,7 @@
 #include "protocol/guild_war_battle.h"
 #include "protocol/guild_war_map.h"
 #include "protocol/guild_war_team.h"
+#include "tools/peer/GuildEscortAnswers.h"
 
 #include <memory>
 #include <string>
@@ -58,7 +60,11 @@ void foundGuild(WalkContext& c) {
         return;
     }
     guild().send_guild_create_c2s(WALK_GUILD, FIRST_BADGE);
-    c.runUntil([&] { return guild().GetIsHaveGuild() && c.pw.isOpen(W::GUILD_CREATE_SUCCESS_WND_NAME); });
+    c.runUntil([&] { return guild().GetIsHaveGuild() && c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
+    if (c.closeOthers) {
+        c.closeOthers();
+        return;
+    }
     c.pw.hide(W::GUILD_CREATE_SUCCESS_WND_NAME, {});
     c.runUntil([&] { return !c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
 }
@@ -491,7 +497,8 @@ const WalkWays guildActivityWays{
           foundGuild(c);
           Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(GOODS);
       },
-      {}}},
+      {},
+      "goBtn"}},
     // The escort scene's team button.
     {W::GUILDESCORT_TEAM_NAME,
      {[](WalkContext& c) {
@@ -531,23 +538,37 @@ const WalkWays guildActivityWays{
           c.pw.open(W::GUILDESCORT_RESULT_NAME, Args{vo});
       },
       {}}},
-    // The escort scene's record button asks for the player's and the guild's records.
+    // The escort scene's record button asks for the player's and the guild's records, more of
+    // each than its list shows at once (a fresh account's are none).
     {W::GUILDESCORT_RECORD_NAME,
      {[](WalkContext& c) {
           foundGuild(c);
-          qz_net::g_cargo_return_guild_records_s2c records;
-          for (int i = 1; i <= ROWS; ++i) {
-              qz_net::g_c_guild_record r;
-              r.record_id = 91000 + i;
-              r.time = SOME_DAY - 600 * i;
-              r.type = static_cast<uint8_t>(1 + i % 2);
-              r.guildname = "Guild " + std::to_string(i);
-              r.others = {person(9300 + i, "Robber " + std::to_string(i))};
-              r.selfs = {person(9200 + i, "Member " + std::to_string(i))};
-              r.result = static_cast<uint8_t>(i % 2);
-              records.list.push_back(r);
+          if (auto* escort = c.families.find<peer::GuildEscortAnswers>()) {
+              escort->with([&c](peer::PeerGuildEscortWorld& w) {
+                  w.records.clear();
+                  w.guildRecords.clear();
+                  for (int i = 1; i <= (c.freshAccount ? 0 : ROWS); ++i) {
+                      qz_net::g_c_role_record mine;
+                      mine.record_id = 90000 + i;
+                      mine.time = SOME_DAY - 600 * i;
+                      mine.type = static_cast<uint8_t>(1 + i % 2);
+                      mine.guildname = "Guild " + std::to_string(i);
+                      mine.others = {person(9300 + i, "Robber " + std::to_string(i))};
+                      mine.result = static_cast<uint8_t>(i % 2);
+                      w.records.push_back(mine);
+                      qz_net::g_c_guild_record r;
+                      r.record_id = 91000 + i;
+                      r.time = SOME_DAY - 600 * i;
+                      r.type = static_cast<uint8_t>(1 + i % 2);
+                      r.guildname = "Guild " + std::to_string(i);
+                      r.others = {person(9300 + i, "Robber " + std::to_string(i))};
+                      r.selfs = {person(9200 + i, "Member " + std::to_string(i))};
+                      r.result = static_cast<uint8_t>(i % 2);
+                      w.guildRecords.push_back(r);
+                  }
+              });
           }
-          arrives(records);
+          Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s();
       },
       {}}},
     // The main screen's help button asks for the help requests.
@@ -575,16 +596,7 @@ const WalkWays guildActivityWays{
     {W::GUILDDISSUASION_WND_NAME,
      {[](WalkContext& c) {
           foundGuild(c);
-          qz_net::guild_bounty_return_ongoing_s2c ongoing;
-          for (int i = 1; i <= ROWS; ++i) {
-              qz_net::bounty_ongoing b;
-              b.data.bountyid = 70000 + i;
-              b.data.protoid = BOUNTY;
-              b.data.publisher = person(9200 + i, "Member " + std::to_string(i));
-              b.value = i % 5;
-              ongoing.list.push_back(b);
-          }
-          arrives(ongoing);
+          Global::use<GuildDissuasionManager>().onOpenWnd();
       },
       {}}},
     // The function window's quest entry asks for the quests to accept.
@@ -743,6 +755,10 @@ const WalkWays guildActivityWays{
           arrives(list);
       },
       {}}},
+    {W::GUILDESCORT_REPLY_WAIT_NAME,
+     WalkWays::notWalkedByName(W::GUILDESCORT_REPLY_WAIT_NAME,
+                               "the wait between an escort's battle replays: it shows over the battle's scene at the "
+                               "end of one replay and goes as the next starts, with no control of its own")},
     // The interfaces of the activities' own scenes.
     {W::GUILDBOSS_UIWND_NAME,
      WalkWays::notOpenedAlone("the boss scene's interface: it comes with the boss scene, which leaves the city; the "

@@ -81,7 +81,8 @@ const WalkWays heroWays{
               Global::use<CollegeManager>().recv_school_study_success_s2c(done);
           }
       },
-      {}}},
+      {},
+      "surebtn"}},
     // The room's first book.
     {W::LIBRARY_ONE_WND_NAME, WalkWays::args(W::LIBRARY_ONE_WND_NAME, [](WalkContext&) { return Args{int32_t{1}}; })},
     {W::SELECT_EQUIP_WND_NAME,
@@ -97,7 +98,7 @@ const WalkWays heroWays{
     {W::HERO_EXP_ITEM_WND_NAME, WalkWays::args(W::HERO_EXP_ITEM_WND_NAME, [](WalkContext&) { return Args{lord()}; })},
     // One experience rush of the lord: the answer's result opens its tip.
     {W::HERO_EXP_SWAP_TIP_WND_NAME,
-     {[](WalkContext&) { Global::use<HeroInfoManager>().send_exp_rush_use_c2s(lordId(), 1); }, {}}},
+     {[](WalkContext&) { Global::use<HeroInfoManager>().send_exp_rush_use_c2s(lordId(), 1); }, {}, "sureBtn"}},
     // What a reset of the lord's points hands back.
     {W::RETURN_POINT_WND_NAME, WalkWays::args(W::RETURN_POINT_WND_NAME,
                                               [](WalkContext&) {

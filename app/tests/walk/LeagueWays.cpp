@@ -201,12 +201,14 @@ void ensureLeague(WalkContext& c) {
             w.logs.push_back(log);
         }
     });
+    // The founding leads into the league's window, which the player closes again.
     Global::use<LeagueManager>().send_league_create_c2s(OWN_LEAGUE_NAME, FLAG, ENGLISH);
-    // The creation enters the league, and the management window it opens comes with the entry's
-    // answer: a window opened before it would lie under it.
-    c.runUntil([&c] {
-        return Global::use<LeagueManager>().GetIsHaveLeague() && c.pw.isOpen(WndNameDefine::LEAGUE_MANAGER_WND);
+    c.runUntil([&] {
+        return Global::use<LeagueManager>().GetIsHaveLeague() && c.pw.getWndByname(WndNameDefine::LEAGUE_MANAGER_WND);
     });
+    if (c.closeOthers) {
+        c.closeOthers();
+    }
 }
 
 // The camp's seats: the king's seat empty, the player and others holding some, the members.
@@ -335,6 +337,17 @@ void arrangeGatherings(WalkContext& c) {
             b.timestamp = BATTLE_TIME - i * 3600;
             w.boards.push_back(b);
         }
+        // The camp's war events, more than the letter box's event list shows at once.
+        w.events.clear();
+        for (int32_t i = 0; i < 12; ++i) {
+            qz_net::l_war_event e;
+            e.id = 1 + i;
+            e.city = i % 2 == 0 ? BIG_CITY : SMALL_CITY;
+            e.faction = static_cast<uint8_t>(1 + i % 2);
+            e.cur_member_count = 4 + i;
+            e.timestamp = BATTLE_TIME - i * 3600;
+            w.events.push_back(e);
+        }
         // The throne's seasons.
         w.epics.clear();
         for (int32_t season = 1; season <= 12; ++season) {
@@ -345,6 +358,16 @@ void arrangeGatherings(WalkContext& c) {
             e.force_medal = 1000 * season;
             e.unity_timestamp = BATTLE_TIME - season * 86400 * 7;
             w.epics.push_back(e);
+        }
+        // The camps' ranking, every camp of the content in it.
+        w.campRanking.clear();
+        for (int32_t camp : {OWN_CAMP, OTHER_CAMP, FULL_CAMP}) {
+            qz_net::force_rank r;
+            r.force = static_cast<uint8_t>(camp);
+            r.medal = 9000 - 1000 * camp;
+            r.king = role(MEMBERS[static_cast<size_t>(camp)]);
+            r.own_city_count = static_cast<uint8_t>(3 - camp);
+            w.campRanking.push_back(r);
         }
         // The camps as the player without one would choose among them.
         w.campInfos.clear();
@@ -454,6 +477,13 @@ const WalkWays leagueWays{
      {[](WalkContext& c) {
           arrangeGatherings(c);
           Global::use<CampManager>().send_force_query_info_c2s(OTHER_CAMP);
+      },
+      {}}},
+    // The camp map's button, whose ranking tab asks for the camps' ranking.
+    {WndNameDefine::CAMP_JOIN_WND,
+     {[](WalkContext& c) {
+          arrangeGatherings(c);
+          c.pw.open(WndNameDefine::CAMP_JOIN_WND, {});
       },
       {}}},
     {WndNameDefine::CAMP_POSITION_LIST_WND,

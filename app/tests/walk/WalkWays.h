@@ -29,13 +29,18 @@ namespace kt::testing {
 // or changes it), frames of the running client until a condition holds (false at the limit), and
 // the peer's answer families, whose worlds hold what each family answers (arranged through their
 // `with`) and whose peer pushes what the server would push; and whether the account is a fresh
-// one, to which nothing of the account's own came yet (no invitation, for one).
+// one, to which nothing of the account's own came yet (no invitation, for one); and the player's
+// close of every window over the main screen, for a way whose preparation opens windows of its own
+// (a founding's congratulation, the league's window a founding leads into): the window the way
+// opens then shows over the main screen alone, whatever the walk opened before (none: the caller
+// closes them itself).
 struct WalkContext {
     PopWindowManager& pw;
     peer::PeerWorld& world;
     std::function<bool(const std::function<bool()>&)> runUntil;
     peer::PeerFamilies& families;
     bool freshAccount = false;
+    std::function<void()> closeOthers{};
 };
 
 // The first row of table T, in table order, that `keep` keeps; a table without one is logged.
@@ -76,6 +81,15 @@ struct WalkWay {
     std::function<void(WalkContext&)> open;
     // Why the window cannot be opened alone (only where `open` is none).
     std::string_view notAlone;
+    // The control a player closes the window with where it is not its close button (a path below
+    // the window, or a name anywhere below it): its confirmation, its cancel, the tap area of a
+    // card. The walk waits for it to show, as a player waits for a show's button, and taps it; the
+    // window must go.
+    std::string_view closeWith{};
+    // Why the walk, which meets each window in the main city and closes it as a player does, does
+    // not walk it, though it opens alone: it belongs to another scene's steps (the login road, a
+    // battle) and goes with them, or only those steps close it.
+    std::string_view notWalked{};
 };
 
 class WalkWays {
@@ -97,10 +111,28 @@ public:
     static const std::vector<std::string>& givenTwice() { return twice(); }
 
     // The open with the arguments the way hands the window.
-    static WalkWay args(std::string_view name, std::function<Args(WalkContext&)> make) {
-        return {[name = std::string(name), make = std::move(make)](WalkContext& c) { c.pw.open(name, make(c)); }, {}};
+    static WalkWay args(std::string_view name, std::function<Args(WalkContext&)> make,
+                        std::string_view closeWith = {}) {
+        return {[name = std::string(name), make = std::move(make)](WalkContext& c) { c.pw.open(name, make(c)); },
+                {},
+                closeWith};
+    }
+    // The open by name, for a window the player's way hands no arguments, closed with `closeWith`.
+    static WalkWay byName(std::string_view name, std::string_view closeWith) {
+        return {[name = std::string(name)](WalkContext& c) { c.pw.open(name, {}); }, {}, closeWith};
     }
     static WalkWay notOpenedAlone(std::string_view why) { return {{}, why}; }
+    // The open by name, for a window the walk does not walk, with why.
+    static WalkWay notWalkedByName(std::string_view name, std::string_view why) {
+        WalkWay way = byName(name, {});
+        way.notWalked = why;
+        return way;
+    }
+    // The same for a way of its own.
+    static WalkWay notWalked(WalkWay way, std::string_view why) {
+        way.notWalked = why;
+        return way;
+    }
 
 private:
     static Table& table() {

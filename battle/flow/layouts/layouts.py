@@ -159,8 +159,10 @@ def em_battle_wnd():
             ]),
             node("emRole", None, None, [
                 node("leftnode", (-280, 0), None, [
-                    sp("bgSp", "buzhen_di", 560, 440, None, [
-                        sp("titleSp", "buzhen_title", 300, 40, (0, 200), [lb("titleLb", None, 22, w=120, h=26)],
+                    # The line-up's board ends above the slot bar's view; its hint stands right of the
+                    # hero-window button that the left tag puts over the board's corner.
+                    sp("bgSp", "buzhen_di", 560, 400, None, [
+                        sp("titleSp", "buzhen_title", 300, 40, (30, 178), [lb("titleLb", None, 18, w=120, h=26)],
                             depth=3, atlas="EmBattle"),
                         node("RoleDrag", None, None, [
                             role_drag_cell("RoleDragCell1", (0, 30)),
@@ -178,8 +180,9 @@ def em_battle_wnd():
                         ]),
                     ], depth=2, atlas="EmBattle"),
                 ]),
-                node("roleTextureNode", (120, 0), None, [node("roletexture", None, [texture(880, 440, 1)])]),
-                node("attradd", (480, -220), None, [
+                node("roleTextureNode", (120, 20), None, [node("roletexture", None, [texture(880, 440, 1)])]),
+                # Above the slot bar's view, at its right end.
+                node("attradd", (480, -150), None, [
                     node("attrBtn", None, [sprite("btn_attrBtn", 80, 80, 6), collider(80, 80), ui_button()], [
                         lb("btnLb", None, 22, w=120, h=26, text="0", depth=7),
                     ]),
@@ -190,9 +193,12 @@ def em_battle_wnd():
         node("Embattlecell", None, [widget(106, 120)], [
             node("skillbg", None, [sprite("jineng_di", 96, 96, 3, "EmBattle"), collider(96, 96), ui_button()], [
                 sp("skillicon", "", 84, 84, depth=4, atlas="SkillIcon"),
+                # A closed slot's text wraps within its slot's face: the slots stand 106 apart.
                 sp("locksp", "suo", 60, 60, None, [
-                    lb("lockLb", None, 18, w=120, h=26, depth=6),
-                    node("nextnode", (0, -40), None, [lb("conditionstrLb", None, 18, w=120, h=26, depth=6)]),
+                    lb("lockLb", None, 18, w=92, h=26, depth=6, overflow="ResizeHeight"),
+                    node("nextnode", (0, -30), None, [
+                        lb("conditionstrLb", None, 18, w=92, h=26, depth=6, overflow="ResizeHeight"),
+                    ]),
                 ], depth=5, atlas="EmBattle"),
             ]),
         ], False),

@@ -11,6 +11,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CollegeDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/SoundDefine.h"
 #include "engine/Camera.h"
@@ -464,7 +465,7 @@ void EmBattleLearnSkillCell::onCheck() {
 // Learned-skill group.
 
 std::string EmbattleLearnBigCell::titleKey(int32_t level) {
-    return "COLLEGE_LANGUAGE_MAGIC_GREDIT_" + std::to_string(level <= 4 ? level : 5);
+    return CollegeDefine::TIER_TEXTS.key(level <= 4 ? level : 5);
 }
 
 int32_t EmbattleLearnBigCell::groupHeight(int32_t titleHeight, int32_t cells, int32_t perLine, float cellHeight) {

@@ -248,7 +248,7 @@ TEST_F(BattleServerPushesTest, CastsBuffsTextsAndAttributesOfTheServerActOnTheUn
     fly.flytype = 1;
     fly.args = {BattleDefine::HP_EFFECT_TYPE_GUARD, 0, 0};
     push(fly);
-    EXPECT_TRUE(until([&] { return look("BATTLE_MSG_BUFF_GUARD"); })) << ::testing::PrintToString(seen);
+    EXPECT_TRUE(until([&] { return look("Guard"); })) << ::testing::PrintToString(seen);
     fly.flytype = 3;
     fly.args = {HASTE, 1};
     push(fly);

@@ -760,15 +760,15 @@ TEST_F(BattleWorldDisplayShowsTest, AResistedEffectAndATipFloatTheirWords) {
         }
         return false;
     };
-    ASSERT_FALSE(words("BATTLE_MSG_BUFF_RESIST"));
+    ASSERT_FALSE(words("Resisted"));
     unit(HOLDER).showResistFly(7, 5);
-    EXPECT_TRUE(playBattle([&] { return words("BATTLE_MSG_BUFF_RESIST"); }, 1000));
+    EXPECT_TRUE(playBattle([&] { return words("Resisted"); }, 1000));
 
     display().systemTip("BATTLE_COMBAT_ERROR_NOTARGET");
     EXPECT_TRUE(playBattle(
         [&] {
             for (const std::string& tip : tipsShown()) {
-                if (tip.find("BATTLE_COMBAT_ERROR_NOTARGET") != std::string::npos) {
+                if (tip.find("No target in range.") != std::string::npos) {
                     return true;
                 }
             }

@@ -111,8 +111,8 @@ TEST_F(AccountBindingTest, TheNoticeDialogReadsItsArgumentsByPositionAndAnswersA
         EXPECT_EQ(text(w, "bodyLb"), "Line");
         EXPECT_FLOAT_EQ(w->gameObject()->findChild("bodyLb")->transform()->localPosition().y, -10.0f);
         if (!c.oneButton) {
-            EXPECT_EQ(text(w, "okBtn/label"), "Common_notice_text_0001");
-            EXPECT_EQ(text(w, "cancelBtn/label"), "Common_notice_text_0002");
+            EXPECT_EQ(text(w, "okBtn/label"), "OK");
+            EXPECT_EQ(text(w, "cancelBtn/label"), "Cancel");
         }
         answerTips(false);
         EXPECT_FALSE(binding().m_TipsWnd) << "every button closes the dialog";
@@ -151,8 +151,8 @@ TEST_F(AccountBindingTest, TheUnbindWordMustMatchExactlyAndArabicIsShapedFirst) 
     click(w->gameObject()->findChild("okBtn"));
     EXPECT_EQ(w->input()->value(), "");
     EXPECT_EQ(done, 0);
-    EXPECT_EQ(tips(), std::vector<std::string>{"Account_Unbind_confirm_input_error_str"});
-    w->input()->setValue("Account_Unbind_confirm_str");
+    EXPECT_EQ(tips(), std::vector<std::string>{"That does not match. Please type it again."});
+    w->input()->setValue("Unbind");
     click(w->gameObject()->findChild("okBtn"));
     settle();
     EXPECT_EQ(done, 1);
@@ -163,13 +163,13 @@ TEST_F(AccountBindingTest, BindingAndUnbindingFacebookRedrawTheWindow) {
     AccountBindWnd* w = openBind(false);
     ASSERT_TRUE(w);
     EXPECT_FALSE(shown(w, "secondBtn"));
-    EXPECT_EQ(text(w, "fbBtn/label"), "Account_Fb_bind_Str");
+    EXPECT_EQ(text(w, "fbBtn/label"), "Bind Facebook");
     web->respondText("https://acc.test/account/fbbind*", R"({"result":"ok"})");
     click(w->gameObject()->findChild("fbBtn"));
     SocialChannel::answer(channel->fbPending, "f1#Ann");
     until([&] { return rec().isBindFacebook; });
     EXPECT_EQ(rec().fbId, "f1");
-    EXPECT_EQ(text(w, "fbBtn/label"), "Account_Fb_unbind_Str");
+    EXPECT_EQ(text(w, "fbBtn/label"), "Unbind Facebook");
     EXPECT_EQ(widget::spriteAt(w->gameObject(), "fbBtn")->spriteName(), "jiugongge_daanniu_huang");
 
     // Unbinding after signing in with another identity only says so.
@@ -178,13 +178,13 @@ TEST_F(AccountBindingTest, BindingAndUnbindingFacebookRedrawTheWindow) {
     answerTips(true);
     auto* confirm = binding().m_UnbindConfirmWnd.get();
     ASSERT_TRUE(confirm);
-    confirm->input()->setValue("Account_Unbind_confirm_str");
+    confirm->input()->setValue("Unbind");
     click(confirm->gameObject()->findChild("okBtn"));
     settle();
     tips();
     SocialChannel::answer(channel->fbPending, "f2#Bob");
     settle();
-    EXPECT_EQ(tips(), std::vector<std::string>{"Account_Login_Fb_faild_tips_str"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Facebook sign-in failed. Please try again."});
     EXPECT_EQ(requestsTo("/account/fbunbind"), 0u);
     EXPECT_TRUE(rec().isBindFacebook);
 }
@@ -203,14 +203,15 @@ TEST_F(AccountBindingTest, TheSwitchFlowTakesItsBranches) {
     const std::string free = R"({"result":"ok","info":"0"})";
     const std::string used = R"({"result":"ok","info":"1"})";
     const Case cases[] = {
-        {"sign-in gives nothing", "f1", "0", "", true, "", "Account_Login_Fb_faild_tips_str", "", false},
-        {"the bound identity", "f1", "f1#Ann", "", true, "", "", "Account_Login_Fb_Same_account_tips_str", false},
-        {"no game account uses it", "f1", "f2#Bob", free, true, "", "", "Account_Login_Fb_not_bind_Tips_str", false},
+        {"sign-in gives nothing", "f1", "0", "", true, "", "Facebook sign-in failed. Please try again.", "", false},
+        {"the bound identity", "f1", "f1#Ann", "", true, "", "", "You are already signed in with this account.", false},
+        {"no game account uses it", "f1", "f2#Bob", free, true, "", "",
+         "This Facebook account is not bound to any game account.", false},
         {"the check fails", "f1", "f2#Bob", R"({"result":"fail","info":-5})", true, "", "",
-         "Account_Login_faild_tips_str", false},
+         "Sign-in failed. Please try again.", false},
         {"the player declines", "f1", "f2#Bob", used, false, "", "", "", false},
         {"not bound any more", "f1", "f2#Bob", used, true, R"({"result":"fail","info":-8})", "",
-         "Account_Login_Fb_not_bind_Tips_str", false},
+         "This Facebook account is not bound to any game account.", false},
         {"switched", "f1", "f2#Bob", used, true, loginRecord("f2"), "", "", true},
     };
     for (const Case& c : cases) {
@@ -222,7 +223,7 @@ TEST_F(AccountBindingTest, TheSwitchFlowTakesItsBranches) {
         const size_t logins = requestsTo("/account/fblogin");
         AccountBindWnd* w = openBind(true);
         ASSERT_TRUE(w) << c.what;
-        EXPECT_EQ(text(w, "fbBtn/label"), "Account_Fb_login_Str");
+        EXPECT_EQ(text(w, "fbBtn/label"), "Sign in with Facebook");
         click(w->gameObject()->findChild("fbBtn"));
         tips();
         SocialChannel::answer(channel->fbPending, c.signIn);
@@ -231,7 +232,7 @@ TEST_F(AccountBindingTest, TheSwitchFlowTakesItsBranches) {
         const bool asked = c.check == used;
         if (asked) {
             ASSERT_TRUE(binding().m_TipsWnd) << c.what << ": the question";
-            EXPECT_EQ(noticeText(), "Account_Switch_tips1_str") << c.what;
+            EXPECT_EQ(noticeText(), "Switch to the other account?") << c.what;
             answerTips(c.answer);
             until([&] { return binding().m_TipsWnd || !seen.empty(); }, 30);
         }
@@ -255,7 +256,8 @@ TEST_F(AccountBindingTest, AnUnboundDeviceIsWarnedBeforeTheSignInAndAskedToConfi
     ASSERT_TRUE(w);
     click(w->gameObject()->findChild("fbBtn"));
     settle();
-    EXPECT_EQ(noticeText(), "Account_Switch_unbound_tips1_str\nAccount_Switch_tips2_str");
+    EXPECT_EQ(noticeText(),
+              "Your current account is not bound. If you switch, you may lose its progress.\nSwitch anyway?");
     answerTips(false);
     EXPECT_FALSE(channel->fbPending) << "declined: no sign-in";
     click(w->gameObject()->findChild("fbBtn"));
@@ -264,7 +266,7 @@ TEST_F(AccountBindingTest, AnUnboundDeviceIsWarnedBeforeTheSignInAndAskedToConfi
     web->respondText("https://acc.test/account/checkfbbind*", R"({"result":"ok","info":"1"})");
     SocialChannel::answer(channel->fbPending, "f2#Bob");
     until([&] { return binding().m_TipsWnd.get() != nullptr; });
-    EXPECT_EQ(noticeText(), "Account_Switch_confirm_tips1_str\nAccount_Switch_tips2_str");
+    EXPECT_EQ(noticeText(), "You will leave your current account.\nSwitch anyway?");
 }
 
 TEST_F(AccountBindingTest, TheSwitchCheckAllowsOnlyTheTextTrue) {
@@ -329,7 +331,8 @@ TEST_F(AccountBindingTest, TheInformationWindowsChooseHowAnUnboundAccountMaySwit
             ASSERT_TRUE(binding().m_BindWnd) << c.what;
             EXPECT_TRUE(binding().m_BindWnd->switchMode()) << c.what;
         } else {
-            EXPECT_EQ(noticeText(), "Account_Switch_unbound_tips1_str") << c.what;
+            EXPECT_EQ(noticeText(), "Your current account is not bound. If you switch, you may lose its progress.")
+                << c.what;
             answerTips(true);
             ASSERT_TRUE(binding().m_BindWnd) << c.what << ": the go-bind button";
             EXPECT_FALSE(binding().m_BindWnd->switchMode()) << c.what;
@@ -365,11 +368,11 @@ TEST_F(AccountBindingTest, TheBindGiftWindowShowsItsRewardsAndReportsTheBind) {
     }
     openWnd(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
     auto* w = binding().m_GiftWnd.get();
-    EXPECT_EQ(text(w, "secondBtn/label"), "Account_Google_bind_Str");
+    EXPECT_EQ(text(w, "secondBtn/label"), "Bind Google");
     click(w->gameObject()->findChild("fbBtn"));
     SocialChannel::answer(channel->fbPending, "");
     settle();
-    EXPECT_EQ(tips(), std::vector<std::string>{"Account_Login_Fb_faild_tips_str"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Facebook sign-in failed. Please try again."});
     EXPECT_EQ(requestsTo("/account/fbbind"), 0u);
 
     web->respondText("https://acc.test/account/fbbind*", R"({"result":"ok"})");
@@ -391,12 +394,12 @@ TEST_F(AccountBindingTest, TheBindGiftWindowShowsItsRewardsAndReportsTheBind) {
     openWnd(WndNameDefine::ACCOUNT_BIND_GIFT_WND, {});
     w = binding().m_GiftWnd.get();
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "secondBtn/label"), "Account_GameCenter_bind_Str");
+    EXPECT_EQ(text(w, "secondBtn/label"), "Bind Game Center");
     tips();
     click(w->gameObject()->findChild("secondBtn"));
     settle();
     EXPECT_EQ(gameCenter->count("authenticateLocalPlayer"), 1u);
-    EXPECT_EQ(tips(), std::vector<std::string>{"Account_Login_GamgeCenter_faild_tips_str"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Game Center sign-in failed. Please try again."});
     EXPECT_EQ(requestsTo("/account/gcbind"), 0u);
 
     // Unscripted, the platform's Game Center signs its local player in and the bind goes on.
@@ -420,7 +423,7 @@ TEST_F(AccountBindingTest, ThePromptBeforeQuittingBindsOnTheSpotAndQuitsOrGoesOn
     click(w->gameObject()->findChild("googleBtn"));
     SocialChannel::answer(channel->googlePending, "m@x.com#g1");
     until([&] { return binding().m_TipsWnd.get() != nullptr; });
-    EXPECT_EQ(noticeText(), "Account_Login_Google_used_tips_str");
+    EXPECT_EQ(noticeText(), "This Google account is already bound to another game account.");
     answerTips(true);
 
     web->respondText("https://acc.test/account/googlebind*", R"({"result":"ok"})");

@@ -95,7 +95,7 @@ TEST_F(AchievementWndTest, ThreeFixedAchievementsStandAboveAShorterList) {
     // The list holds the others by show index.
     ASSERT_EQ(listed(w), 2u);
     EXPECT_EQ((*w->grid()->getDatas())[0].as<AchievementVo>()->p_protoId, 22);
-    EXPECT_EQ(text(root, "titleLb"), "ACHIEVEMENT_LANGUAGE_WNDTITLE_STR");
+    EXPECT_EQ(text(root, "titleLb"), "Achievements");
     // A fixed cell drops its backgrounds.
     EXPECT_FALSE(shown(w->fixCells()[0]->gameObject(), "bgSp"));
     EXPECT_EQ(text(w->fixCells()[0]->gameObject(), "desLb"), "fixed one");
@@ -134,7 +134,7 @@ TEST_F(AchievementWndTest, EmptyListTipAndDeletions) {
     w = open({}, 2);
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w->gameObject(), "tipLb"));
-    EXPECT_EQ(text(w->gameObject(), "tipLb"), "ACHIEVEMENT_LANGUAGE_FINISH_TIP_STR");
+    EXPECT_EQ(text(w->gameObject(), "tipLb"), "Complete achievements to earn rewards.");
 }
 
 TEST_F(AchievementWndTest, ButtonsByStateAndGroup) {
@@ -146,11 +146,11 @@ TEST_F(AchievementWndTest, ButtonsByStateAndGroup) {
         bool progress, highlight;
     };
     const Case cases[] = {
-        {"claimable in the dungeon group", 41, 1, 2, true, "RACING_LANGUAGE_GETREWARD_STR", false, true},
-        {"running in the dungeon group: no go", 42, 0, 2, false, "RACING_LANGUAGE_GETREWARD_STR", true, false},
-        {"running, a kind that goes", 21, 0, 1, true, "RACING_LANGUAGE_GOCHANGLE_STR", true, false},
-        {"running, kind 1 goes nowhere", 22, 0, 1, false, "RACING_LANGUAGE_GETREWARD_STR", true, false},
-        {"running, kind 6 detail 610 goes nowhere", 23, 0, 1, false, "RACING_LANGUAGE_GETREWARD_STR", true, false},
+        {"claimable in the dungeon group", 41, 1, 2, true, "Claim", false, true},
+        {"running in the dungeon group: no go", 42, 0, 2, false, "Claim", true, false},
+        {"running, a kind that goes", 21, 0, 1, true, "Go", true, false},
+        {"running, kind 1 goes nowhere", 22, 0, 1, false, "Claim", true, false},
+        {"running, kind 6 detail 610 goes nowhere", 23, 0, 1, false, "Claim", true, false},
     };
     for (const Case& c : cases) {
         AchievementWnd* w = open({ac(c.id, c.state, 2)}, c.group);

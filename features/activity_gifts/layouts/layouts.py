@@ -27,7 +27,8 @@ def frame(name, children):
     return node(name, None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
-        node("topTitle", (0, 300), [widget(600, 40)]),
+        # The counters stand at the window's top left, clear of the centred title.
+        node("topTitle", (-300, 300), [widget(600, 40)]),
     ] + children)
 
 

@@ -72,7 +72,7 @@ TEST_F(CardAndVipWndsTest, EachCardShowsItsStateAndItsButtonAsksForWhatItMayDo) 
     auto* wnd = open<ActivityCardWnd>(ActivityCardWnd::NAME);
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->chargeIds(), (std::vector<int32_t>{201, 202, 203})) << "cards only, in file order";
-    EXPECT_EQ(text(wnd, "tipLb"), "CARD_LANGUAGE_TOP_TIP_STR(60,70,80)");
+    EXPECT_EQ(text(wnd, "tipLb"), "The day's meals give 60, 70 and 80 stamina.");
     EXPECT_FALSE(shown(wnd, "doubleNode"));
     ActivityCardCell* month = wnd->cell(0);
     ActivityCardCell* super = wnd->cell(1);
@@ -82,19 +82,19 @@ TEST_F(CardAndVipWndsTest, EachCardShowsItsStateAndItsButtonAsksForWhatItMayDo) 
     // Taken today.
     EXPECT_TRUE(on(month, "hadGet"));
     EXPECT_FALSE(on(month, "getBtn"));
-    EXPECT_EQ(at(month, "tipLb"), "CARD_LANGUAGE_MONTH_BUY_TIP_STR(20)");
-    EXPECT_EQ(at(month, "cardNode/effectLb"), "CHARGE_LANGUAGE_NEWCARD_MONTH_EFFECT_STR");
+    EXPECT_EQ(at(month, "tipLb"), "20 days left");
+    EXPECT_EQ(at(month, "cardNode/effectLb"), "Extra gold every day for 30 days");
     // Ready to take.
     EXPECT_TRUE(on(super, "getBtn"));
-    EXPECT_EQ(at(super, "getBtn/btnLb"), "CARD_LANGUAGE_GET_BTN_STR");
+    EXPECT_EQ(at(super, "getBtn/btnLb"), "Claim");
     EXPECT_TRUE(on(super, "getBtn/glowSp"));
     EXPECT_TRUE(on(super, "getBtn/tipSp"));
     EXPECT_EQ(at(super, "cardNode/tipNode/goldLb"), "980");
     // Not owned: the stamina card takes the super card's texts but its own daily text.
-    EXPECT_EQ(at(stamina, "getBtn/btnLb"), "CARD_LANGUAGE_BUY_BTN_STR");
-    EXPECT_EQ(at(stamina, "tipLb"), "CARD_LANGUAGE_SPECIAL_UNBUY_TIP_STR");
-    EXPECT_EQ(at(stamina, "cardNode/dayRewardLb"), "NEW_CHARGE_LANGUAGE_PHY_DAYLYREWARD_STR(50)");
-    EXPECT_EQ(at(stamina, "cardNode/effectLb"), "CHARGE_LANGUAGE_NEWCARD_SUPER_EFFECT_STR");
+    EXPECT_EQ(at(stamina, "getBtn/btnLb"), "Buy");
+    EXPECT_EQ(at(stamina, "tipLb"), "Buy the card to claim its reward every day.");
+    EXPECT_EQ(at(stamina, "cardNode/dayRewardLb"), "50 stamina every day");
+    EXPECT_EQ(at(stamina, "cardNode/effectLb"), "A daily reward that never expires");
     EXPECT_FALSE(on(stamina, "getBtn/glowSp"));
 
     click(super->gameObject()->findChild("getBtn"));
@@ -106,10 +106,10 @@ TEST_F(CardAndVipWndsTest, EachCardShowsItsStateAndItsButtonAsksForWhatItMayDo) 
     // The day's reward taken and a double period begun: only the super card changes its look.
     cards(2, 20, 2, 0, 3, true);
     EXPECT_TRUE(on(super, "hadGet"));
-    EXPECT_EQ(at(super, "tipLb"), "CARD_LANGUAGE_SPECIAL_BUY_TIP_STR");
+    EXPECT_EQ(at(super, "tipLb"), "Claim your reward every day.");
     EXPECT_FALSE(on(super, "getBtn/tipSp"));
     EXPECT_TRUE(shown(wnd, "doubleNode"));
-    EXPECT_EQ(text(wnd, "doubleNode/leftLb"), "CARD_DOUBLE_LEFT_STR(3)");
+    EXPECT_EQ(text(wnd, "doubleNode/leftLb"), "Double rewards: 3 days left");
     EXPECT_TRUE(on(month, "doubleNode"));
     cards(2, 20, 2, 0, -1, true);
     EXPECT_FALSE(shown(wnd, "doubleNode")) << "the period's end hides the line and the cards' marks";
@@ -121,7 +121,8 @@ TEST_F(CardAndVipWndsTest, TheVipExperienceRowShowsOnlyAboveTen) {
     Global::use<VIPManager>();
     auto* wnd = open<ActivitySendGoldWnd>(ActivitySendGoldWnd::NAME);
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(text(wnd, "sendgold/tipLb"), "VIP_LANGUAGE_ACTIVITY_VIPEXP_ADD_STR(10)");
+    EXPECT_EQ(text(wnd, "titleLb"), "VIP Experience") << "the window names what it offers";
+    EXPECT_EQ(text(wnd, "sendgold/tipLb"), "+10 VIP experience");
     EXPECT_FALSE(shown(wnd, "sendgold/price")) << "nothing waiting";
     for (auto [exp, row] : {std::pair{11, true}, std::pair{10, false}, std::pair{250, true}, std::pair{0, false}}) {
         receive(qz_net::vip_can_rec_exp_update_s2c(exp));

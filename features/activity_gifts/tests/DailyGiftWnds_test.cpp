@@ -67,9 +67,9 @@ TEST_F(DailyGiftWndsTest, TheMealWindowShowsTheMealHoursAndTheEatButtonOnlyAtAMe
     food(0);
     auto* wnd = open<ActivityFoodWnd>(ActivityFoodWnd::NAME);
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(text(wnd, "timeLb"), "ACTIVITY_LANGUAGE_FOOD_TIME_STR(12-14,18-20,21-23)");
-    EXPECT_EQ(text(wnd, "tipLb"), "ACTIVITY_FOOD_LANGUAGE_GETPYH_TIP(60)");
-    EXPECT_EQ(text(wnd, "titleLb"), "ACTIVITY_FOOD_SHOP_WND_TITLE_STR");
+    EXPECT_EQ(text(wnd, "timeLb"), "Mealtimes: 12-14, 18-20, 21-23");
+    EXPECT_EQ(text(wnd, "tipLb"), "Eat to get 60 stamina.");
+    EXPECT_EQ(text(wnd, "titleLb"), "Feast");
     EXPECT_FALSE(shown(wnd, "eatPart"));
     for (uint8_t t : {1, 2, 3}) {
         food(t);
@@ -91,7 +91,7 @@ TEST_F(DailyGiftWndsTest, AnHourAndAHalfMealCountsAsOneHour) {
                                              "time": [[12, 0], [18, 0], [21, 0]], "duration": 5400}}})");
     auto* wnd = open<ActivityFoodWnd>(ActivityFoodWnd::NAME);
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(text(wnd, "timeLb"), "ACTIVITY_LANGUAGE_FOOD_TIME_STR(12-13,18-19,21-22)");
+    EXPECT_EQ(text(wnd, "timeLb"), "Mealtimes: 12-13, 18-19, 21-22");
 }
 
 TEST_F(DailyGiftWndsTest, TheDownloadGiftIsTakenOnlyByASuccessfulOptionChange) {
@@ -101,7 +101,7 @@ TEST_F(DailyGiftWndsTest, TheDownloadGiftIsTakenOnlyByASuccessfulOptionChange) {
     ASSERT_FALSE(Global::use<ActivityManager>().IsGotDownLoadGift());
     auto* wnd = open<DownLoadGiftWnd>(DownLoadGiftWnd::NAME);
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(text(wnd, "getBtn/btnLb"), "Common_notice_text_0001");
+    EXPECT_EQ(text(wnd, "getBtn/btnLb"), "OK");
     click(child(wnd, "getBtn"));
     EXPECT_EQ(sent("set_option_c2s"), 1u);
     qz_net::set_option_return_s2c refused;
@@ -170,7 +170,7 @@ TEST_F(DailyGiftWndsTest, TheFansPagesListByOrderAndOpenOnlyAllowedAddresses) {
     auto go = [&](int64_t id) {
         QVBaseCell* cell = wnd->grid()->GetCellById(id);
         ASSERT_TRUE(cell);
-        EXPECT_EQ(text(cell->gameObject()->findChild("goBtn/btnLb")), "ACTIVITY_LANGUAGE_FACEBOOK_BTN_STR");
+        EXPECT_EQ(text(cell->gameObject()->findChild("goBtn/btnLb")), "Go");
         click(cell->gameObject()->findChild("goBtn"));
         runFrames();
     };
@@ -236,7 +236,7 @@ TEST_F(DailyGiftWndsTest, EveryStoreFavourTapSendsOneRequest) {
                                           "https://fans.ketravo.example/market");
     auto* wnd = open<ActivityGooglePanel>(ActivityGooglePanel::NAME);
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(text(wnd, "goBtn/btnLb"), "ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR");
+    EXPECT_EQ(text(wnd, "goBtn/btnLb"), "Rate");
     click(child(wnd, "goBtn"));
     click(child(wnd, "goBtn"));
     EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://fans.ketravo.example/market");

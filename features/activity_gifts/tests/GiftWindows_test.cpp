@@ -81,7 +81,7 @@ TEST_F(GiftWindowsTest, TheGrowthFundCellsFollowThePurchaseTheClaimsAndTheLordLe
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd, "titleLb"), "Fund");
     EXPECT_EQ(text(wnd, "rewardNumLb"), "650") << "every row's count, whatever its resource";
-    EXPECT_EQ(text(wnd, "vipTipLb"), "ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR(300)");
+    EXPECT_EQ(text(wnd, "vipTipLb"), "Also gives 300 VIP experience");
     EXPECT_EQ(wnd->startPos(), 2) << "the first level not taken";
     EXPECT_FALSE(shown(wnd, "buyBtn"));
     EXPECT_TRUE(shown(wnd, "hadBuy"));
@@ -96,7 +96,7 @@ TEST_F(GiftWindowsTest, TheGrowthFundCellsFollowThePurchaseTheClaimsAndTheLordLe
     EXPECT_TRUE(on(now, "getBtn")) << "a lord exactly at the level can take it";
     EXPECT_TRUE(on(now, "getBtn/glowSp"));
     EXPECT_FALSE(on(now, "conditionLb"));
-    EXPECT_EQ(textAt(later, "conditionLb"), "ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_AT_LEVEL_STR(30)");
+    EXPECT_EQ(textAt(later, "conditionLb"), "Claim at level 30");
     EXPECT_FALSE(on(later, "getBtn"));
 
     click(now->findChild("getBtn"));
@@ -122,7 +122,7 @@ TEST_F(GiftWindowsTest, AnUnboughtFundShowsItsPriceUntilThePurchaseArrives) {
     EXPECT_EQ(wnd->startPos(), 1);
     engine::GameObject* cell = cellOf(wnd->grid(), 10);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(textAt(cell, "conditionLb"), "ACTIVITY_LANGUAGE_GROWTHUP_UN_CHARGE_STR");
+    EXPECT_EQ(textAt(cell, "conditionLb"), "Buy the growth fund first");
     EXPECT_FALSE(on(cell, "getBtn"));
     qz_net::growth_fund_update_s2c bought;
     bought.tag = 1;
@@ -177,11 +177,11 @@ TEST_F(GiftWindowsTest, BuyingTheFundGoesToTheStoreWithTheOverlayUpUntilTheFundA
     // A failed purchase takes the overlay down.
     store->answer(false);
     EXPECT_FALSE(overlay());
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "ACTIVITY_LANGUAGE_RESTRICT_FAILD_STR"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "Purchase failed."), tips.end());
     // A successful one keeps it until the fund's update.
     click(child(wnd, "buyBtn"));
     store->answer(true);
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "ACTIVITY_LANGUAGE_RESTRICT_SUCCESS_STR"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "Purchase complete."), tips.end());
     EXPECT_TRUE(overlay()) << "bought, but the fund's update has not arrived";
     EXPECT_TRUE(shown(wnd, "buyBtn"));
     qz_net::growth_fund_update_s2c bought;
@@ -203,7 +203,7 @@ TEST_F(GiftWindowsTest, AChannelWithoutAStoreBuysNothing) {
     click(child(wnd, "buyBtn"));
     channel = before;
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "FIELD_SWAPTEN_IS_NOT_OPEN"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "This feature is not open yet."), tips.end());
     EXPECT_TRUE(Global::use<LoadingManager>().getLoading().empty());
 }
 
@@ -227,7 +227,7 @@ TEST_F(GiftWindowsTest, TheLoginGiftShowsItsItemsAndItsTakenState) {
     }
     EXPECT_FALSE(shown(wnd, "getBtn"));
     EXPECT_TRUE(shown(wnd, "hadGet"));
-    EXPECT_EQ(text(wnd, "hadGet/hadGetLb"), "FRIEND_LANGUAGE_REWARD_HAD_GET_STR");
+    EXPECT_EQ(text(wnd, "hadGet/hadGetLb"), "Claimed");
     receive(qz_net::login_gift_recv_tag_update_s2c(0));
     EXPECT_TRUE(shown(wnd, "getBtn")) << "the update brings the button back";
     click(child(wnd, "getBtn"));
@@ -284,9 +284,9 @@ TEST_F(GiftWindowsTest, TheOpenGiftShowsTheNextStepAndWhatIsLeft) {
         const char *cost, *reward, *left;
     };
     const Case cases[] = {
-        {0, "10", "ACTIVITY_OPENGIFT_REWARD_STR(12,20)", "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(5/5)"},
-        {2, "30", "ACTIVITY_OPENGIFT_REWARD_STR(36,60)", "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(3/5)"},
-        {5, "10", "ACTIVITY_OPENGIFT_REWARD_STR(12,20)", "ACTIVITY_OPENGIFT_LEFT_TIMES_FIN_STR"},
+        {0, "10", "Get 12 to 20 gold back", "Left: 5/5"},
+        {2, "30", "Get 36 to 60 gold back", "Left: 3/5"},
+        {5, "10", "Get 12 to 20 gold back", "All used"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.count));
@@ -314,9 +314,9 @@ TEST_F(GiftWindowsTest, OnlyTheDayCounterRedrawsTheOpenGift) {
     ASSERT_TRUE(wnd);
     receive(qz_net::open_gift_update_count_s2c(2));
     EXPECT_EQ(Global::use<ActivityManager>().getOpenGiftCount(), 2);
-    EXPECT_EQ(text(wnd, "leftTimesLb"), "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(5/5)") << "the plain counter redraws nothing";
+    EXPECT_EQ(text(wnd, "leftTimesLb"), "Left: 5/5") << "the plain counter redraws nothing";
     receive(qz_net::open_gift_update_count_day_s2c(3));
-    EXPECT_EQ(text(wnd, "leftTimesLb"), "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(2/5)");
+    EXPECT_EQ(text(wnd, "leftTimesLb"), "Left: 2/5");
 }
 
 TEST_F(GiftWindowsTest, AnOpeningShakesTheGiftAndShowsTheRewardsOnce) {
@@ -346,8 +346,7 @@ TEST_F(GiftWindowsTest, AnOpeningShakesTheGiftAndShowsTheRewardsOnce) {
         frame(10);
     }
     ASSERT_EQ(rewardWindows(), 2u);
-    EXPECT_EQ(text(wnd, "leftTimesLb"), "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(4/5)")
-        << "the end of the animation shows a counter that came meanwhile";
+    EXPECT_EQ(text(wnd, "leftTimesLb"), "Left: 4/5") << "the end of the animation shows a counter that came meanwhile";
 }
 
 TEST_F(GiftWindowsTest, CountDownsShowHoursUpToADayAndStopAtZero) {
@@ -375,7 +374,7 @@ TEST_F(GiftWindowsTest, CountDownsShowHoursUpToADayAndStopAtZero) {
     receive(init);
     auto* wnd = open<ActivityChristmasGiftWnd>(ActivityChristmasGiftWnd::NAME);
     ASSERT_TRUE(wnd);
-    EXPECT_NE(text(wnd, "timeLb").find("GUILDBATTLE_LANGUAGE_DAY_STR"), std::string::npos) << text(wnd, "timeLb");
+    EXPECT_NE(text(wnd, "timeLb").find("d "), std::string::npos) << text(wnd, "timeLb");
     advanceSeconds(1);
     runFrames(2);
     EXPECT_EQ(text(wnd, "timeLb"), "24:00:00");

@@ -129,7 +129,6 @@ TEST_F(GiftsEndToEndTest, AGrowthFundLevelIsTakenOnceAndPaysItsGold) {
 // level, the reward's caption, icon and count, the item, and the claim button or the condition; the
 // reward's icon shows its tip while a finger holds it.
 TEST_F(GiftsEndToEndTest, TheFundsLevelsShowWholeInsideTheirRows) {
-    useLauncherTexts();
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     Global::use<PopWindowManager>().open(ActivityGropUpWnd::NAME, {});
     ASSERT_TRUE(runUntil([] { return openGrowthFundWnd() && openGrowthFundWnd()->grid()->GetCellById(int64_t{30}); }))
@@ -183,12 +182,12 @@ TEST_F(GiftsEndToEndTest, AnOpenGiftStepCostsItsGoldAndCountsOn) {
         return wnd->gameObject()->findChild(path)->GetComponent<engine::ui::UILabel>()->text();
     };
     EXPECT_EQ(label("getBtn/costLb"), "20");
-    EXPECT_EQ(label("leftTimesLb"), "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(2/2)");
+    EXPECT_EQ(label("leftTimesLb"), "Left: 2/2");
     tap(wnd->gameObject()->findChild("getBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.getOpenGiftCount() == 1; })) << trace();
     ASSERT_TRUE(rewardShown()) << "the rewards show after the opening; " << trace();
     EXPECT_EQ(label("getBtn/costLb"), "40") << "the next step";
-    EXPECT_EQ(label("leftTimesLb"), "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(1/2)");
+    EXPECT_EQ(label("leftTimesLb"), "Left: 1/2");
     ASSERT_TRUE(runUntil([] { return gold() == 110; })) << "20 paid, 30 back; " << trace();
     int32_t count = 0;
     gifts->with([&](peer::PeerGiftWorld& w) { count = w.openGiftCount; });

@@ -134,9 +134,9 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
         bool glow;
     };
     const Case cases[] = {
-        {1, "ACTIVITY_LANGUAGE_LEVELGIFT_TITLE_STR(5)", 1, true, false},
-        {2, "ACTIVITY_LANGUAGE_LEVELGIFT_TITLE_STR(10)", 2, false, true},
-        {3, "ACTIVITY_LANGUAGE_LEVELGIFT_TITLE_STR(20)", 2, false, false},
+        {1, "Level 5 Gift", 1, true, false},
+        {2, "Level 10 Gift", 2, false, true},
+        {3, "Level 20 Gift", 2, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);
@@ -150,7 +150,7 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
         EXPECT_EQ(shown(go, "getBtn/glowSp"), c.glow);
     }
     EXPECT_EQ(wnd->cellOfPack(3)->gameObject()->findChild("conditionLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "ACTIVITY_LANGUAGE_LEVELGIFT_CONDITION_STR(20)");
+              "Reach lord level 20 to claim");
     ASSERT_EQ(wnd->cellOfPack(3)->rewardCells().size(), 2u);
     ASSERT_TRUE(wnd->cellOfPack(3)->rewardCells()[1]->item());
     EXPECT_EQ(wnd->cellOfPack(3)->rewardCells()[1]->item()->int32Or(ItemAttrKey::ITEM_ATTR_PROTO), 300100)
@@ -160,7 +160,7 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
     peer->clearRecords();
     tap(wnd->cellOfPack(3)->gameObject()->findChild("getBtn"));
     runUntil([] { return false; }, 200);
-    EXPECT_TRUE(tipSeen("ACTIVITY_LANGUAGE_LEVELGIFT_HADNOT_ARRIVE_LEVEL_STR"));
+    EXPECT_TRUE(tipSeen("Your lord has not reached this gift's level yet"));
     EXPECT_FALSE(claimPosted());
     EXPECT_TRUE(claims().empty());
 
@@ -194,8 +194,6 @@ TEST_F(LevelGiftsEndToEndTest, TheGiftsShowWholeInsideTheirRows) {
         "3": {"level": 100, "reward_type_1": 4, "reward_count_1": 9999, "reward_type_2": 300044, "reward_count_2": 10,
               "reward_type_3": 300100, "reward_count_3": 20, "reward_type_4": 3, "reward_count_4": 50000}},
         "activity_proto": {"1": {"name": "Level Gifts", "icon": "i1", "show_type": 1, "order": 1}}})");
-    // The texts as they ship, which the layout must hold.
-    useLauncherTexts();
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     pw->open("ActivityLevelGiftWnd", {});
     ASSERT_TRUE(runUntil([] { return openLevelGiftWnd() && openLevelGiftWnd()->cellOfPack(3); })) << trace();

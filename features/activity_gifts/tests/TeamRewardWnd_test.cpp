@@ -90,17 +90,17 @@ TEST_F(TeamRewardWndTest, BoxesShowReadyCoolingOrLockedAndTheListOpensAtTheFirst
     ActivityTeamCell* cooling = cell(wnd, 2);
     ActivityTeamCell* locked = cell(wnd, 3);
     ASSERT_TRUE(ready && cooling && locked);
-    EXPECT_EQ(at(ready, "getbtn/btnLb"), "ACTIVITY_LANGUAGE_TEAN_OPEN_STR");
+    EXPECT_EQ(at(ready, "getbtn/btnLb"), "Open now");
     EXPECT_TRUE(on(ready, "getbtn/glowSp"));
     EXPECT_TRUE(on(ready, "getbtn/tipSp"));
     EXPECT_FALSE(on(ready, "timeNode"));
     EXPECT_EQ(at(ready, "rewardNumLb2"), "20") << "the first two rewards only";
-    EXPECT_EQ(at(ready, "rewardTitleLb"), "Common_Reward_StrCommon_ChineseMaohao_STR");
+    EXPECT_EQ(at(ready, "rewardTitleLb"), "Reward:");
     EXPECT_TRUE(on(cooling, "timeNode"));
     EXPECT_FALSE(on(cooling, "getbtn"));
     EXPECT_EQ(at(cooling, "timeNode/timeLb"), "00:01:40");
     EXPECT_FALSE(on(cooling, "rewardSp2")) << "one reward hides the second";
-    EXPECT_EQ(at(locked, "getbtn/btnLb"), "ACTIVITY_LANGUAGE_TEAN_GO_STR");
+    EXPECT_EQ(at(locked, "getbtn/btnLb"), "Go");
     EXPECT_FALSE(on(locked, "getbtn/glowSp"));
     EXPECT_FALSE(on(locked, "rewardSp2")) << "a reward row without its type is skipped";
     EXPECT_EQ(locked->gameObject()->findChild("content/boxSp")->GetComponent<engine::ui::UISprite>()->spriteName(),
@@ -115,7 +115,7 @@ TEST_F(TeamRewardWndTest, BoxesShowReadyCoolingOrLockedAndTheListOpensAtTheFirst
     // A closed scene sends nowhere, whatever the lord's level.
     ASSERT_TRUE(tap(locked->gameObject()->findChild("content/getbtn")));
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "FIELD_MAP_IS_NOT_OPEN"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "This map is not open yet."), tips.end());
 
     // The opened box's timer arrives; then it runs out within a second.
     qz_net::group_outpost_box_update_s2c up;
@@ -130,7 +130,7 @@ TEST_F(TeamRewardWndTest, BoxesShowReadyCoolingOrLockedAndTheListOpensAtTheFirst
     runFrames(3);
     EXPECT_FALSE(ready->counting());
     EXPECT_TRUE(on(ready, "getbtn"));
-    EXPECT_EQ(at(ready, "getbtn/btnLb"), "ACTIVITY_LANGUAGE_TEAN_OPEN_STR");
+    EXPECT_EQ(at(ready, "getbtn/btnLb"), "Open now");
     EXPECT_TRUE(on(ready, "getbtn/glowSp"));
 }
 
@@ -171,7 +171,7 @@ TEST_F(TeamRewardWndTest, EveryBoxCoolingOpensTheListAtTheTopAndArabicPutsTheCol
     EXPECT_EQ(wnd->startPos(), 0);
     ActivityTeamCell* first = cell(wnd, 1);
     ASSERT_TRUE(first);
-    EXPECT_EQ(at(first, "rewardTitleLb"), "Common_ChineseMaohao_STRCommon_Reward_Str");
+    EXPECT_EQ(at(first, "rewardTitleLb"), ":Reward");
 }
 
 TEST_F(TeamRewardWndTest, ALevelTheFieldCannotFrameLeavesNoLoadingJob) {
@@ -186,7 +186,7 @@ TEST_F(TeamRewardWndTest, ALevelTheFieldCannotFrameLeavesNoLoadingJob) {
     ASSERT_TRUE(wnd);
     ActivityTeamCell* box = cell(wnd, 4);
     ASSERT_TRUE(box);
-    EXPECT_EQ(at(box, "getbtn/btnLb"), "ACTIVITY_LANGUAGE_TEAN_GO_STR");
+    EXPECT_EQ(at(box, "getbtn/btnLb"), "Go");
     ASSERT_TRUE(tap(box->gameObject()->findChild("content/getbtn")));
     runFrames();
     for (const auto& job : Global::use<LoadingManager>().getLoading()) {

@@ -57,7 +57,7 @@ TEST_F(TimedWndsTest, TheFreeTenDrawCountsDownAndEndsCentredCaption) {
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd, "titleLb"), "FreeTen");
     EXPECT_EQ(text(wnd, "limit/countTimeLb"), "00:00:02") << "the first frame shows the time";
-    EXPECT_EQ(text(wnd, "limit/countTimeStrLb"), "ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_TIME_STR");
+    EXPECT_EQ(text(wnd, "limit/countTimeStrLb"), "Ends in:");
     EXPECT_TRUE(shown(wnd, "limit/goBtn"));
     advanceSeconds(1);
     runFrames(2);
@@ -67,7 +67,7 @@ TEST_F(TimedWndsTest, TheFreeTenDrawCountsDownAndEndsCentredCaption) {
     EXPECT_FALSE(wnd->counting());
     EXPECT_FALSE(shown(wnd, "limit/goBtn"));
     EXPECT_FALSE(shown(wnd, "limit/countTimeLb"));
-    EXPECT_EQ(text(wnd, "limit/countTimeStrLb"), "ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR");
+    EXPECT_EQ(text(wnd, "limit/countTimeStrLb"), "Ended");
     EXPECT_FLOAT_EQ(child(wnd, "limit/countTimeStrLb")->transform()->localPosition().x, 104.f);
     close(ActivityFreetenDrawWnd::NAME);
     // Opened after the end, it ends at once.
@@ -75,7 +75,7 @@ TEST_F(TimedWndsTest, TheFreeTenDrawCountsDownAndEndsCentredCaption) {
     wnd = open<ActivityFreetenDrawWnd>(ActivityFreetenDrawWnd::NAME);
     ASSERT_TRUE(wnd);
     EXPECT_FALSE(shown(wnd, "limit/goBtn"));
-    EXPECT_EQ(text(wnd, "limit/countTimeStrLb"), "ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR");
+    EXPECT_EQ(text(wnd, "limit/countTimeStrLb"), "Ended");
 }
 
 TEST_F(TimedWndsTest, LimitedRecruitingShowsHoursBeyondADay) {
@@ -84,7 +84,7 @@ TEST_F(TimedWndsTest, LimitedRecruitingShowsHoursBeyondADay) {
         auto* wnd = open<ActivityLimitWnd>(ActivityLimitWnd::NAME);
         ASSERT_TRUE(wnd);
         EXPECT_EQ(text(wnd, "limit/countTimeLb"), shownText);
-        EXPECT_EQ(text(wnd, "limit/tipsLb"), "ACTIVITY_LANGUAGE_LIMIT_TIME_TIPS_STR");
+        EXPECT_EQ(text(wnd, "limit/tipsLb"), "Limited-time recruit");
         close(ActivityLimitWnd::NAME);
     }
     limit(0);
@@ -92,7 +92,7 @@ TEST_F(TimedWndsTest, LimitedRecruitingShowsHoursBeyondADay) {
     ASSERT_TRUE(wnd);
     EXPECT_FALSE(shown(wnd, "limit/goBtn"));
     EXPECT_FALSE(shown(wnd, "limit/countTimeLb"));
-    EXPECT_EQ(text(wnd, "limit/countTimeStrLb"), "ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR");
+    EXPECT_EQ(text(wnd, "limit/countTimeStrLb"), "Ended");
 }
 
 TEST_F(TimedWndsTest, ABonusNoticeShowsADayAndMoreThenStopsAtZero) {
@@ -104,9 +104,9 @@ TEST_F(TimedWndsTest, ABonusNoticeShowsADayAndMoreThenStopsAtZero) {
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd, "titleLb"), "BarDiscount");
     EXPECT_EQ(text(wnd, "countTime/timeLb"), ServerDataTimeManager::getHaveDayInfoTime(86401));
-    EXPECT_NE(text(wnd, "countTime/timeLb").find("GUILDBATTLE_LANGUAGE_DAY_STR"), std::string::npos);
+    EXPECT_NE(text(wnd, "countTime/timeLb").find("d "), std::string::npos);
     EXPECT_TRUE(shown(wnd, "content/textLb")) << "its text shows while the discount runs";
-    EXPECT_EQ(text(wnd, "content/goBtn/btnLb"), "ACTIVITY_BAR_DISCOUNT_GOBTN_STR");
+    EXPECT_EQ(text(wnd, "content/goBtn/btnLb"), "Recruit");
     advanceSeconds(1);
     runFrames(2);
     EXPECT_EQ(text(wnd, "countTime/timeLb"), "24:00:00");
@@ -151,7 +151,7 @@ TEST_F(TimedWndsTest, TheNewFunctionNoticeListsShownFeaturesByLevel) {
                                        "4": {"level": 12, "isneeddisplay": 1, "resname": "d", "tips": "Twelve"}}})");
     auto* wnd = open<NewFuncOpenNoticeWnd>(NewFuncOpenNoticeWnd::NAME);
     ASSERT_TRUE(wnd && wnd->grid());
-    EXPECT_EQ(text(wnd, "titleLb"), "NEW_FUNC_OPEN_TITLE_STR");
+    EXPECT_EQ(text(wnd, "titleLb"), "New Feature");
     std::vector<std::string> shownTips;
     for (const char* id : {"2", "4", "1"}) {
         QVBaseCell* c = wnd->grid()->GetCellById(std::string(id));

@@ -15,7 +15,8 @@ def day_bar():
 
 
 def top_bar():
-    return node("topbar", (200, 300), [widget(400, 40)])
+    # The counters stand at the window's top left, clear of the centred title and the close button.
+    return node("topbar", (-300, 300), [widget(400, 40)])
 
 
 def scroll(name, clip, pos=None):

@@ -50,16 +50,31 @@ protected:
 TEST(ArenaInfoLayoutTest, TheLayoutsHoldWhatTheWindowsFind) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> wanted{
         {"ArenaExplainWnd",
-         {"titleLb", "closeBtn", "page/content/rankCaptionLb", "page/content/rankLb",
-          "page/content/rewardCaptionLb", "page/content/noRewardLb", "page/content/reward/stoneIcon",
-          "page/content/reward/stoneLb", "page/content/reward/honourIcon", "page/content/reward/honourLb",
-          "page/content/reward/moneyIcon", "page/content/reward/moneyLb", "page/content/explainLb",
-          "page/content/bands/captionLb", "page/content/bands/rows", "rewardCellTmpl/rankLb",
-          "rewardCellTmpl/goldIcon", "rewardCellTmpl/goldLb", "rewardCellTmpl/honourIcon",
-          "rewardCellTmpl/honourLb", "rewardCellTmpl/moneyIcon", "rewardCellTmpl/moneyLb"}},
+         {"titleLb",
+          "closeBtn",
+          "page/content/rankCaptionLb",
+          "page/content/rankLb",
+          "page/content/rewardCaptionLb",
+          "page/content/noRewardLb",
+          "page/content/reward/stoneIcon",
+          "page/content/reward/stoneLb",
+          "page/content/reward/honourIcon",
+          "page/content/reward/honourLb",
+          "page/content/reward/moneyIcon",
+          "page/content/reward/moneyLb",
+          "page/content/explainLb",
+          "page/content/bands/captionLb",
+          "page/content/bands/rows",
+          "rewardCellTmpl/rankLb",
+          "rewardCellTmpl/goldIcon",
+          "rewardCellTmpl/goldLb",
+          "rewardCellTmpl/honourIcon",
+          "rewardCellTmpl/honourLb",
+          "rewardCellTmpl/moneyIcon",
+          "rewardCellTmpl/moneyLb"}},
         {"ArenaBreakWnd",
-         {"historyCaptionLb", "historyLb", "offLb", "curCaptionLb", "curLb", "changeLb", "arrowSp",
-          "rewardCaptionLb", "reward1Icon", "reward1Lb", "reward2Icon", "reward2Lb", "mailLb", "sureBtn/btnLb"}},
+         {"historyCaptionLb", "historyLb", "offLb", "curCaptionLb", "curLb", "changeLb", "arrowSp", "rewardCaptionLb",
+          "reward1Icon", "reward1Lb", "reward2Icon", "reward2Lb", "mailLb", "sureBtn/btnLb"}},
     };
     for (const auto& [name, paths] : wanted) {
         auto parsed = testing::uiLayout("Arena", name);
@@ -81,7 +96,7 @@ TEST_F(ArenaInfoWndsTest, OffTheLadderTheRulesShowNoRewardAndEveryBandGetsARow) 
     ArenaExplainWnd* w = dynamic_cast<ArenaExplainWnd*>(openWnd("ArenaExplainWnd"));
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
-    EXPECT_EQ(text(root, "page/content/rankLb"), "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR");
+    EXPECT_EQ(text(root, "page/content/rankLb"), "Unranked");
     EXPECT_TRUE(shown(root, "page/content/noRewardLb"));
     EXPECT_FALSE(shown(root, "page/content/reward"));
     EXPECT_EQ(text(root, "page/content/explainLb"), "Rules");
@@ -133,7 +148,7 @@ TEST_F(ArenaInfoWndsTest, TheBestRankNoticeShowsThePreviousBestTheGainAndAtMostT
         EXPECT_EQ(shown(root, "historyLb"), c.oriBest != 0) << c.oriBest;
         EXPECT_EQ(shown(root, "offLb"), c.oriBest == 0) << c.oriBest;
         if (c.oriBest == 0) {
-            EXPECT_EQ(text(root, "offLb"), "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR");
+            EXPECT_EQ(text(root, "offLb"), "Unranked");
         } else {
             EXPECT_EQ(text(root, "historyLb"), std::to_string(c.oriBest));
         }

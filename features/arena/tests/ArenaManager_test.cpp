@@ -226,7 +226,7 @@ TEST_F(ArenaManagerTest, RecordRowsShowTheRankChangeAndHowLongAgo) {
         std::string beforeText;
     };
     const std::vector<Rank> ranks{
-        {0, 500, true, true, "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR"},
+        {0, 500, true, true, "Unranked"},
         {10, 10, false, false, ""},
         {10, 12, true, false, "10"},
         {12, 10, true, true, "12"},
@@ -246,7 +246,7 @@ TEST_F(ArenaManagerTest, RecordRowsShowTheRankChangeAndHowLongAgo) {
     EXPECT_EQ(arenaTimeAgo(86399), P("ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR", 23));
     EXPECT_EQ(arenaTimeAgo(86400), P("ARENA_LANGUAGE_CHALLENGE_TIME_DAY_STR", 1));
     EXPECT_EQ(arenaRewardRankText({4, 10}), "4-10\xEF\xBC\x9A");
-    EXPECT_EQ(arenaRewardRankText({1, 1}).find("ARENA_LANGUAGE_EXPLAINT_RANK_STR"), 0u);
+    EXPECT_EQ(arenaRewardRankText({1, 1}), "Rank 1");
     EXPECT_EQ(arenaRewardRankText({3}), "");
 }
 

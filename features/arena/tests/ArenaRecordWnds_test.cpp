@@ -8,9 +8,11 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaManager.h"
 #include "features/arena/ArenaRecordWnds.h"
+#include "features/chat/RichTextView.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 #include "ui/grid/QVGridList.h"
@@ -112,7 +114,7 @@ TEST_F(ArenaRecordWndsTest, TheOwnRecordsKeepTheServersOrderAndAnEmptyListShowsT
     ASSERT_TRUE(framesUntil([&] { return bool(arena().m_recordWnd); }));
     engine::GameObject* root = arena().m_recordWnd->gameObject();
     EXPECT_TRUE(shown(root, "emptyLb"));
-    EXPECT_EQ(text(root, "emptyLb"), "ARENA_LANGUAGE_NO_RECORD_STR");
+    EXPECT_EQ(text(root, "emptyLb"), "No records yet.");
     EXPECT_TRUE(arena().m_recordWnd->m_grid->GetAllCells().empty());
     Global::use<PopWindowManager>().hide("ArenaRecordWnd", {});
     ASSERT_TRUE(framesUntil([&] { return !arena().m_recordWnd; }));
@@ -140,21 +142,43 @@ TEST_F(ArenaRecordWndsTest, TheOwnRecordsKeepTheServersOrderAndAnEmptyListShowsT
     EXPECT_GE(rows, 1u);
 }
 
-TEST_F(ArenaRecordWndsTest, OnlyAWonAttackTakesTheSuccessTextWithTheNewRank) {
-    struct Case {
-        int32_t result;
-        const char* key;
-        bool afterRank;
+// A top fight's row reads as one line: each name with that side's rank before the fight, and the
+// new rank only after a won attack (any other result reads as a lost challenge).
+TEST_F(ArenaRecordWndsTest, ATopFightsLineNamesBothSidesWithTheirRanksBeforeTheFight) {
+    const std::pair<int32_t, std::string> cases[] = {
+        {1, "Att (rank 9) beat Def (rank 3) and took rank 3."},
+        {0, "Att (rank 9) challenged Def (rank 3) and lost."},
+        {2, "Att (rank 9) challenged Def (rank 3) and lost."},
     };
-    for (const Case& c : {Case{1, "AREAN_TOP_RECORD_CHALLENGE_SUCCESS_STR", true},
-                          Case{0, "AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", false},
-                          Case{2, "AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", false}}) {
-        const std::string line = arenaTopRecordText(ArenaTopRecordVo(top(0, c.result)));
-        EXPECT_EQ(line.rfind(c.key, 0), 0u) << c.result << ": " << line;
-        EXPECT_EQ(count(line, "<a href="), 2u) << line;
-        EXPECT_EQ(count(line, "AREAN_TOP_RECORD_ROLE_STR"), 2u) << line;
-        // The after-rank is the last argument of the success text only.
-        EXPECT_EQ(line.size() >= 2 && line.substr(line.size() - 2) == "3)", c.afterRank) << line;
+    qz_net::arena_return_top_records_s2c msg;
+    for (const auto& [result, line] : cases) {
+        msg.records.push_back(top(0, result, 10 + result));
+    }
+    receive(msg);
+    ASSERT_TRUE(framesUntil([&] { return bool(arena().m_topRecordWnd); }));
+    ArenaTopRecordWnd& w = *arena().m_topRecordWnd;
+    for (const auto& [result, line] : cases) {
+        ArenaTopRecordCell* row = nullptr;
+        ASSERT_TRUE(framesUntil([&] {
+            for (QVBaseCell* c : w.m_grid->GetAllCells()) {
+                if (auto* cell = dynamic_cast<ArenaTopRecordCell*>(c);
+                    cell && cell->m_data && cell->m_data->p_videoid == 10 + result) {
+                    row = cell;
+                }
+            }
+            return row != nullptr;
+        })) << result;
+        ASSERT_TRUE(row->m_richText) << result;
+        // The line's words, across the rows the view wraps them into (a wrap takes the blank there).
+        std::string shown;
+        for (const auto& label : row->m_richText->placedLabels()) {
+            shown += engine::ui::text::stripMarkup(label->text());
+        }
+        std::string words = line;
+        std::erase(shown, ' ');
+        std::erase(words, ' ');
+        EXPECT_EQ(shown, words) << result << ": " << line;
+        EXPECT_EQ(count(arenaTopRecordText(*row->m_data), "<a href="), 2u) << "both names are links";
     }
 }
 
@@ -173,8 +197,8 @@ TEST_F(ArenaRecordWndsTest, TheTopListSlidesInAndAClosingSlideTakesNoMoreTouches
     ArenaTopRecordWnd* w = arena().m_topRecordWnd.get();
     engine::GameObject* root = w->gameObject();
     EXPECT_TRUE(shown(root, "emptyLb"));
-    EXPECT_EQ(text(root, "emptyLb"), "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
-    EXPECT_EQ(text(root, "titleLb"), "AREAN_TOP_RECORD_TITLE_STR");
+    EXPECT_EQ(text(root, "emptyLb"), "No records yet.");
+    EXPECT_EQ(text(root, "titleLb"), "Top Battles");
     ASSERT_TRUE(framesUntil([&] { return root->transform()->localPosition().x == 0; }));
 
     release(root->findChildExact("closeBtn"));

@@ -143,7 +143,7 @@ TEST_F(ArenaShopTest, WithoutWeeklyGoodsThereAreThreeSectionsAndGoodsGoInTheTabl
     ArenaShopBigCell* normal = section(*w, ArenaShopType::NORMAL);
     ASSERT_TRUE(normal);
     EXPECT_EQ(goodsOf(*normal), (std::vector<int32_t>{12, 13, 11}));
-    EXPECT_EQ(text(normal->gameObject(), "normal/nextLb"), "AREAN_SHOP_REFRESH_NEXT_TIME_STR(09:00:00)");
+    EXPECT_EQ(text(normal->gameObject(), "normal/nextLb"), "Refreshes at 09:00:00");
     EXPECT_TRUE(shown(normal->gameObject(), "normal/freeLb"));
     EXPECT_FALSE(shown(normal->gameObject(), "countdownLb"));
 }
@@ -164,7 +164,7 @@ TEST_F(ArenaShopTest, FiveWeeklyGoodsMakeTwoRowsAndTheSectionCountsDown) {
     EXPECT_EQ(week->GetContentHeight(), 514);
     EXPECT_TRUE(shown(week->gameObject(), "countdownLb"));
     EXPECT_FALSE(shown(week->gameObject(), "normal"));
-    EXPECT_NE(text(week->gameObject(), "countdownLb").find("GUILDBATTLE_LANGUAGE_DAY_STR"), std::string::npos);
+    EXPECT_NE(text(week->gameObject(), "countdownLb").find("d "), std::string::npos);
 }
 
 TEST_F(ArenaShopTest, TheRefreshBlockGoesPaidThenClosedAndBackToFreeOnTheCountsPush) {
@@ -188,7 +188,7 @@ TEST_F(ArenaShopTest, TheRefreshBlockGoesPaidThenClosedAndBackToFreeOnTheCountsP
     receive(times);
     EXPECT_FALSE(shown(root, "normal/maxLb"));
     EXPECT_TRUE(shown(root, "normal/refreshBtn"));
-    EXPECT_EQ(text(root, "normal/freeLb"), "ARENA_LANGUAGE_HONOUR_SHOP_FREE_REFRESH_STR(2/2)");
+    EXPECT_EQ(text(root, "normal/freeLb"), "Free refreshes: 2/2");
 }
 
 TEST_F(ArenaShopTest, WhileTheShopShowsOnlyTheNormalSectionTakesNewGoods) {

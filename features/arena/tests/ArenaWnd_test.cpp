@@ -183,7 +183,7 @@ TEST_F(ArenaWndTest, OffTheLadderTheWindowShowsTheOffText_TheRivalsOfTheGroupAnd
     engine::GameObject* root = w->gameObject();
     EXPECT_FALSE(shown(root, "rank/rankLb"));
     EXPECT_TRUE(shown(root, "rank/offLb"));
-    EXPECT_EQ(text(root, "rank/offLb"), "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR");
+    EXPECT_EQ(text(root, "rank/offLb"), "Unranked");
     EXPECT_FALSE(shown(root, "reward"));
     EXPECT_EQ(text(root, "bottom/leftLb"), "-1");
     // Group 0 holds the first rival of each array: two cards, the others hidden.

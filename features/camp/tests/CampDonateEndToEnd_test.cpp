@@ -74,7 +74,7 @@ TEST_F(CampDonateEndToEndTest, ADonationPaysItsGoldAndBringsItsMedals) {
     }
     ASSERT_TRUE(row);
     tap(row->gameObject()->findChild("donateBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("FORCE_DONATE_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Thank you for your donation."); })) << trace();
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_MEDAL), 5);
     std::vector<int32_t> donated;

@@ -24,16 +24,16 @@ namespace {
 // "any number" as the package does). The mainland's king (1) has one place and its general (4)
 // two, the general listed first in the table; its plain member (13) any number.
 constexpr const char* POSITIONS = R"({"force_pos_proto": {
-  "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1, "buy_win_times": 5},
+  "1": {"name_key": "FORCE_POS_1", "max_num": 1, "authority": [1], "order": 1, "buy_win_times": 5},
   "2": {"name_key": "A", "max_num": 2, "authority": [1], "order": 2},
   "3": {"name_key": "S", "max_num": 3, "order": 4},
   "4": {"name_key": "G", "max_num": 2, "order": 3},
   "5": {"name_key": "M", "max_num": 9999, "order": 5}
 },
 "mainland_pos_proto": {
-  "4": {"namekey": "GENERAL", "tag_icon": "tag_4", "maxnum": 2, "order": 2},
+  "4": {"namekey": "FORCE_POS_3", "tag_icon": "tag_4", "maxnum": 2, "order": 2},
   "13": {"namekey": "MEMBER", "tag_icon": "tag_13", "maxnum": 9999, "order": 3},
-  "1": {"namekey": "KING", "tag_icon": "tag_1", "maxnum": 1, "order": 1}
+  "1": {"namekey": "MAINLAND_POS_1", "tag_icon": "tag_1", "maxnum": 1, "order": 1}
 }})";
 
 using testing::campSeat;
@@ -103,7 +103,7 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
     EXPECT_FALSE(w->campPanel()->gameObject()->activeSelf());
     ASSERT_TRUE(w->mainlandPanel()->grid() && w->mainlandPanel()->grid()->getDatas());
     EXPECT_EQ(w->mainlandPanel()->grid()->getDatas()->size(), 3u) << "the king, then the general's free places";
-    EXPECT_EQ(text(w->mainlandPanel()->gameObject(), "titleLb"), "MAINLAND_NAME_STR");
+    EXPECT_EQ(text(w->mainlandPanel()->gameObject(), "titleLb"), "Mainland");
 
     engine::GameObject* tags = w->gameObject()->findChild("node/toppanel/lefttag");
     click(tags->findChild("btn1"));
@@ -120,7 +120,7 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
     QVGridList* grid = w->campPanel()->grid();
     ASSERT_TRUE(grid && grid->getDatas());
     EXPECT_EQ(grid->getDatas()->size(), 8u);
-    EXPECT_EQ(text(w->campPanel()->gameObject(), "titleLb"), "CAMP_TITLE_NAME_STR");
+    EXPECT_EQ(text(w->campPanel()->gameObject(), "titleLb"), "Camp Positions");
 
     click(tags->findChild("btn2"));
     click(tags->findChild("btn1"));
@@ -135,9 +135,9 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
         }
     }
     ASSERT_GE(cells.size(), 2u);
-    EXPECT_EQ(text(cells[0]->gameObject(), "posLb"), "K");
-    EXPECT_EQ(text(cells[0]->gameObject(), "buywintimesLb"), "COMMON_ADD_STR(5)");
-    EXPECT_NE(text(cells[0]->gameObject(), "nameLb").find("CAMP_POSITION_EMPTY_STR"), std::string::npos);
+    EXPECT_EQ(text(cells[0]->gameObject(), "posLb"), "King");
+    EXPECT_EQ(text(cells[0]->gameObject(), "buywintimesLb"), "+5");
+    EXPECT_NE(text(cells[0]->gameObject(), "nameLb").find("Vacant"), std::string::npos);
     EXPECT_NE(text(cells[1]->gameObject(), "nameLb").find("R21"), std::string::npos);
     click(cells[0]->gameObject()->findChild("nameLb"));
     EXPECT_EQ(rankQueries, 1) << "an empty seat with the appointing right asks for the league ranking";
@@ -200,14 +200,14 @@ TEST_F(CampPositionWndsTest, TheMainlandTabListsEveryPlaceWithItsFreePlacesAndOn
         }
     }
     ASSERT_TRUE(free && held20);
-    EXPECT_EQ(text(free->gameObject(), "posLb"), "KING");
-    EXPECT_EQ(text(held20->gameObject(), "posLb"), "GENERAL");
-    EXPECT_EQ(text(free->gameObject(), "nameLb"), "CAMP_POSITION_EMPTY_STR") << "not the king: no underline";
+    EXPECT_EQ(text(free->gameObject(), "posLb"), "King");
+    EXPECT_EQ(text(held20->gameObject(), "posLb"), "Army General");
+    EXPECT_EQ(text(free->gameObject(), "nameLb"), "Vacant") << "not the king: no underline";
     click(free->gameObject()->findChild("nameLb"));
     EXPECT_EQ(rankQueries, 0) << "not the king: a free place does nothing";
     mainlandPosition = 1;
     free->SetData(free->GetData());
-    EXPECT_EQ(text(free->gameObject(), "nameLb"), "[u]CAMP_POSITION_EMPTY_STR[/u]");
+    EXPECT_EQ(text(free->gameObject(), "nameLb"), "[u]Vacant[/u]");
     click(free->gameObject()->findChild("nameLb"));
     EXPECT_EQ(rankQueries, 1) << "the king's tap on a free place asks for the league ranking";
 }
@@ -232,7 +232,7 @@ TEST_F(CampPositionWndsTest, AReusedSeatRowTakesTheColourOfWhatItNowShows) {
     } steps[] = {
         {std::make_shared<ForcePosVo>(titled), engine::Color::white(),
          "[u]" + RoleUtil::getRoleNameByTitleWithHtml("R21", 6) + "[/u]"},
-        {std::make_shared<ForcePosVo>(3), ColorDefine::NUMBLUECOLOR, "[u]CAMP_POSITION_EMPTY_STR[/u]"},
+        {std::make_shared<ForcePosVo>(3), ColorDefine::NUMBLUECOLOR, "[u]Vacant[/u]"},
         {std::make_shared<ForcePosVo>(titled), engine::Color::white(),
          "[u]" + RoleUtil::getRoleNameByTitleWithHtml("R21", 6) + "[/u]"},
     };
@@ -275,7 +275,7 @@ TEST_F(CampPositionWndsTest, TheAppointmentListFollowsThePositionOrderAndItsChoi
     }
     ASSERT_TRUE(member && full);
     EXPECT_FALSE(member->gameObject()->findChild("leftLb")->activeSelf()) << "plain members are not counted";
-    EXPECT_EQ(text(full->gameObject(), "leftLb"), "GUILD_LANGUAGE_APPOINT_LEFT_STR(0)");
+    EXPECT_EQ(text(full->gameObject(), "leftLb"), "Places left: 0");
     click(full->gameObject()->findChild("btn"));
     EXPECT_EQ(sends("force_position_appoint_c2s"), 1) << "the server decides whether a seat is left";
 
@@ -289,7 +289,7 @@ TEST_F(CampPositionWndsTest, TheAppointmentListFollowsThePositionOrderAndItsChoi
     frame();
     EXPECT_FALSE(camp().m_campappointwnd);
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "FORCE_APPOINT_SUCCESS_TIP_STR"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "Appointment made."), tips.end());
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(CampPositionsEndToEndTest, AMemberIsAppointedToAFreeCampPosition) {
     }
     ASSERT_TRUE(general);
     tap(general->gameObject()->findChild("btn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("FORCE_APPOINT_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Appointment made."); })) << trace();
     ASSERT_TRUE(runUntil([&] { return !mgr.m_campappointwnd && !mgr.m_camplistwnd; })) << trace();
     std::vector<qz_net::force_position_appoint_c2s> asked;
     camps->with([&](peer::PeerLeagueWorld& w) { asked = w.forceAppointments; });
@@ -148,7 +148,7 @@ TEST_F(CampPositionsEndToEndTest, TheSupplyListRefillsTheActionToItsCap) {
     }
     ASSERT_TRUE(onekey);
     tap(onekey->gameObject()->findChild("onekeynode/onekeyBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_ONEKEY_ADDACTION_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Action refilled."); })) << trace();
     ASSERT_TRUE(runUntil([&] { return !mgr.m_campsuppleenougthwnd; })) << trace();
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_ACTION), 100);
     ASSERT_TRUE(mgr.m_campsupplementwnd);

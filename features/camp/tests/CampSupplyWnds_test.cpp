@@ -118,7 +118,7 @@ TEST_F(CampSupplyWndsTest, TheSupplementWindowShowsBothPartsAgainstTheirCapsAndF
     ASSERT_TRUE(w);
     engine::GameObject* node = w->gameObject()->findChild("node");
     EXPECT_EQ(bar(node, "actionnode/actionParBg/actionParFore"), 1.0f) << "over the cap: a full bar";
-    EXPECT_EQ(text(node, "actionnode/actionParBg/actionLb"), "COMMON_FENSHUWITHKUOHAO_STR(150,100)");
+    EXPECT_EQ(text(node, "actionnode/actionParBg/actionLb"), "(150/100)");
     EXPECT_EQ(bar(node, "reservenode/reserveParBg/reserveParFore"), 0.0f) << "no cap: an empty bar";
     setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 25);
     EXPECT_EQ(bar(node, "actionnode/actionParBg/actionParFore"), 0.25f);
@@ -127,7 +127,7 @@ TEST_F(CampSupplyWndsTest, TheSupplementWindowShowsBothPartsAgainstTheirCapsAndF
     auto* list = dynamic_cast<CampSuppleunEnougthWnd*>(openWnd(WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND));
     ASSERT_TRUE(list);
     EXPECT_EQ(camp().m_campsuppleenougthwnd.get(), list);
-    EXPECT_EQ(text(list->gameObject(), "Node/titleLb"), "ACTION_SUPPLE_TITLE_STR") << "the action button's kind";
+    EXPECT_EQ(text(list->gameObject(), "Node/titleLb"), "Refill Action") << "the action button's kind";
 }
 
 TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithItsLastItem) {
@@ -156,11 +156,11 @@ TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithIts
         }
     }
     ASSERT_TRUE(row102 && onekey);
-    EXPECT_EQ(text(onekey->gameObject(), "onekeynode/onekeyLb"), "ACTION_ONE_KEY_SUPPLY_STR");
-    EXPECT_EQ(text(onekey->gameObject(), "onekeynode/onekeyBtn/btnLb"), "COMMON_ONEKEY_SUPPLE_STR");
-    EXPECT_EQ(text(row102->gameObject(), "itemnode/useBtn/btnLb"), "ITEM_LANGUAGE_USE_STR");
-    EXPECT_EQ(text(row102->gameObject(), "itemnode/batchBtn/btnLb"), "BUILDING_FREE_SPEED_UP_BATCH_STR");
-    EXPECT_EQ(text(row102->gameObject(), "itemnode/countLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(2)");
+    EXPECT_EQ(text(onekey->gameObject(), "onekeynode/onekeyLb"), "Refill everything at once");
+    EXPECT_EQ(text(onekey->gameObject(), "onekeynode/onekeyBtn/btnLb"), "Refill all");
+    EXPECT_EQ(text(row102->gameObject(), "itemnode/useBtn/btnLb"), "Use");
+    EXPECT_EQ(text(row102->gameObject(), "itemnode/batchBtn/btnLb"), "Use Many");
+    EXPECT_EQ(text(row102->gameObject(), "itemnode/countLb"), "Owned: 2");
     auto* icon = row102->gameObject()->GetComponentInChildren<BaseItem>();
     ASSERT_TRUE(icon && icon->m_countLb);
     EXPECT_FALSE(icon->m_countLb->gameObject()->activeSelf()); // the row says the count, not its icon
@@ -168,7 +168,7 @@ TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithIts
     // None left of it: nothing to use in a batch.
     upd.attrs = {qz_net::kvobject(ItemAttrKey::ITEM_ATTR_COUNT, qz_net::KvValue(int32_t{0}))};
     receive(upd);
-    EXPECT_EQ(text(row102->gameObject(), "itemnode/countLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(0)");
+    EXPECT_EQ(text(row102->gameObject(), "itemnode/countLb"), "Owned: 0");
     EXPECT_FALSE(row102->gameObject()->findChild("itemnode/batchBtn")->activeSelf());
     upd.attrs = {qz_net::kvobject(ItemAttrKey::ITEM_ATTR_COUNT, qz_net::KvValue(int32_t{2}))};
     receive(upd);
@@ -180,7 +180,7 @@ TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithIts
     setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 100);
     click(row102->gameObject()->findChild("itemnode/useBtn"));
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "ACTION_SUPPLE_OVER_TIP_STR"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "Action is already full."), tips.end());
     EXPECT_EQ(sends("use_item_c2s"), 0);
 
     receive(qz_net::delete_item_s2c(1, 0));

@@ -109,7 +109,7 @@ TEST_F(CampWindowsTest, TheJoinWindowOpensOnTheRankingOnceItArrivesOrOnTheShopsA
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->currentTab(), 0);
     ASSERT_EQ(wnd->shopPanel()->cells().size(), 4u);
-    EXPECT_EQ(text(wnd->shopPanel()->cells()[2]->gameObject(), "nameLb"), "CAMP_SHOP_NAME_TYPE_3");
+    EXPECT_EQ(text(wnd->shopPanel()->cells()[2]->gameObject(), "nameLb"), "Medal Shop");
 }
 
 TEST_F(CampWindowsTest, ARankingRowShowsTheCampsFlagAndHidesTheStandingsFromAPlayerWithoutACamp) {
@@ -117,7 +117,7 @@ TEST_F(CampWindowsTest, ARankingRowShowsTheCampsFlagAndHidesTheStandingsFromAPla
         uint8_t camp;
         const char* medals;
         const char* cities;
-    } cases[] = {{0, "COMMON_FIGHT_UN_KONW_STR", "COMMON_FIGHT_UN_KONW_STR"}, {2, "1200", "3"}};
+    } cases[] = {{0, "Unknown", "Unknown"}, {2, "1200", "3"}};
     for (const Case& c : cases) {
         setCamp(c.camp);
         auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(WndNameDefine::CAMP_JOIN_WND));
@@ -127,7 +127,7 @@ TEST_F(CampWindowsTest, ARankingRowShowsTheCampsFlagAndHidesTheStandingsFromAPla
         ASSERT_TRUE(first);
         EXPECT_EQ(text(first, "medalLb"), c.medals) << int{c.camp};
         EXPECT_EQ(text(first, "cityLb"), c.cities) << int{c.camp};
-        EXPECT_EQ(text(first, "btn/btnLb"), "CAMP_JOIN_STR") << "the row's action button says what it does";
+        EXPECT_EQ(text(first, "btn/btnLb"), "Join") << "the row's action button says what it does";
         // Flag 20005: background 2, in the colour of camp 1.
         auto* flag = first->findChild("flagbgsp")->GetComponent<engine::ui::UISprite>();
         EXPECT_EQ(flag->spriteName(), "bg2");
@@ -198,12 +198,12 @@ TEST_F(CampWindowsTest, PagingWrapsAndTheActionFollowsThePlayersCamp) {
     EXPECT_EQ(wnd->getNextOrBeforeForceId(true), 2);
     EXPECT_TRUE(shown(node, "leftrowsp") && shown(node, "rightrowsp"));
     // Without a camp: join, with the full tip only for a full camp.
-    EXPECT_EQ(text(node, "actionnode/actionBtn/btnLb"), "CAMP_JOIN_STR");
+    EXPECT_EQ(text(node, "actionnode/actionBtn/btnLb"), "Join");
     EXPECT_FALSE(shown(node, "actionnode/actiontip"));
     wnd->page(true);
     EXPECT_EQ(wnd->currentForce(), 2);
     EXPECT_TRUE(shown(node, "actionnode/actiontip"));
-    EXPECT_EQ(text(node, "actionnode/actiontip/actiontipLb"), "CAMP_CHANGE_FULL_TIP_STR");
+    EXPECT_EQ(text(node, "actionnode/actiontip/actiontipLb"), "This camp is full.");
     wnd->page(true);
     wnd->page(true);
     EXPECT_EQ(wnd->currentForce(), 1) << "from the last camp to the first";
@@ -214,14 +214,14 @@ TEST_F(CampWindowsTest, PagingWrapsAndTheActionFollowsThePlayersCamp) {
     EXPECT_FALSE(shown(node, "actionnode/actionBtn"));
     EXPECT_FALSE(shown(node, "actionnode/actiontip"));
     wnd->page(false);
-    EXPECT_EQ(text(node, "actionnode/actionBtn/btnLb"), "CAMP_CHANGE_STR");
-    EXPECT_EQ(text(node, "actionnode/actiontip/actiontipLb"), "CAMP_CHANGE_TIP_STR");
+    EXPECT_EQ(text(node, "actionnode/actionBtn/btnLb"), "Change Camp");
+    EXPECT_EQ(text(node, "actionnode/actiontip/actiontipLb"), "You can change camp once in a while.");
     // The join of time 0 is still cooling down: the line counts it and a change is refused here.
     EXPECT_TRUE(shown(node, "joincdnode"));
-    EXPECT_EQ(text(node, "joincdnode/joincdLb"), "CAMP_CHANGE_LEFT_CD_STR(01:00:00)");
+    EXPECT_EQ(text(node, "joincdnode/joincdLb"), "Change again in 01:00:00");
     wnd->onClickAction();
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "CAMP_CHANGE_LEFT_CD_TIP_STR"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "You cannot change camp yet."), tips.end());
     EXPECT_EQ(Global::use<DialogManager>().commonDialog(), nullptr);
     pw->hide(WndNameDefine::CAMP_INFO_WND, {});
     frame();

@@ -91,7 +91,6 @@ TEST_F(BoxSuccessWndTest, RewardsAreRevealedInTurnAndTheWindowClosesOnlyAfterThe
 // appended, the list ends on the last, and a player's drag brings the first back and then the last.
 TEST_F(BoxSuccessWndTest, RewardsPastTheViewComeIntoViewAsTheyComeAndADragReachesFirstAndLast) {
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     std::vector<qz_net::rw> rewards;
     for (int i = 0; i < 13; ++i) {
         rewards.emplace_back(5 + i, 1 + i);
@@ -221,15 +220,14 @@ TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButt
     ASSERT_TRUE(wnd && wnd->m_evaluateTip);
     EXPECT_FALSE(wnd->m_evaluateTip->activeSelf());
     const std::string vip = at(wnd, "node/toppanel/tipLb")->GetComponent<engine::ui::UILabel>()->text();
-    EXPECT_NE(vip.find("VIP_LANGUAGE_VIPEXP_ADD_STR"), std::string::npos) << vip;
-    EXPECT_NE(vip.find("250"), std::string::npos) << vip;
+    EXPECT_NE(vip.find("VIP experience +250"), std::string::npos) << vip;
     ChatHooks::reset();
 }
 
 TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
     assets->useContentLayouts("Field", {"BoxWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"});
     const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2), qz_net::rw(6, 1)};
-    // The reward windows' title and confirm label, as keys; the box window has neither.
+    // The reward windows' title and confirm label; the box window has neither.
     struct Case {
         std::string_view name;
         Args args;
@@ -237,9 +235,9 @@ TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
     };
     const std::vector<Case> wnds = {
         {WndNameDefine::BOX_REWARD_WND, Args{int32_t{31}}, nullptr},
-        {WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{9}, rewards, Args{int32_t{5}}}, "Common_TITLE_Reward_Str"},
+        {WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{int32_t{9}, rewards, Args{int32_t{5}}}, "Rewards"},
         {WndNameDefine::BOX_REWARD_SUCCESS_WITH_TITLE_WND,
-         Args{int32_t{102}, std::vector<BoxSuccessTitleData>{{1, rewards}}, Args{}}, "CHRISTMAS_REWARD_TITLE_STR"}};
+         Args{int32_t{102}, std::vector<BoxSuccessTitleData>{{1, rewards}}, Args{}}, "Holiday Rewards"}};
     auto text = [this](BaseWnd* w, std::string_view path) {
         engine::GameObject* go = at(w, path);
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
@@ -256,7 +254,7 @@ TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
         EXPECT_EQ(logText().find("Prefabs/", logBefore), std::string::npos) << name << logText().substr(logBefore);
         if (title) {
             EXPECT_EQ(text(w, "node/rewardstrLb"), title) << name;
-            EXPECT_EQ(text(w, "node/surebtn/btnLb"), "Common_notice_text_0001") << name;
+            EXPECT_EQ(text(w, "node/surebtn/btnLb"), "OK") << name;
         }
         pw->hide(name, {});
         for (int i = 0; i < 30; ++i) {
@@ -307,8 +305,7 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
         EXPECT_EQ(wnd->m_height, -40 - 280);
         EXPECT_EQ(wnd->m_rewardsList[7]->gameObject()->transform()->localPosition().y, -320 - 60);
         const std::string title = at(wnd, "node/rewardstrLb")->GetComponent<engine::ui::UILabel>()->text();
-        EXPECT_NE(title.find(type == 102 ? "CHRISTMAS_REWARD_TITLE_STR" : "Common_TITLE_Reward_Str"),
-                  std::string::npos);
+        EXPECT_NE(title.find(type == 102 ? "Holiday Rewards" : "Rewards"), std::string::npos);
         // The group titles: the gold egg's texts, empty for any other type.
         std::vector<std::string> titles;
         engine::GameObject* content = at(wnd, "node/contentview/content");
@@ -319,8 +316,8 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
         }
         ASSERT_EQ(titles.size(), 2u);
         if (type == 102) {
-            EXPECT_NE(titles[0].find("GOLD_EGG_NORMAL_REWARD_STR"), std::string::npos);
-            EXPECT_NE(titles[1].find("GOLD_EGG_SUPER_REWARD_STR"), std::string::npos);
+            EXPECT_NE(titles[0].find("Reward"), std::string::npos);
+            EXPECT_NE(titles[1].find("Grand Reward"), std::string::npos);
         } else {
             EXPECT_EQ(titles, (std::vector<std::string>{"", ""}));
         }
@@ -334,7 +331,6 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
 // of a group's first row its title above them; the view lies on the screen.
 TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItComes) {
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     const std::vector<qz_net::rw> seven = itemRewards(7);
     const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven),
                                                   BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};
@@ -382,7 +378,6 @@ TEST_F(RewardTipTest, TheTitledWindowShowsEachTitleAndRewardInsideItsViewAsItCom
 // brings the first group's title back into the view and then the last reward again.
 TEST_F(RewardTipTest, TheTitledWindowsFirstTitleAndLastRewardAreReachedByADrag) {
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     const std::vector<qz_net::rw> seven = itemRewards(7);
     const std::vector<BoxSuccessTitleData> groups{BoxSuccessTitleData(1, seven), BoxSuccessTitleData(2, seven),
                                                   BoxSuccessTitleData(2, {qz_net::rw(3, 1), qz_net::rw(4, 1)})};

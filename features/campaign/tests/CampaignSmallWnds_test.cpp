@@ -25,6 +25,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "world/model/ModelCacheManager.h"
@@ -110,7 +111,7 @@ TEST_F(CampaignSmallWndsTest, ALevelsRewardCellsShowTheirResourceOrItemAndATeamC
     EXPECT_EQ(text(go, "nameLb"), "Money");
     EXPECT_FALSE(shown(go, "nameLb"));
     EXPECT_TRUE(shown(go, "typeLb"));
-    EXPECT_EQ(text(go, "typeLb"), "FIELD_REWARD_DROP_TYPE_2");
+    EXPECT_EQ(text(go, "typeLb"), "Possible drops");
     EXPECT_EQ(text(go, "numLb"), "x40");
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UISprite>(go, "iconSp")->spriteName(), "icon_money");
     EXPECT_FALSE(shown(go, "frameSp/equipTypeSp"));
@@ -216,7 +217,7 @@ TEST_F(DailyBoxTest, ALockedBoxNamesItsLevelAndTheRefreshTimeAndAsksNothing) {
     EveryDayBoxRewardWnd* w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(panel(*w), "lockPanel");
-    EXPECT_EQ(text(w->gameObject(), "bottom/lockPanel/lockLb"), "MULTI_FIELD_BOX_HAD_UNOPEN_STR(Lair,5)");
+    EXPECT_EQ(text(w->gameObject(), "bottom/lockPanel/lockLb"), "Clear Lair to open. Refreshes daily at 5:00.");
     EXPECT_TRUE(sent.empty());
     // Two rewards (a row without a kind is no reward): 160 apart, the grid at -82.
     ASSERT_EQ(w->p_rewardCells.size(), 2u);
@@ -236,8 +237,12 @@ TEST_F(DailyBoxTest, TheWaitCountsDownOnTheClientAndSwitchesToOpenWithoutAReques
     } cases[] = {
         {0, 0, {"openPanel"}, ""},
         {0, 50, {"goldPanel"}, "50"},
-        {3, 0, {"timePanel 00:00:03", "timePanel 00:00:02", "timePanel 00:00:01", "openPanel", "openPanel"}, ""},
-        {2, 30, {"timePanel 00:00:02", "timePanel 00:00:01", "goldPanel"}, "30"},
+        {3,
+         0,
+         {"timePanel Opens in 00:00:03", "timePanel Opens in 00:00:02", "timePanel Opens in 00:00:01", "openPanel",
+          "openPanel"},
+         ""},
+        {2, 30, {"timePanel Opens in 00:00:02", "timePanel Opens in 00:00:01", "goldPanel"}, "30"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.left) + "s " + std::to_string(c.gold) + " gold");
@@ -248,9 +253,11 @@ TEST_F(DailyBoxTest, TheWaitCountsDownOnTheClientAndSwitchesToOpenWithoutAReques
         for (size_t s = 0; s < c.shown.size(); ++s) {
             std::string now = panel(*w);
             if (now == "timePanel") {
+                // The caption names the box, the time line says when it opens: "opens" once.
+                EXPECT_EQ(text(w->gameObject(), "bottom/timePanel/captionLb"), "Daily chest");
                 const std::string t = text(w->gameObject(), "bottom/timePanel/timeLb");
                 EXPECT_EQ(t.substr(0, 8), "[78AACA]");
-                now += " " + t.substr(t.find('(') + 1, 8);
+                now += " " + engine::ui::text::stripMarkup(t);
             }
             EXPECT_EQ(now, c.shown[s]) << "after " << s << " s";
             // Half a second is no tick; the next whole second is.
@@ -329,7 +336,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsLevelsTheFirstStrongestMode
     w->onJoinClick();
     EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
                                        Global::use<FlyWordManager>().m_tipsList.end()),
-              std::vector<std::string>{"MULTI_FILED_JOIN_LEVEL_RESTRICT(20)"});
+              std::vector<std::string>{"Reach lord level 20 to join."});
     EXPECT_TRUE(mgr().m_showWnd);
 }
 
@@ -337,7 +344,6 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsLevelsTheFirstStrongestMode
 // the screen clear of the model, the notice and the join button.
 TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsDropsInsideTheirViewClearOfTheRest) {
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     tables.feed(R"({
       "out_scene_proto": {"7": {"name": "Marsh", "rolelevel_restrict": 20}},
       "wild_outpost_proto": {"71": {"sceneId": 7, "show_level": 12, "model_id": 31, "showitems": [1, 2, 3, 4, 5]}},
@@ -354,6 +360,7 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsDropsInsideTheirViewClearOf
     ASSERT_TRUE(w);
     frames(3);
     engine::GameObject* root = w->gameObject();
+    EXPECT_EQ(text(root, "joinBtn/btnLb"), "Enter");
     engine::GameObject* view = root->findChildExact("dropView");
     ASSERT_EQ(w->p_icons.size(), 5u);
     std::vector<std::pair<float, float>> centres;
@@ -512,10 +519,10 @@ TEST_F(CampaignSmallWndsTest, AFieldsProgressPlacesItsBoxesByThresholdAndMarksCo
             EXPECT_FLOAT_EQ(at(w->m_cells[i]->gameObject()).x, 147.0f * static_cast<float>(i));
         }
         EXPECT_EQ(boxes, (std::vector<int32_t>{62, 64, 61, 63}));
-        EXPECT_EQ(text(w->m_cells[0]->gameObject(), "numLb"), "CHANGJINGZHENGFUDU_LAANGUAGE_ZHENGFU_STR(20)");
+        EXPECT_EQ(text(w->m_cells[0]->gameObject(), "numLb"), "Conquered: 20%");
         EXPECT_NEAR(UIUtils::componentAt<engine::ui::UIProgressBar>(root, "progressBar")->value(),
                     static_cast<float>(progress) / 100.0f, 1e-6f);
-        EXPECT_EQ(text(root, "progressLb"), "FIELD_LANGUAGE_CURRENT_PROGRESS_STR(" + std::to_string(progress) + ")");
+        EXPECT_EQ(text(root, "progressLb"), "Progress: " + std::to_string(progress) + "%");
         EXPECT_EQ(shown(root, "finishNode"), progress == 100);
         // Claimed: the open picture, tinted black; the next box is claimable in white.
         auto* claimed = UIUtils::componentAt<engine::ui::UISprite>(w->m_cells[0]->gameObject(), "boxSp");
@@ -553,7 +560,7 @@ TEST_F(CampaignSmallWndsTest, ThePromotionShowFitsTheLordsModelToTheViewAndNames
     ExChangeShowWnd* w = Global::get<ExChangeManager>()->m_showwnd.get();
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
-    EXPECT_EQ(text(root, "congratLb"), "EXCHANGE_LANGUAGE_SUCCESS_SHOW_TIPS(Knight)");
+    EXPECT_EQ(text(root, "congratLb"), "You earned the title Knight!");
     EXPECT_EQ(text(root, "titleNode/titleLb"), "Marshal");
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UISprite>(root, "titleNode/badgeSp")->spriteName(), "1zjm_huizhang4");
     // Nothing shows before the model is up.

@@ -77,8 +77,7 @@ TEST_F(OutPostManagerTest, AWonSuperBossOpensMainScenesWhichAreAnnouncedAtOnceOr
     won.outpost_id = 104;
     receive(won);
     // Two main scenes, in table order; the second field (6) is not announced.
-    EXPECT_EQ(tips(), (std::vector<std::string>{"FIELD_LANGUAGE_NEW_MAP_OPEN_STR(Hills)",
-                                                "FIELD_LANGUAGE_NEW_MAP_OPEN_STR(Coast)"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"New map open: Hills", "New map open: Coast"}));
     EXPECT_EQ(data().getPassLevelNum(), 4);
 
     // Won again: nothing new, nothing announced.
@@ -93,7 +92,7 @@ TEST_F(OutPostManagerTest, AWonSuperBossOpensMainScenesWhichAreAnnouncedAtOnceOr
     EXPECT_TRUE(tips().empty());
     Global::get<BattleManager>()->m_statu = BattleMgrStatu::NULL_STATU;
     Global::get<WorldManager>()->callSceneChangedFunc();
-    EXPECT_EQ(tips(), (std::vector<std::string>{"FIELD_LANGUAGE_NEW_MAP_OPEN_STR(Coast)"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"New map open: Coast"}));
 }
 
 TEST_F(OutPostManagerTest, BuyingTriesOpensTheBuyWindowAndItsAnswerClosesItWithATip) {
@@ -101,7 +100,7 @@ TEST_F(OutPostManagerTest, BuyingTriesOpensTheBuyWindowAndItsAnswerClosesItWithA
     // A level whose tries cannot be bought.
     data().m_chooseOutPostId = 102;
     outposts().openBuyChallengeWnd(OutPostDefine::OutPostBuyLeftType::AUTO);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"FIELD_LANGUAGE_LEFT_COUNT_TIPS_STR"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"No tries left today."}));
     // No buy window: an update shows no tip.
     qz_net::outpost_update_record_s2c up;
     up.record = testing::record(101, 1, 1);
@@ -123,7 +122,7 @@ TEST_F(OutPostManagerTest, BuyingTriesOpensTheBuyWindowAndItsAnswerClosesItWithA
     EXPECT_TRUE(tips().empty());
     up.record = testing::record(101, 2, 2);
     receive(up);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"FIELD_BUY_LEFT_COUNT_SUCCESS_TIPS"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Tries bought."}));
     for (int i = 0; i < 10 && outposts().m_buyWnd; ++i) {
         frame();
     }

@@ -91,7 +91,8 @@ def slg_form():
 
 def charge_wnd(vip_page=None):
     return node("ChargeWnd", None, [panel(0), widget(1136, 640)], [
-        node("top", (0, 290)),
+        # The counters stand at the top left, clear of the centred title and the close button.
+        node("top", (-300, 290)),
         lb("titleLb", (0, 290), 26),
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
         # Above the cards' tops and left of the close button.
@@ -158,7 +159,8 @@ def limit_page():
 def new_limit_charge_wnd():
     return node("NewLimitChargeWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 290), None, [
-            node("titleform", (300, 0)),
+            # The counters stand at the top left, clear of the centred title.
+            node("titleform", (-300, 0)),
             lb("titleLb", (0, 0), 26),
             button("closeBtn", "btn_close", 60, 60, (530, 0)),
         ]),

@@ -1,7 +1,7 @@
 // Against the loopback peer on the store channel: the charge window opens on the peer's charge ids;
 // a pack's buy goes to the store (the recording activity's "purchase"), whose completed purchase
 // the adapter submits to the peer's order server; the granted order is consumed and reported, the
-// player sees "CHARGE_SUCCESS", and the peer credits the pack as the game server would: the gold,
+// player sees "Top-up complete", and the peer credits the pack as the game server would: the gold,
 // the first charge and the charge success, which opens the result, hides the overlay and logs the
 // charge to the store side.
 #include "core/config/AppConfig.h"
@@ -71,7 +71,7 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     EXPECT_TRUE(overlayUp());
     // The store completes the purchase.
     store->charge_cb({R"({"productId":"gem_6","orderId":"GPA.7"})"});
-    ASSERT_TRUE(runUntil([&] { return tipSeen("CHARGE_SUCCESS"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Top-up complete"); })) << trace();
     EXPECT_EQ(activity->count("consume"), consumes + 1);
     ASSERT_TRUE(runUntil([&] { return gold() == 160 && ChargeSuccessWnd::current(); })) << trace();
     EXPECT_EQ(Global::use<ChargeManager>().getFirstChargeState(), 1);
@@ -113,7 +113,7 @@ TEST_F(ChargeEndToEndTest, APurchaseWhoseSubmitsAllFailIsAnsweredAndCreditedAtTh
     ASSERT_TRUE(runUntil([&] { return !results.empty(); })) << trace();
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(overlayUp());
-    EXPECT_TRUE(tipSeen("CHARGE_FAILD"));
+    EXPECT_TRUE(tipSeen("Top-up failed"));
     EXPECT_EQ(activity->count("consume"), consumes);
     EXPECT_EQ(gold(), 100);
 

@@ -66,7 +66,7 @@ TEST_F(ChargeManagerTest, AStorePurchaseReportsOnceAndASecondPurchaseReplacesThe
     EXPECT_EQ(std::any_cast<int64_t>(store->purchases[1].list[2]), 42);
     store->answer(true);
     EXPECT_EQ(results, std::vector<std::string>{"second 1"});
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHARGE_SUCCESS"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Top-up complete"});
     // A later result finds no caller.
     charge().proc_callback(false);
     EXPECT_EQ(results.size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(ChargeManagerTest, AStorePurchaseReportsOnceAndASecondPurchaseReplacesThe
     charge().doCharge(1, [&](bool ok) { results.push_back(ok ? "third 1" : "third 0"); });
     store->answer(false);
     EXPECT_EQ(results.back(), "third 0");
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHARGE_FAILD"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Top-up failed"});
 }
 
 // The store flows of the build's switches stand from the manager's start on, so what a store says
@@ -124,7 +124,7 @@ TEST_F(ChargeManagerTest, AChannelWithoutAStoreStartsNothingAndAnUnknownPackFail
         bool called = false;
         charge().doCharge(1, [&](bool) { called = true; });
         EXPECT_FALSE(called) << static_cast<int>(channel);
-        EXPECT_EQ(tips(), std::vector<std::string>{"FIELD_SWAPTEN_IS_NOT_OPEN"});
+        EXPECT_EQ(tips(), std::vector<std::string>{"This feature is not open yet."});
     }
     // A store flow this client does not carry (the iOS store) and a pack without its row fail at once.
     std::vector<bool> results;
@@ -134,7 +134,7 @@ TEST_F(ChargeManagerTest, AChannelWithoutAStoreStartsNothingAndAnUnknownPackFail
     charge().doCharge(999, [&](bool ok) { results.push_back(ok); });
     EXPECT_EQ(results, (std::vector<bool>{false, false}));
     EXPECT_TRUE(store->purchases.empty());
-    EXPECT_EQ(tips(), (std::vector<std::string>{"CHARGE_FAILD", "CHARGE_FAILD"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Top-up failed", "Top-up failed"}));
 }
 
 TEST_F(ChargeManagerTest, ThePriceTextFollowsChannelStoreAndYuanSwitches) {

@@ -39,25 +39,19 @@ protected:
 };
 
 TEST_F(ChargeSuccessWndTest, TheTextFollowsThePacksRow) {
-    const std::string start = "CHARGE_LANGUAGE_CHARGE_SUCCESS_START_STR\n";
-    const std::string finish = "CHARGE_LANGUAGE_CHARGE_SUCCESS_FINISH_STR";
+    const std::string start = "Top-up complete!\n";
+    const std::string finish = "Thank you!";
     struct Case {
         qz_net::charge_success_s2c msg;
         std::string text;
     } cases[] = {
-        {success(99, 3, 3, 77), start + "CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR(77)\n" + finish},
+        {success(99, 3, 3, 77), start + "You received 77 gold.\n" + finish},
         {success(1, 0, 1, 66),
-         start + "CHARGE_LANGUAGE_CHARGE_SUCCESS_LIMIT_STR(60,6,66)\nCHARGE_LANGUAGE_CHARGE_SUCCESS_VIP_STR(1)\n" +
-             finish},
-        {success(2, 2, 2, 1200),
-         start + "CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR(300)\nCHARGE_LANGUAGE_CHARGE_SUCCESS_MONTH_STR\n" +
-             finish},
-        {success(3, 2, 2, 980),
-         start + "CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR(980)\nCHARGE_LANGUAGE_CHARGE_SUCCESS_SUPER_STR\n" +
-             finish},
-        {success(13, 2, 2, 180),
-         start + "CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR(180)\nCHARGE_LANGUAGE_CHARGE_SUCCESS_PHY_STR\n" + finish},
-        {success(5, 2, 2, 120), start + "CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR(120)\n" + finish},
+         start + "You received 60 gold plus 6 bonus gold, 66 in all.\nYou are now VIP 1.\n" + finish},
+        {success(2, 2, 2, 1200), start + "You received 300 gold.\nYou bought the month card!\n" + finish},
+        {success(3, 2, 2, 980), start + "You received 980 gold.\nYou bought the super card!\n" + finish},
+        {success(13, 2, 2, 180), start + "You received 180 gold.\nYou bought the stamina card!\n" + finish},
+        {success(5, 2, 2, 120), start + "You received 120 gold.\n" + finish},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(chargeSuccessText(c.msg), c.text) << c.msg.chargeid;
@@ -71,8 +65,8 @@ TEST_F(ChargeSuccessWndTest, ASuccessOpensTheWindowOnceAndASecondLeavesItsText) 
     const std::string first = shown();
     EXPECT_EQ(first, "[78AACA]" + chargeSuccessText(success(1, 0, 1, 66)) + "[-]");
     engine::GameObject* root = ChargeSuccessWnd::current()->gameObject();
-    EXPECT_EQ(widget::labelAt(root, "titleLb")->text(), "CHARGE_LANGUAGE_WND_TITLE_STR");
-    EXPECT_EQ(widget::labelAt(root, "confirmBtn/label")->text(), "Common_notice_text_0001");
+    EXPECT_EQ(widget::labelAt(root, "titleLb")->text(), "Top Up");
+    EXPECT_EQ(widget::labelAt(root, "confirmBtn/label")->text(), "OK");
 
     receive(success(2, 1, 1, 1200));
     frames(3);

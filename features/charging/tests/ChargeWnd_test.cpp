@@ -190,7 +190,7 @@ TEST_F(ChargeWndTest, TheSaleBadgeBobsAboveItsOwnPlaceHoweverOftenTheActivityIsR
             EXPECT_EQ(bob->to, engine::Vector3(base.x, base.y + 10, base.z));
             EXPECT_GE(badge->transform()->localPosition().y, base.y);
             EXPECT_LE(badge->transform()->localPosition().y, base.y + 10);
-            EXPECT_EQ(widget::labelAt(badge, "discountLb")->text(), "COMMON_DISCOUNT_SALE_STR");
+            EXPECT_EQ(widget::labelAt(badge, "discountLb")->text(), "Sale");
         }
     }
 }
@@ -232,13 +232,13 @@ TEST_F(ChargeWndTest, CellsShowTheFirstChargeTagAndRefuseAHeldCard) {
     receive(cards);
     tips();
     ASSERT_TRUE(tap(month->gameObject()->findChildExact("front/bgSp")));
-    EXPECT_EQ(tips(), std::vector<std::string>{"CARD_LANGUAGE_MONTH_HAD_HAVE_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You already have an active Monthly Card."});
     EXPECT_TRUE(store->purchases.empty());
     ASSERT_TRUE(tap(gold->gameObject()->findChildExact("front/buyBtn")));
     ASSERT_EQ(store->purchases.size(), 1u);
     EXPECT_EQ(store->purchases[0].goodsid, "gem_6");
     store->answer(true);
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHARGE_SUCCESS"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Top-up complete"});
 }
 
 TEST_F(ChargeWndTest, CellsShowTheChannelStorePriceAndTheDefaultWhereTheStoreGaveNone) {

@@ -56,12 +56,12 @@ TEST_F(FirstChargeWndTest, TheButtonFollowsTheFirstChargeState) {
     EXPECT_EQ(widget::childAt(w->gameObject(), "itemPos")->childCount(), 0u);
     EXPECT_TRUE(shown(w, "chargeBtn"));
     EXPECT_FALSE(shown(w, "hadgetSp"));
-    EXPECT_EQ(widget::labelAt(w->gameObject(), "chargeBtn/label")->text(), "CHARGE_LANGUAGE_FIRST_CHARGE_GO_STR");
+    EXPECT_EQ(widget::labelAt(w->gameObject(), "chargeBtn/label")->text(), "Top Up");
     EXPECT_FALSE(shown(w, "chargeBtn/effect"));
 
     setState(1);
     ASSERT_EQ(FirstChargeWnd::current(), w);
-    EXPECT_EQ(widget::labelAt(w->gameObject(), "chargeBtn/label")->text(), "CHARGE_LANGUAGE_FIRST_CHARGE_GET_STR");
+    EXPECT_EQ(widget::labelAt(w->gameObject(), "chargeBtn/label")->text(), "Claim");
     EXPECT_TRUE(shown(w, "chargeBtn/effect"));
     EXPECT_TRUE(w->m_btnEffect->isPlaying());
     const size_t mark = logMark();

@@ -92,8 +92,7 @@ TEST_F(NewLimitChargeTest, TheWindowShowsTheHintTheGiftsAndMarksABoughtPack) {
     NewLimitChargeCell* first = page(*w, 0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->m_itemcells.size(), 5u);
-    EXPECT_EQ(widget::labelAt(first->gameObject(), "content/chargeBtn/btnLb")->text(),
-              "CHARGE_LANGUAGE_FIRST_CHARGE_GET_STR");
+    EXPECT_EQ(widget::labelAt(first->gameObject(), "content/chargeBtn/btnLb")->text(), "Claim");
     firstState(2);
     EXPECT_TRUE(first->m_hadgetform->activeSelf());
     EXPECT_FALSE(first->m_chargeBtn->activeSelf());
@@ -102,8 +101,7 @@ TEST_F(NewLimitChargeTest, TheWindowShowsTheHintTheGiftsAndMarksABoughtPack) {
     ASSERT_TRUE(packA && packA->m_data);
     EXPECT_EQ(packA->m_data->p_chargeId, 7001);
     EXPECT_EQ(widget::labelAt(packA->gameObject(), "content/titleLb")->text(), "Pack A");
-    EXPECT_EQ(widget::labelAt(packA->gameObject(), "content/vipexpLb")->text(),
-              "ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR(10)");
+    EXPECT_EQ(widget::labelAt(packA->gameObject(), "content/vipexpLb")->text(), "Also gives 10 VIP experience");
     qz_net::fresh_restrict_add_bought_id_s2c add;
     add.chargeid = 7001;
     receive(add);

@@ -123,7 +123,7 @@ TEST_F(StoreFlowEndToEndTest, AMyCardPaymentIsCheckedAndCredited) {
                    R"({"facTradeSeq":")" + trade + R"(","returnCode":"1","payResult":"3"})");
     ASSERT_TRUE(runUntil([&] { return !results.empty(); })) << trace();
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_TRUE(tipSeen("CHARGE_SUCCESS"));
+    EXPECT_TRUE(tipSeen("Top-up complete"));
     expectCredited();
     ASSERT_EQ(channels->requestsTo("/api/mycard/check/client").size(), 1u);
     EXPECT_EQ(channels->requestsTo("/api/mycard/check/client")[0].params.at("act"), "1");
@@ -168,7 +168,7 @@ TEST_F(StoreFlowEndToEndTest, ABluePayPaymentGetsItsTransactionAndStartsTheNativ
     EXPECT_EQ(nativeString(args.at(1)),
               std::to_string(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)));
     EXPECT_EQ(nativeString(args.at(2)), "Gems");
-    EXPECT_FALSE(tipSeen("CHARGE_FAILD"));
+    EXPECT_FALSE(tipSeen("Top-up failed"));
 }
 
 } // namespace

@@ -734,7 +734,7 @@ TEST_F(StoreFlowTest, BluePayHandsTheTransactionToTheNativeSide) {
             EXPECT_EQ(nativeString(args.at(1)), "42");
             EXPECT_EQ(nativeString(args.at(2)), "Gems");
         }
-        EXPECT_EQ(tips(), c.failTip ? std::vector<std::string>{"CHARGE_FAILD"} : std::vector<std::string>{});
+        EXPECT_EQ(tips(), c.failTip ? std::vector<std::string>{"Top-up failed"} : std::vector<std::string>{});
     }
 }
 
@@ -794,7 +794,7 @@ TEST_F(StoreFlowTest, ASecondChargeBeforeTheFirstResultKeepsItsOverlayAndGetsThe
     fail();
     EXPECT_EQ(said, std::vector<std::string>{"second 0"});
     EXPECT_FALSE(overlayUp());
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHARGE_FAILD"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Top-up failed"});
     // The second purchase's answer finds no caller.
     fail();
     EXPECT_EQ(said.size(), 1u);

@@ -148,7 +148,7 @@ TEST_F(BroadCastTest, TheRowsPositionPicksTheChannelOrTheAnnouncementLine) {
         const ChatVoPtr vo = store().getAllChatData().back();
         EXPECT_EQ(vo->type, channel) << id;
         EXPECT_TRUE(vo->issystem);
-        EXPECT_EQ(vo->rolename, "Chat_0001"); // no caster
+        EXPECT_EQ(vo->rolename, "System"); // no caster
     }
     // Row 5 offers an evaluation of the player it named; row 4 named nobody.
     EXPECT_TRUE(store().getAllChatData().back()->getIsNeedShowEvaluate());

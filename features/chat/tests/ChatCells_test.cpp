@@ -91,7 +91,7 @@ TEST_F(NewChatCellTest, APlayerNameAndMessageShowAsTheyWereWritten) {
     vo->rolename = evil;
     cell->SetData(vo);
     auto* name = go->findChild("sender/namelb")->GetComponent<engine::ui::UILabel>();
-    EXPECT_EQ(engine::ui::text::stripMarkup(name->text()), evil + "Common_ChineseMaohao_STR");
+    EXPECT_EQ(engine::ui::text::stripMarkup(name->text()), evil + ":");
     ASSERT_TRUE(cell->richText());
     std::string shown;
     for (const auto& t : shownTexts(*cell->richText())) {
@@ -161,7 +161,7 @@ TEST_F(NewChatCellTest, NamesAreNotInspectedFromABattle) {
     cell->SetData(chatVo(C::WORLD, 5));
     inBattle = true;
     cell->onNameClick();
-    EXPECT_THAT(tips(), ElementsAre("CHAT_LANGUAGE_CANNOT_CHECK_INBATTLE_STR"));
+    EXPECT_THAT(tips(), ElementsAre("You cannot view players during a battle."));
 }
 
 TEST(ChatMiniPanelFilter, APanelTakesItsChannelOnItsMap) {
@@ -208,13 +208,14 @@ TEST_F(OlderChatCellTest, OnlyTheMessagesHalfShowsWithTheSendersName) {
         int64_t roleid;
         const char* half;
         std::string name;
+        const char* channel;
     };
     const std::string colon = "\xEF\xBC\x9A";
     const Case cases[] = {
         // An own private message names its recipient.
-        {C::PRIVATE, testing::kSelfId, "right", "CHAT_LANGUAGE_OTHERTOYOU_TO_STR(Bob)"},
-        {C::WORLD, testing::kSelfId, "right", "Me" + colon},
-        {C::PRIVATE, 9, "left", "Bob" + colon},
+        {C::PRIVATE, testing::kSelfId, "right", "To Bob:", "Private"},
+        {C::WORLD, testing::kSelfId, "right", "Me" + colon, "World"},
+        {C::PRIVATE, 9, "left", "Bob" + colon, "Private"},
     };
     Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_NAME, std::string("Me"));
     for (const Case& c : cases) {
@@ -225,8 +226,7 @@ TEST_F(OlderChatCellTest, OnlyTheMessagesHalfShowsWithTheSendersName) {
         EXPECT_EQ(go->findChild("right")->activeSelf(), right) << c.name;
         EXPECT_EQ(go->findChild("left")->activeSelf(), !right) << c.name;
         EXPECT_EQ(text((std::string(c.half) + "/bubble/namelb").c_str()), c.name);
-        EXPECT_EQ(text((std::string(c.half) + "/bubble/channellb").c_str()),
-                  "CHAT_LANGUAGE_CHANEL_NAME_" + std::to_string(static_cast<int32_t>(c.type)));
+        EXPECT_EQ(text((std::string(c.half) + "/bubble/channellb").c_str()), c.channel);
     }
 }
 
@@ -254,7 +254,7 @@ protected:
         auto* p = go->AddComponent<ChatMiniPanel>();
         p->MaxShowNum = max;
         p->m_needTip = needTip;
-        p->init(60, 1000, channel, true); // wide enough for the language keys shown as texts
+        p->init(60, 1000, channel, true); // wide enough for the texts a line shows
         return p;
     }
     static std::vector<std::string> lines(const ChatMiniPanel& p) {
@@ -277,8 +277,7 @@ TEST_F(ChatMiniPanelTest, ANewLineAtTheLimitDropsTheOldestAndClearingFollowsTheC
     p->addChatInfo(chatVo(C::TEAM, 5, "team"));
     p->addChatInfo(systemVo("sys"));
     p->addChatInfo(chatVo(C::GUILD, 6, "three"));
-    EXPECT_THAT(lines(*p),
-                ElementsAre("【CHAT_LANGUAGE_CHANEL_NAME_1】sys", "【CHAT_LANGUAGE_CHANEL_NAME_4】r6:three"));
+    EXPECT_THAT(lines(*p), ElementsAre("【System】sys", "【Guild】r6:three"));
     EXPECT_EQ(p->grid()->GetChildList().size(), 2u);
 
     p->clearChatInfo(C::WORLD); // its own channel: kept
@@ -302,7 +301,7 @@ TEST_F(ChatMiniPanelTest, APlayerNameInTheLineShowsAsText) {
     auto vo = chatVo(C::WORLD, 5, "hi");
     vo->rolename = evil;
     p->addChatInfo(vo);
-    EXPECT_THAT(lines(*p), ElementsAre("【CHAT_LANGUAGE_CHANEL_NAME_2】" + evil + ":hi"));
+    EXPECT_THAT(lines(*p), ElementsAre("【World】" + evil + ":hi"));
 }
 
 // The main screen's layout carries what the panel binds: the HUD's strip shows the world's lines.

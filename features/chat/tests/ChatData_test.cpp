@@ -69,7 +69,7 @@ TEST_F(ChatDataTest, TheOldestOfAChannelLeavesTheAllListOthersStay) {
 
 TEST_F(ChatDataTest, ASystemMessageGoesToFourHistoriesAndOnceToTheAllList) {
     auto sys = add(C::SYSTEM, 0);
-    EXPECT_EQ(sys->rolename, "Chat_0001");
+    EXPECT_EQ(sys->rolename, "System");
     for (C t : {C::WORLD, C::PRIVATE, C::GUILD}) {
         EXPECT_THAT(*store().getChatData(t), ::testing::ElementsAre(sys)) << static_cast<int>(t);
     }

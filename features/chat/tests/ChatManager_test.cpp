@@ -178,7 +178,7 @@ TEST_F(ChatManagerTest, ADeveloperCommandSuccessShowsNothingOtherRefusalsShow) {
     receive(failed);
     frame();
     EXPECT_EQ(tipsShown(), 0);
-    failed.err_no = 123;
+    failed.err_no = 10054; // a refusal with a text
     receive(failed);
     frame();
     EXPECT_EQ(tipsShown(), 1);

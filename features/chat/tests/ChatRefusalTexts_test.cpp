@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent();
-        useLauncherTexts();
         ASSERT_TRUE(bootToWorld()) << trace();
     }
     // The chat window opened on a channel, come to rest where the player's finger meets it.

@@ -60,7 +60,7 @@ protected:
 TEST_F(ChatWndTest, OpeningOnGuildWithoutAGuildIsRefusedOnce) {
     inGuild = false;
     open(C::GUILD);
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHAT_LANGUAGE_GUILD_IS_UNOPEN"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Join a guild first."});
     EXPECT_EQ(wnd->currentTab(), -1);
     EXPECT_EQ(wnd->tabBar().Crtindex(), -1); // no tab is chosen
     EXPECT_TRUE(shown().empty());
@@ -111,7 +111,7 @@ TEST_F(ChatWndTest, PaidChannelsShowFreeMessagesThenTheCost) {
     EXPECT_FALSE(in->sendIcon()->activeSelf());
     EXPECT_TRUE(in->freeTimesNode()->activeSelf());
     EXPECT_FALSE(in->costNode()->activeSelf());
-    EXPECT_EQ(in->freeTimesLabel()->text(), "CHAT_LANGUAGE_FREE_TIMES_STR(" + std::to_string(free) + ")");
+    EXPECT_EQ(in->freeTimesLabel()->text(), "Free messages: " + std::to_string(free));
     // League-war tabs only, on the league-war map.
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(wnd->tabBar().getBtn(i)->gameObject()->activeSelf(), i >= 4) << i;
@@ -133,7 +133,8 @@ TEST_F(ChatWndTest, APrivateMessageNeedsATarget) {
     click(send); // only markup: empty
     type("hello");
     click(send);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME", "Chat_0010"}));
+    EXPECT_EQ(tips(),
+              (std::vector<std::string>{"Type a message first.", "Choose a player to send your private message to."}));
     EXPECT_EQ(in->input()->value(), "hello"); // a refused text stays
 
     // Without a target the line's background takes the tap and asks for one.
@@ -146,14 +147,14 @@ TEST_F(ChatWndTest, APrivateMessageNeedsATarget) {
     click(panel->gameObject()->findChild("inputField"));
     EXPECT_FALSE(panel->hintShown());
     click(panel->gameObject()->findChild("sureBtn")); // an empty name
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHAT_LANGUAGE_INPUT_ROLENAME"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Enter the player's name"});
 
     // The server found the name: it becomes the target, and a name's markup stays text.
     wnd->setPrivateToName("B[ff0000]ob");
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     EXPECT_TRUE(in->inputTakesTouches());
     EXPECT_EQ(store().rolename, "B[ff0000]ob");
-    EXPECT_EQ(engine::ui::text::stripMarkup(in->privateLabel()->text()), "CHAT_LANGUAGE_YOUTOOTHER(B[ff0000]ob)");
+    EXPECT_EQ(engine::ui::text::stripMarkup(in->privateLabel()->text()), "You whisper to B[ff0000]ob");
 
     // Another speak channel forgets the target.
     click(wnd->tabBar().getBtn(wnd->getIndexByType(C::WORLD))->gameObject());
@@ -173,7 +174,7 @@ TEST_F(ChatWndTest, ARefusedTabKeepsThePreviousChannel) {
     open(C::WORLD);
     inGuild = false;
     wnd->tabBar().SetCrtTabIndex(wnd->getIndexByType(C::GUILD));
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHAT_LANGUAGE_GUILD_IS_UNOPEN"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Join a guild first."});
     EXPECT_EQ(wnd->currentTab(), 0);
     EXPECT_EQ(wnd->tabBar().Crtindex(), 0);
     EXPECT_EQ(chat().currentspeakChannel(), C::WORLD);

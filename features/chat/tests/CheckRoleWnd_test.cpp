@@ -103,14 +103,14 @@ TEST_F(CheckRoleWndTest, TheCampViewOfTheOwnProfileHidesThePositionChange) {
     EXPECT_FALSE(active("bottomCamp/changePosBtn"));
     EXPECT_FALSE(button("inviteBtn")->isEnabled());
     EXPECT_FALSE(active("chatBtn"));
-    EXPECT_EQ(text("inviteBtn/btnLb"), "LEAGUE_INVITE_MENBER_STR");
+    EXPECT_EQ(text("inviteBtn/btnLb"), "Invite to League");
 }
 
 TEST_F(CheckRoleWndTest, EmptyRankAndGuildShowTheirTexts) {
     reply->arena_rank = 0;
     show();
-    EXPECT_EQ(text("normal/rankLb"), "FRIEND_LANGUAGE_RANK_EMPTY");
-    EXPECT_EQ(text("normal/guildLb"), "FRIEND_LANGUAGE_GUILD_EMPTY");
+    EXPECT_EQ(text("normal/rankLb"), "Unranked");
+    EXPECT_EQ(text("normal/guildLb"), "None");
     EXPECT_EQ(text("normal/roleIdLb"), "42");
     // A value label stands 6 units right of its caption.
     auto* cap = go->findChild("normal/rankCaptionLb")->GetComponent<engine::ui::UILabel>();
@@ -144,7 +144,7 @@ TEST_F(CheckRoleWndTest, TheEnemyButtonAsksAndAConfirmedEnemySwitchesItsLabel) {
         asked.emplace_back(relation, name);
     };
     show();
-    EXPECT_EQ(text("bottomNormal/enemyBtn/btnLb"), "FRIEND_ADD_ENEMY_SEND_STR");
+    EXPECT_EQ(text("bottomNormal/enemyBtn/btnLb"), "Mark as Enemy");
     click(go->findChild("bottomNormal/enemyBtn"));
     const std::vector<std::pair<int32_t, std::string>> enemyOfBob{
         {static_cast<int32_t>(FriendDefine::FriendType::ENEMY), "Bob"}};
@@ -152,7 +152,7 @@ TEST_F(CheckRoleWndTest, TheEnemyButtonAsksAndAConfirmedEnemySwitchesItsLabel) {
     // The friend list's answer: the label turns to removal, and a tap no longer asks to add.
     enemy = true;
     wnd->onAddEnemySuccess(42);
-    EXPECT_EQ(text("bottomNormal/enemyBtn/btnLb"), "FRIEND_DELETE_ENEMY_SEND_STR");
+    EXPECT_EQ(text("bottomNormal/enemyBtn/btnLb"), "Remove Enemy");
     click(go->findChild("bottomNormal/enemyBtn"));
     EXPECT_EQ(asked, enemyOfBob);
 }
@@ -163,7 +163,7 @@ TEST_F(CheckRoleWndTest, InvitingAPlayerWithAGuildOnlyTellsSo) {
     reply->guildname = "Owls";
     show();
     click(go->findChild("inviteBtn"));
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHECK_LANGUAGE_INVENT_HAD_GUILD_TIP_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"This player is already in a guild."});
     reply->guildname.clear();
     click(go->findChild("inviteBtn"));
     EXPECT_EQ(invited, std::vector<int64_t>{42});
@@ -173,7 +173,7 @@ TEST_F(CheckRoleWndTest, AChallengeGoesOnlyFromAScenesOfMapTypesOneToThree) {
     std::vector<int64_t> challenged;
     ChatItemHooks::get().duelChallenge = [&](int64_t id) { challenged.push_back(id); };
     show();
-    EXPECT_EQ(text("bottomNormal/challengeBtn/btnLb"), "ARENA_LANGUAGE_CHALLENGE_STR");
+    EXPECT_EQ(text("bottomNormal/challengeBtn/btnLb"), "Challenge");
     const int64_t scene = Global::get<SceneManager>() ? Global::use<SceneManager>().SceneId() : 0;
     // The rule's edges, each a row fed for the scene the window stands in: the package ships no
     // map of type 3, and the test loads no scene of its own.
@@ -197,7 +197,7 @@ TEST_F(CheckRoleWndTest, AChallengeGoesOnlyFromAScenesOfMapTypesOneToThree) {
         click(go->findChild("bottomNormal/challengeBtn"));
         EXPECT_EQ(challenged, c.sent ? std::vector<int64_t>{42} : std::vector<int64_t>{});
         EXPECT_EQ(tips(), c.sent ? std::vector<std::string>{}
-                                 : std::vector<std::string>{"CHANELLGE_LANGUAGE_CANCHANELLGE_INTHISSCENE_STR"});
+                                 : std::vector<std::string>{"You cannot challenge other players here."});
     }
 }
 

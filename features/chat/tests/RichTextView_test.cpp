@@ -4,6 +4,7 @@
 #include "features/chat/RichTextView.h"
 #include "features/chat/tests/ChatViewTestSupport.h"
 
+#include "core/lang/GameLanguageManager.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIWidget.h"
@@ -140,10 +141,25 @@ TEST_F(RichTextViewTest, ShortTextGivesItsOwnWidthAndLabelsAreReused) {
 }
 
 TEST_F(RichTextViewTest, OmitShowsOnlyWhatFitsOnOneLine) {
+    // A coloured part in the text: in Arabic the line shows without its markup, and no wider.
+    struct Case {
+        ELanguage lan;
+        std::string text, shown;
+    } cases[] = {
+        {ELanguage::EN, "abcdefghijklmnop", "abcdefghij"},
+        {ELanguage::AR, "abcdefghijklmnop", "abcdefghij"},
+        {ELanguage::AR, "[ff0000]abc[-]defghijklmnop", "abcdefghij"},
+    };
+    const ELanguage before = GameLanguageManager::Instance().Lan();
     view->p_omit = true;
-    show({text("abcdefghijklmnop")});
-    EXPECT_THAT(shownTexts(*view), ElementsAre("abcdefghij"));
-    EXPECT_EQ(widget->height(), 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameLanguageManager::Instance().setLan(c.lan);
+        show({text(c.text)});
+        EXPECT_THAT(shownTexts(*view), ElementsAre(c.shown));
+        EXPECT_EQ(widget->height(), 30);
+    }
+    GameLanguageManager::Instance().setLan(before);
 }
 
 TEST_F(RichTextViewTest, SpecialLinesBreakAtTheirLineBreaksOnly) {
@@ -194,7 +210,7 @@ TEST_F(RichTextViewTest, ALinkGoesOnOnTheNextLineAndEveryPartActs) {
 
     inBattle = true;
     click(view->placedLabels()[1]->gameObject());
-    EXPECT_THAT(tips(), ElementsAre("CHAT_LANGUAGE_CANNOT_DOACTION_STR"));
+    EXPECT_THAT(tips(), ElementsAre("You cannot do that now."));
     EXPECT_EQ(seen.size(), 2u);
 }
 

@@ -108,7 +108,7 @@ TEST_F(VoiceChatInputTest, APrivateVoiceMessageWithoutTargetIsRefusedWhenTheUplo
     run();
     ASSERT_EQ(uploads().size(), 1u);
     ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Chat_0010");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Choose a player to send your private message to.");
 }
 
 TEST_F(VoiceChatInputTest, OnlyAnUploadAnswerThatIsAnAddressOnTheVoiceServerIsSentToTheChat) {

@@ -17,7 +17,7 @@ namespace {
 
 // Drug 5 from level 1, drug 6 from level 3; level 4 names drug 6 without its item.
 constexpr const char* ALCHEMY_TABLES = R"({
-  "build_proto": {"4": {"namekey": "B4", "max_level": 10}},
+  "build_proto": {"4": {"namekey": "BUILDING_NAME_4", "max_level": 10}},
   "building_effect_proto": {"40001": {"effect": [[5, 9001]]}, "40002": {"effect": [[5, 9001]]},
                             "40003": {"effect": [[5, 9001], [6, 9002]]}, "40004": {"effect": [[5, 9001], [6]]}},
   "building_alchemy_speedup_proto": {"31": {"effect": 6, "prop": 9101, "seconds": 600}}
@@ -104,7 +104,7 @@ TEST_F(AlchemyTest, AnUpdateAnswersACollectWithGoodsAndASpeedUpWithTheMinutesCut
     qz_net::building_alchemy_collect_update_s2c up;
     up.output_list = {drug(5, 0), drug(6, 300)};
     receive(up);
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "BUILDING_ALCHEMY_USE_SPEED_UP_TIPS(30)");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Brewing sped up by 30 min.");
     EXPECT_EQ(alchemy().getAlchemyLeftTime(6), 300);
 
     Global::use<FlyWordManager>().m_tipsList.clear();
@@ -150,7 +150,7 @@ TEST_F(AlchemyTest, DrugWindowLinesShowLockCountdownAndCollect) {
     EXPECT_FALSE(shown(d6->m_gainBtn));
     EXPECT_FALSE(shown(d6->m_speedUpNodeGo));
     EXPECT_TRUE(shown(d6->m_unlockNodeGo));
-    EXPECT_EQ(d6->m_unlockTipsLb->text(), "B4 Common_LevelSymbol_Str(3)");
+    EXPECT_EQ(d6->m_unlockTipsLb->text(), "Alchemy Room  Lv.3");
     EXPECT_EQ(d6->m_itemSp->color(), engine::Color(0, 0, 0, 1));
 }
 

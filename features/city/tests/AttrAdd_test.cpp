@@ -117,7 +117,7 @@ TEST_F(AttrAddTest, TheWindowListsEveryBoostByOrderAndGreysTheInactiveOnes) {
     boosts().onItemUseSuccess(9201);
     EXPECT_FALSE(grey(inactive));
     EXPECT_FALSE(pw->isOpen(tip));
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "ATTR_ADD_USE_SUCCESS_STR");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Boost applied.");
 
     // Any other item changes nothing here.
     Global::use<FlyWordManager>().m_tipsList.clear();

@@ -51,10 +51,10 @@ TEST_F(BuildingLevelUpWndTest, ConditionsListAFullQueueFirstThenPreBuildingsThen
     EXPECT_EQ(text(r[0]->m_queuelefttimeLb), ServerDataTimeManager::getHaveDayInfoTime(300));
     EXPECT_TRUE(shown(r[1]->m_buildinggoBtn.get()));
     EXPECT_EQ(r[1]->m_buildingconditionLb->color(), ColorDefine::UnFinishConditionColor);
-    EXPECT_EQ(text(r[1]->m_buildingconditionLb), "COMMON_MAOHAO_STR(B1) Common_LevelSymbol_Str(5)");
+    EXPECT_EQ(text(r[1]->m_buildingconditionLb), "Main Tower:  Lv.5");
     EXPECT_FALSE(shown(r[2]->m_resAddBtn.get()));
     EXPECT_TRUE(shown(r[3]->m_resAddBtn.get()));
-    EXPECT_EQ(text(w->m_wndtitleLb), "B31");
+    EXPECT_EQ(text(w->m_wndtitleLb), "Farm");
 
     // The queue row ticks once per device second.
     advanceClock(1);
@@ -167,8 +167,8 @@ TEST_F(BuildingLevelUpWndTest, BuildModeAndLevelUpModeReadAndSendTheirOwnRequest
     fresh->p_buildtype = FARM;
     BuildingLevelUpWnd* w = open(fresh);
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->m_buildBtnLb), "BUILDING_CREATE_BTN_STR");
-    EXPECT_EQ(text(w->m_immiteBtnLb), "BUILDING_CREATE_IMMITILY_BTN_STR");
+    EXPECT_EQ(text(w->m_buildBtnLb), "Build");
+    EXPECT_EQ(text(w->m_immiteBtnLb), "Build Now");
     EXPECT_EQ(w->m_buildIconSp->spriteName(), "jianzao_biao");
     std::vector<uint32_t> sent;
     auto answered = [&](size_t n) {
@@ -189,8 +189,8 @@ TEST_F(BuildingLevelUpWndTest, BuildModeAndLevelUpModeReadAndSendTheirOwnRequest
 
     w = open(record(12));
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->m_buildBtnLb), "BUILDING_LEVEL_UP_BTN_STR");
-    EXPECT_EQ(text(w->m_immiteBtnLb), "BUILDING_LEVEL_UP_IMMITILY_BTN_STR");
+    EXPECT_EQ(text(w->m_buildBtnLb), "Upgrade");
+    EXPECT_EQ(text(w->m_immiteBtnLb), "Upgrade Now");
     EXPECT_EQ(w->m_buildIconSp->spriteName(), "jz_shengji");
     ASSERT_TRUE(tap(w->m_buildBtn.get()));
     ASSERT_TRUE(answered(2));

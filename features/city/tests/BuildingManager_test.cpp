@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         CityTest::SetUp();
         tables.feed(R"({
-            "build_proto": {"31": {"namekey": "NAME_31", "max_level": 20}},
+            "build_proto": {"31": {"namekey": "BUILDING_NAME_31", "max_level": 20}},
             "build_pos_proto": {"10": {"own_area": 1}, "11": {"own_area": 1}, "12": {"own_area": 2},
                                 "13": {"own_area": 1, "unlock_outpostid": 900}, "14": {"own_area": 1, "unlock_outpostid": 900}},
             "build_area_proto": {"1": {"contiditon_type": 0, "building_type": [31]},
@@ -83,8 +83,8 @@ TEST_F(BuildingManagerTest, SuccessMessagesAnnounceTipAndOnlyTheImmediateOnesMov
     receive(up);
     EXPECT_EQ(events, (std::vector<std::string>{"event 3: 10", "event 2: 10", "event 4: 10", "event 4: 77"}));
     ASSERT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), 2u);
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[0], "BUILDING_CONSTRUCT_SUCCESS_TIP_STR(4,NAME_31)");
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[1], "BUILDING_LEVELUP_SUCCESS_TIP_STR(4,NAME_31)");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[0], "Farm built (level 4).");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[1], "Farm upgraded to level 4.");
 }
 
 TEST_F(BuildingManagerTest, QueueShortageOffersTheMonthCardUnlessOneIsHeld) {
@@ -98,7 +98,7 @@ TEST_F(BuildingManagerTest, QueueShortageOffersTheMonthCardUnlessOneIsHeld) {
     receive(err);
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "BUILDING_QUEUE_UNENOUGH_TOBUY_MONTH_TIP");
+    EXPECT_EQ(box->data()->info, "No builder is free. The month card gives you one more builder.");
     ASSERT_TRUE(box->data()->btnLeftFunc);
     box->data()->btnLeftFunc(MessageResult{});
     EXPECT_EQ(seen, std::vector<std::string>{"charge -1 0 -1"});
@@ -175,7 +175,7 @@ TEST_F(BuildingManagerTest, FinishingAtOnceWithoutPrerequisitesOnlyShowsTheTip) 
     buildings().onImmiteFinishBuilding(*buildings().getBuildDataAtPos(10));
     frame();
     ASSERT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), 1u);
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[0], "BUILDING_NOT_HAVE_PRE_BUILDING_TIP");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[0], "The required buildings are not ready yet.");
     EXPECT_TRUE(openArgs["CommonResAndTimeCostWnd"].empty());
 }
 

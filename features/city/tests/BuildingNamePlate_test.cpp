@@ -28,8 +28,8 @@ class BuildingNamePlateTest : public testing::CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        tables.feed(R"({"build_proto": {"31": {"namekey": "B31", "max_level": 10},
-                                        "40": {"namekey": "B40", "func_type": 2}}})");
+        tables.feed(R"({"build_proto": {"31": {"namekey": "BUILDING_NAME_31", "max_level": 10},
+                                        "40": {"namekey": "BUILDING_NAME_40", "func_type": 2}}})");
         layer = GameObject::Create("NameLayer");
         GameObject* tmpl = engine::ui::UITools::addChild(layer, "BuildingName");
         GameObject* level =
@@ -63,7 +63,7 @@ TEST_F(BuildingNamePlateTest, APlateShowsItsBuildingsNameAndLevelByItsRecord) {
     EXPECT_TRUE(standing->gameObject()->activeSelf());
     EXPECT_TRUE(shown(standing->m_dragshowform));
     EXPECT_TRUE(shown(standing->m_nameform));
-    EXPECT_EQ(standing->m_nameLb->text(), "B31");
+    EXPECT_EQ(standing->m_nameLb->text(), "Farm");
     EXPECT_EQ(standing->m_namebgSp->width(), static_cast<int>(standing->m_nameLb->printedSize().x) + 10);
     EXPECT_TRUE(shown(standing->m_levelform));
     EXPECT_EQ(standing->m_levelLb->text(), "4");

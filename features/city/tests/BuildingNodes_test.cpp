@@ -70,7 +70,7 @@ TEST_F(BuildingNodesTest, TheBarShowsOneActionForItsState) {
 TEST_F(BuildingNodesTest, TheIdleLabelNamesTheNextLevelAndTheBusyCountdownTicksOncePerSecond) {
     setBuildings({buildingRec(12, FARM, 3)});
     BuildingLevelUpNode* n = bar(12);
-    EXPECT_EQ(text(n->m_levelAndNameLb), "Common_LevelSymbol_Str(4) B31");
+    EXPECT_EQ(text(n->m_levelAndNameLb), " Lv.4 Farm");
 
     // The server starts the upgrade: the record turns busy and the queue arrives.
     setQueues({queueRec(7, 1, 500, {12})});
@@ -186,7 +186,7 @@ TEST_F(BuildingNodesTest, TheInfoNodeShowsTheLevelAgainstTheMaximumAndStaysFinit
     auto* left = node<BuildingLeftNode>("BuildingLeftNode");
     left->SetData(record(12));
     EXPECT_EQ(text(left->m_levelLb), "Lv.11");
-    EXPECT_EQ(text(left->m_detailBtnLb), "Common_Explain_STR");
+    EXPECT_EQ(text(left->m_detailBtnLb), "Help");
 }
 
 TEST_F(BuildingNodesTest, ATypeWithoutARowIsNotDrawnAndDetailButtonsOpenTheDetailWindow) {

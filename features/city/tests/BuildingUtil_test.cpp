@@ -41,7 +41,7 @@ protected:
             "build_level_proto": {"7_1": {"build_icon": "pic_7_1"}, "7_5": {"build_icon": "pic_7_5"}},
             "building_count_proto": {"70001": {"magictower_level": 1}, "70002": {"magictower_level": 5}},
             "building_effect_proto": {"70011": {"effect": [[12, 0, 90]]}, "70012": {"effect": [[12, 0, 150], [9, 17, 40]]}},
-            "building_effect_show_proto": {"12_0": {"des": "DES_12", "levelupdes": "UP_12"}}
+            "building_effect_show_proto": {"12_0": {"des": "EFFECT_HERO_TRANSFER_CD", "levelupdes": "EFFECT_RESEARCH_SPEED"}}
         })");
     }
     BaseBuildingVo rec(int32_t type, int32_t level, int32_t status = 1, int32_t location = 50) {
@@ -165,9 +165,9 @@ TEST_F(BuildingUtilTest, PicturesChangeAtTheirThresholds) {
 TEST_F(BuildingUtilTest, EffectTextsCarryTheirUnits) {
     // The effect's name stands alone as a column title, so the join puts the space between name
     // and amount.
-    EXPECT_EQ(BuildingUtil::getSlgEffectLevelUpDesStr("12_0", 90), "UP_12 -1.5m");
-    EXPECT_EQ(BuildingUtil::getSlgEffectDesStr(12, 0, 90), "DES_12 1.5m");
-    EXPECT_EQ(BuildingUtil::getSlgEffectOnlyStr("12_0"), "UP_12");
+    EXPECT_EQ(BuildingUtil::getSlgEffectLevelUpDesStr("12_0", 90), "Research speed -1.5m");
+    EXPECT_EQ(BuildingUtil::getSlgEffectDesStr(12, 0, 90), "Hero transfer cooldown 1.5m");
+    EXPECT_EQ(BuildingUtil::getSlgEffectOnlyStr("12_0"), "Research speed");
     EXPECT_EQ(BuildingUtil::getSlgEffectValueStr(16, 0, 155), "15.5%");
     EXPECT_EQ(BuildingUtil::getSlgEffectValueStr(4, 0, 5400), "1.5h");
     EXPECT_EQ(BuildingUtil::getSlgEffectValueStr(9, 17, 40), "40");

@@ -11,8 +11,8 @@
 #include "features/city/windows/BuildingLevelUpWnd.h"
 #include "features/city/windows/BuildingWindows.h"
 #include "features/player/tests/GuideTargetCases.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "protocol/city_area.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +59,11 @@ TEST_F(BuildingWindowsTest, ChoosingATypeOpensTheLevelUpWindowInBuildModeForThat
     auto cells = cellsOf<BuildingCreateChooseCell>(w->grid());
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[0]->buildType(), FARM);
-    EXPECT_EQ(text(cells[0]->m_ownLb), "BUILDING_LANGUAGE_HAD_OWN_NUMS(2)");
+    EXPECT_EQ(text(cells[0]->m_ownLb), "Owned: 2");
     EXPECT_TRUE(shown(cells[0]->m_ownLb));
     EXPECT_FALSE(shown(cells[1]->m_ownLb)) << "a type not owned hides the count";
-    EXPECT_EQ(text(cells[1]->m_nameLb), "B32");
-    EXPECT_EQ(text(cells[1]->m_desLb), "F32");
+    EXPECT_EQ(text(cells[1]->m_nameLb), "Lumber Mill");
+    EXPECT_EQ(text(cells[1]->m_desLb), "Cuts wood over time.");
     EXPECT_FALSE(shown(w->m_emptyLb));
     EXPECT_EQ(w->getGuideWidget(32), cells[1]->m_createBtn->GetComponent<engine::ui::UISprite>());
     EXPECT_EQ(w->getGuideWidget(1), nullptr);
@@ -83,7 +83,7 @@ TEST_F(BuildingWindowsTest, ChoosingATypeOpensTheLevelUpWindowInBuildModeForThat
     EXPECT_EQ(up->data()->p_buildtype, 32);
     EXPECT_EQ(up->data()->p_buildlevel, 0);
     EXPECT_TRUE(up->data()->getIsEmptyBuilding());
-    EXPECT_EQ(text(up->m_buildBtnLb), "BUILDING_CREATE_BTN_STR");
+    EXPECT_EQ(text(up->m_buildBtnLb), "Build");
     EXPECT_TRUE(pw->isOpen("BuildingCreateChooseWnd")) << "the choice stays behind until the record arrives";
     EXPECT_FALSE(buildings().data().getIsHaveBuildAtPos(13)) << "the new record is not stored";
 }
@@ -95,7 +95,7 @@ TEST_F(BuildingWindowsTest, APlaceWhoseTypesAreAllAtTheirLimitShowsTheEmptyText)
     ASSERT_TRUE(w);
     EXPECT_TRUE(cellsOf<BuildingCreateChooseCell>(w->grid()).empty());
     EXPECT_TRUE(shown(w->m_emptyLb));
-    EXPECT_EQ(text(w->m_emptyLb), "BUILDING_CREATE_MAX_EMPTY_TIP_STR");
+    EXPECT_EQ(text(w->m_emptyLb), "Nothing more to build here.");
 }
 
 TEST_F(BuildingWindowsTest, TheDetailTableHighlightsOnlyTheCurrentLevel) {
@@ -226,7 +226,7 @@ TEST_F(BuildingWindowsTest, TheBuildingCellShowsTheLevelAgainstTheMaximum) {
     auto* cell = engine::Instantiate(tmpl.get())->AddComponent<BuildingCell>();
     cell->SetData(GridData(record(12)));
     EXPECT_FLOAT_EQ(cell->m_levelbar->value(), 0.4f);
-    EXPECT_EQ(text(cell->m_levelLb), "COMMON_FENSHUWITHKUOHAO_STR(4,10)");
+    EXPECT_EQ(text(cell->m_levelLb), "(4/10)");
     EXPECT_EQ(std::get<int64_t>(cell->GetDataId()), 12);
 }
 

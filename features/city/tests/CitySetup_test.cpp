@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         CityTest::SetUp();
         installCityServices();
-        tables.feed(R"({"build_proto": {"31": {"namekey": "NAME_31"}},
+        tables.feed(R"({"build_proto": {"31": {"namekey": "BUILDING_NAME_31"}},
                         "item_proto": {"9001": {"type": 0, "detailtype": 241}},
                         "slg_mall_proto": {"1": {"protoId": 9001, "res_type": 19, "res_count": 60, "price_count": 2}}})");
     }
@@ -41,8 +41,7 @@ TEST_F(CitySetupTest, TheMainScreenSeesTheQueuesAsTheyStandNow) {
     EXPECT_EQ(views[0].p_id, 5);
     EXPECT_EQ(views[0].p_lefttime, 60);
     EXPECT_EQ(views[0].p_extra_data, std::vector<int32_t>{10});
-    EXPECT_EQ(MainUIHooks::call("name", &MainUIServices::getConstructName, views[0]),
-              "Common_LevelSymbol_Str(5) NAME_31");
+    EXPECT_EQ(MainUIHooks::call("name", &MainUIServices::getConstructName, views[0]), " Lv.5 Farm");
     EXPECT_TRUE(MainUIHooks::call("free", &MainUIServices::getIsHaveFreeQueueByType, 1));
     EXPECT_EQ(MainUIHooks::call("effect", &MainUIServices::getEffectValue, 18, 1), 1);
     EXPECT_EQ(PlayerHooks::call("gold", &PlayerServices::getTimeCostGold, 120), 4);

@@ -42,10 +42,10 @@ protected:
             assets->templates[path] = *t;
         }
         tables.feed(R"({
-            "build_proto": {"1": {"namekey": "B1", "funcdeskey": "F1", "max_level": 20},
-                            "31": {"namekey": "B31", "funcdeskey": "F31", "max_level": 10},
-                            "32": {"namekey": "B32", "funcdeskey": "F32", "max_level": 10},
-                            "9": {"namekey": "B9", "max_level": 0}},
+            "build_proto": {"1": {"namekey": "BUILDING_NAME_1", "funcdeskey": "BUILDING_FUNC_1", "max_level": 20},
+                            "31": {"namekey": "BUILDING_NAME_31", "funcdeskey": "BUILDING_FUNC_31", "max_level": 10},
+                            "32": {"namekey": "BUILDING_NAME_32", "funcdeskey": "BUILDING_FUNC_32", "max_level": 10},
+                            "9": {"namekey": "BUILDING_NAME_9", "max_level": 0}},
             "building_effect_proto": {"310004": {"prebuildings": [[1, 5]], "effect": [[9, 17, 300]]},
                                       "310003": {"effect": [[9, 17, 200]]},
                                       "310010": {"effect": [[9, 17, 900]]},

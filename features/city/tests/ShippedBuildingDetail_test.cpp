@@ -94,11 +94,12 @@ protected:
 TEST_F(ShippedBuildingDetailTest, EveryShippedBuildingShowsATitleOverEachColumnAndARowPerLevel) {
     struct Case {
         int32_t type;
+        const char* name;
         const char* tips; // none: the type has no table
         Texts titles;
         Texts firstLevel; // the row of level 1, as the package's building levels fill it
     };
-    const Texts level = {"Common_Level_Str"};
+    const Texts level = {"Level"};
     auto with = [&](Texts more) {
         Texts all = level;
         all.insert(all.end(), more.begin(), more.end());
@@ -106,38 +107,69 @@ TEST_F(ShippedBuildingDetailTest, EveryShippedBuildingShowsATitleOverEachColumnA
     };
     const Case cases[] = {
         {1,
-         "BUILDING_DETAIL_TIPS_NAME",
-         with({"BUILDING_SPEED_UP_CAN_HELP_COUNT", "BUILDING_LEVELUP_EFFEXT_TITLE_STR"}),
-         {"1", "-", "BUILDING_EFFECT_DES_1"}},
-        {2, "BUILDING_TECH_DETAIL_TIPS_NAME", with({"EFFECT_RESEARCH_SPEED"}), {"1", "-"}},
-        {3, "BUILDING_HEROEXCHANGE_DETAIL_TIPS_NAME", with({"EFFECT_HERO_TRANSFER_CD"}), {"1", "-"}},
+         "Main Tower",
+         "The Main Tower is the heart of your city. Its level caps every other building and sets how many times guild "
+         "members can help you.",
+         with({"Guild Helps", "Upgrade effect"}),
+         {"1", "-", "Adds a builder."}},
+        {2,
+         "Tech Tower",
+         "In the Tech Tower you research technologies. Upgrade it to unlock higher research levels.",
+         with({"Research speed"}),
+         {"1", "-"}},
+        {3,
+         "Hero Altar",
+         "At the Hero Altar you can exchange heroes. Upgrade it to unlock more.",
+         with({"Hero transfer cooldown"}),
+         {"1", "-"}},
         {4,
-         "BUILDING_ALCHEMY_DETAIL_TIPS_NAME",
-         with({"EFFECT_EXP_POTION_BREW_TIME", "EFFECT_GREATER_EXP_POTION_BREW_TIME",
-               "BUILDING_LEVELUP_EFFEXT_TITLE_STR"}),
-         {"1", "-", "-", "BUILDING_EFFECT_DES_4"}},
+         "Alchemy Room",
+         "The Alchemy Room brews potions over time. Upgrade it to brew them faster.",
+         with({"Experience Potion brewing time", "Greater Experience Potion brewing time", "Upgrade effect"}),
+         {"1", "-", "-", "Brews experience potions."}},
         {6,
-         "BUILDING_WARE_HOUSE_DETAIL_TIPS_NAME",
-         with({"EFFECT_GRAIN_LIMIT", "EFFECT_WOOD_LIMIT", "EFFECT_ROCK_LIMIT", "EFFECT_IRON_LIMIT",
-               "EFFECT_CRYSTAL_LIMIT"}),
+         "Warehouse",
+         "The Warehouse stores your resources. Upgrade it to store more.",
+         with({"Grain storage", "Wood storage", "Rock storage", "Iron storage", "Crystal storage"}),
          {"1", "-"}},
         {31,
-         "BUILDING_RES_DETAIL_TIPS_31",
-         with({"EFFECT_GRAIN_PER_HOUR", "EFFECT_GRAIN_LIMIT"}),
+         "Farm",
+         "The Farm grows grain over time. Upgrade it to grow more and store more.",
+         with({"Grain per hour", "Grain storage"}),
          {"1", "100", "1000"}},
-        {32, "BUILDING_RES_DETAIL_TIPS_32", with({"EFFECT_WOOD_PER_HOUR", "EFFECT_WOOD_LIMIT"}), {"1", "-", "-"}},
-        {33, "BUILDING_RES_DETAIL_TIPS_33", with({"EFFECT_ROCK_PER_HOUR", "EFFECT_ROCK_LIMIT"}), {"1", "-", "-"}},
-        {34, "BUILDING_RES_DETAIL_TIPS_34", with({"EFFECT_IRON_PER_HOUR", "EFFECT_IRON_LIMIT"}), {"1", "-", "-"}},
-        {35, "BUILDING_RES_DETAIL_TIPS_35", with({"EFFECT_RUNE_PER_HOUR"}), {"1", "-"}},
-        {36, "BUILDING_RES_DETAIL_TIPS_36", with({"EFFECT_CRYSTAL_PER_HOUR", "EFFECT_CRYSTAL_LIMIT"}), {"1", "-", "-"}},
-        {5, nullptr, {}, {}},
-        {102, nullptr, {}, {}},
+        {32,
+         "Lumber Mill",
+         "The Lumber Mill cuts wood over time. Upgrade it to cut more and store more.",
+         with({"Wood per hour", "Wood storage"}),
+         {"1", "-", "-"}},
+        {33,
+         "Quarry",
+         "The Quarry digs rock over time. Upgrade it to dig more and store more.",
+         with({"Rock per hour", "Rock storage"}),
+         {"1", "-", "-"}},
+        {34,
+         "Iron Mine",
+         "The Iron Mine mines iron over time. Upgrade it to mine more and store more.",
+         with({"Iron per hour", "Iron storage"}),
+         {"1", "-", "-"}},
+        {35,
+         "Rune Giant",
+         "The Rune Giant digs up runes over time. Upgrade it to dig faster.",
+         with({"Runes per hour"}),
+         {"1", "-"}},
+        {36,
+         "Crystal Tower",
+         "The Crystal Tower gathers crystals over time. Upgrade it to gather more and store more.",
+         with({"Crystal per hour", "Crystal storage"}),
+         {"1", "-", "-"}},
+        {5, "Shop", nullptr, {}, {}},
+        {102, "Guild Hall", nullptr, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("building type " + std::to_string(c.type));
         BuildingDetailWnd* w = detailOf(c.type, 1);
         ASSERT_TRUE(w);
-        EXPECT_EQ(text(w->m_titleLb), "BUILDING_NAME_" + std::to_string(c.type));
+        EXPECT_EQ(text(w->m_titleLb), c.name);
         if (!c.tips) {
             EXPECT_EQ(text(w->m_TipsLb), "");
             EXPECT_FALSE(w->header());

@@ -13,9 +13,9 @@ namespace {
 
 constexpr const char* DUN_GEON_RULES_TABLES = R"({
   "dungeon_common_proto": {"1": {"value": 20}, "2": {"value": 15}, "7": {"value": 50}},
-  "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "name": "F1"}, "2": {"type": 1, "percent": 20, "name": "F2"},
-                         "3": {"type": 1, "percent": 20, "name": "F3"}, "4": {"type": 2, "percent": 90, "name": "F4"},
-                         "5": {"type": 0, "percent": 0, "name": "F5"}, "6": {"type": 7, "percent": 5, "name": "F6"}},
+  "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "name": "DUNGEON_FATE_NAME_1"}, "2": {"type": 1, "percent": 20, "name": "DUNGEON_FATE_NAME_2"},
+                         "3": {"type": 1, "percent": 20, "name": "DUNGEON_FATE_NAME_1"}, "4": {"type": 2, "percent": 90, "name": "DUNGEON_FATE_NAME_2"},
+                         "5": {"type": 0, "percent": 0, "name": "DUNGEON_FATE_NAME_1"}, "6": {"type": 7, "percent": 5, "name": "DUNGEON_FATE_NAME_1"}},
   "dungeon_box_proto": {"15": {"hadgetpath": "got"}, "5": {"hadgetpath": "got"}, "10": {"hadgetpath": "got"}},
   "dungeon_outpost_reward_proto": {"1": {"modelId": 3, "modelscal": 150}, "2": {"modelId": 4, "modelscal": 100},
                                    "3": {"modelId": 5, "modelscal": 100}}
@@ -117,10 +117,10 @@ TEST_F(DunGeonRulesTest, PassedAllComparesWithTheLevelRowsNotTheTotalShown) {
 }
 
 TEST_F(DunGeonRulesTest, TheFateTextNamesTheFateThenItsEffect) {
-    EXPECT_EQ(dungeon::fateText(1), "[78AACA]F1[-] [EEC47E]DUNGEON_TYPE_ADD_EFFECT_STR(10)[-]");
-    EXPECT_EQ(dungeon::fateText(4), "[78AACA]F4[-] [EEC47E]DUNGEON_TYPE_DELETE_EFFECT_STR(90)[-]");
-    EXPECT_EQ(dungeon::fateText(6), "[78AACA]F6[-] [EEC47E]DUNGEON_TYPE_DELETE_EFFECT_STR(5)[-]");
-    EXPECT_EQ(dungeon::fateText(5), "[78AACA]F5[-] [EEC47E]DUNGEON_TYPE_NULL_EFFECT_STR[-]");
+    EXPECT_EQ(dungeon::fateText(1), "[78AACA]Fortune[-] [EEC47E]Damage +10%[-]");
+    EXPECT_EQ(dungeon::fateText(4), "[78AACA]Misfortune[-] [EEC47E]Damage -90%[-]");
+    EXPECT_EQ(dungeon::fateText(6), "[78AACA]Fortune[-] [EEC47E]Damage -5%[-]");
+    EXPECT_EQ(dungeon::fateText(5), "[78AACA]Fortune[-] [EEC47E]No effect[-]");
     EXPECT_EQ(dungeon::fateText(99), "");
 }
 

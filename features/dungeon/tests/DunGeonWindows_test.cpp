@@ -48,9 +48,9 @@ namespace {
 
 constexpr const char* DUN_GEON_WINDOWS_TABLES = R"({
   "dungeon_common_proto": {"1": {"value": 20}, "2": {"value": 15}, "7": {"value": 50}},
-  "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "name": "F1", "des": "D1"},
-                         "2": {"type": 1, "percent": 20, "name": "F2", "des": "D2"},
-                         "3": {"type": 0, "percent": 0, "name": "F3", "des": "D3"}},
+  "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "name": "DUNGEON_FATE_NAME_1", "des": "DUNGEON_FATE_DES_1"},
+                         "2": {"type": 1, "percent": 20, "name": "DUNGEON_FATE_NAME_2", "des": "DUNGEON_FATE_DES_2"},
+                         "3": {"type": 0, "percent": 0, "name": "DUNGEON_FATE_NAME_1", "des": "DUNGEON_FATE_DES_1"}},
   "dungeon_box_proto": {"15": {"unopenpath": "c", "openpath": "o", "hadgetpath": "g"},
                         "5": {"unopenpath": "c", "openpath": "o", "hadgetpath": "g"},
                         "10": {"unopenpath": "c", "openpath": "o", "hadgetpath": "g"}},
@@ -273,7 +273,7 @@ TEST_F(DunGeonWindowsTest, ADayChangeIsNoticedInTheSceneOrMarkedInADungeonFight)
     receive(qz_net::dungeon_day_change_s2c{});
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "DUNGEON_DAY_CHANGE_TIP_STR");
+    EXPECT_EQ(box->data()->info, "A new day has begun. The dungeon has been reset.");
     EXPECT_EQ(box->data()->showBtnType, DialogShowBtnType::ONE);
     EXPECT_FALSE(mgr().p_ischangeday);
 }
@@ -288,7 +288,7 @@ TEST_F(DunGeonWindowsTest, TheScreenShowsProgressBoxesFateAndTheDaysReset) {
     ASSERT_TRUE(wnd);
     engine::GameObject* root = wnd->gameObject();
     EXPECT_EQ(text(root, "progressLb"), "7/15");
-    EXPECT_EQ(text(root, "fateLb"), "[78AACA]F1[-] [EEC47E]DUNGEON_TYPE_ADD_EFFECT_STR(10)[-]");
+    EXPECT_EQ(text(root, "fateLb"), "[78AACA]Fortune[-] [EEC47E]Damage +10%[-]");
     EXPECT_FALSE(shown(root, "finish"));
     ASSERT_EQ(wnd->m_progresscells.size(), 3u);
     std::vector<int32_t> ids;
@@ -389,11 +389,11 @@ TEST_F(DunGeonWindowsTest, TheResetAsksWithItsCostAndSendsOnConfirmation) {
     auto* wnd = open<DunGeonUIWnd>("DunGeonWnd");
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd->gameObject(), "progressLb"), "0/15");
-    EXPECT_EQ(text(wnd->gameObject(), "fateLb"), "[78AACA]F3[-] [EEC47E]DUNGEON_TYPE_NULL_EFFECT_STR[-]");
+    EXPECT_EQ(text(wnd->gameObject(), "fateLb"), "[78AACA]Fortune[-] [EEC47E]No effect[-]");
     click(wnd->gameObject()->findChildExact("resetBtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "DUNGEON_RESET_TIP_STR(50)");
+    EXPECT_EQ(box->data()->info, "Reset the dungeon for 50 gold?");
     const size_t from = testing::CoreTest::logText().size();
     box->onLeft();
     EXPECT_TRUE(logged(from, "dungeon_reset_dungeon_c2s"));
@@ -403,8 +403,8 @@ TEST_F(DunGeonWindowsTest, TheLevelWindowShowsTheRivalAndARefreshLeavesTheEnemyT
     auto* wnd = open<DunGeonChallengeWnd>("DunGeonLevelWnd", Args{rival(2, 71)});
     ASSERT_TRUE(wnd);
     engine::GameObject* root = wnd->gameObject();
-    EXPECT_EQ(text(root, "titleLb"), "DUNGEON_LEVEL_INDEX_STR(2)");
-    EXPECT_EQ(text(root, "nameLb"), "GOLD_EGG_RANK_ROLE_INFO_STR(S1,Rival71)");
+    EXPECT_EQ(text(root, "titleLb"), "Floor 2");
+    EXPECT_EQ(text(root, "nameLb"), "[S1] Rival71");
     EXPECT_EQ(text(root, "info/winLb"), "0%");
     EXPECT_EQ(text(root, "info/highLb"), "9000000000");
     // The rival's own text cannot colour the window.
@@ -476,8 +476,8 @@ TEST_F(DunGeonWindowsTest, TheFateCardsTurnTheDrawnFateFaceUpAndARedrawWithoutAC
     EXPECT_EQ(wnd->p_cards[1]->transform()->localScale(), engine::Vector3(1.28f, 1.28f, 1.28f));
     ASSERT_TRUE(wnd->m_dungeonfatePanel);
     engine::GameObject* panel = wnd->m_dungeonfatePanel->gameObject();
-    EXPECT_EQ(text(panel, "right/effectLb"), "DUNGEON_TYPE_ADD_EFFECT_STR(20)");
-    EXPECT_EQ(text(panel, "right/typeLb"), "F2");
+    EXPECT_EQ(text(panel, "right/effectLb"), "Damage +20%");
+    EXPECT_EQ(text(panel, "right/typeLb"), "Misfortune");
     // The fate's model (none in its row) cannot be built: the panel shows none and keeps none.
     frame();
     frame();
@@ -487,7 +487,7 @@ TEST_F(DunGeonWindowsTest, TheFateCardsTurnTheDrawnFateFaceUpAndARedrawWithoutAC
     click(wnd->gameObject()->findChildExact("fate/changeBtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "DUNGEON_CHANGE_BEST_TIP_STR");
+    EXPECT_EQ(box->data()->info, "You already have the best fate. Change anyway?");
     registerWnd("CarduseWnd");
     const size_t from = testing::CoreTest::logText().size();
     box->onLeft();
@@ -583,7 +583,7 @@ TEST_F(DunGeonWindowsTest, StatisticsListLevelsInOrderAndADeclarationOfMarkupOnl
     EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_FALSE(shown(wnd.gameObject(), "emptyLb"));
     ASSERT_TRUE(wnd.m_input);
-    EXPECT_EQ(wnd.m_input->defaultText(), "DUNGEON_SIGN_DEFAULT_VALUE_STR");
+    EXPECT_EQ(wnd.m_input->defaultText(), "Write your motto");
     EXPECT_EQ(wnd.m_input->value(), "");
     wnd.m_input->setValue("[ff0000][-]");
     size_t from = testing::CoreTest::logText().size();
@@ -606,7 +606,7 @@ TEST_F(DunGeonWindowsTest, StatisticsListLevelsInOrderAndADeclarationOfMarkupOnl
     }
     ASSERT_TRUE(mgr().m_statisticswnd);
     EXPECT_TRUE(shown(mgr().m_statisticswnd->gameObject(), "emptyLb"));
-    EXPECT_EQ(text(mgr().m_statisticswnd->gameObject(), "emptyLb"), "DUNGEON_PASS_EMPTY_TIP_STR");
+    EXPECT_EQ(text(mgr().m_statisticswnd->gameObject(), "emptyLb"), "No one has cleared it yet.");
 }
 
 TEST_F(DunGeonWindowsTest, TopRecordsAreListedNewestFirst) {
@@ -630,8 +630,9 @@ TEST_F(DunGeonWindowsTest, TopRecordsAreListedNewestFirst) {
     }
     EXPECT_EQ(order, (std::vector<int64_t>{300, 200, 100}));
     EXPECT_FALSE(shown(mgr().m_toprecordwnd->gameObject(), "emptyLb"));
-    EXPECT_NE(dunGeonTopRecordText(mgr().m_toprecordwnd->rows()[0]).find("DUNGEON_TOP_RECORD_CHALLENGE_SUCCESS_STR"),
-              std::string::npos);
+    const std::string line = dunGeonTopRecordText(mgr().m_toprecordwnd->rows()[0]);
+    EXPECT_NE(line.find("[u]A[/u][-]</a> beat <a href="), std::string::npos) << line;
+    EXPECT_NE(line.find("[u]D[/u][-]</a>."), std::string::npos) << line;
 
     // The newest fight's watch button, tapped once the list has slid in, asks for that recording.
     DunGeonTopRecordWnd& wnd = *mgr().m_toprecordwnd;
@@ -668,19 +669,19 @@ TEST_F(DunGeonWindowsTest, TheRivalHeadShowsEnemyGuildAndTheChangesLeft) {
         head.onTemplateLoaded(engine::AssetRef<engine::Object>(*parsed));
         engine::GameObject* go = head.m_head.get();
         ASSERT_TRUE(go);
-        EXPECT_EQ(text(go, "headtop/NameLb"), "GOLD_EGG_RANK_ROLE_INFO_STR(S1,Rival90)");
-        EXPECT_EQ(text(go, "footdown/LevelLb"), "DUNGEON_LEVEL_INDEX_STR(4)");
+        EXPECT_EQ(text(go, "headtop/NameLb"), "[S1] Rival90");
+        EXPECT_EQ(text(go, "footdown/LevelLb"), "Floor 4");
         EXPECT_EQ(shown(go, "headtop/EnemySp"), c.enemy == 1) << int(c.enemy);
         EXPECT_EQ(shown(go, "headtop/GuildNode"), !c.guild.empty()) << c.guild;
         EXPECT_EQ(shown(go, "footdown/ChangeBtn"), c.left > 0) << c.left;
-        EXPECT_EQ(text(go, "footdown/ChangeBtn/LeftLb"),
-                  "COMMON_FENSHUWITHKUOHAO_STR(" + std::to_string(c.left) + ",3)");
+        EXPECT_EQ(text(go, "footdown/ChangeBtn/LeftLb"), "(" + std::to_string(c.left) + "/3)");
         if (c.left > 0) {
             // The dialog names the total first.
             head.onClickChange();
             MessageBox* box = dialog();
             ASSERT_TRUE(box && box->data());
-            EXPECT_EQ(box->data()->info, "DUNGEON_CHANGE_ROLE_TIP_STR(3," + std::to_string(c.left) + ")");
+            EXPECT_EQ(box->data()->info,
+                      "You can change rivals 3 times a day (" + std::to_string(c.left) + " left). Change?");
             const size_t from = testing::CoreTest::logText().size();
             box->onLeft();
             EXPECT_TRUE(logged(from, "dungeon_change_rival_c2s"));
@@ -688,7 +689,7 @@ TEST_F(DunGeonWindowsTest, TheRivalHeadShowsEnemyGuildAndTheChangesLeft) {
         // A refresh with the same level redraws the texts on the same head.
         data.rival_info.role.rolename = "Other";
         head.updateData(4, data.rival_info);
-        EXPECT_EQ(text(go, "headtop/NameLb"), "GOLD_EGG_RANK_ROLE_INFO_STR(S1,Other)");
+        EXPECT_EQ(text(go, "headtop/NameLb"), "[S1] Other");
         head.dispose();
         EXPECT_FALSE(head.m_head);
     }

@@ -95,28 +95,22 @@ def otherbg(name):
     ])
 
 
-def attronenode_part(name, pos=None):
-    return group(name, pos, [
-        top_left_text("attraddafterLb", (90, 0), w=200),
-        top_left_text("attrnowaddLb", w=200),
-        top_left_text("attrstrLb", (-120, 0), w=200),
-    ])
-
-
-def attronenode(name):
-    return group(name, None, [
-        top_left_text("attrafterLb", w=200),
-        top_left_text("attrnowLb", w=200),
-        top_left_text("attrstrLb", w=200),
-    ])
-
-
 def effectcell(pos=None):
     return group("effectcell", pos, [
         top_left_text("effectstrLb", w=160),
         top_left_text("effectLb", (170, 0), w=80),
         top_left_text("effectaddLb", (256, 0), w=80),
     ], active=False)
+
+
+def attr_rows(name, pos=None, now="attrnowLb", after="attrafterLb", arrow=True):
+    """An attribute's two lines: its name (as long as "Current Critical Damage Resist:") on the
+    first, its value now, an arrow and its value after (or the gain, without the arrow) on the
+    second."""
+    parts = [top_left_text("attrstrLb", w=340), top_left_text(now, (20, -26), w=100)]
+    if arrow:
+        parts.append(sp("rowsp", "jiantou", 24, 20, (150, -36), depth=3))
+    return group(name, pos, parts + [top_left_text(after, (180, -26), w=100)])
 
 
 def strengthnode(name, pos=None):
@@ -173,12 +167,15 @@ def equip_change():
             node("content", None, [widget(2, 2, 1)]),
         ]),
         lb("tipLb", (0, 60), 22, w=600),
+        # Under the candidates' view (which the panel sets to end at y -160): the preview's title,
+        # then its strip of seven icons between the page buttons. The strip's view hangs from its
+        # top-left corner; the icons stand centred in their places.
         node("toppanel", None, [panel()], [
             node("bottom", (0, -200), None, [
-                node("bottomtitle", (0, 90), None, [lb("previewLb", None, 22, w=300, h=26)]),
-                node("leftbtn", (-400, 0), [sprite("btn_left", 50, 80, 3), collider(50, 80), ui_button()]),
-                node("rightbtn", (400, 0), [sprite("btn_right", 50, 80, 3), collider(50, 80), ui_button()]),
-                node("preview", (-340, 40), [grid_view(700, 140)], [node("content", None, [widget(2, 2, 1)])]),
+                node("bottomtitle", (18, 25), None, [lb("previewLb", None, 22, w=300, h=26)]),
+                node("leftbtn", (-367, -48), [sprite("btn_left", 50, 80, 3), collider(50, 80), ui_button()]),
+                node("rightbtn", (403, -48), [sprite("btn_right", 50, 80, 3), collider(50, 80), ui_button()]),
+                node("preview", (-332, 4), [grid_view(700, 104)], [node("content", None, [widget(2, 2, 1)])]),
             ]),
         ]),
         equip_select_cell(),
@@ -209,6 +206,97 @@ def equip_gem_stone_select_wnd():
     ])
 
 
+# The action panels of the tip's right side stand at (160, 0) of the tip; each keeps within
+# x -180 .. 190 and y 230 .. -280 of its own origin, the right side's region. Labels the panels fill
+# with a value beside a caption run from their left edge.
+
+def level_line(name, pos, caption, now, after):
+    """A caption, the value now, an arrow and the value after, on one line."""
+    return group(name, pos, [
+        top_left_text(caption, w=140),
+        top_left_text(now, (150, 0), w=80),
+        sp("rowsp", "jiantou", 24, 20, (235, -10), depth=3),
+        top_left_text(after, (265, 0), w=60),
+    ])
+
+
+def cost_place(name, pos, cell, number):
+    """An item cell's place with its number beside it."""
+    return group(name, pos, [group(cell, (48, -48)), top_left_text(number, (104, -36), w=70)])
+
+
+def treasure_panel():
+    return group("gemstrength", (40, 0), [
+        group("Top", (-170, 210), [
+            level_line("strengthnode", None, "levelstrLb", "levelnowLb", "levelafterLb"),
+            attr_rows("attronenode", (0, -36)),
+            attr_rows("attrtwonode", (0, -96)),
+            # The mark that the next level unlocks an attribute, at the end of the level's line.
+            sp("unlocksp", "unlocksp", 30, 30, (330, -12), depth=3),
+        ]),
+        # What the level costs: the resource against what the player holds, and the spare
+        # treasures of the kind against the number asked for.
+        group("cosform", (-170, 50), [
+            cost_place("costitem", None, "costpos", "needitemnumLb"),
+            cost_place("needcost", (185, 0), "needcostpos", "neednumLb"),
+        ]),
+        bottom((0, -100)),
+        maxform((-170, 100)),
+    ], active=False)
+
+
+def enchant_stone_panel():
+    # The stone's icon and its effect (or the note that none is attached) on the panel's
+    # background, its title on top, and the one button below. The equipment's gem stone holes lie
+    # left of x -40 and below y -90 of this panel: nothing of it lies there.
+    return group("enchatStone", (40, 0), [
+        sp("bgsp", "kuang", 360, 294, (0, 62), [
+            sp("currentsp", "title_bg", 240, 40, (0, 118), [lb("curTipsLb", w=200, h=24, depth=5)], depth=3),
+        ], depth=2),
+        group("itemposNodeGo", (-110, 80), [sp("emptyItemSp", "emptyItemSp", 96, 96, depth=3)]),
+        group("attrInfoNodeGo", (-40, 60)),
+        top_left_text("attrLb", (-40, 120), w=210, overflow="ResizeHeight"),
+        top_left_text("emptyLb", (-40, 120), w=210, overflow="ResizeHeight"),
+        node("removeBtn", (40, -140), [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
+            caption("removebtnLb"),
+        ]),
+    ], active=False)
+
+
+def soul_panel():
+    # The cost list's view hangs from its top-left corner at "cosform" and clips its five places
+    # (two and a part in view, the rest a drag away), clear of the level-up button below it.
+    return group("soulstrength", (40, 0), [
+        group("cosform", (-120, 20), [
+            node("contentview", None, [grid_view(240, 180, 11)], [group("content")]),
+            group("CostItemCell", None, [
+                node("bgsp", None, [sprite("putongwuqin_kuang", 96, 96, 12), collider(96, 96)]),
+                sp("addsp", "add", 40, 40, depth=13),
+                sp("iconsp", "icon_item", 84, 84, active=False, depth=14),
+            ], active=False),
+            top_left_text("costtipLb", (0, 30), w=240),
+        ]),
+        bottom((0, -210)),
+        group("Top", (-170, 220), [
+            group("levelnode", None, [
+                top_left_text("levelstrLb", w=140),
+                top_left_text("levelnowLb", (150, 0), w=60),
+                top_left_text("leveladdLb", (220, 0), w=80),
+            ]),
+            # The experience bar, the preview of what the chosen souls add over it, and the
+            # numbers on it.
+            group("barnode", (0, -34), [
+                sp("bartopsp", "bar_fore", 340, 20, (170, -10), depth=3),
+                sp("expParForeadd", "bar_add", 340, 20, (170, -10), depth=4),
+                lb("expLb", (170, -10), 18, w=200, h=20, depth=5),
+            ]),
+            attr_rows("attronenode", (0, -58), "attrnowaddLb", "attraddafterLb", arrow=False),
+            attr_rows("attrtwonode", (0, -118), "attrnowaddLb", "attraddafterLb", arrow=False),
+        ]),
+        maxform((-170, 100)),
+    ], active=False)
+
+
 def equip_info_tip():
     return node("EquipInfoTip", None, [panel()], [
         group("Left", (-260, 0), [
@@ -229,7 +317,9 @@ def equip_info_tip():
             group("hunnode", (0, -120), [
                 group("huninfo", None, [
                     top_left_text("titleLb", (-100, 60), w=200),
-                    node("contentview", (-160, 30), [grid_view(540, 120, 10)], [group("content")]),
+                    # Wide enough for every hole (three), and ending left of the right side's
+                    # panels, whose lower parts stand over none of it.
+                    node("contentview", (-160, 30), [grid_view(330, 120, 10)], [group("content")]),
                 ]),
             ]),
         ]),
@@ -279,8 +369,8 @@ def equip_info_tip():
             ], active=False),
             group("strength", (40, 0), [
                 strengthnode("strengthnode", (-170, 200)),
-                strengthnode("attronenode", (-170, 160)),
-                strengthnode("attrtwonode", (-170, 120)),
+                attr_rows("attronenode", (-170, 164)),
+                attr_rows("attrtwonode", (-170, 104)),
                 group("currentsp", (-170, 40), [
                     top_left_text("currentstrLb"),
                     currentmoneysp("currentmoneysp", (110, -12)),
@@ -288,7 +378,8 @@ def equip_info_tip():
                     currentgoldsp("currentgoldsp", (240, -12)),
                     top_left_text("currentgoldLb", (260, 0)),
                 ]),
-                sp("strengthbgsp", "strength_bg", 360, 150, (-170, -40), [
+                # The cost block's background lies under its lines, which run from its top-left corner.
+                sp("strengthbgsp", "strength_bg", 360, 150, (-170, -40), pivot="TopLeft", children=[
                     top_left_text("coststrLb", w=80),
                     currentmoneysp("costsp", (90, -12)),
                     top_left_text("costLb", (110, 0)),
@@ -310,18 +401,7 @@ def equip_info_tip():
                     sp("tipSp", "tip_red", 24, 24, (60, 24), active=False, depth=9),
                 ]),
             ], active=False),
-            group("enchatStone", (40, 0), [
-                group("attrInfoNodeGo"),
-                top_left_text("attrLb", w=200),
-                sp("bgsp", "bgsp", 40, 40, None, [
-                    sp("currentsp", "currentsp", 40, 40, None, [top_left_text("curTipsLb", w=200)], depth=3),
-                ], depth=3),
-                top_left_text("emptyLb", w=200),
-                group("itemposNodeGo", None, [sp("emptyItemSp", "emptyItemSp", 40, 40, depth=3)]),
-                node("removeBtn", None, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
-                    caption("removebtnLb"),
-                ]),
-            ], active=False),
+            enchant_stone_panel(),
             group("gemstone", (40, 0), [
                 node("contentview", (-200, 240), [grid_view(490, 500, 11)], [
                     group("content", None, [
@@ -387,51 +467,8 @@ def equip_info_tip():
                 ]),
                 group("maxform", None, [top_left_text("maxLb", (-150, 0), w=300)], active=False),
             ], active=False),
-            group("gemstrength", (40, 0), [
-                bottom(),
-                group("Top", None, [
-                    attronenode("attronenode"),
-                    attronenode("attrtwonode"),
-                    group("strengthnode", None, [
-                        top_left_text("levelafterLb", w=200),
-                        top_left_text("levelnowLb", w=200),
-                        top_left_text("levelstrLb", w=200),
-                    ]),
-                    sp("unlocksp", "unlocksp", 40, 40, depth=3),
-                ]),
-                group("cosform", None, [
-                    group("costitem", None, [group("costpos"), top_left_text("needitemnumLb", w=200)]),
-                    group("needcost", None, [group("needcostpos"), top_left_text("neednumLb", w=200)]),
-                ]),
-                maxform(),
-            ], active=False),
-            group("soulstrength", (40, 0), [
-                group("cosform", (-120, 60), [
-                    node("contentview", None, [panel(11)], [group("content")]),
-                    group("CostItemCell", None, [
-                        node("bgsp", None, [sprite("putongwuqin_kuang", 96, 96, 12), collider(96, 96)]),
-                        sp("addsp", "add", 40, 40, depth=13),
-                        sp("iconsp", "icon_item", 84, 84, active=False, depth=14),
-                    ], active=False),
-                    top_left_text("costtipLb", (0, 26), w=200),
-                ]),
-                bottom((0, -190)),
-                group("Top", (0, 170), [
-                    attronenode_part("attronenode", (0, -40)),
-                    attronenode_part("attrtwonode", (0, -70)),
-                    group("barnode", None, [
-                        sp("bartopsp", "bartopsp", 40, 40, depth=3),
-                        top_left_text("expLb", w=200),
-                        sp("expParForeadd", "expParForeadd", 40, 40, depth=3),
-                    ]),
-                    group("levelnode", (0, 40), [
-                        top_left_text("leveladdLb", (90, 0), w=200),
-                        top_left_text("levelnowLb", w=200),
-                        top_left_text("levelstrLb", (-120, 0), w=200),
-                    ]),
-                ]),
-                maxform((0, -30)),
-            ], active=False),
+            treasure_panel(),
+            soul_panel(),
         ]),
         node("toppanel", None, [panel(12)], [
             group("tipsnode", (0, 100), [
@@ -509,11 +546,13 @@ def gem_stonecell():
 
 
 def equip_select_wnd():
+    # The change panel's candidates stand right of its origin: the panel sits left of the window's
+    # middle, so that they lie inside the window's box.
     return node("EquipSelectWnd", None, [panel()], [
         bgsp(),
         lb("titleLb", (0, 290), 28, w=300),
         btn_close(),
-        node("infonode", None, [widget(2, 2, 1)]),
+        node("infonode", (-50, 0), [widget(2, 2, 1)]),
     ])
 
 

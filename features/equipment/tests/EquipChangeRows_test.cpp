@@ -60,18 +60,6 @@ protected:
         tables.feed(TABLES);
         placeHeroes({{{9, 2, 101}, 1}});
         attackTypes = {{9, 1}, {LORD, 2}};
-        // An attribute line lays its value out after its name: the names read as short as the
-        // game's own ("Attack:"), not as their keys, so the value stands where it would.
-        auto& lan = Services<UIServices>::get().getLanStr;
-        lan = [keys = lan](const std::string& key, const std::vector<std::string>& params) {
-            if (key == "Common_EnglishMaohao_STR") {
-                return std::optional<std::string>(":");
-            }
-            if (key.rfind("Attr_Effect_", 0) == 0) {
-                return std::optional<std::string>("Attack");
-            }
-            return keys(key, params);
-        };
     }
 
     // A list as its owner shows it: the grid, the layout's root and the request a wear of the
@@ -138,8 +126,6 @@ protected:
 };
 
 TEST_F(EquipChangeRowsTest, ACandidatesRowLiesInItsPlaceAndItsWearButtonTakesTheTapAndPassesTheDrag) {
-    // The texts as they ship: a label then measures as wide as the player reads it.
-    const testing::ShippedTexts texts;
     addToBag({swordWithHoles()});
     for (int i = 0; i < CANDIDATES; ++i) {
         addToBag({itemRec(100 + i, 3002, 1, FIRST_BAG_SLOT + i), itemRec(200 + i, i % 2 ? 5011 : 5001, 1, 300 + i)});
@@ -196,7 +182,7 @@ TEST_F(EquipChangeRowsTest, WithNothingToOfferTheEmptyNoteAndItsWaysShowOutsideT
     engine::GameObject* empty = shown.root->findChild("empty");
     ASSERT_TRUE(empty && empty->activeInHierarchy());
     EXPECT_FALSE(inAClippedView(empty));
-    EXPECT_EQ(textAt(empty, "tipLb"), "GEMSTONE_CHANGE_EMPTY_TIP_STR");
+    EXPECT_EQ(textAt(empty, "tipLb"), "You have no gems to set.");
     ASSERT_TRUE(tap(empty->findChild("gofieldBtn")));
     ASSERT_TRUE(tap(empty->findChild("gobuyBtn")));
     EXPECT_EQ(seen, (std::vector<std::string>{"gems field", "buy gems 0"}));
@@ -205,7 +191,7 @@ TEST_F(EquipChangeRowsTest, WithNothingToOfferTheEmptyNoteAndItsWaysShowOutsideT
     const Shown none = treasures();
     engine::GameObject* tip = none.root->findChild("tipLb");
     ASSERT_TRUE(tip && tip->activeInHierarchy());
-    EXPECT_EQ(textAt(none.root, "tipLb"), "TREASURE_CHANGE_EMPTY_TIP_STR");
+    EXPECT_EQ(textAt(none.root, "tipLb"), "You have no treasures to equip.");
     EXPECT_FALSE(inAClippedView(tip));
 }
 

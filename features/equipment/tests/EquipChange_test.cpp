@@ -109,27 +109,27 @@ TEST_F(EquipChangeTest, TheDrawnPanelShowsTheListTheEmptyTipAndTheTitlesByKind) 
     auto* cell = dynamic_cast<EquipSelectCell*>(p->m_equipgrid->GetCellByIndex(0));
     ASSERT_TRUE(cell);
     EXPECT_EQ(textAt(cell->gameObject(), "nameLb"), "Blade");
-    EXPECT_EQ(textAt(cell->gameObject(), "iconform/levelLb"), "EQUIP_LANGUAGE_LEVEL_STR(2)");
+    EXPECT_EQ(textAt(cell->gameObject(), "iconform/levelLb"), "Level 2");
     EXPECT_FALSE(shown(cell->gameObject(), "ownerLb"));
     EXPECT_EQ(cell->gameObject()->findChild("attrpos")->childCount(), 1u);
     EXPECT_FALSE(shown(root, "tipLb"));
     EXPECT_FALSE(shown(root, "tiptipLb"));
-    EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "ITEM_LANGUAGE_ITEM_SELECT_PREVIEW_TITLE_STR");
+    EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "Gear");
     EXPECT_EQ(p->getHeroWidgetByIndex(1), cell->m_equipBtn.get());
     EXPECT_EQ(p->getHeroWidgetByIndex(2), nullptr);
 
     // Hero 8 (attack type 2) holds nothing for place 1: the tip names the attack type.
     p->setData(1, 2, E::EQUIP);
     EXPECT_TRUE(shown(root, "tipLb"));
-    EXPECT_EQ(textAt(root, "tipLb"), "ROLE_LANGUAGE_HAVE_NOT_EQUIP(REA_FOLLOWER_ATTACK_TYPE_2)");
+    EXPECT_EQ(textAt(root, "tipLb"), "You have no gear for Mage heroes.");
     p->setData(1, 1, E::TREASURE);
-    EXPECT_EQ(textAt(root, "tipLb"), "TREASURE_CHANGE_EMPTY_TIP_STR");
+    EXPECT_EQ(textAt(root, "tipLb"), "You have no treasures to equip.");
     EXPECT_TRUE(shown(root, "tiptipLb"));
-    EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "TREASURE_PREVIEW_TITLE_STR");
+    EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "Treasure");
     EXPECT_EQ(root->findChild("contentview")->transform()->localPosition().y, 200.0f);
     p->setData(3, 1, E::SOUL);
-    EXPECT_EQ(textAt(root, "tipLb"), "SOUL_CHANGE_EMPTY_TIP_STR");
-    EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "SOUL_PREVIEW_TITLE_STR");
+    EXPECT_EQ(textAt(root, "tipLb"), "You have no souls to equip.");
+    EXPECT_EQ(textAt(root, "toppanel/bottom/bottomtitle/previewLb"), "Soul");
 }
 
 TEST_F(EquipChangeTest, ATreasureNamesItsDestinationSlotASoulOnlyThePosition) {
@@ -159,7 +159,7 @@ TEST_F(EquipChangeTest, AnItemOnAnotherHeroAsksFirstAndOnlyTheLeftButtonWears) {
     ASSERT_TRUE(box && box->data());
     EXPECT_TRUE(box->data()->IsBanding);
     const std::string& info = box->data()->info;
-    EXPECT_EQ(info.rfind("ROLE_LANGUAGE_WEAR_EQUIP(", 0), 0u) << info;
+    EXPECT_NE(info.find(" is wearing "), std::string::npos) << info;
     EXPECT_NE(info.find("[" + std::string(ColorDefine::getQualityColor(3)) + "]Charm[-]"), std::string::npos) << info;
     box->onRight();
     frames(20);
@@ -209,8 +209,8 @@ TEST_F(EquipChangeTest, TheChooseBlinkHighlightsThreeTimesAndEndsPlain) {
 
 TEST_F(EquipChangeTest, TheSelectionWindowTitlesTreasuresOnlyAndHandsOutTheTutorialWidget) {
     addToBag({itemRec(1, 4001, 1, 200)});
-    for (const auto& [kind, title] : std::vector<std::pair<E, std::string>>{
-             {E::SOUL, "ITEM_LANGUAGE_ITEM_SELECT_TITLE_STR"}, {E::TREASURE, "TREASURE_TITLE_STR"}}) {
+    for (const auto& [kind, title] :
+         std::vector<std::pair<E, std::string>>{{E::SOUL, "Choose Gear"}, {E::TREASURE, "Treasures"}}) {
         auto* w = dynamic_cast<EquipSelectWnd*>(openWnd("SelectEquipWnd", {int32_t(3), int32_t(1), kind}));
         ASSERT_TRUE(w);
         EXPECT_EQ(textAt(w->gameObject(), "titleLb"), title);

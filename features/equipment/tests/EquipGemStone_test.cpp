@@ -109,7 +109,8 @@ TEST_F(EquipGemStoneTest, HolesShowTheirStateAndPressesTipOrOpenByState) {
     EXPECT_EQ((*data)->p_gemstonedata->p_index, 1);
     ASSERT_TRUE(openGemStoneChangeWnd());
     EXPECT_EQ(openGemStoneChangeWnd()->m_hole_index, 2);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"EQUIP_GEMSTONE_PUNCH_FIRST_TIP", "EQUIP_GEMSTONE_PUNCH_BEFORE_TIP"}));
+    EXPECT_EQ(tips(),
+              (std::vector<std::string>{"Open this socket to set a gem.", "Open the sockets before it first."}));
 }
 
 TEST_F(EquipGemStoneTest, ADisplayOnlyHoleShowsNoTipsAndIgnoresPressesAndAFadeIsNeverDoubled) {
@@ -146,7 +147,7 @@ TEST_F(EquipGemStoneTest, TheChangeWindowInlaysAndAPurchaseRefreshesItsList) {
     EquipGemStoneChangeWnd* w = openGemStoneChangeWnd();
     ASSERT_TRUE(w && w->m_panel);
     EquipGemStoneChangePanel* p = w->m_panel.get();
-    EXPECT_EQ(textAt(w->gameObject(), "titleLb"), "EQUIP_GEMSTONE_TITLE_STR");
+    EXPECT_EQ(textAt(w->gameObject(), "titleLb"), "Gems");
     EXPECT_TRUE(p->m_emptyNode && p->m_emptyNode->activeSelf());
     ASSERT_TRUE(p->m_grid->getDatas());
     EXPECT_TRUE(p->m_grid->getDatas()->empty());
@@ -158,7 +159,7 @@ TEST_F(EquipGemStoneTest, TheChangeWindowInlaysAndAPurchaseRefreshesItsList) {
     ASSERT_EQ(p->m_grid->getDatas()->size(), 1u);
     auto* cell = dynamic_cast<EquipGemStoneChangeCell*>(p->m_grid->GetCellByIndex(0));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(textAt(cell->gameObject(), "iconform/levelLb"), "EQUIP_LANGUAGE_LEVEL_STR(1)");
+    EXPECT_EQ(textAt(cell->gameObject(), "iconform/levelLb"), "Level 1");
     // The stone's two attributes: one column, lines 22 apart.
     engine::GameObject* attrpos = cell->gameObject()->findChild("attrpos");
     ASSERT_EQ(attrpos->childCount(), 2u);
@@ -190,8 +191,8 @@ TEST_F(GemStonePageTest, ThePunchSectionShowsRateAndCostAndBuysDrillsWhenShort) 
     ASSERT_TRUE(p->getIsReady());
     EXPECT_EQ(p->m_gemstonecells.size(), 4u);
     EXPECT_TRUE(shown(root, at("punchinfo/punchnode")));
-    EXPECT_EQ(textAt(root, at("punchinfo/punchnode/desLb")), "EQUIP_PUNCH_NEXT_DES_STR(15,3)"); // 155 tenths
-    EXPECT_EQ(p->m_punchcostLb->color(), ColorDefine::UnFinishConditionColor);                  // one drill of two
+    EXPECT_EQ(textAt(root, at("punchinfo/punchnode/desLb")), "Success rate 15%. Next socket: 3"); // 155 tenths
+    EXPECT_EQ(p->m_punchcostLb->color(), ColorDefine::UnFinishConditionColor);                    // one drill of two
     p->onPunch();
     frames(3);
     EXPECT_EQ(seen, std::vector<std::string>{"open ItemBatchBuyWnd 1"});
@@ -209,7 +210,7 @@ TEST_F(GemStonePageTest, EffectLinesSumByTypeWithTheBonusOfTheInlaidCount) {
     engine::GameObject* root = p->gameObject();
     EXPECT_TRUE(shown(root, at("punchinfo/fullnode")));
     EXPECT_FALSE(shown(root, at("punchinfo/punchnode")));
-    EXPECT_EQ(textAt(root, at("inlayinfo/fulleffecttipLb")), "GEMSTONE_FULL_ADD_EFFECT_TIP(4,40)");
+    EXPECT_EQ(textAt(root, at("inlayinfo/fulleffecttipLb")), "With 4 sockets filled, gem effects rise by 40%.");
     ASSERT_EQ(p->m_effectcells.size(), 2u); // type 11: 10 + 5 + 25, type 12: 7; three stones: 25 %
     EXPECT_EQ(p->m_effectcells[0]->m_attrvalue, 40);
     EXPECT_EQ(p->m_effectcells[0]->m_attraddvalue, 10);

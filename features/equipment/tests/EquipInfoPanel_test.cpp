@@ -92,7 +92,7 @@ TEST_F(EquipInfoPanelTest, PricesChanceAndGoldBonusFollowTheCostRowAndThePurse) 
     p->strength().m_goldToggle->set(true);
     EXPECT_TRUE(p->strength().m_goldchoose);
     EXPECT_TRUE(shown(s, "strengthbgsp/currentsuccessaddLb"));
-    EXPECT_EQ(text(s, "strengthbgsp/currentsuccessaddLb"), "COMMON_LANGUAGE_ADD_PERSENT_STR(40)");
+    EXPECT_EQ(text(s, "strengthbgsp/currentsuccessaddLb"), "+40%");
 
     // At level 1 the next row's chance is 100: the gold price is 0.
     qz_net::update_item_s2c up;
@@ -101,16 +101,16 @@ TEST_F(EquipInfoPanelTest, PricesChanceAndGoldBonusFollowTheCostRowAndThePurse) 
     receive(up);
     p->strength().initStrengthUI();
     EXPECT_EQ(text(s, "strengthbgsp/costgoldLb"), "0");
-    EXPECT_EQ(text(s, "strengthbgsp/currentsuccessaddLb"), "COMMON_LANGUAGE_ADD_PERSENT_STR(0)");
+    EXPECT_EQ(text(s, "strengthbgsp/currentsuccessaddLb"), "+0%");
 }
 
 TEST_F(EquipInfoPanelTest, LevelAndAttributeRowsShowNowAndNextUntilTheTop) {
     EquipInfoPanel* p = tipPanel(bagItem(1, 1234, 22));
     ASSERT_TRUE(p);
     engine::GameObject* s = p->m_strengthnode.get();
-    EXPECT_EQ(text(s, "strengthnode/attrnowLb"), "COMMON_FENSHUWITHKUOHAO_STR(0,15)");
-    EXPECT_EQ(text(s, "strengthnode/attrafterLb"), "COMMON_FENSHUWITHKUOHAO_STR(1,15)");
-    EXPECT_EQ(text(s, "attronenode/attrstrLb"), "EQUIP_LANGUAGE_NOWATTR_STR(Attr_Effect_1)Common_ChineseMaohao_STR");
+    EXPECT_EQ(text(s, "strengthnode/attrnowLb"), "(0/15)");
+    EXPECT_EQ(text(s, "strengthnode/attrafterLb"), "(1/15)");
+    EXPECT_EQ(text(s, "attronenode/attrstrLb"), "Current Physical Attack:");
     EXPECT_EQ(text(s, "attronenode/attrnowLb"), "50");
     EXPECT_EQ(text(s, "attronenode/attrafterLb"), "57");
     EXPECT_FALSE(shown(s, "attrtwonode"));
@@ -138,7 +138,7 @@ TEST_F(EquipInfoPanelTest, ResultsArmOneTipThatShowsAfterTheDelayWithTheGainedAt
     engine::GameObject* lines = tip->findChild("attrposnode");
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->childCount(), 1u);
-    EXPECT_EQ(text(lines->child(0), "FlyAttrsTips"), "Attr_Effect_1 +49"); // 7 levels x 7
+    EXPECT_EQ(text(lines->child(0), "FlyAttrsTips"), "Physical Attack +49"); // 7 levels x 7
     EXPECT_EQ(callsLike("sound hammer"), (std::vector<std::string>{"sound hammer.mp3", "sound hammerSuccess.mp3"}));
 
     // With a tip on screen the next result shows on the next frame; the fade removes both.
@@ -169,7 +169,7 @@ TEST_F(EquipInfoPanelTest, TheInformationSideButtonsAndTakeOffFollowTheSourceAnd
     ASSERT_EQ(attrs->childCount(), 1u);
     auto* line = attrs->child(0)->GetComponent<engine::ui::UILabel>();
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->text(), "[78AACA]Attr_Effect_1 +50[-]");
+    EXPECT_EQ(line->text(), "[78AACA]Physical Attack +50[-]");
 
     ItemVoPtr seal = bagItem(2, 8001, 10012);
     ItemVoPtr soul = bagItem(3, 12001, 11012);
@@ -201,7 +201,7 @@ TEST_F(EquipInfoPanelTest, TreasureUnlocksColourByLevelAndAFragmentPreviewShowsI
         engine::GameObject* row = rows->child(i);
         EXPECT_FLOAT_EQ(row->transform()->localPosition().y, y);
         y -= i == 1 ? 60.0f : 30.0f; // the level-10 row unlocks two attributes
-        EXPECT_EQ(text(row, "levelLb"), "Common_LevelSymbol_Str(" + std::to_string(5 * (i + 1)) + ")");
+        EXPECT_EQ(text(row, "levelLb"), " Lv." + std::to_string(5 * (i + 1)));
         EXPECT_EQ(lb(row, "levelLb")->color(),
                   i < 2 ? ColorDefine::FinishConditionColor : ColorDefine::NORMALDESCOLORVEC);
     }
@@ -214,7 +214,7 @@ TEST_F(EquipInfoPanelTest, TreasureUnlocksColourByLevelAndAFragmentPreviewShowsI
     EXPECT_TRUE(p->isshowinfo);
     engine::GameObject* attrs = p->m_attrbg->findChild("attrnode");
     ASSERT_EQ(attrs->childCount(), 1u);
-    EXPECT_EQ(attrs->child(0)->GetComponent<engine::ui::UILabel>()->text(), "[78AACA]Attr_Effect_1 +50[-]");
+    EXPECT_EQ(attrs->child(0)->GetComponent<engine::ui::UILabel>()->text(), "[78AACA]Physical Attack +50[-]");
     EXPECT_FALSE(p->m_gemstonebg->activeSelf());
     EXPECT_FALSE(p->m_enchantbg->activeSelf());
     EXPECT_FALSE(p->m_levelbg->activeSelf());
@@ -258,8 +258,6 @@ TEST_F(EquipInfoPanelTest, TheShippedLayoutHoldsEveryNodeThePanelReads) {
 }
 
 TEST_F(EquipInfoPanelTest, TheInformationAndGemStonePagesLieInsideTheirViewsOnTheShippedLayout) {
-    // The texts as they ship: a label then measures as wide as the player reads it.
-    const testing::ShippedTexts texts;
     const std::string path = "Prefabs/UI/Equip/EquipInfoTip.prefab";
     auto layout = testing::equipContentPrefab(path);
     ASSERT_TRUE(layout);

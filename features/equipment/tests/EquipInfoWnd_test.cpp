@@ -64,21 +64,11 @@ TEST_F(EquipInfoWndTest, TabsFollowTheItemTypeAndTheOpener) {
         const char* enhanceCaption;
     };
     const Case cases[] = {
-        {1234,
-         1,
-         false,
-         {"btn1", "btn2", "btn6", "btn4", "btn5"},
-         "ITEM_LANGUAGE_EQUIP_INFO_STR",
-         "EQUIP_LANGUAGE_STRENGTH_STR"},
-        {4001, 1, true, {"btn1", "btn7", "btn3", "btn5"}, "EQUIP_GEMSTONE_INFO_TITLE_STR", "COMMON_LEVEL_UP_STR"},
-        {8001, 1, false, {"btn1", "btn2", "btn3", "btn5"}, "TREASURE_INFO_TITLE_STR", "COMMON_LEVEL_UP_STR"},
-        {12001, 1, false, {"btn1", "btn2", "btn3", "btn5"}, "SOUL_INFO_TITLE_STR", "COMMON_LEVEL_UP_STR"},
-        {1234,
-         2,
-         false,
-         {"btn1", "btn6", "btn4", "btn5"},
-         "ITEM_LANGUAGE_EQUIP_INFO_STR",
-         "EQUIP_LANGUAGE_STRENGTH_STR"},
+        {1234, 1, false, {"btn1", "btn2", "btn6", "btn4", "btn5"}, "Gear", "Enhance"},
+        {4001, 1, true, {"btn1", "btn7", "btn3", "btn5"}, "Gem", "Upgrade"},
+        {8001, 1, false, {"btn1", "btn2", "btn3", "btn5"}, "Treasure", "Upgrade"},
+        {12001, 1, false, {"btn1", "btn2", "btn3", "btn5"}, "Soul", "Upgrade"},
+        {1234, 2, false, {"btn1", "btn6", "btn4", "btn5"}, "Gear", "Enhance"},
     };
     int64_t id = 10;
     for (const Case& c : cases) {

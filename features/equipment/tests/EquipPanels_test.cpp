@@ -43,7 +43,7 @@ constexpr const char* EQUIP_PANELS_TABLES = R"({
     "7212": {"name": "Purple card", "type": 0, "detailtype": 212},
     "7213": {"name": "Gold card", "type": 0, "detailtype": 213}
   },
-  "enchant_stone_proto": {"6001": {"effectStr": "SUN_EFFECT"}},
+  "enchant_stone_proto": {"6001": {"effectStr": "ENCHANT_STONE_EFFECT_700001"}},
   "soul_base_proto": {
     "4001": {"base_exp": 100, "base_attr": [[11, 50]], "group_attr": [[11, 5]], "suitid": 0},
     "4003": {"base_exp": 40, "base_attr": [[11, 10]], "group_attr": [[11, 1]], "suitid": 0},
@@ -102,13 +102,13 @@ TEST_F(EquipPanelsTest, TheEnchantButtonTakesOffOrOffersOnlyStonesOfTheSlotsDeta
     p->setItemCellGo(itemCellTemplate());
     p->setData(item(1));
     engine::GameObject* root = p->gameObject();
-    EXPECT_EQ(textAt(root, "removeBtn/removebtnLb"), "COMMON_KICK_OUT_STR");
-    EXPECT_EQ(textAt(root, "attrLb"), "SUN_EFFECT");
+    EXPECT_EQ(textAt(root, "removeBtn/removebtnLb"), "Remove");
+    EXPECT_EQ(textAt(root, "attrLb"), "Attack +20");
     EXPECT_FALSE(shown(root, "emptyLb"));
 
     // Helm (equipslot 2): only the detail-type-2 stone is offered.
     p->setData(item(2));
-    EXPECT_EQ(textAt(root, "removeBtn/removebtnLb"), "ENCHANT_STONE_TITLE");
+    EXPECT_EQ(textAt(root, "removeBtn/removebtnLb"), "Enchant");
     EXPECT_FALSE(shown(root, "attrLb"));
     EXPECT_TRUE(shown(root, "emptyLb"));
     p->enchantOrRemove();
@@ -128,7 +128,7 @@ TEST_F(EquipPanelsTest, TheEnchantButtonTakesOffOrOffersOnlyStonesOfTheSlotsDeta
     p->enchantOrRemove();
     opened();
     EXPECT_EQ(chooserArgs.size(), 1u);
-    EXPECT_EQ(tips(), std::vector<std::string>{"ENCHANT_STONE_NO_ENCHANT_STONE"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You have no enchant stones."});
 }
 
 TEST_F(EquipPanelsTest, OnlyAnAttachShowsTheSuccessTipAndBothRereadTheItemBySlot) {
@@ -141,7 +141,7 @@ TEST_F(EquipPanelsTest, OnlyAnAttachShowsTheSuccessTipAndBothRereadTheItemBySlot
     up.attrs = {testing::kv(K::ITEM_ATTR_ENCHANT_STONE, 6001)};
     receive(up);
     p->onUpdateEnchantInfo(6001, 11, true);
-    EXPECT_EQ(tips(), std::vector<std::string>{"ENCHANT_STONE_SUCCESS"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Enchanted."});
     EXPECT_EQ(p->m_enchantstoneid, 6001);
     up.attrs = {testing::kv(K::ITEM_ATTR_ENCHANT_STONE, 0)};
     receive(up);
@@ -193,7 +193,7 @@ TEST_F(EquipPanelsTest, ASourcePanelWithoutRowsShowsOnlyTheTip) {
     auto* p = parent->child(0)->GetComponent<EquipInfoSourcePanel>();
     ASSERT_TRUE(p && p->m_grid);
     EXPECT_TRUE(shown(p->gameObject(), "tipLb"));
-    EXPECT_EQ(textAt(p->gameObject(), "tipLb"), "TASK_LANGUAGE_NO_ORIGIN_STR");
+    EXPECT_EQ(textAt(p->gameObject(), "tipLb"), "No known source.");
     EXPECT_EQ(p->m_grid->getCellsNum(), 0);
     // Shown again for another goal: the same panel, rebuilt.
     ItemSourceHooks::call("source panel", &ItemSourceServices::showSourcePanel, parent,
@@ -218,22 +218,21 @@ TEST_F(EquipPanelsTest, TheSoulPreviewCountsLevelsAndNeverDividesByZero) {
     auto* p = blankPanel<NewItemTipsSoulPanel>("soulstrength");
     p->setData(item(1));
     engine::GameObject* root = p->gameObject();
-    EXPECT_EQ(textAt(root, "Top/barnode/expLb"), "COMMON_FENSHUWITHKUOHAO_STR(50,150)");
+    EXPECT_EQ(textAt(root, "Top/barnode/expLb"), "(50/150)");
     EXPECT_FLOAT_EQ(p->m_expBar->fillAmount(), 50.0f / 150.0f);
     EXPECT_FALSE(shown(root, "Top/barnode/expParForeadd"));
 
     // 40 experience (a level-0 green soul): short of the 100 still needed.
     p->onChoose({item(2)});
     EXPECT_TRUE(shown(root, "Top/barnode/expParForeadd"));
-    EXPECT_EQ(textAt(root, "Top/barnode/expLb"), "COMMON_FENSHUWITHKUOHAO_STR(90,150)");
+    EXPECT_EQ(textAt(root, "Top/barnode/expLb"), "(90/150)");
     EXPECT_EQ(p->m_addlevel, 0);
     EXPECT_FALSE(shown(root, "Top/levelnode/leveladdLb"));
     // 40 + need(0) + need(1) of green = 100: exactly the level; the gain shows once per level.
     p->onChoose({item(3)});
     EXPECT_EQ(p->m_addlevel, 1);
-    EXPECT_EQ(textAt(root, "Top/levelnode/leveladdLb"), "COMMON_ADD_STR(1)");
-    EXPECT_EQ(textAt(root, "Top/attronenode/attraddafterLb"),
-              "COMMON_ADD_STR(" + ItemUtil::getAttrEffectShowNumStr(11, 5) + ")");
+    EXPECT_EQ(textAt(root, "Top/levelnode/leveladdLb"), "+1");
+    EXPECT_EQ(textAt(root, "Top/attronenode/attraddafterLb"), "+" + ItemUtil::getAttrEffectShowNumStr(11, 5));
     EXPECT_FLOAT_EQ(p->m_expBaradd->fillAmount(), 1.0f);
     // Six souls from a chooser: only five places.
     p->onChoose({item(2), item(3), item(2), item(3), item(2), item(3)});
@@ -267,7 +266,7 @@ TEST_F(EquipPanelsTest, ASoulLevelUpNeedsAChoiceAndSendsTheChosenSlotsInOrder) {
     p->onChoose({});
     seen.clear();
     p->onLevelUp();
-    EXPECT_EQ(tips(), std::vector<std::string>{"SOUL_COST_ITEM_NULL"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Choose souls to feed it first."});
     EXPECT_TRUE(seen.empty());
     p->onChoose({item(3), item(2)});
     p->onLevelUp();

@@ -94,7 +94,7 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
     ASSERT_TRUE(panel->m_strengthnode->activeSelf());
     auto* levelLb = UIUtils::componentAt<engine::ui::UILabel>(panel->m_strengthnode.get(), "strengthnode/attrnowLb");
     ASSERT_TRUE(levelLb);
-    EXPECT_NE(levelLb->text().find("(0,"), std::string::npos) << levelLb->text();
+    EXPECT_EQ(levelLb->text(), "(0/3)");
 
     ASSERT_TRUE(tap(panel->strength().m_strengthBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] { return !callsLike("sound hammerSuccess.mp3").empty(); })) << trace();
@@ -103,7 +103,7 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
     ASSERT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(lordId));
     EXPECT_EQ(Global::use<HeroInfoManager>().getHeroDataById(lordId)->getValueInt32(AttrKeyDefine::ATTR_FORCE_POWER),
               57);
-    EXPECT_NE(levelLb->text().find("(1,"), std::string::npos) << levelLb->text();
+    EXPECT_EQ(levelLb->text(), "(1/3)");
 
     // Ten at once with gold: the request carries both; the peer refuses when the copper runs short.
     panel->strength().m_goldToggle->set(true);

@@ -214,8 +214,8 @@ TEST_F(KitLevelEndToEndTest, AFedSoulComesBackToTheTipWindowAndTheOpenBag) {
         bag = dynamic_cast<ItemWnd*>(Global::use<ItemManager>().m_wnd.get());
         return bag && bag->m_grild;
     })) << trace();
-    ASSERT_TRUE(tap(bag->gameObject()->findChild(
-        "left/tagscroll/tagcontent/tab" + std::to_string(static_cast<int32_t>(ItemDefine::ItemTabIndex::SOUL)))))
+    ASSERT_TRUE(tap(bag->gameObject()->findChild("left/tagscroll/tagcontent/tab" +
+                                                 std::to_string(static_cast<int32_t>(ItemDefine::ItemTabIndex::SOUL)))))
         << trace();
     frames(2);
     auto* cell = dynamic_cast<ItemCell*>(bag->m_grild->GetCellById(GridDataId(shade)));
@@ -235,6 +235,9 @@ TEST_F(KitLevelEndToEndTest, AFedSoulComesBackToTheTipWindowAndTheOpenBag) {
         return feed && feed->isSetUp();
     })) << trace();
 
+    // The material list clips its own view, so its touch area lies over no control of the tip.
+    ASSERT_TRUE(feed->m_grid);
+    EXPECT_EQ(feed->m_grid->layoutViewFault(), "");
     // The food chosen and the level-up pressed: the dungeon's request goes, the peer levels the shade.
     ASSERT_TRUE(chooseFood(*feed, food)) << trace();
     ASSERT_EQ(feed->m_selectcostitemdatas.size(), 1u);

@@ -56,7 +56,7 @@ TEST_F(GemStoneStrengthTest, ABagStoneCountsTheOthersOfItsPrototypeAndAsksForThe
     ASSERT_TRUE(p);
     ASSERT_TRUE(p->gameObject()->activeSelf());
     EXPECT_EQ(places(*p), (std::vector<std::string>{"2", "3", "+"}));
-    EXPECT_EQ(p->m_costLb->text(), "COMMON_FENSHUWITHKUOHAO_STR(2,3)");
+    EXPECT_EQ(p->m_costLb->text(), "(2/3)");
     EXPECT_EQ(p->m_costLb->color(), ColorDefine::UnFinishConditionColor);
     EXPECT_EQ(p->m_levelLb->text(), "1");
     EXPECT_EQ(p->m_levelnextLb->text(), "2");
@@ -80,7 +80,7 @@ TEST_F(GemStoneStrengthTest, AStoneInAHoleCountsEveryHeldStoneAndComposesInTheEq
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->m_itemdata->getIsProtoData());
     EXPECT_EQ(places(*p), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(p->m_costLb->text(), "COMMON_FENSHUWITHKUOHAO_STR(3,3)");
+    EXPECT_EQ(p->m_costLb->text(), "(3/3)");
     EXPECT_EQ(p->m_costLb->color(), ColorDefine::FinishConditionColor);
     p->onClickLevelUp();
     EXPECT_EQ(seen, std::vector<std::string>{"compose in equip 22 2"});
@@ -92,7 +92,7 @@ TEST_F(GemStoneStrengthTest, TheTopLevelShowsOnlyItsNoteUntilALowerStoneIsShown)
     auto* p = levelUp(openTip({int32_t{4002}, top, false, EquipDefine::MYEQUIP_TIPS_TYPE_FROM_GEMSTONE_INBAG}));
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->m_maxform->activeSelf());
-    EXPECT_EQ(p->m_maxLb->text(), "GEMSTONE_ARRIVE_MAX_LEVEL_STR");
+    EXPECT_EQ(p->m_maxLb->text(), "Max level reached");
     EXPECT_FALSE(p->m_topform->activeSelf());
     EXPECT_FALSE(p->m_cosform->activeSelf());
     EXPECT_FALSE(p->m_levelupBtn->activeSelf());

@@ -26,10 +26,8 @@ protected:
 };
 
 TEST_F(NewItemTipsWndTest, APrototypeAloneShowsTheInformationSideUnderTheTitleOfItsType) {
-    for (const auto& [proto, title] :
-         {std::pair{1234, "ITEM_LANGUAGE_EQUIP_INFO_STR"}, std::pair{8001, "TREASURE_INFO_TITLE_STR"},
-          std::pair{12001, "SOUL_INFO_TITLE_STR"}, std::pair{4001, "EQUIP_GEMSTONE_INFO_TITLE_STR"},
-          std::pair{777, "ITEM_LANGUAGE_EQUIP_INFO_STR"}}) {
+    for (const auto& [proto, title] : {std::pair{1234, "Gear"}, std::pair{8001, "Treasure"}, std::pair{12001, "Soul"},
+                                       std::pair{4001, "Gem"}, std::pair{777, "Gear"}}) {
         SCOPED_TRACE(proto);
         NewItemTipsWnd* w = openTip({int64_t{proto}});
         ASSERT_TRUE(w && w->m_infopanel);

@@ -153,7 +153,7 @@ TEST_F(RoleEquipCellTest, AnEmptySlotWithNothingToOfferShowsItsPlacesDefaultPict
     frames(2);
     EXPECT_TRUE(selects.empty());
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(tips(), (std::vector<std::string>{"ROLE_LANGUAGE_UNFIELD_CANNOT_EQUIP"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Put this hero in the formation first."}));
 }
 
 TEST_F(RoleEquipCellTest, TheLordsEmptySlotLooksForItemsOfHeroTypeTwo) {
@@ -184,7 +184,7 @@ TEST_F(RoleEquipCellTest, AFilledSlotDrawsItsItemOnceAndTipsABetterItemAndADueSt
     EXPECT_EQ(cl->m_bgSp->spriteName(), ItemUtil::getItemBgSpName(2001));
     EXPECT_EQ(normalSprite(cl->m_bgGo), ItemUtil::getItemBgSpName(2001));
     EXPECT_FALSE(buttonEnabled(cl->m_bgGo));
-    EXPECT_EQ(textAt(cl->gameObject(), "iconBgSp/levelLb"), "Common_LevelSymbol_Str(2)");
+    EXPECT_EQ(textAt(cl->gameObject(), "iconBgSp/levelLb"), " Lv.2");
     EXPECT_EQ(cl->m_lastEquipId, 1);
     // A better blade in the bag and a level below the strengthening mark: both tips at once.
     EXPECT_TRUE(on(cl->m_tipsp));

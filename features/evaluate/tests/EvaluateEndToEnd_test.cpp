@@ -169,8 +169,6 @@ TEST_F(EvaluateEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTip
         "1": {"rankarea": [1, 1], "rewards": [[4, 100]]},
         "2": {"rankarea": [2, 10], "rewards": [[3, 5000], [4, 30], [5, 200], [6, 100]]},
         "3": {"rankarea": [11, 100], "rewards": [[5, 20], [3, 1000], [4, 10]]}}})");
-    // The texts as they ship, which the layout must hold.
-    useLauncherTexts();
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ASSERT_TRUE(closeLoginNotice());
     EvaluateManager& mgr = Global::use<EvaluateManager>();

@@ -95,7 +95,7 @@ TEST_F(EvaluateManagerTest, AnEvaluationReceivedSetsItsCountAndOnlyALikeOrADisli
     be.new_be_times = 4;
     receive(be);
     EXPECT_EQ(mgr().data().p_be_like_times, 4);
-    EXPECT_TRUE(evaluateTipShown("EVALUATE_LANGUAGE_LIKE_TO_ME_TIP_STR(Ann,4)"));
+    EXPECT_TRUE(evaluateTipShown("Ann liked you! Likes: 4"));
     be.type = 3;
     be.new_be_times = 9;
     receive(be);

@@ -125,7 +125,7 @@ TEST_F(EvaluateWndsTest, TheExplanationShowsThePlaceTheLeftCountsAndTheOwnReward
     EXPECT_FALSE(shown(c, "myReward/reward3"));
     // One row per reward row; the fourth reward of a row is not shown.
     ASSERT_EQ(w->rows().size(), 3u);
-    EXPECT_EQ(text(w->rows()[0].get(), "rankLb"), "ARENA_LANGUAGE_EXPLAINT_RANK_STR(1)");
+    EXPECT_EQ(text(w->rows()[0].get(), "rankLb"), "Rank 1");
     EXPECT_EQ(text(w->rows()[1].get(), "rankLb"), "2-10\xEF\xBC\x9A");
     EXPECT_EQ(w->rows()[2]->transform()->localPosition().y, -84.0f);
     EXPECT_TRUE(shown(w->rows()[2].get(), "reward3"));
@@ -135,7 +135,7 @@ TEST_F(EvaluateWndsTest, TheExplanationShowsThePlaceTheLeftCountsAndTheOwnReward
     w = openExplain(0);
     ASSERT_TRUE(w);
     c = widget::childAt(w->gameObject(), "scroll/content");
-    EXPECT_EQ(text(c, "rankLb"), "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR");
+    EXPECT_EQ(text(c, "rankLb"), "Unranked");
     EXPECT_TRUE(shown(c, "noRewardLb"));
     EXPECT_FALSE(shown(c, "myReward"));
 }
@@ -143,7 +143,7 @@ TEST_F(EvaluateWndsTest, TheExplanationShowsThePlaceTheLeftCountsAndTheOwnReward
 TEST_F(EvaluateWndsTest, RangeTextsByLanguage) {
     EXPECT_EQ(evaluateRankRangeText(4, 10, false), "4-10\xEF\xBC\x9A");
     EXPECT_EQ(evaluateRankRangeText(4, 10, true), ": 10-4");
-    EXPECT_EQ(evaluateRankRangeText(3, 3, true), "ARENA_LANGUAGE_EXPLAINT_RANK_STR(3)");
+    EXPECT_EQ(evaluateRankRangeText(3, 3, true), "Rank 3");
 }
 
 TEST_F(EvaluateWndsTest, TheExplanationOpensWithTheLikeRankingsPlaceOnlyOnceItCame) {

@@ -107,7 +107,7 @@ TEST_F(FriendInviteTest, TheCheckNamesTheOwnerAndOkSubmitsTheCheckedCode) {
     ASSERT_TRUE(waitFor([] { return Global::use<DialogManager>().commonDialog() != nullptr; }));
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "FRIEND_LANGUAGE_INVENT_SURE_TIP_STR(s7," + PlayerText::literal(OWNER) + ")");
+    EXPECT_EQ(box->data()->info, "Were you invited by " + PlayerText::literal(OWNER) + " of server s7?");
     EXPECT_TRUE(testing::showsLiterally(box->m_desLb.get(), OWNER)) << "the owner's name is not markup";
     answers->with([](peer::PeerFriendWorld& w) { EXPECT_EQ(w.checkedCodes, std::vector<std::string>{"K 9&x"}); });
     // The input changes before the confirmation: the checked code is the one submitted.
@@ -147,7 +147,7 @@ TEST_F(FriendInviteTest, EmptyUnknownAndMalformedAnswersShowNothingOrTheNotFound
             return n == asked && WWWLoader::Instance()->inFlight() == 0;
         }));
         frame();
-        EXPECT_EQ(tipShown("FRIEND_LANGUAGE_INVENT_NOFFIND_TIP_STR"), c.notFoundTip) << c.code;
+        EXPECT_EQ(tipShown("No player has that invite code."), c.notFoundTip) << c.code;
         EXPECT_EQ(Global::use<DialogManager>().commonDialog(), nullptr) << c.code;
     }
     answers->with([](peer::PeerFriendWorld& w) { EXPECT_TRUE(w.submitted.empty()); });
@@ -158,7 +158,7 @@ TEST_F(FriendInviteTest, AnEmptyCodeIsNotChecked) {
     ASSERT_TRUE(p);
     p->setData();
     confirm(p, "[b][/b]");
-    EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_PLEASE_INPUT_STR"));
+    EXPECT_TRUE(tipShown("Enter an invite code first."));
 }
 
 TEST_F(FriendInviteTest, TheSubmitRewardShowsItsResourceIconWithItsPressTip) {
@@ -202,7 +202,7 @@ TEST_F(FriendInviteTest, TiersAreTakenCanBeTakenOrBelowTheCount) {
     EXPECT_TRUE(p->gameObject()->findChild("rewards/tier1/takenSp")->activeSelf());
     EXPECT_FALSE(p->gameObject()->findChild("rewards/tier1/getBtn")->activeSelf());
     p->onTake(10);
-    EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_INVENT_NOT_ARRIVE_COUNT_STR"));
+    EXPECT_TRUE(tipShown("You have not invited enough friends yet."));
     p->onInviteRewardChange(99); // no such tier: nothing happens
 }
 

@@ -92,13 +92,12 @@ TEST_F(FriendManagerTest, ReplyTipsFollowTheirFields) {
         std::string tip;
     };
     const std::vector<Case> cases{
-        {[this] { receive(qz_net::friend_send_all_and_rec_phy_success_s2c(0)); }, "FRIEND_LANGUAGE_ONLY_SEND_ALL_STR"},
-        {[this] { receive(qz_net::friend_send_all_and_rec_phy_success_s2c(12)); }, "FRIEND_LANGUAGE_SEND_ALL_STR(12)"},
-        {[this] { receive(qz_net::friend_receive_phy_success_s2c(5)); }, "FRIEND_LANGUAGE_GET_PHY_STR(5)"},
-        {[this] { receive(qz_net::friend_delete_success_s2c(1, 1)); }, "FRIEND_DELETE_FRIEND_SUCCESS"},
-        {[this] { receive(qz_net::friend_delete_success_s2c(1, 3)); },
-         "FRIEND_LANGUAGE_REMOVEFROM_BLACK_SUCCESS_TIP_STR"},
-        {[this] { receive(qz_net::friend_delete_success_s2c(1, 4)); }, "FRIEND_DELETE_ENEMY_SUCCESS"},
+        {[this] { receive(qz_net::friend_send_all_and_rec_phy_success_s2c(0)); }, "Gifts sent to all friends."},
+        {[this] { receive(qz_net::friend_send_all_and_rec_phy_success_s2c(12)); }, "Gifts sent. You got 12 stamina."},
+        {[this] { receive(qz_net::friend_receive_phy_success_s2c(5)); }, "You got 5 stamina."},
+        {[this] { receive(qz_net::friend_delete_success_s2c(1, 1)); }, "Friend removed."},
+        {[this] { receive(qz_net::friend_delete_success_s2c(1, 3)); }, "Player unblocked."},
+        {[this] { receive(qz_net::friend_delete_success_s2c(1, 4)); }, "Enemy removed."},
     };
     for (const auto& c : cases) {
         Global::use<FlyWordManager>().m_tipsList.clear();
@@ -143,7 +142,7 @@ TEST_F(FriendManagerTest, InvitationGiftsNeedTheirIdInInvitationsAndTheCodeTipJo
     receive(qz_net::friend_invite_submit_success_s2c(1, "Inviter"));
     EXPECT_TRUE(friends().getIsSubmit());
     EXPECT_EQ(friends().getInventRoleName(), "Inviter");
-    EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_INVENT_SUCCESS_STR(<4>Gold100)"));
+    EXPECT_TRUE(tipShown("Invite code accepted. You got <4>Gold100."));
 }
 
 TEST_F(FriendManagerTest, FriendOrderPutsUnreadChatThenOnlineThenLevelThenIdAndEnemiesByTime) {

@@ -102,7 +102,7 @@ TEST_F(FriendWindowsTest, TheTitleBarCountsMoneyAndGoldAndEveryWindowClosesWithT
     ASSERT_TRUE(res->cellIn("creditnode") && res->cellIn("glodnode"));
     EXPECT_EQ(res->cellIn("creditnode")->resType(), ResourceTypeDefine::MONEY);
     EXPECT_EQ(res->cellIn("glodnode")->resType(), ResourceTypeDefine::GOLD);
-    EXPECT_EQ(bar->p_titleLb->text(), "FRIEND_LANGUAGE_TITLE_STR");
+    EXPECT_EQ(bar->p_titleLb->text(), "Friends");
     expectClosesOnReleaseWithBackSound(FriendManager::WND, bar->p_closeBtn ? bar->p_closeBtn->gameObject() : nullptr);
 
     add(relation(71, 1));
@@ -136,13 +136,13 @@ TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     EXPECT_TRUE(adding->rows()[1]->p_hadapply);
     EXPECT_TRUE(shown(adding->rowObject(0), "apply/applyBtn"));
     EXPECT_FALSE(shown(adding->rowObject(1), "apply/applyBtn"));
-    EXPECT_EQ(text(adding->rowObject(1), "apply/doneLb"), "FRIEND_LANGUAGE_ENEMY_HADADD_STR");
+    EXPECT_EQ(text(adding->rowObject(1), "apply/doneLb"), "Marked");
     // An empty list of the other kind shows its own empty text.
     rec.type = 1;
     rec.recommend_list.clear();
     receive(rec);
     EXPECT_EQ(adding->getFriendType(), 1);
-    EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "FRIEND_LANGUAGE_ONFRIEND_STR");
+    EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "No players found.");
 }
 
 TEST_F(FriendWindowsTest, ClosingTheWindowDropsTheRecommendationsSoTheNextOneAsksAgain) {
@@ -298,7 +298,6 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
     };
     // What the rows read is the package's own text: an enemy's row says what made it one, online or
     // not, in place of its online state.
-    std::optional<testing::ShippedTexts> texts(std::in_place);
     const std::vector<Case> cases{
         {vo(1, 1, 1, 1), 1, true, true, false, false, -72, -136, "Online"},
         {vo(1, 2, 1, 1), 1, true, false, true, false, -72, -136, "Online"},
@@ -320,14 +319,13 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
     }
     EXPECT_TRUE(FriendListPanel::rowLook(vo(4, 0, 0, 1), 4, 0).onlineColor == ColorDefine::RED);
     EXPECT_TRUE(FriendListPanel::rowLook(vo(1, 0, 0, 0), 1, 0).grey);
-    texts.reset();
     // The gift button of a friend whose gift was taken and to whom stamina went says so.
     FriendWnd* w = friendWnd(Args{0, 0});
     ASSERT_TRUE(w);
     FriendListPanel* list = w->listPanel();
     ASSERT_TRUE(list);
     list->onRowGift(std::make_shared<FriendVo>(vo(1, 2, 1, 1)));
-    EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_GIFT_HAD_SEND_STR"));
+    EXPECT_TRUE(tipShown("You have already sent a gift today."));
 }
 
 TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensTheConversation) {
@@ -505,7 +503,7 @@ TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
     chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 72), false);
     EXPECT_EQ(w->shown().back()->content, "m20");
     w->onSend();
-    EXPECT_TRUE(tipShown("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
+    EXPECT_TRUE(tipShown("Type a message first."));
 }
 
 TEST_F(FriendWindowsTest, AStrangerChatShowsTheAddHeader) {
@@ -526,7 +524,7 @@ TEST_F(FriendWindowsTest, TheGiftWindowShowsItsStateAndLaysOutItsRewards) {
     receive(init);
     auto* w = dynamic_cast<FriendGiftWnd*>(openWnd(FriendManager::GIFT_WND, Args{5}));
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->gameObject(), "tipLb"), "FRIEND_LANGUAGE_GET_CONDITION_STR(5)");
+    EXPECT_EQ(text(w->gameObject(), "tipLb"), "Invite 5 friends to claim");
     EXPECT_FALSE(shown(w->gameObject(), "getBtn"));
     engine::GameObject* pos = w->gameObject()->findChild("itemPos");
     ASSERT_EQ(pos->childCount(), 2u);

@@ -165,8 +165,6 @@ TEST_F(GoldEggEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTipW
         "1": {"rankarea": [1, 1], "rewards": [[4, 1000]]},
         "2": {"rankarea": [2, 10], "rewards": [[3, 5000], [4, 300], [5, 200], [6, 100]]},
         "3": {"rankarea": [11, 100], "rewards": [[5, 20], [3, 1000], [4, 50]]}}})");
-    // The texts as they ship, which the layout must hold.
-    useLauncherTexts();
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     GoldEggManager& mgr = Global::use<GoldEggManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.getIsInActivity(); })) << trace();

@@ -531,7 +531,6 @@ TEST_F(GoldEggWndTest, ATakenGiftsRewardsRevealOneByOneAndItsClosingAnnouncesThe
 // the view; under Arabic the captions end as far in from the view's right edge as they start from
 // its left one in the other languages, and the slots stand left of their captions and ranks.
 TEST_F(GoldEggWndTest, TheRulesLieInsideTheirViewAndAreMirroredUnderArabic) {
-    testing::ShippedTexts texts;
     const ELanguage before = GameLanguageManager::Instance().Lan();
     // The language goes back whatever the checks find.
     struct LanguageBack {

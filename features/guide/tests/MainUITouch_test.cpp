@@ -126,7 +126,7 @@ TEST_F(MainUITouchTest, TheAlchemyRoomShowsItsTipWithoutTheGateOrStoppingTheGuid
     ASSERT_TRUE(guide().getIsGuiding());
     touch->openWnd("lianjinshi", false, {});
     EXPECT_TRUE(guide().getIsGuiding());
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "FIELD_SWAPTEN_IS_NOT_OPEN");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "This feature is not open yet.");
     touch->openWnd("nosuchbuilding", false, {});
     EXPECT_FALSE(guide().getIsGuiding());
 }

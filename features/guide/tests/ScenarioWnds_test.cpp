@@ -48,7 +48,7 @@ TEST_F(ScenarioWndsTest, TheClosingCardLeavesTheBattleOnceAfterItsTextShows) {
         leaves = 0;
         auto* w = dynamic_cast<FirstScenarioWnd*>(openWnd(WndNameDefine::FIRSTSCENARIO_WND_NAME));
         ASSERT_TRUE(w) << c.what;
-        EXPECT_EQ(w->content()->text(), "WND_FIRSTSCENARIO_CONTENT");
+        EXPECT_EQ(w->content()->text(), "Darkness falls on the mainland. Only you can lead its heroes to victory.");
         EXPECT_FALSE(w->content()->gameObject()->activeSelf());
         float t = 0;
         if (c.tapAt >= 0) {
@@ -109,8 +109,8 @@ TEST_F(ScenarioWndsTest, TheBossCardShowsTheGreySceneItOwns) {
     GuideHooks::get().captureGrayScene = [&] { return grey; };
     auto* w = dynamic_cast<ScenarioBossWnd*>(openWnd(WndNameDefine::SCENARIOBOSS_WND_NAME));
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->nameLabel()->text(), "WND_SCENARIO_BOSSNEME_STR");
-    EXPECT_EQ(w->comeLabel()->text(), "WND_SCENARIO_BOSSCOME_STR");
+    EXPECT_EQ(w->nameLabel()->text(), "Demon Lord");
+    EXPECT_EQ(w->comeLabel()->text(), "A powerful enemy approaches!");
     EXPECT_EQ(w->grayTexture(), grey);
     EXPECT_EQ(grey.use_count(), 3); // the test, the window and its texture widget
     pw->hide(WndNameDefine::SCENARIOBOSS_WND_NAME, {});

@@ -85,10 +85,14 @@ def guild_row(name, extra, rank=True):
 
 
 def join_cell():
-    return guild_row("JoinCell", [
+    # The list stands each row 88 below its place's top, its places 136 high: the row's parts sit
+    # 20 higher than a row centred in its place, so the notice strip stays inside the row's place.
+    row = guild_row("JoinCell", [
         sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)]),
         button("applybtn", "btn_apply", 90, 50, (165, -20), [lb("btnLb")]),
     ])
+    shifted((0, 88 - 136 // 2), row["children"])
+    return row
 
 
 def invite_cell():

@@ -86,9 +86,9 @@ TEST_F(GuildActivityWndTest, TheBossEntryFollowsItsOpeningLevelAndTheDotsTheirKi
     GuildActivityWnd* w = openShownWnd(WndNameDefine::GUILD_ACTIVITY_WND_NAME, &GuildManager::m_activitywnd);
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject();
-    EXPECT_EQ(text(go, "boss/desLb"), "GUILD_LANGUAGE_ACTIVITY_BOSS_DES_STR");
+    EXPECT_EQ(text(go, "boss/desLb"), "Fight the guild bosses together with your guild.");
     EXPECT_TRUE(shown(go, "boss/levelLb"));
-    EXPECT_EQ(text(go, "boss/levelLb"), "GUILD_LANGUAGE_ACTIVITY_BOSS_OPEN_LEVEL_STR(5)");
+    EXPECT_EQ(text(go, "boss/levelLb"), "Opens at guild level 5");
     EXPECT_FALSE(shown(go, "boss/gobtn"));
     w->onClickBoss();
     EXPECT_EQ(bossEntries, 0) << "the boss is not open below its level";
@@ -115,7 +115,7 @@ TEST_F(GuildActivityWndTest, AnOpenBossShowsTheChallengesLeftAndEnters) {
     GuildActivityWnd* w = openShownWnd(WndNameDefine::GUILD_ACTIVITY_WND_NAME, &GuildManager::m_activitywnd);
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject();
-    EXPECT_EQ(text(go, "boss/desLb"), "GUILD_LANGUAGE_ACTIVITY_BOSS_LEFT_STR(4)");
+    EXPECT_EQ(text(go, "boss/desLb"), "Challenges left: 4");
     EXPECT_FALSE(shown(go, "boss/levelLb"));
     click(go->findChild("boss/gobtn"));
     EXPECT_EQ(bossEntries, 1);
@@ -170,7 +170,7 @@ TEST_F(GuildActivityWndTest, AFriendOnlyTipsAndAChatIsOpenedWithTheMember) {
     click(w->gameObject()->findChild("friendbtn"));
     EXPECT_TRUE(requests.empty());
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "GUILD_LANGUAGE_ACTION_BTN_ADDFRIEND_TIP_STR"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "You are already friends."), tips.end());
 
     auto stranger = testing::guildMember(43, 6);
     stranger.role.rolename = "Cy";
@@ -193,7 +193,7 @@ TEST_F(GuildActivityWndTest, TheFunctionWindowsQuestEntryOpensTheQuestsWithTheir
     GuildFuncWnd* w = openShownWnd(WndNameDefine::GUILD_FUNC_NAME, &GuildManager::m_funcwnd);
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject();
-    EXPECT_EQ(text(go, "quest/nameLb"), "GUILD_LANGUAGE_FUNC_QUEST_TITLE_STR");
+    EXPECT_EQ(text(go, "quest/nameLb"), "Bounties");
     EXPECT_TRUE(shown(go, "quest/gobtn/tipsp")) << "an accepted quest waits to be delivered";
     finished = false;
     guild().updateTipVisible(GuildDefine::GuildTipUpdateType::MYACCEPTFIN);

@@ -73,10 +73,10 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().commonDialog() != nullptr; })) << trace();
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_NE(box->data()->info.find("GUILD_LANGUAGE_CHANGE_FLAG_HIGH_AND_NAME_TIP_STR"), std::string::npos);
-    EXPECT_NE(box->data()->info.find("200"), std::string::npos) << "the badge and the name in one amount";
+    // The badge and the name in one amount, named after gold.
+    EXPECT_EQ(box->data()->info, "The new name and badge cost Gold200. Change them?");
     box->onLeft();
-    ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Badge changed."); })) << trace();
     EXPECT_TRUE(runUntil([&] { return mgr.GetMyGuildName() == LANTERNS && mgr.GetGuildBagge() == PAID_BADGE; }))
         << trace();
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);
@@ -101,8 +101,7 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     guilds->with([](peer::PeerGuildWorld& w) { w.position = peer::GuildAnswers::MEMBER; });
     mgr.send_guild_change_badge_c2s(1, "Other");
     ASSERT_TRUE(runUntil([&] {
-        return tipSeen("Error_" + std::to_string(peer::GuildAnswers::NO_RIGHT)) &&
-               !Global::get<HttpClientManager>()->inFlight();
+        return tipSeen("You have no right to do that in the guild.") && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_EQ(mgr.GetMyGuildName(), LANTERNS);
 }

@@ -136,7 +136,7 @@ TEST_F(GuildDonationEndToEndTest, EveryTierShowsAPackagedTierAndItsButtonDonates
         EXPECT_EQ(text(cell, "expLb"), "+" + std::to_string(row->addexp));
         EXPECT_EQ(sprite(cell, "costnode/costSp"), ResourceTypeDefine::getRespath(row->cost_type));
         EXPECT_EQ(text(cell, "costnode/costLb"), std::to_string(row->cost_num));
-        EXPECT_EQ(text(cell, "constructionbtn/btnLb"), "GUILD_LANGUAGE_CONSTRUCTION_BTN_CONSTRUCTION_STR");
+        EXPECT_EQ(text(cell, "constructionbtn/btnLb"), "Donate");
         EXPECT_TRUE(shown(cell, "constructionbtn"));
         EXPECT_TRUE(enabled(cell));
         EXPECT_FALSE(shown(cell, "hadSp"));
@@ -158,8 +158,8 @@ TEST_F(GuildDonationEndToEndTest, EveryTierShowsAPackagedTierAndItsButtonDonates
     }
     EXPECT_TRUE(runUntil([&] { return contribution() == 5 + high->contribution; })) << trace();
     EXPECT_TRUE(runUntil([&] {
-        return tipSeen("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR(" + std::to_string(high->contribution) + "," +
-                       std::to_string(high->addexp) + ")");
+        return tipSeen("Donated! Contribution +" + std::to_string(high->contribution) + ", guild experience +" +
+                       std::to_string(high->addexp) + ".");
     })) << trace();
 }
 

@@ -149,8 +149,10 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
     // Level 1 is at the dissolution level: the warning counts down from the two days the rules give.
     EXPECT_TRUE(wnd.isCounting());
     EXPECT_TRUE(wnd.node("top/distip")->activeSelf());
-    EXPECT_EQ(text(wnd.gameObject(), "top/distip/tipLb").find("GUILD_LANGUAGE_WND_AUTODIS_TIP_STR(2,2,"), 0u);
-    EXPECT_EQ(text(wnd.gameObject(), "memberbtn/btnLb"), "GUILD_LANGUAGE_WND_MEMBER_BTN_STR");
+    EXPECT_EQ(text(wnd.gameObject(), "top/distip/tipLb")
+                  .find("A guild that stays below level 2 is disbanded after 2 days. Disbands in "),
+              0u);
+    EXPECT_EQ(text(wnd.gameObject(), "memberbtn/btnLb"), "Members");
     int entries = 0;
     guilds->with([&](peer::PeerGuildWorld& w) { entries = w.entries; });
     EXPECT_EQ(entries, 2);
@@ -226,7 +228,7 @@ TEST_F(GuildEndToEndTest, ASecondPlayerAcceptsAnInvitationAndSeesTheGuildWindow)
     EXPECT_EQ(mgr.GetMyGuildId(), HARBOR);
     EXPECT_EQ(mgr.GetMySelfPosition(), peer::GuildAnswers::MEMBER);
     EXPECT_FALSE(mgr.getIshaveInvite());
-    EXPECT_TRUE(tipSeen("GUILD_ACCEPT_JOIN_SUCCESS_STR"));
+    EXPECT_TRUE(tipSeen("You joined the guild."));
     EXPECT_EQ(text(mgr.m_wnd->gameObject(), "top/nameLb"), "Harbor Lv.1");
     EXPECT_EQ(text(mgr.m_wnd->gameObject(), "top/numLb"), "2/20");
     expectHallShown();
@@ -295,7 +297,7 @@ TEST_F(GuildEndToEndTest, ALeaderDisbandsTheGuildAndTheHallOffersGuildsAgain) {
 
     // The guild is gone: the peer forgets it, the client is without a guild and its windows close.
     ASSERT_TRUE(runUntil([&] { return !mgr.GetIsHaveGuild() && !mgr.m_mamgerwnd; })) << trace();
-    EXPECT_TRUE(tipSeen("GUILD_LANGUAGE_DISBAND_SUCCESS_TIP_STR"));
+    EXPECT_TRUE(tipSeen("The guild was disbanded."));
     guilds->with([](peer::PeerGuildWorld& w) {
         EXPECT_EQ(w.guildId, 0);
         EXPECT_TRUE(w.guilds.empty());

@@ -70,10 +70,10 @@ TEST_F(GuildLogTest, LinesByType) {
         return text;
     };
     const std::vector<std::string> two = {"11", "Al", "0", "22", "Bo", "0", "1", "2"};
-    EXPECT_EQ(joined(line(entry(2, MAY2, two))).find("GUILD_LOG_CHANGE_POS_UP_STR"), 0u);
+    EXPECT_EQ(joined(line(entry(2, MAY2, two))), "[FFF1DA][u]Al[/u][-] promoted [FFF1DA][u]Bo[/u][-] to Second.");
     auto down = two;
     down[6] = "0";
-    EXPECT_EQ(joined(line(entry(2, MAY2, down))).find("GUILD_LOG_CHANGE_POS_DOWN_STR"), 0u);
+    EXPECT_EQ(joined(line(entry(2, MAY2, down))), "[FFF1DA][u]Al[/u][-] demoted [FFF1DA][u]Bo[/u][-] to Second.");
     EXPECT_NE(joined(line(entry(2, MAY2, down))).find("Second"), std::string::npos) << "the position's name";
 
     // A removal names the remover (role B) first; each name opens its own player.
@@ -87,7 +87,7 @@ TEST_F(GuildLogTest, LinesByType) {
 
     const auto level = line(entry(5, MAY2, {"4"}));
     ASSERT_EQ(level.size(), 1u);
-    EXPECT_EQ(level[0].text, "GUILD_LANGUAGE_LOG_TYPE_5(4)");
+    EXPECT_EQ(level[0].text, "The guild reached level 4.");
     EXPECT_EQ(level[0].color, "f7b528");
     // Too few arguments for the type, or a type outside the list: an empty line.
     EXPECT_TRUE(line(entry(2, MAY2, {"11", "Al"})).empty());
@@ -113,7 +113,7 @@ TEST_F(GuildLogTest, WindowShowsADayCellForEachRun) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->lines().size(), 2u);
     auto* heading = first->gameObject()->findChild("titleLb")->GetComponent<engine::ui::UILabel>();
-    EXPECT_EQ(heading->text().find("GUILD_LANGUAGE_LOG_BIGCELL_TITLE_STR("), 0u);
+    EXPECT_EQ(heading->text(), "May 3rd");
     EXPECT_GE(first->GetContentHeight(), GuildLogBigCell::p_interval + 2 * 5);
     for (const auto& e : engine::Console::captured()) {
         EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
@@ -123,7 +123,6 @@ TEST_F(GuildLogTest, WindowShowsADayCellForEachRun) {
 // A day's heading and its lines lie inside the view, as the list places the days, long lines
 // wrapping within its width, down to the last day the drag brings in.
 TEST_F(GuildLogTest, DaysAndTheirLinesLieInsideTheView) {
-    testing::ShippedTexts texts;
     engine::Console::setCapture(true);
     assets->fixtures["Prefabs/UI/Guild/GuildLogWnd.prefab"] =
         kt::testing::contentPath("Prefabs/UI/Guild/GuildLogWnd.prefab");

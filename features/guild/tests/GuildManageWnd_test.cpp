@@ -69,8 +69,7 @@ TEST_F(GuildManageWndTest, TheLeaderCaptionByLanguage) {
         GuildMangerWnd* w = open(1, {testing::guildMember(ME, 1)});
         ASSERT_TRUE(w);
         auto* caption = w->gameObject()->findChild("left/leaderstrLb")->GetComponent<engine::ui::UILabel>();
-        EXPECT_EQ(caption->text(), lan == ELanguage::AR ? "Common_ChineseMaohao_STRGUILD_LANGUAGE_GUILD_LEADER_STR"
-                                                        : "GUILD_LANGUAGE_GUILD_LEADER_STRCommon_ChineseMaohao_STR");
+        EXPECT_EQ(caption->text(), lan == ELanguage::AR ? ":Leader" : "Leader:");
         Global::use<PopWindowManager>().hide("GuildManageWnd", {});
         frame();
     }
@@ -83,9 +82,8 @@ TEST_F(GuildManageWndTest, OfflineTimesAtTheirBoundaries) {
         const char* text;
     };
     const Case cases[] = {
-        {59, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(0)"},    {60, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(1)"},
-        {3599, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(59)"}, {3600, "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(1)"},
-        {86399, "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(23)"}, {86400, "ARENA_LANGUAGE_CHALLENGE_TIME_DAY_STR(1)"},
+        {59, "0 min ago"}, {60, "1 min ago"},   {3599, "59 min ago"},
+        {3600, "1 h ago"}, {86399, "23 h ago"}, {86400, "1 d ago"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(guildOfflineText(c.seconds), c.text) << c.seconds;
@@ -106,10 +104,10 @@ TEST_F(GuildManageWndTest, RosterRowsAndTheBottomRowByPosition) {
     EXPECT_TRUE(shown(theirs, "actionbtn"));
     EXPECT_TRUE(shown(mine, "online"));
     EXPECT_TRUE(shown(theirs, "offline"));
-    EXPECT_EQ(text(theirs, "offline/timeLb"), "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(1)");
+    EXPECT_EQ(text(theirs, "offline/timeLb"), "1 h ago");
     EXPECT_EQ(text(theirs, "positionLb"), "Member");
     EXPECT_TRUE(shown(w->gameObject(), "bottom/passwordbtn"));
-    EXPECT_EQ(text(w->gameObject(), "bottom/quitbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_DISBAND_STR");
+    EXPECT_EQ(text(w->gameObject(), "bottom/quitbtn/btnLb"), "Disband");
 
     // A promotion keeps the row's place; a newcomer redraws the roster in order; a leaver's row goes.
     qz_net::guild_update_member_position_s2c up;
@@ -134,9 +132,9 @@ TEST_F(GuildManageWndTest, TheApplicationsTabNeedsTheRight) {
     // A member without the right asked for the applications: the tip, and the roster stays.
     GuildMangerWnd* w = open(6, {testing::guildMember(ME, 6)}, Args{int32_t{1}});
     ASSERT_TRUE(w);
-    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_GUILDMANAGER_CANNOTAPPIONT_STR"));
+    EXPECT_TRUE(tipQueued("Your position cannot handle join requests."));
     EXPECT_FALSE(shown(w->gameObject(), "bottom/passwordbtn"));
-    EXPECT_EQ(text(w->gameObject(), "bottom/quitbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_QUIT_STR");
+    EXPECT_EQ(text(w->gameObject(), "bottom/quitbtn/btnLb"), "Leave");
     EXPECT_FALSE(shown(w->gameObject(), "right/apply"));
 }
 
@@ -168,7 +166,6 @@ TEST_F(GuildManageWndTest, ApplicationsByTimeThenRoleAndTheirRemoval) {
 // down to the last row the drag brings in; an application's approve and decline each take the
 // taps over their whole button, so a tap beside the middle of one never answers with the other.
 TEST_F(GuildManageWndTest, RosterAndApplicationRowsLieInsideTheirViewsAndTheirButtonsApart) {
-    testing::ShippedTexts texts;
     std::vector<qz_net::guild_member_info> members = {testing::guildMember(ME, 1)};
     qz_net::guild_apply_list_s2c list;
     for (int64_t id = 1; id <= 5; ++id) {

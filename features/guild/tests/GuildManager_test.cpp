@@ -174,29 +174,29 @@ TEST_F(GuildManagerTest, APromotionReceivedDuringABattleWaitsAndOutsideOneShowsA
     }
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().topDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CHANGE_CHANGE_POS_SUCCESS_STR(Second)");
+    EXPECT_EQ(box->data()->info, "You are now Second.");
 }
 
 TEST_F(GuildManagerTest, TipsNameWhatTheServerAndTheTablesSay) {
     qz_net::guild_store_buy_success_s2c bought;
     bought.rewards = {qz_net::rw(3, 5), qz_net::rw(4, 2)};
     receive(bought);
-    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_BUY_SUCCESS(Money<3>5\xEF\xBC\x8CGold<4>2)"));
+    EXPECT_TRUE(tipQueued("Bought: Money<3>5，Gold<4>2"));
     receive(qz_net::guild_store_buy_success_s2c{});
-    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_BUY_SUCCESS()")) << "no rewards, an empty reward text";
+    EXPECT_TRUE(tipQueued("Bought: ")) << "no rewards, an empty reward text";
     EXPECT_EQ(guildRewardText({qz_net::rw(77, 1)}), "<77>1") << "a reward without a type row keeps its number";
 
     qz_net::guild_donate_success_s2c donated;
     donated.donate_tag = 2;
     receive(donated);
-    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR(30,40)"));
+    EXPECT_TRUE(tipQueued("Donated! Contribution +30, guild experience +40."));
     donated.donate_tag = 9;
     receive(donated); // no row: logged, no tip
 
     qz_net::guild_error_s2c refused;
     refused.err_no = 14003;
     receive(refused);
-    EXPECT_TRUE(tipQueued("Error_14003"));
+    EXPECT_TRUE(tipQueued("That name cannot be used."));
 }
 
 TEST_F(GuildManagerTest, MemberPushesChangeTheListAndUnknownRolesChangeNothing) {

@@ -59,10 +59,10 @@ TEST_F(GuildPasswordNoticeTest, APasswordChangeNeedsBothPasswordsAfterTheMarkupG
         const char* tip; // none: sent
     };
     const Case cases[] = {
-        {"", "fresh", "GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR"},
-        {"[b][/b]", "fresh", "GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR"},
-        {"old", "", "GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR"},
-        {"old", "[ff0000][-]", "GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR"},
+        {"", "fresh", "Enter the current password."},
+        {"[b][/b]", "fresh", "Enter the current password."},
+        {"old", "", "Enter a new password."},
+        {"old", "[ff0000][-]", "Enter a new password."},
         {"old", "[b]fresh[/b]", nullptr},
     };
     size_t expected = 0;
@@ -101,12 +101,8 @@ TEST_F(GuildPasswordNoticeTest, NoticeModesByKindAndRight) {
         EXPECT_EQ(w->readOnly(), c.readOnly) << what;
         EXPECT_EQ(w->input()->value(), "Hello");
         EXPECT_EQ(w->input()->gameObject()->GetComponent<engine::ui::BoxCollider>()->enabled(), !c.readOnly) << what;
-        EXPECT_EQ(text(w->gameObject(), "surebtn/btnLb"), c.readOnly ? "GUILD_LANGUAGE_CHANGE_NOTICE_SURE_BTN_STR"
-                                                                     : "GUILD_LANGUAGE_CHANGE_NOTICE_CHANGE_BTN_STR")
-            << what;
-        EXPECT_EQ(text(w->gameObject(), "titleLb"), c.kind == Kind::CHECKOTHER
-                                                        ? "GUILD_LANGUAGE_CHANGE_OTHER_NOTICE_TITLE_STR"
-                                                        : "GUILD_LANGUAGE_CHANGE_NOTICE_TITLE_STR")
+        EXPECT_EQ(text(w->gameObject(), "surebtn/btnLb"), c.readOnly ? "OK" : "Save") << what;
+        EXPECT_EQ(text(w->gameObject(), "titleLb"), c.kind == Kind::CHECKOTHER ? "Guild Notice" : "Guild Notice")
             << what;
         if (c.readOnly) {
             // The button only closes a notice that may not be changed.
@@ -118,7 +114,7 @@ TEST_F(GuildPasswordNoticeTest, NoticeModesByKindAndRight) {
         } else {
             w->input()->setValue("[b][/b]");
             w->onClickSure();
-            EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_CHANGE_NOTICE_EMPTY_TIP_STR"));
+            EXPECT_TRUE(tipQueued("The notice cannot be empty."));
             EXPECT_EQ(sent("guild_modify_notice_c2s"), 0u);
             w->input()->setValue("New notice");
             w->onClickSure();
@@ -138,7 +134,7 @@ TEST_F(GuildPasswordNoticeTest, DisbandAndTransferAskForThePasswordEachTime) {
     auto* disband = dynamic_cast<GuildDisbandTipWnd*>(openWnd("GuildDisbandTipWnd"));
     auto* trans = dynamic_cast<GuildTransWnd*>(openWnd("GuildTransTipWnd", Args{GuildMemberInfoVoPtr(member)}));
     ASSERT_TRUE(disband && trans);
-    EXPECT_EQ(text(trans->gameObject(), "tipLb"), "GUILD_LANGUAGE_TRANSFORM_TIP_STR(Bo)");
+    EXPECT_EQ(text(trans->gameObject(), "tipLb"), "Make Bo the new guild leader?");
     struct Pair {
         GuildPasswordTipWnd* wnd;
         const char* request;
@@ -150,7 +146,7 @@ TEST_F(GuildPasswordNoticeTest, DisbandAndTransferAskForThePasswordEachTime) {
             Global::use<FlyWordManager>().m_tipsList.clear();
             p.wnd->input()->setValue(empty);
             p.wnd->onClickSure();
-            EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_DISBAND_INPUT_PASSWORD_STR")) << p.request << " '" << empty << "'";
+            EXPECT_TRUE(tipQueued("Enter the password first.")) << p.request << " '" << empty << "'";
         }
         EXPECT_EQ(sent(p.request), 0u);
         // Each OK is a new try: a refused password can be typed again in the open window.

@@ -84,7 +84,7 @@ TEST_F(GuildPromotionEndToEndTest, AMemberTakesAFreePlaceAndALeaderHandsOver) {
     ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().topDialog() != nullptr; })) << trace();
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().topDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_NE(box->data()->info.find("GUILD_LANGUAGE_CHANGE_CHANGE_POS_SUCCESS_STR"), std::string::npos);
+    EXPECT_EQ(box->data()->info, "You are now Elite.");
     box->onLeft();
 
     // The leader's query answers with the abdication; the hand-over makes the heir the leader.

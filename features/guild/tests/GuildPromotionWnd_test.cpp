@@ -110,7 +110,7 @@ TEST_F(GuildPromotionWndTest, HoldersWithLessContributionCanBeChallengedAndFreeP
     EXPECT_FALSE(equalBtn->isEnabled()) << "as much contribution as the player's cannot be challenged";
     EXPECT_TRUE(lessBtn->isEnabled());
     EXPECT_EQ(equal->gameObject()->findChild("conLb")->GetComponent<engine::ui::UILabel>()->color().r, 239 / 255.0f);
-    EXPECT_EQ(text(less->gameObject(), "actionbtn/btnLb"), "GUILD_LANGUAGE_CHANGE_CHALLENGE_BTN_STR");
+    EXPECT_EQ(text(less->gameObject(), "actionbtn/btnLb"), "Challenge");
     click(less->gameObject()->findChild("actionbtn"));
     EXPECT_EQ(sendsOf("guild_promote_challenge_c2s"), 1u);
 
@@ -118,7 +118,7 @@ TEST_F(GuildPromotionWndTest, HoldersWithLessContributionCanBeChallengedAndFreeP
     ASSERT_TRUE(free);
     EXPECT_TRUE(shown(free->gameObject(), "emptyLb"));
     EXPECT_FALSE(shown(free->gameObject(), "conLb"));
-    EXPECT_EQ(text(free->gameObject(), "actionbtn/btnLb"), "GUILD_LANGUAGE_CHANGE_INPROVE_STR");
+    EXPECT_EQ(text(free->gameObject(), "actionbtn/btnLb"), "Promotion");
     // The third place lies past the view's right edge: the list is dragged to it first.
     ASSERT_TRUE(drag(w->grid()->touchcontainer(), {-200, 0}));
     frames([&] { return !w->grid()->isTweening() && !w->grid()->isCoasting(); });
@@ -189,7 +189,7 @@ TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
     click(go->findChild("surebtn"));
     MessageBox* box = question();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CHANGE_FLAG_HIGH_AND_NAME_TIP_STR(Gold150)");
+    EXPECT_EQ(box->data()->info, "The new name and badge cost Gold150. Change them?");
     EXPECT_EQ(sendsOf("guild_change_badge_c2s"), 1u) << "nothing before the answer";
     box->onLeft();
     EXPECT_EQ(sendsOf("guild_change_badge_c2s"), 2u);
@@ -200,14 +200,14 @@ TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
     done.badge = 3;
     done.guildname = "NewName";
     receive(done);
-    EXPECT_EQ(text(paid->gameObject(), "buynode/costLb"), "BUY_ICON_LANUGAGE_BOUGHT_STR");
+    EXPECT_EQ(text(paid->gameObject(), "buynode/costLb"), "Owned");
     EXPECT_FALSE(shown(paid->gameObject(), "buynode/costSp"));
     EXPECT_EQ(w->input()->value(), "Guild70") << "the name as the guild has it";
     w->input()->setValue("Other");
     click(go->findChild("surebtn"));
     box = question();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CHANGE_NAME_TIP_STR(Gold100)");
+    EXPECT_EQ(box->data()->info, "Renaming the guild costs Gold100. Rename it?");
     box->onLeft();
     frames([] { return Global::use<DialogManager>().commonDialog() == nullptr; });
 
@@ -217,7 +217,7 @@ TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
     click(go->findChild("surebtn"));
     box = question();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CHANGE_FLAG_HIGH_TIP_STR(Gold50)");
+    EXPECT_EQ(box->data()->info, "This badge costs Gold50. Change to it?");
 }
 
 } // namespace guild_promotion_wnd_test

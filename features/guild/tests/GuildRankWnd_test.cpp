@@ -79,7 +79,7 @@ TEST_F(GuildRankWndTest, TheLeaderCaptionKeepsItsColonLastInArabic) {
     ASSERT_TRUE(w);
     QVBaseCell* cell = w->grid()->GetCellById(GridDataId(int64_t{1}));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(text(cell->gameObject(), "leaderstrLb"), "GUILD_LANGUAGE_GUILD_LEADER_STRCommon_ChineseMaohao_STR");
+    EXPECT_EQ(text(cell->gameObject(), "leaderstrLb"), "Leader:");
     GameLanguageManager::Instance().setLan(before);
 }
 
@@ -104,7 +104,6 @@ TEST_F(GuildRankWndTest, AnotherGuildsRosterByPositionNumberThenRoleId) {
 // Another guild's roster lies inside its view with the package's texts, as the list places the
 // rows from their start, down to the last one.
 TEST_F(GuildRankWndTest, AnotherGuildsRosterLiesInsideItsView) {
-    testing::ShippedTexts texts;
     qz_net::guild_members_s2c msg;
     msg.guildid = 9;
     msg.level = 2;

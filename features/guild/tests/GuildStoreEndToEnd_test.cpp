@@ -124,7 +124,7 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
                      ->isEnabled());
     ASSERT_TRUE(runUntil([&] { return contribution() == 35 && mgr.data().p_guild_exp == 140; })) << trace();
     EXPECT_EQ(text(donation.gameObject(), "left/expLb"), "140/500");
-    EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR(30,40)"); })) << trace();
+    EXPECT_TRUE(runUntil([&] { return tipSeen("Donated! Contribution +30, guild experience +40."); })) << trace();
 
     // Once a day: the peer refuses a second donation, and nothing changes.
     Global::use<GuildManager>().send_guild_donate_c2s(3);
@@ -152,7 +152,7 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     GuildShopWnd& store = *mgr.m_shopwnd;
     ASSERT_TRUE(runUntil([&] { return store.cellOf(11) != nullptr; })) << trace();
     engine::GameObject* goods = store.cellOf(11)->gameObject();
-    EXPECT_EQ(text(goods, "leftLb"), "GUILD_LANGUAGE_LEFT_TIME_STR(0/3)");
+    EXPECT_EQ(text(goods, "leftLb"), "Bought: 0/3");
     for (const char* icon : {"salenode/rewardSp", "salenode/priceSp"}) {
         EXPECT_TRUE(tap(goods->findChild(icon))) << icon << " shows its tip";
     }
@@ -162,7 +162,7 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     }
     EXPECT_EQ(contribution(), 5);
     EXPECT_EQ(mgr.GetBoughtTimes(11), 2);
-    EXPECT_TRUE(tipSeen("GUILD_LANGUAGE_BUY_SUCCESS(Money<3>200)"));
+    EXPECT_TRUE(tipSeen("Bought: Money<3>200"));
     // 30 asked, 5 held: the price is red and the peer refuses.
     EXPECT_GT(goods->findChild("salenode/priceLb")->GetComponent<engine::ui::UILabel>()->color().r, 0.5f);
     tap(goods->findChild("salenode/buybtn"));
@@ -186,7 +186,6 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
 // What a player reads on the store in English, on the package's restock hour: sold-out goods say
 // how many were bought of how many, and the restock line names the hour of the day it comes at.
 TEST_F(GuildStoreEndToEndTest, SoldOutGoodsReadTheirBoughtCountAndTheStoreItsRestockHour) {
-    useLauncherTexts();
     tables.feed(R"({"refresh_time_proto": {"11": {"time": 0}}})");
     guilds->with([](peer::PeerGuildWorld& w) { w.bought[11] = 3; });
     enterGuildWnd();

@@ -167,7 +167,7 @@ TEST_F(GuildStoreWindowsTest, RecordListsDonationsInTheRepliesOrder) {
     EXPECT_EQ(w->records()[0]->p_rolename, "Bo");
     QVBaseCell* first = w->grid()->GetCellById(GridDataId(int64_t{5}));
     ASSERT_TRUE(first);
-    EXPECT_EQ(text(first->gameObject(), "recordLb"), "GUILD_LANGUAGE_CONSTRUCTION_RECORD_TIP_STR(40)");
+    EXPECT_EQ(text(first->gameObject(), "recordLb"), "Guild experience +40");
 
     receive(qz_net::guild_donate_info_s2c{});
     frame();
@@ -186,17 +186,17 @@ TEST_F(GuildStoreWindowsTest, GoodsShowTheirNextPurchaseOrSellOut) {
         const char* left;
     };
     const Case cases[] = {
-        {{{11, 0}, {12, 0}}, 11, true, "100", "10", "GUILD_LANGUAGE_LEFT_TIME_STR(0/3)"},
-        {{{11, 1}, {12, 0}}, 11, true, "200", "20", "GUILD_LANGUAGE_LEFT_TIME_STR(1/3)"},
-        {{{11, 3}, {12, 0}}, 11, false, "", "", "GUILD_LANGUAGE_LEFT_TIME_STR(3/3)"},
+        {{{11, 0}, {12, 0}}, 11, true, "100", "10", "Bought: 0/3"},
+        {{{11, 1}, {12, 0}}, 11, true, "200", "20", "Bought: 1/3"},
+        {{{11, 3}, {12, 0}}, 11, false, "", "", "Bought: 3/3"},
         // Goods the store's list leaves out read as not bought yet.
-        {{{12, 0}}, 11, true, "100", "10", "GUILD_LANGUAGE_LEFT_TIME_STR(0/3)"},
+        {{{12, 0}}, 11, true, "100", "10", "Bought: 0/3"},
         // Past the end of a short price list the goods sell out instead of reading beyond it.
-        {{{11, 0}, {12, 1}}, 12, false, "", "", "GUILD_LANGUAGE_LEFT_TIME_STR(1/3)"},
+        {{{11, 0}, {12, 1}}, 12, false, "", "", "Bought: 1/3"},
     };
     GuildShopWnd* w = openStore();
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->gameObject(), "refreshLb"), "GUILD_LANGUAGE_REFRESH_TIME_STR(24)");
+    EXPECT_EQ(text(w->gameObject(), "refreshLb"), "Restocks daily at 24:00");
     for (const Case& c : cases) {
         bought(c.list);
         w->refreshWnd();
@@ -215,7 +215,6 @@ TEST_F(GuildStoreWindowsTest, GoodsShowTheirNextPurchaseOrSellOut) {
 
 // The goods, on sale and sold out, lie inside the store's view, names and boxes included.
 TEST_F(GuildStoreWindowsTest, GoodsLieInsideTheStoresView) {
-    testing::ShippedTexts texts;
     bought({{11, 0}, {12, 1}});
     GuildShopWnd* w = openStore();
     ASSERT_TRUE(w);

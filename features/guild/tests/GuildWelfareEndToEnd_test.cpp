@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         GuildHarness::SetUp();
         useShippedContent();
-        useLauncherTexts();
         announcePushConnection();
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {

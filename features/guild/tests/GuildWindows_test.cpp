@@ -121,12 +121,11 @@ TEST_F(GuildWindowsTest, RowsRankByTheirPlaceAndReadTheGuildsRecord) {
     engine::GameObject* fifth = cellOf<GuildJoinCell>(grid, 5)->gameObject();
     EXPECT_EQ(text(fifth, "numLb"), "(4/25)") << "the limit of the guild's own level";
     EXPECT_EQ(text(fifth, "levelLb"), "Lv.2");
-    EXPECT_EQ(text(fifth, "applybtn/btnLb"), "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+    EXPECT_EQ(text(fifth, "applybtn/btnLb"), "Apply");
     grid->DirectToIndex(1);
     frame();
     ASSERT_TRUE(cellOf<GuildJoinCell>(grid, 2));
-    EXPECT_EQ(text(cellOf<GuildJoinCell>(grid, 2)->gameObject(), "applybtn/btnLb"),
-              "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
+    EXPECT_EQ(text(cellOf<GuildJoinCell>(grid, 2)->gameObject(), "applybtn/btnLb"), "Cancel");
     EXPECT_FALSE(w->joinPanel()->emptyTip()->activeSelf());
 }
 
@@ -160,7 +159,7 @@ TEST_F(GuildWindowsTest, ASearchOfOnlyMarkupIsRefusedAndResultsRankAmongThemselv
               "\u0627\u0644\u0646\u0633\u0648\u0631");
     w->joinPanel()->input()->setValue("[ff0000][-]");
     click(w->gameObject()->findChild("contentnode/Join/searchnode/searchbtn"));
-    EXPECT_TRUE(tipQueued("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+    EXPECT_TRUE(tipQueued("Type here..."));
     EXPECT_FALSE(logged("guild_serach_guild_c2s")) << "nothing is sent";
 
     qz_net::guild_serach_result_s2c found;
@@ -192,14 +191,12 @@ TEST_F(GuildWindowsTest, AnApplyReplyWhileAnotherTabShowsReachesTheRowsWhenTheLi
     EXPECT_EQ(w->appliedGuildIds(), std::vector<int64_t>{2}) << "an id is listed once";
     EXPECT_TRUE(guild().getGuildIsApply(2));
     selectTab(w, Tab::GuildJoinList);
-    EXPECT_EQ(text(cellOf<GuildJoinCell>(w->joinPanel()->grid(), 2)->gameObject(), "applybtn/btnLb"),
-              "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
+    EXPECT_EQ(text(cellOf<GuildJoinCell>(w->joinPanel()->grid(), 2)->gameObject(), "applybtn/btnLb"), "Cancel");
     qz_net::guild_delete_apply_s2c cancelled;
     cancelled.guildid = 2;
     receive(cancelled);
-    EXPECT_EQ(text(cellOf<GuildJoinCell>(w->joinPanel()->grid(), 2)->gameObject(), "applybtn/btnLb"),
-              "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
-    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_DELETE_APPLY_SUCCESS_TIP_STR"));
+    EXPECT_EQ(text(cellOf<GuildJoinCell>(w->joinPanel()->grid(), 2)->gameObject(), "applybtn/btnLb"), "Apply");
+    EXPECT_TRUE(tipQueued("Request withdrawn."));
 }
 
 TEST_F(GuildWindowsTest, InvitationsListOnlyGuildsOfTheListAndGoWhenRemoved) {
@@ -216,7 +213,7 @@ TEST_F(GuildWindowsTest, InvitationsListOnlyGuildsOfTheListAndGoWhenRemoved) {
     EXPECT_FALSE(invites->emptyTip()->activeSelf());
     auto* row = cellOf<GuildInviteCell>(invites->grid(), 2);
     ASSERT_TRUE(row);
-    EXPECT_EQ(text(row->gameObject(), "agreebtn/btnLb"), "GUILD_ACCEPT_INVENT_BTN_STR");
+    EXPECT_EQ(text(row->gameObject(), "agreebtn/btnLb"), "Accept");
 
     qz_net::guild_be_invited_guildids_delete_s2c gone;
     gone.guildids = {2};
@@ -238,7 +235,7 @@ TEST_F(GuildWindowsTest, CreationRefusesAnEmptyNameAndAsksBeforeAPaidBadge) {
     EXPECT_EQ(text(create->gameObject(), "costnode/costLb"), "200");
     create->input()->setValue("[ff0000][-]");
     click(create->gameObject()->findChild("createbtn"));
-    EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_NO_INPUT_NAME_TIP_STR"));
+    EXPECT_TRUE(tipQueued("Enter a guild name first."));
     EXPECT_FALSE(logged("guild_create_c2s"));
 
     create->input()->setValue("Lanterns");
@@ -249,7 +246,7 @@ TEST_F(GuildWindowsTest, CreationRefusesAnEmptyNameAndAsksBeforeAPaidBadge) {
     }
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CREATE_HIGH_TIP_STR(Gold50,Gold250)")
+    EXPECT_EQ(box->data()->info, "This badge costs Gold50, Gold250 in all with the guild. Create it?")
         << "the badge's price, then the price with the creation cost, both named after the badge's cost";
     EXPECT_FALSE(logged("guild_create_c2s")) << "nothing before the confirmation";
 }
@@ -265,8 +262,9 @@ TEST_F(GuildWindowsTest, TheCreationReplyClosesTheJoinWindowAndCongratulates) {
     ASSERT_TRUE(guild().m_createsuccesswnd);
     EXPECT_FALSE(guild().m_jionwnd);
     engine::GameObject* go = guild().m_createsuccesswnd->gameObject();
-    EXPECT_EQ(text(go, "gobtn/btnLb"), "GUILD_LANGUAGE_CREATE_SUCCESS_JOIN_BTN_STR");
-    EXPECT_EQ(text(go, "tipLb").find("GUILD_LANGUAGE_CREATE_SUCCESS_TIP_STR("), 0u);
+    EXPECT_EQ(text(go, "gobtn/btnLb"), "Enter");
+    EXPECT_EQ(text(go, "tipLb").find("Your guild "), 0u);
+    EXPECT_TRUE(text(go, "tipLb").ends_with(" has been founded!")) << text(go, "tipLb");
     EXPECT_EQ(text(go, "tipLb").find("[b]"), std::string::npos) << "the name cannot open markup";
 }
 

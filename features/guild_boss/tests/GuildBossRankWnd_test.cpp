@@ -81,7 +81,7 @@ TEST_F(GuildBossRankWndTest, RowsShowPlaceKillsOrTheLastKillAndThePlacesReward) 
     GuildBossRankWnd* w = open(msg);
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w->gameObject(), "progressLb"), "1/3");
-    EXPECT_EQ(text(w->gameObject(), "myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
+    EXPECT_EQ(text(w->gameObject(), "myRankLb"), "Unranked");
     EXPECT_FALSE(shown(w->gameObject(), "emptyLb"));
     const auto byPlace = rows(w);
     ASSERT_EQ(byPlace.size(), 4u);
@@ -94,14 +94,14 @@ TEST_F(GuildBossRankWndTest, RowsShowPlaceKillsOrTheLastKillAndThePlacesReward) 
     EXPECT_EQ(text(first, "passTimeLb"), "03:04:05");
     EXPECT_FALSE(shown(first, "bar"));
     EXPECT_EQ(text(first, "reward/countLb"), "500");
-    EXPECT_EQ(text(first, "reward/rewardStrLb"), "GUILDBOSS_LANGUAGE_RANK_REWARDS_STR");
-    EXPECT_EQ(text(first, "passSp/passLb"), "EXCHANGE_LANGUAGE_HAD_PASS_STR");
+    EXPECT_EQ(text(first, "reward/rewardStrLb"), "Rewards");
+    EXPECT_EQ(text(first, "passSp/passLb"), "Cleared");
 
     engine::GameObject* second = byPlace.at(2);
     EXPECT_FALSE(shown(second, "passTimeLb"));
     EXPECT_TRUE(shown(second, "bar"));
     EXPECT_EQ(text(second, "bar/barLb"), "1/3");
-    EXPECT_EQ(text(second, "passStrLb"), "GUILDBOSS_LANGUAGE_RANK_PASS_PROGRESS_STR");
+    EXPECT_EQ(text(second, "passStrLb"), "Progress");
 
     engine::GameObject* fourth = byPlace.at(4);
     EXPECT_FALSE(shown(fourth, "rankSp"));

@@ -78,7 +78,7 @@ TEST_F(GuildBossUIWndTest, TheMapAreaShowsTheCountHealthAndTopThreeWithTheOwnPla
     EXPECT_EQ(widget::labelAt(w->gameObject(), "damage/cell2/nameLb")->color(), ColorDefine::getQualityColorColor(4));
     EXPECT_EQ(text(w, "damage/cell3/damageLb"), "7");
     EXPECT_FALSE(shown(w, "damage/emptyLb"));
-    EXPECT_EQ(text(w, "damage/myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
+    EXPECT_EQ(text(w, "damage/myRankLb"), "Unranked");
     EXPECT_EQ(text(w, "damage/myDamageLb"), "1234");
 
     // Every boss beaten and nobody ranked: the finish note, and the empty list.
@@ -98,13 +98,13 @@ TEST_F(GuildBossUIWndTest, TheMapAreaShowsTheCountHealthAndTopThreeWithTheOwnPla
 TEST_F(GuildBossUIWndTest, TheInspireShowsItsBonusAndThePriceOfTheNextOne) {
     GuildBossUIWnd* w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "inspire/finalLb"), "GUILDBOSS_LANGUAGE_FINAL_DAMAGE_ADD_STR(0)");
-    EXPECT_EQ(text(w, "inspire/tipLb"), "GUILDBOSS_LANGUAGE_DAMAGE_ADD_TIP_STR(5)");
+    EXPECT_EQ(text(w, "inspire/finalLb"), "Damage +0%");
+    EXPECT_EQ(text(w, "inspire/tipLb"), "Each inspiration adds 5% damage.");
     EXPECT_EQ(text(w, "inspire/costLb"), "10") << "none bought: row 1 prices the first";
     qz_net::guild_boss_inspire_update_s2c bought;
     bought.inspire = 4;
     receive(bought);
-    EXPECT_EQ(text(w, "inspire/finalLb"), "GUILDBOSS_LANGUAGE_FINAL_DAMAGE_ADD_STR(20)");
+    EXPECT_EQ(text(w, "inspire/finalLb"), "Damage +20%");
     EXPECT_EQ(text(w, "inspire/costLb"), "99") << "no row 5: row 0 prices it";
 }
 

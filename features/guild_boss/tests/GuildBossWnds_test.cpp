@@ -93,7 +93,7 @@ TEST_F(GuildBossWndsTest, TheBossWindowShowsLevelBonusCostRewardsAndTheHighestDa
         engine::GameObject* go = w->gameObject();
         EXPECT_EQ(text(go, "hpLb"), c.hp) << "level " << c.level;
         EXPECT_EQ(text(go, "titleLb"), "Ogre");
-        EXPECT_EQ(text(go, "topTipLb"), "GUILDBOSS_LANGUAGE_INFO_TOP_TIP_STR(7)");
+        EXPECT_EQ(text(go, "topTipLb"), "Each boss level adds 7% health.");
         EXPECT_EQ(text(go, "costLb"), "5");
         EXPECT_EQ(text(go, "highLb"), "4321");
         // Two hit rewards of three places; two kill rewards side by side.
@@ -114,7 +114,7 @@ TEST_F(GuildBossWndsTest, ALockedBossCannotBeChallengedAndTooLittleStaminaOpensT
     ASSERT_TRUE(locked);
     engine::GameObject* btn = widget::childAt(locked->gameObject(), "challengeBtn");
     EXPECT_FALSE(btn->GetComponent<engine::ui::BoxCollider>()->enabled());
-    EXPECT_EQ(text(locked->gameObject(), "challengeBtn/btnLb"), "EMBATTLE_LANGUAGE_NOT_LOCK");
+    EXPECT_EQ(text(locked->gameObject(), "challengeBtn/btnLb"), "Locked");
     Global::use<PopWindowManager>().hide(W::GUILDBOSS_INFO_WND_NAME, {});
     frames(3);
 
@@ -122,7 +122,7 @@ TEST_F(GuildBossWndsTest, ALockedBossCannotBeChallengedAndTooLittleStaminaOpensT
     ASSERT_TRUE(w);
     btn = widget::childAt(w->gameObject(), "challengeBtn");
     EXPECT_TRUE(btn->GetComponent<engine::ui::BoxCollider>()->enabled());
-    EXPECT_EQ(text(w->gameObject(), "challengeBtn/btnLb"), "Common_Fight_Str");
+    EXPECT_EQ(text(w->gameObject(), "challengeBtn/btnLb"), "Fight");
     setStamina(4);
     click(btn);
     EXPECT_EQ(staminaAsked, 1);
@@ -230,7 +230,7 @@ TEST_F(GuildBossWndsTest, TheDamageRankingListsEveryPlayerWithThePlacesRewards) 
     GuildBossDamegeRankCell* first = byPlace.at(1);
     EXPECT_TRUE(shown(first->gameObject(), "rankSp"));
     EXPECT_EQ(text(first->gameObject(), "nameLb"), "A");
-    EXPECT_EQ(text(first->gameObject(), "levelLb"), "Common_LevelSymbol_Str(20)");
+    EXPECT_EQ(text(first->gameObject(), "levelLb"), " Lv.20");
     EXPECT_EQ(text(first->gameObject(), "damageLb"), "50");
     ASSERT_TRUE(first->roleCell());
     // Three rewards for two places: two shown.
@@ -252,7 +252,7 @@ TEST_F(GuildBossWndsTest, AnEmptyDamageRankingShowsTheEmptyTextAndTheUnrankedPla
     GuildBossDamageRankWnd* w = Global::use<GuildBossManager>().m_damagerankwnd.get();
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w->gameObject(), "emptyLb"));
-    EXPECT_EQ(text(w->gameObject(), "myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
+    EXPECT_EQ(text(w->gameObject(), "myRankLb"), "Unranked");
 }
 
 TEST_F(GuildBossWndsTest, AnOpenDamageRankingRedrawsFromTheManagerThatHoldsTheDataNow) {
@@ -325,8 +325,8 @@ TEST_F(GuildBossSwapTest, FiveResultsComeInOrderThenTheClosingEntryWithItsSound)
     EXPECT_EQ(order(w), (std::vector<int32_t>{0}));
     EXPECT_TRUE(shown(w->gameObject(), "blockArea"));
     GuildBossSwapCell* first = w->p_cells[0].get();
-    EXPECT_EQ(text(first->gameObject(), "reward/titleLb"), "GUILDBOSS_LANGUAGE_SWAP_INDEX_STR(1)");
-    EXPECT_EQ(text(first->gameObject(), "reward/damageLb"), "GUILDBOSS_LANGUAGE_SWAP_DAMAGE_STR(100)");
+    EXPECT_EQ(text(first->gameObject(), "reward/titleLb"), "Battle 1");
+    EXPECT_EQ(text(first->gameObject(), "reward/damageLb"), "Damage: 100");
     EXPECT_FALSE(shown(first->gameObject(), "reward/bgSp")) << "the background pops in after a moment";
     playOut(w);
     EXPECT_EQ(order(w), (std::vector<int32_t>{0, 1, 2, 3, 4, -1}));

@@ -100,7 +100,7 @@ TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     ASSERT_EQ(wnd.selectTab(), 1);
     ASSERT_TRUE(wnd.infoPanel()->shown());
     tap(go->findChild("right/info/publishrow/publishbtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_BOUNTY_PUBLISH_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Bounty posted."); })) << trace();
     EXPECT_TRUE(mgr.data().p_publish_list.empty());
     ASSERT_EQ(mgr.data().p_pending_list.size(), 1u);
     const int64_t published = mgr.data().p_pending_list[0]->getTaskId();
@@ -113,7 +113,7 @@ TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     ASSERT_EQ(wnd.selectTab(), 2);
     EXPECT_TRUE(go->findChild("right/info/pendingrow/passbtn")->activeSelf());
     tap(go->findChild("right/info/pendingrow/passbtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Bounty approved."); })) << trace();
     EXPECT_TRUE(mgr.data().p_pending_list.empty());
     EXPECT_TRUE(peerSays([&](auto& w) {
         return w.verifies == std::vector<std::pair<int64_t, int32_t>>{{published, 1}};

@@ -27,7 +27,7 @@ constexpr const char* BOUNTY_TABLES = R"({
     "12": {"type": 1, "totalvalue": 50, "star": 4, "publishrewards": [[4, 1], [4, 2], [4, 3], [4, 4], [4, 5]], "allrewards": []},
     "13": {"type": 2, "totalvalue": 5, "star": 5, "publishrewards": [[4, 30]], "allrewards": [[4, 6]]}
   },
-  "guild_bounty_type_proto": {"1": {"name": "BOUNTY_KILL", "targetdes": "BOUNTY_KILL_DES"},
+  "guild_bounty_type_proto": {"1": {"name": "GUILD_BOUNTY_NAME_1", "targetdes": "GUILD_BOUNTY_TARGET_1"},
                               "2": {"name": "BOUNTY_BUILD", "targetdes": "BOUNTY_BUILD_DES"}},
   "guild_bounty_star_proto": {"2": {"costgold": 20}, "4": {"costgold": 40}, "5": {"costgold": 50}},
   "guild_bounty_common_proto": {"2": {"value": 15}, "3": {"value": 5}, "5": {"value": 3}},
@@ -137,9 +137,9 @@ TEST_F(GuildBountyTest, ThePushesChangeOnlyTheirListAndTheRedDotsFollow) {
     // Records answer through the bounty they hold.
     ASSERT_EQ(d.p_ongoing_list.size(), 1u);
     const auto& g = *d.p_ongoing_list[0];
-    EXPECT_EQ(g.getTaskName(), "BOUNTY_KILL");
-    EXPECT_EQ(g.getTaskTargetDes(), "BOUNTY_KILL_DES(30)");
-    EXPECT_EQ(g.getProgressStr(), "COMMON_FENSHUWITHKUOHAO_STR(7,30)");
+    EXPECT_EQ(g.getTaskName(), "Hunt goblins");
+    EXPECT_EQ(g.getTaskTargetDes(), "Beat 30 goblin camps");
+    EXPECT_EQ(g.getProgressStr(), "(7/30)");
     EXPECT_EQ(g.getTaskStar(), 2);
     const auto& slot1 = *d.p_publish_list[0];
     EXPECT_EQ(slot1.getPublishRole(), nullptr);
@@ -226,7 +226,7 @@ TEST_F(GuildBountyWndTest, TheOngoingAnswerOpensTheWindowOnItsTabAndSelectsTheFi
     ASSERT_TRUE(p && p->selected());
     EXPECT_EQ(p->selected()->getTaskId(), 50);
     EXPECT_TRUE(info(*w, "scroll/content/progress")->activeSelf());
-    EXPECT_EQ(text(*w, "scroll/content/progress/valueLb"), "COMMON_FENSHUWITHKUOHAO_STR(7,30)");
+    EXPECT_EQ(text(*w, "scroll/content/progress/valueLb"), "(7/30)");
     EXPECT_TRUE(info(*w, "goingrow")->activeSelf());
     EXPECT_FLOAT_EQ(w->infoPanel()->viewHeight(), 460);
     // An ongoing bounty: goal, progress and publisher blocks, then both reward blocks (1 and 3 pairs).
@@ -258,13 +258,10 @@ TEST_F(GuildBountyWndTest, EachKindShowsItsActionRowAndTheVerifyRightDecidesTheB
         const char* firstTitle;
     };
     const Case cases[] = {
-        {"publishable", 6, GuildDissuasionTag::PUBLISH, "publishrow", false, "GUILD_BOUNTY_REWARD_SELF_TITLE_STR"},
-        {"pending, a member", 6, GuildDissuasionTag::PENDINT, "pendingrow", false,
-         "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR"},
-        {"pending, the leader", 1, GuildDissuasionTag::PENDINT, "pendingrow", true,
-         "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR"},
-        {"own finished bounty", 6, GuildDissuasionTag::CANREWARD, "rewardrow", false,
-         "GUILD_BOUNTY_REWARD_SELF_TITLE_STR"},
+        {"publishable", 6, GuildDissuasionTag::PUBLISH, "publishrow", false, "My reward"},
+        {"pending, a member", 6, GuildDissuasionTag::PENDINT, "pendingrow", false, "Poster's reward"},
+        {"pending, the leader", 1, GuildDissuasionTag::PENDINT, "pendingrow", true, "Poster's reward"},
+        {"own finished bounty", 6, GuildDissuasionTag::CANREWARD, "rewardrow", false, "My reward"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,7 +275,7 @@ TEST_F(GuildBountyWndTest, EachKindShowsItsActionRowAndTheVerifyRightDecidesTheB
         if (c.tab == GuildDissuasionTag::PENDINT) {
             EXPECT_EQ(info(*w, "pendingrow/passbtn")->activeSelf(), c.buttons);
             EXPECT_EQ(info(*w, "pendingrow/refusebtn")->activeSelf(), c.buttons);
-            EXPECT_NE(text(*w, "pendingrow/timeLb").find("GUILD_BOUNTY_PENDING_COUNT_TIME_STR"), std::string::npos);
+            EXPECT_NE(text(*w, "pendingrow/timeLb").find("Review ends in "), std::string::npos);
         }
     }
     // A publishable bounty of five rewards shows four; its price is its star's.

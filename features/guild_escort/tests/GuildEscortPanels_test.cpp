@@ -144,11 +144,10 @@ TEST_F(GuildEscortPanelsTest, EverySeatOffersWhatItCan) {
         bool cost;
         const char* label;
     };
-    for (const Case& c : {Case{1, "left", A::LEAVE, true, false, "GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR"},
-                          Case{1, "right", A::START, true, true, "GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"},
-                          Case{2, "left", A::NONE, false, false, nullptr},
-                          Case{2, "right", A::JOIN, true, false, "GUILD_CAR_LANGUAGE_WAIT_TEAM_JOIN_BTN_STR"},
-                          Case{3, "left", A::JOIN, true, false, "GUILD_CAR_LANGUAGE_WAIT_TEAM_JOIN_BTN_STR"}}) {
+    for (const Case& c :
+         {Case{1, "left", A::LEAVE, true, false, "Leave"}, Case{1, "right", A::START, true, true, "Start Now"},
+          Case{2, "left", A::NONE, false, false, nullptr}, Case{2, "right", A::JOIN, true, false, "Join"},
+          Case{3, "left", A::JOIN, true, false, "Join"}}) {
         GuildEscortTeamRoleCell* s = seat(c.team, c.side);
         ASSERT_TRUE(s);
         engine::GameObject* go = s->gameObject();
@@ -205,7 +204,7 @@ TEST_F(GuildEscortVanTest, TheOwnVanShowsItsRewardsByTheEscortingMembersLevel) {
     GuildEscortTeamInfoWnd* w = openVan(1, MY_GUILD, {crew(900, "Mate", 10, 2), crew(SELF, "Me", 12, 1)});
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject();
-    EXPECT_EQ(text(go, "reward/rewardStrLb"), "GUILD_CAR_LANGUAGE_TEAMINFO_MYREWARD_STR");
+    EXPECT_EQ(text(go, "reward/rewardStrLb"), "My reward");
     EXPECT_EQ(text(go, "reward/slots/reward1/numLb"), "1200") << "the player's own goods, money by the player's level";
     EXPECT_EQ(text(go, "reward/slots/reward2/numLb"), "2");
     EXPECT_FALSE(shown(go, "reward/slots/reward3"));
@@ -213,7 +212,7 @@ TEST_F(GuildEscortVanTest, TheOwnVanShowsItsRewardsByTheEscortingMembersLevel) {
     EXPECT_EQ(text(go, "crewLb1"), "[u]Mate[/u]") << "a crew name is underlined, to be tapped";
     EXPECT_EQ(text(go, "crewLb2"), "[u]Me[/u]");
     EXPECT_EQ(text(go, "goodsLb1"), "Jade");
-    EXPECT_EQ(text(go, "actionBtn/btnLb"), "Common_notice_text_0001");
+    EXPECT_EQ(text(go, "actionBtn/btnLb"), "OK");
     click(widget::childAt(go, "actionBtn"));
     frames(3);
     EXPECT_FALSE(mgr().m_teaminfownd) << "the own guild's van closes on the button";
@@ -231,11 +230,11 @@ TEST_F(GuildEscortVanTest, AGuildMatesVanCannotBeRobbedAndAnotherGuildsShowsTheE
     w = openVan(3, 99, {crew(800, "Foe", 30, 1)});
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject();
-    EXPECT_EQ(text(go, "reward/rewardStrLb"), "GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_STR");
+    EXPECT_EQ(text(go, "reward/rewardStrLb"), "Loot");
     // A quarter of 100 x 30 money and of 2 gold (0.5, to even: 0).
     EXPECT_EQ(text(go, "reward/slots/reward1/numLb"), "750");
     EXPECT_EQ(text(go, "reward/slots/reward2/numLb"), "0");
-    EXPECT_EQ(text(go, "actionBtn/btnLb"), "GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_BTN_STR");
+    EXPECT_EQ(text(go, "actionBtn/btnLb"), "Rob");
     click(widget::childAt(go, "actionBtn"));
     EXPECT_EQ(sendsOf("g_cargo_rob_c2s"), 1u);
     EXPECT_EQ(mgr().m_recommondCarId, 3);
@@ -279,15 +278,15 @@ TEST_F(GuildEscortPanelsTest, RecordTextsPickTheirKeyAndOrderByKindAndResult) {
     g.type = 2;
     g.result = 2;
     const std::string lost = escortGuildRecordText(g);
-    // The guild name first, the guild's own players last.
-    EXPECT_NE(lost.find("GUILD_CAR_LANGUAGE_RECORD_GUILD_OTHER_ROB_FAIL_STR(Wolves,"), std::string::npos) << lost;
+    // The robbers and their guild first, the guild's own players last.
+    EXPECT_NE(lost.find(" of Wolves failed to rob "), std::string::npos) << lost;
     EXPECT_LT(lost.find("Foe"), lost.find("Mate"));
     g.type = 1;
     g.result = 1;
     const std::string won = escortGuildRecordText(g);
-    EXPECT_NE(won.find("GUILD_CAR_LANGUAGE_RECORD_GUILD_MY_ROB_SUCCESS_STR("), std::string::npos) << won;
+    EXPECT_NE(won.find(" robbed the cart of "), std::string::npos) << won;
     EXPECT_LT(won.find("Mate"), won.find("Wolves"));
-    EXPECT_NE(won.find("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR"), std::string::npos);
+    EXPECT_NE(won.find(","), std::string::npos);
 
     qz_net::g_c_role_record mine;
     mine.guildname = "Wolves";
@@ -295,8 +294,8 @@ TEST_F(GuildEscortPanelsTest, RecordTextsPickTheirKeyAndOrderByKindAndResult) {
     mine.type = 2;
     mine.result = 1;
     const std::string own = escortMyRecordText(mine);
-    EXPECT_NE(own.find("GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR(Wolves,"), std::string::npos) << own;
-    EXPECT_NE(own.find(" GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR "), std::string::npos) << "blanks around the and";
+    EXPECT_NE(own.find(" of Wolves robbed your cart."), std::string::npos) << own;
+    EXPECT_NE(own.find(" , "), std::string::npos) << "blanks around the and";
 }
 
 TEST_F(GuildEscortPanelsTest, ANameCannotBreakOutOfItsLink) {
@@ -361,7 +360,6 @@ TEST_F(GuildEscortPanelsTest, TheRecordWindowShowsTheOwnTabFirstClearsTheDotAndS
 // inside their views at every count from one to two rows past what a view holds, as far as the
 // list's drag takes them: the result picture, the line and the watch button of each row.
 TEST_F(GuildEscortPanelsTest, TheRecordsRowsLieInTheirViewsAtEveryCount) {
-    testing::ShippedTexts texts;
     const std::vector<qz_net::display_role> two = {shownRole(8, "Ironhand Bold"), shownRole(9, "Seawolf Grim")};
     for (size_t n = 1; n <= 11; ++n) {
         SCOPED_TRACE(std::to_string(n) + " records");

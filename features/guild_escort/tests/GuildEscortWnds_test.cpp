@@ -116,8 +116,8 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     alone.p_partner = role(0, "");
     GuildEscortResultWnd* w = open(alone);
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TITLE_STR");
-    EXPECT_EQ(shownText(w), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TIP_STR(Silk)") << "a partner of id 0 is none";
+    EXPECT_EQ(text(w, "titleLb"), "Escort Complete");
+    EXPECT_EQ(shownText(w), "Silk arrived safely.") << "a partner of id 0 is none";
     EXPECT_NE(writtenText(w).find("[" + RoleUtil::getRoleNameByQuality(2) + "]Silk[-]"), std::string::npos)
         << "the goods in its quality's colour: " << writtenText(w);
     EXPECT_FALSE(shown(w, "success"));
@@ -144,7 +144,7 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     pair.p_partner = role(42, "Pal");
     w = open(pair);
     ASSERT_TRUE(w);
-    EXPECT_EQ(shownText(w), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_WITH_PARTNER_TIP_STR(Silk,Pal)");
+    EXPECT_EQ(shownText(w), "You delivered the Silk with Pal.");
     EXPECT_EQ(linkedRoles(w), std::vector<int64_t>{42}) << "the partner's name links to the partner";
     EXPECT_TRUE(shown(w, "success"));
     // The partner's head, copied from the role head cell.
@@ -166,8 +166,8 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
 
     w = open(own(EscortIds::LOST));
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_LOSE_TITLE_STR");
-    EXPECT_EQ(shownText(w), "GUILD_CAR_LANGUAGE_RESULT_FIAL_TIP_STR(Silk,Wolves,Rob[b],20)");
+    EXPECT_EQ(text(w, "titleLb"), "Cart Robbed");
+    EXPECT_EQ(shownText(w), "Your Silk was robbed by Rob[b] of Wolves. You lost 20% of the goods.");
     EXPECT_NE(writtenText(w).find("Rob[[]b]"), std::string::npos) << "the robber's name is text, not markup";
     EXPECT_EQ(linkedRoles(w), std::vector<int64_t>{9}) << "the robber's name links to the robber";
 }
@@ -181,9 +181,8 @@ TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsThe
     rob.p_reward = {qz_net::rw(3, 1), qz_net::rw(3, 2), qz_net::rw(3, 3), qz_net::rw(3, 4)};
     GuildEscortResultWnd* w = open(rob);
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TITLE_STR");
-    EXPECT_EQ(shownText(w),
-              "GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TIP_STR(Wolves,AGUILD_CAR_LANGUAGE_RECORD_ROB_AND_STRB,20)");
+    EXPECT_EQ(text(w, "titleLb"), "Robbery Succeeded");
+    EXPECT_EQ(shownText(w), "You robbed A,B of Wolves and took 20% of their goods.");
     EXPECT_EQ(linkedRoles(w), (std::vector<int64_t>{1, 2}));
     EXPECT_TRUE(shown(w, "rewards/reward3")) << "three slots, the fourth reward is not shown";
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
@@ -238,7 +237,7 @@ TEST_F(GuildEscortWndsTest, TheAcceptNoticeNamesItselfAndLeadsOn) {
     openWnd(WndNameDefine::GUILDESCORT_ACCEPT_SUCCESS_NAME);
     GuildEscortAcceptSuccessWnd* w = Global::use<GuildEscortManager>().m_acceptsuccesswnd.get();
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "goBtn/btnLb"), "GUILD_CAR_LANGUAGE_GOODSSUCCESSWND_GO_BTN_STR");
+    EXPECT_EQ(text(w, "goBtn/btnLb"), "Set Off");
     w->onClickGo();
     frame();
     EXPECT_FALSE(pw->isOpen(WndNameDefine::GUILDESCORT_ACCEPT_SUCCESS_NAME));

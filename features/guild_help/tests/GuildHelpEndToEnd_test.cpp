@@ -99,16 +99,14 @@ TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
     ASSERT_TRUE(tap(ann->findChild("helpbtn")));
     ASSERT_TRUE(runUntil([&] { return wnd.otherList().size() == 2u && wnd.otherList()[0]->p_cur_count == 2; }))
         << trace();
-    EXPECT_EQ(text(ann, "progressLb"), "COMMON_FENSHUWITHKUOHAO_STR(2,3)");
-    ASSERT_TRUE(runUntil([&] {
-        return text(wnd.gameObject(), "self/progressLb") == "COMMON_FENSHUWITHKUOHAO_STR(10,200)";
-    })) << trace();
-    EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_QUEUE_HELP_DO_SUCCESS_TIP"); })) << trace();
+    EXPECT_EQ(text(ann, "progressLb"), "(2/3)");
+    ASSERT_TRUE(runUntil([&] { return text(wnd.gameObject(), "self/progressLb") == "(10/200)"; })) << trace();
+    EXPECT_TRUE(runUntil([&] { return tipSeen("Help sent."); })) << trace();
 
     // All at once: both requests reach their most and leave the list.
     ASSERT_TRUE(tap(wnd.gameObject()->findChild("allhelpbtn")));
     ASSERT_TRUE(runUntil([&] { return wnd.otherList().empty(); })) << trace();
-    EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_QUEUE_HELP_DO_ALL_SUCCESS_TIP"); })) << trace();
+    EXPECT_TRUE(runUntil([&] { return tipSeen("You helped everyone."); })) << trace();
     EXPECT_TRUE(
         peerSays([](auto& w) { return w.helps == std::vector<int32_t>{41} && w.helpAlls == 1 && w.obtToday == 30; }));
 

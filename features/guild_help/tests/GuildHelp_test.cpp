@@ -30,7 +30,8 @@ class GuildHelpTest : public testing::GuildTest {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
-        tables.feed(R"({"build_com_proto": {"9": {"values": [200]}}, "tech_proto": {"7": {"namekey": "TECH_7"}}})");
+        tables.feed(
+            R"({"build_com_proto": {"9": {"values": [200]}}, "tech_proto": {"7": {"namekey": "TECH_NAME_101"}}})");
         Global::install<GuildHelpManager>();
         registerGuildHelpWindows();
     }
@@ -133,8 +134,7 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     ASSERT_TRUE(w);
     frame();
     engine::GameObject* go = w->gameObject();
-    EXPECT_EQ(go->findChild("self/progressLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "COMMON_FENSHUWITHKUOHAO_STR(50,200)");
+    EXPECT_EQ(go->findChild("self/progressLb")->GetComponent<engine::ui::UILabel>()->text(), "(50/200)");
     EXPECT_TRUE(go->findChild("other/emptyLb")->activeSelf());
     EXPECT_TRUE(go->findChild("allhelpbtn")->activeSelf());
     EXPECT_FALSE(go->findChild("noguild")->activeSelf());
@@ -151,10 +151,10 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     receive(add);
     EXPECT_FALSE(go->findChild("other/emptyLb")->activeSelf());
     ASSERT_EQ(w->otherList().size(), 2u);
-    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "TECH_7 Common_LevelSymbol_Str(3)");
+    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "Sharp Blades  Lv.3");
     // Neither a building nor a research: no name, the research kind, and no division by zero.
-    EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), " Common_LevelSymbol_Str(3)");
-    EXPECT_EQ(w->otherList()[1]->getQueueTypeStr(), "TECH_GRADE_BTN_STR");
+    EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), "  Lv.3");
+    EXPECT_EQ(w->otherList()[1]->getQueueTypeStr(), "Research");
     EXPECT_FLOAT_EQ(w->otherList()[1]->getProgressValue(), 0.0f);
 
     qz_net::guild_queue_help_update_s2c up;
@@ -163,8 +163,9 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     EXPECT_EQ(w->otherList()[0]->p_cur_count, 3);
     auto* cell = dynamic_cast<GuildHelpCell*>(w->otherGrid()->GetCellById(GridDataId(int64_t{8})));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->gameObject()->findChild("progressLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "COMMON_FENSHUWITHKUOHAO_STR(3,4)");
+    EXPECT_EQ(cell->gameObject()->findChild("progressLb")->GetComponent<engine::ui::UILabel>()->text(), "(3/4)");
+    // The button helps the asker: its caption fits the own building's ask for help as well.
+    EXPECT_EQ(cell->gameObject()->findChild("helpbtn/btnLb")->GetComponent<engine::ui::UILabel>()->text(), "Guild Help");
     // Each asker's head, copied from the role head cell.
     ASSERT_TRUE(cell->roleCell());
     EXPECT_EQ(cell->roleCell()->gameObject()->parent(), cell->gameObject()->findChild("rolePos"));

@@ -84,7 +84,7 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
 
     // Accepting: the quest leaves the open ones and becomes the player's.
     tap(go->findChild("right/accept/acceptbtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_TASK_LANGUAGE_ACCEPT_TASK_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Quest accepted."); })) << trace();
     EXPECT_TRUE(mgr.data().m_can_acceptData.empty());
     ASSERT_EQ(mgr.data().m_acceptData.count(OPEN_QUEST), 1u);
     EXPECT_TRUE(go->findChild("left/emptyLb")->activeSelf());
@@ -163,18 +163,9 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
 }
 
-// The same window read with the texts a player reads, so that a label is as wide as it shows.
-class GuildQuestViewsTest : public GuildQuestsEndToEndTest {
-protected:
-    void SetUp() override {
-        GuildQuestsEndToEndTest::SetUp();
-        useLauncherTexts();
-    }
-};
-
 // On each tab with quests, the rows the list shows draw inside its view, and the information's
 // parts lie inside its view's sides, where its drag reaches them.
-TEST_F(GuildQuestViewsTest, RowsAndTheInformationLieInsideTheirViews) {
+TEST_F(GuildQuestsEndToEndTest, RowsAndTheInformationLieInsideTheirViews) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     GuildTaskManager& mgr = Global::use<GuildTaskManager>();
     GuildHooks::get().taskOpenWnd();

@@ -122,8 +122,8 @@ TEST_F(GuildQuestsTest, TheRewardTipNamesEachRewardWithItsIcon) {
     auto queuedTip = [&](const std::string& text) {
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     };
-    EXPECT_TRUE(queuedTip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR(3,Copper<3>100\xEF\xBC\x8CGold<4>20)"));
-    EXPECT_TRUE(queuedTip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR(1,Gold<4>20)"));
+    EXPECT_TRUE(queuedTip("Assigned quests rewarded: 3. You got Copper<3>100，Gold<4>20."));
+    EXPECT_TRUE(queuedTip("Assigned quests rewarded: 1. You got Gold<4>20."));
 }
 
 } // namespace guild_quests_test

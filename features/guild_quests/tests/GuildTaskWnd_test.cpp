@@ -106,10 +106,9 @@ TEST_F(GuildTaskWndTest, TheAnswerOpensTabZeroAndTabZeroIsAlwaysFetchedAfresh) {
     engine::GameObject* go = w->gameObject();
     EXPECT_EQ(w->selectTab(), 0);
     EXPECT_EQ(selectedId(w), 50) << "the first cell is selected";
-    EXPECT_EQ(text(go, "tabs/tab2/btnLb"), "GUILD_TASK_LANGUAGE_TAG_STR_2");
+    EXPECT_EQ(text(go, "tabs/tab2/btnLb"), "Accepted");
     EXPECT_TRUE(shown(go, "right/accept"));
-    EXPECT_EQ(text(go, "right/accept/timetipLb"), "GUILD_TASK_LANGUAGE_COMMIT_TIME_STR(23)")
-        << "86399 s is 23 whole hours";
+    EXPECT_EQ(text(go, "right/accept/timetipLb"), "Hand in within 23 h") << "86399 s is 23 whole hours";
 
     click(go->findChild("tabs/tab0"));
     EXPECT_EQ(sent("guild_q_can_accept_list_c2s"), 0u) << "the shown tab asks nothing";
@@ -134,7 +133,7 @@ TEST_F(GuildTaskWndTest, TheAnswerOpensTabZeroAndTabZeroIsAlwaysFetchedAfresh) {
     receive(qz_net::guild_q_delete_accepted_s2c(10));
     click(go->findChild("tabs/tab2"));
     EXPECT_TRUE(shown(go, "left/emptyLb"));
-    EXPECT_EQ(text(go, "left/emptyLb"), "GUILD_TASK_LANGUAGE_EMPTY_TIP_2");
+    EXPECT_EQ(text(go, "left/emptyLb"), "You have not accepted any guild quests.");
     EXPECT_FALSE(shown(go, "right"));
     EXPECT_EQ(selectedId(w), -1);
 }
@@ -146,12 +145,12 @@ TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
     GuildTaskWnd* w = open({});
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject();
-    EXPECT_EQ(text(go, "left/emptyLb"), "GUILD_TASK_LANGUAGE_EMPTY_TIP_0");
+    EXPECT_EQ(text(go, "left/emptyLb"), "No guild quests to accept right now.");
 
     // Accepted: the goal with its progress, the dispatcher, the accepter's rewards, the countdown.
     w->onSelectTab(2, true);
     EXPECT_EQ(text(go, "right/scroll/content/goal/valueLb"), "Q_ONE_GOAL(3/10)");
-    EXPECT_EQ(text(go, "right/scroll/content/common/rolecaptionLb"), "GUILD_TASK_LANGUAGE_FROM_ROLE_STR");
+    EXPECT_EQ(text(go, "right/scroll/content/common/rolecaptionLb"), "Posted by");
     EXPECT_NE(text(go, "right/scroll/content/common/roleLb").find("Role700"), std::string::npos);
     EXPECT_EQ(text(go, "right/scroll/content/common/reward/reward1/countLb"), "1000");
     EXPECT_EQ(text(go, "right/scroll/content/common/reward/reward2/countLb"), "5");
@@ -169,17 +168,17 @@ TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
     w->onSelectTab(3, true);
     EXPECT_EQ(selectedId(w), 30) << "one with an owner comes first";
     EXPECT_EQ(text(go, "right/scroll/content/goal/valueLb"), "Q_TWO_GOAL");
-    EXPECT_EQ(text(go, "right/scroll/content/common/rolecaptionLb"), "GUILD_TASK_LANGUAGE_TO_ROLE_STR");
+    EXPECT_EQ(text(go, "right/scroll/content/common/rolecaptionLb"), "To");
     EXPECT_EQ(text(go, "right/scroll/content/common/roleLb").find("[b]"), std::string::npos)
         << "a player's name opens no markup";
     EXPECT_FALSE(shown(go, "right/dispatched/quitbtn"));
     EXPECT_TRUE(shown(go, "right/dispatched/goingtipLb"));
     EXPECT_TRUE(shown(go, "right/scroll/content/common/reward/reward2"));
     w->onCellClick(mgr().data().m_disData.at(20));
-    EXPECT_EQ(text(go, "right/scroll/content/common/roleLb"), "GUILD_TASK_LANGUAGE_NO_OWNER_STR");
+    EXPECT_EQ(text(go, "right/scroll/content/common/roleLb"), "No one yet");
     EXPECT_FALSE(shown(go, "right/scroll/content/common/reward/reward2")) << "one dispatcher reward";
     EXPECT_TRUE(shown(go, "right/dispatched/quitbtn"));
-    EXPECT_EQ(text(go, "right/dispatched/quitbtn/btnLb"), "GUILD_TASK_LANGUAGE_QUIT_TASK_BTN_STR");
+    EXPECT_EQ(text(go, "right/dispatched/quitbtn/btnLb"), "Give Up");
     EXPECT_FALSE(w->infoPanel()->counting());
     click(go->findChild("right/dispatched/quitbtn"));
     for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
@@ -187,13 +186,13 @@ TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
     }
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "GUILD_TASK_LANGUAGE_QUIT_MYDISTASK_TIP");
+    EXPECT_EQ(box->data()->info, "Cancel this assigned quest?");
     EXPECT_EQ(sent("guild_q_abandon_c2s"), 0u) << "nothing before the confirmation";
     box->onLeft();
     EXPECT_EQ(sent("guild_q_abandon_c2s"), 1u);
     // Delivered by its taker: the quit button collects.
     receive(qz_net::guild_q_update_status_s2c(guildQuest(20, SELF, 800, 4, 1)));
-    EXPECT_EQ(text(go, "right/dispatched/quitbtn/btnLb"), "GUILD_TASK_LANGUAGE_REWARD_TASK_BTN_STR");
+    EXPECT_EQ(text(go, "right/dispatched/quitbtn/btnLb"), "Claim");
     EXPECT_TRUE(shown(go, "tabs/tab3/redSp"));
     click(go->findChild("right/dispatched/quitbtn"));
     EXPECT_EQ(sent("guild_q_recv_dispatched_rewards_c2s"), 1u);
@@ -202,7 +201,7 @@ TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
     w->onSelectTab(1, true);
     EXPECT_TRUE(shown(go, "right/scroll/content/dis"));
     EXPECT_FALSE(shown(go, "right/scroll/content/common"));
-    EXPECT_EQ(text(go, "right/scroll/content/maxtipLb"), "GUILD_TASK_LANGUAGE_MAX_DIS_TIP_STR(7)");
+    EXPECT_EQ(text(go, "right/scroll/content/maxtipLb"), "This quest can be assigned up to 7 times.");
     EXPECT_EQ(text(go, "right/dispatch/changecostLb"), "20");
     EXPECT_EQ(text(go, "right/dispatch/priceLb"), "15");
     EXPECT_EQ(text(go, "right/scroll/content/dis/myreward/reward2/countLb"), "2");
@@ -303,7 +302,7 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
     ASSERT_TRUE(d);
     engine::GameObject* go = d->gameObject();
     EXPECT_EQ(d->maxCount(), 7);
-    EXPECT_EQ(text(go, "leftLb"), "GUILD_TASK_DIS_LANGUAGE_LEFT_TIP_STR(7)");
+    EXPECT_EQ(text(go, "leftLb"), "Copies left to assign: 7");
     EXPECT_TRUE(shown(go, "reward/reward2")) << "two dispatcher rewards";
     d->onPlusTen();
     EXPECT_EQ(d->count(), 7) << "1 + 10 is past 7";
@@ -311,7 +310,7 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
     EXPECT_EQ(text(go, "reward/reward2/countLb"), "14");
     d->onPlusTen();
     EXPECT_EQ(d->count(), 7);
-    EXPECT_TRUE(tipQueued("GUILD_TASK_DIS_LANGUAGE_EXTEND_MAX_DIS_TIP_STR"));
+    EXPECT_TRUE(tipQueued("No more copies left to assign."));
     d->onMinusOne();
     d->onMinusOne();
     EXPECT_EQ(d->count(), 5);
@@ -329,7 +328,7 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
         frame();
     }
     EXPECT_FALSE(mgr().m_diswnd) << "a dispatch closes the window";
-    EXPECT_TRUE(tipQueued("GUILD_TASK_LANGUAGE_DIS_TASK_SUCCESS_TIP_STR"));
+    EXPECT_TRUE(tipQueued("Quest assigned."));
 
     // No copies left: the count stays 1 and both plus buttons only tip.
     Global::use<FlyWordManager>().m_tipsList.clear();
@@ -340,7 +339,7 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
     d->onPlusOne();
     d->onPlusTen();
     EXPECT_EQ(d->count(), 1);
-    EXPECT_TRUE(tipQueued("GUILD_TASK_DIS_LANGUAGE_EXTEND_MAX_DIS_TIP_STR"));
+    EXPECT_TRUE(tipQueued("No more copies left to assign."));
     const engine::Ref<engine::GameObject> hidden(d->gameObject());
     Global::use<PopWindowManager>().hide(WndNameDefine::GUILD_TASK_DIS_WND_NAME, {});
     for (int i = 0; i < 10 && (mgr().m_diswnd || hidden); ++i) {

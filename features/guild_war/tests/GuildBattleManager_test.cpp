@@ -73,7 +73,7 @@ TEST_F(GuildBattleManagerTest, MessagesForWindowsThatAreNotOpenChangeNothing) {
 }
 
 TEST_F(GuildBattleManagerTest, StraightPurchasesAlwaysCloseTheBuyWindowWithTheirTip) {
-    const std::string tip = "GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR";
+    const std::string tip = "Win streaks bought.";
     receive(qz_net::guild_war_straight_init_s2c({{101, 1}, {102, 2}}));
     receive(qz_net::guild_war_straight_add_s2c({101, 4}));
     EXPECT_EQ(tipsOf(tip), 1u) << "also when the buy window was not open";
@@ -159,18 +159,9 @@ TEST_F(GuildBattleManagerTest, TheResultLabelReadsAWinOrALoss) {
         engine::Color top, bottom;
     };
     const Case cases[] = {
-        {1,
-         "GUILDBATTLE_RESULT_LANGUAGE_RESULT_WIN_STR",
-         {1.0f, 216 / 255.0f, 216 / 255.0f, 1},
-         {200 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1}},
-        {2,
-         "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR",
-         {199 / 255.0f, 227 / 255.0f, 1.0f, 1},
-         {122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1}},
-        {0,
-         "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR",
-         {199 / 255.0f, 227 / 255.0f, 1.0f, 1},
-         {122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1}},
+        {1, "Victory", {1.0f, 216 / 255.0f, 216 / 255.0f, 1}, {200 / 255.0f, 19 / 255.0f, 19 / 255.0f, 1}},
+        {2, "Defeat", {199 / 255.0f, 227 / 255.0f, 1.0f, 1}, {122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1}},
+        {0, "Defeat", {199 / 255.0f, 227 / 255.0f, 1.0f, 1}, {122 / 255.0f, 122 / 255.0f, 122 / 255.0f, 1}},
     };
     for (const Case& c : cases) {
         GuildBattleManager::initResultLb(label, c.result);

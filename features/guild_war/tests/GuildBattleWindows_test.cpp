@@ -203,12 +203,12 @@ TEST_F(GuildBattleWindowsTest, EachStateHasItsLineAndAction) {
         bool button;
         const char* sent;
     } cases[] = {
-        {1, "GUILDBATTLE_LANGUAGE_CAN_APPLY_TIP_STR", true, "guild_war_apply_c2s"},
-        {2, "GUILDBATTLE_LANGUAGE_DEFENCE_TIP_STR", true, "guild_war_self_team_c2s"},
-        {3, "GUILDBATTLE_LANGUAGE_HAD_APPLY_TIP_STR", true, "guild_war_self_team_c2s"},
-        {4, "GUILDBATTLE_LANGUAGE_GET_APPLY_TIP_STR", true, "guild_war_self_team_c2s"},
-        {5, "GUILDBATTLE_LANGUAGE_UN_GET_APPLY_TIP_STR", false, nullptr},
-        {9, "GUILDBATTLE_LANGUAGE_UN_GET_APPLY_TIP_STR", false, nullptr}, // unknown: left as it was
+        {1, "Open to: ", true, "guild_war_apply_c2s"},
+        {2, "Your guild holds this point.", true, "guild_war_self_team_c2s"},
+        {3, "Your guild has signed up.", true, "guild_war_self_team_c2s"},
+        {4, "Your guild's sign-up was accepted.", true, "guild_war_self_team_c2s"},
+        {5, "Your guild's sign-up was not accepted.", false, nullptr},
+        {9, "Your guild's sign-up was not accepted.", false, nullptr}, // unknown: left as it was
     };
     for (const Case& c : cases) {
         receive(qz_net::guild_war_state_update_s2c(static_cast<uint8_t>(c.state)));
@@ -321,7 +321,7 @@ TEST_F(GuildBattleWindowsTest, TheScheduleListsWarsInOrderWithPlaceholders) {
         EXPECT_FLOAT_EQ(go->findChild("rightnameLb")->transform()->localPosition().y, defender ? 0.0f : -6.0f);
         if (!defender) {
             ++placeholders;
-            EXPECT_EQ(text(go, "rightnameLb").rfind("GUILDBATTLE_LANGUAGE_SCHEDULEEMPTY_INDEX_STR", 0), 0u);
+            EXPECT_EQ(text(go, "rightnameLb").rfind("Winner of round ", 0), 0u);
         }
         EXPECT_EQ(text(go, "timeLb"), guildBattleScheduleTimeText(9, 1800, vo->p_index));
     }

@@ -173,7 +173,7 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     // checks the round, which brings the fights.
     war->pushOngoing(POINT);
     ASSERT_TRUE(play([&] { return mgr.lastProtoId() == POINT && !dialogs.empty(); })) << trace();
-    EXPECT_EQ(dialogs[0]->info, "GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR");
+    EXPECT_EQ(dialogs[0]->info, "A battle is under way at this point. Watch it now?");
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
     dialogs[0]->btnLeftFunc(MessageResult{});
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
@@ -407,7 +407,7 @@ TEST_F(GuildWarEndToEndTest, ApplyingJoiningAndBuyingStreaksReachTheServersWorld
     EXPECT_EQ(w.straights[0].bought_times, 3);
     // Refusals come back as the family's error.
     mgr.send_guild_war_apply_c2s(999);
-    const std::string refused = "Error_" + std::to_string(peer::GuildWarAnswers::NO_POINT);
+    const std::string refused = "That point cannot be found.";
     ASSERT_TRUE(play([&] { return !tipsShown().empty() && tipsShown().back() == refused; })) << trace();
 }
 
@@ -426,7 +426,7 @@ TEST_F(GuildWarEndToEndTest, ARefusedCheckShowsTheServersError) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(999);
     ASSERT_TRUE(play([&] { return !tipsShown().empty(); })) << trace();
-    EXPECT_EQ(tipsShown().back(), "Error_" + std::to_string(peer::GuildWarAnswers::NO_ROUND));
+    EXPECT_EQ(tipsShown().back(), "No round is being fought now.");
     EXPECT_NE(Global::use<SceneManager>().SceneId(), GuildBattleManager::SHOW_SCENE);
 }
 

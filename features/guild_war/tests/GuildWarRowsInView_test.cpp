@@ -44,7 +44,6 @@ protected:
 };
 
 TEST_F(GuildWarRowsInViewTest, EveryWarListsRowsLieInsideItsView) {
-    testing::ShippedTexts texts;
     GuildBattleManager& mgr = war();
     struct Case {
         const char* list;

@@ -110,7 +110,7 @@ def hero_attr_exchange_wnd():
 
 def hero_exchange_main_wnd():
     return window("HeroExchangeMainWnd", [
-        node("topTitleGo", (0, 288)),
+        node("topTitleGo", (0, 280)),
         node("infoNodePosGo", (-400, 0)),
         node("heroExchangeBtn", (20, 20), [sprite("btn_hero_exchange", 200, 200, 2), collider(200, 200), ui_button()],
             [text("nameLb", w=120)]),

@@ -145,10 +145,6 @@ def embattle_btn(name, pos=None):
     ])
 
 
-def normal_part(name):
-    return node(name, None, None, [lb("skillname", w=600, h=24, depth=6, overflow="ResizeHeight")])
-
-
 def choose_btn(pos=None):
     return node("chooseBtn", pos, [sprite("anniu", 120, 50, 3), ui_button(), collider(120, 50)], [
         lb("btnLb", w=120, h=24, depth=5),
@@ -329,13 +325,16 @@ def advance():
             lb("btnLb", None, 22, depth=0),
         ]),
         lb("tipLb", None, 22, w=400, depth=0),
+        # A grade's row stands from its top line: the grade, right-aligned against the effect text,
+        # which the row places from its left edge (at x 72, or at 110 beside the skill's tag at 88);
+        # the model preview's caption and button under the text, where the row places them.
         node("AdvanceCell", None, [widget(460, 60)], [
-            sp("skilltagSp", "putong", 24, 24, (88, -10), depth=0),
-            lb("advancelevelLb", (10, -10), 22, w=60, depth=0),
-            lb("advanceeffectLb", (72, -10), 22, w=280, depth=0, overflow="ResizeHeight"),
-            node("preview", (72, -40), None, [
-                lb("previewLb", None, 22, w=200, depth=0),
-                node("previewBtn", None, [sprite("anniu", 120, 40, 0), ui_button(), collider(120, 40)], [
+            sp("skilltagSp", "putong", 24, 24, (88, 1), depth=0),
+            lb("advancelevelLb", (66, 12), 22, w=60, depth=0, pivot="TopRight"),
+            lb("advanceeffectLb", (72, 12), 22, w=280, depth=0, overflow="ResizeHeight", pivot="TopLeft"),
+            node("preview", (72, -30), None, [
+                lb("previewLb", None, 22, w=200, h=26, depth=0, pivot="TopLeft"),
+                node("previewBtn", (60, -50), [sprite("anniu", 120, 40, 0), ui_button(), collider(120, 40)], [
                     lb("btnLb", None, 22, depth=0),
                 ]),
             ], False),
@@ -498,36 +497,41 @@ def role_select_wnd():
     ])
 
 
+def talent_pair(name, pos):
+    """A talent's caption and value: the panel places the value right after the caption's text
+    (the longest, "Physical Defense:" and "+15.5%", take 211 of the 214 a column has)."""
+    return [lb(name + "strLb", pos, 18, w=150, h=22, depth=6, pivot="Left"),
+            lb(name + "Lb", (pos[0] + 154, pos[1]), 18, w=54, h=22, depth=6, pivot="Left")]
+
+
+def skill_line(name, pos=None):
+    """A skill's line (name and effect), running down from its top-left corner within the view."""
+    return node(name, pos, None, [lb("skillname", None, 20, w=420, h=24, depth=6, overflow="ResizeHeight",
+                                     pivot="TopLeft")])
+
+
 def role_skill_panel():
-    return node("RoleSkillPanel", None, None, [
-        node("contentview", None, None, [
-            node("content", None, None, [
-                node("contentnode", None, None, [
-                    sp("introcebgsp", "iconsp", 40, 40, None, [
-                        lb("introceLb", w=120, h=24, depth=6),
-                        node("attrnode", None, None, [
-                            lb("attackstrLb", w=120, h=24, depth=6),
-                            lb("attackLb", w=120, h=24, depth=6),
-                            lb("phydefencestrLb", w=120, h=24, depth=6),
-                            lb("phydefenceLb", w=120, h=24, depth=6),
-                            lb("magicdefencestrLb", w=120, h=24, depth=6),
-                            lb("magicdefenceLb", w=120, h=24, depth=6),
-                            lb("lifestrLb", w=120, h=24, depth=6),
-                            lb("lifeLb", w=120, h=24, depth=6),
-                            lb("baojistrLb", w=120, h=24, depth=6),
-                            lb("baojiLb", w=120, h=24, depth=6),
-                            lb("hitstrLb", w=120, h=24, depth=6),
-                            lb("hitLb", w=120, h=24, depth=6),
-                            lb("shanbistrLb", w=120, h=24, depth=6),
-                            lb("shanbiLb", w=120, h=24, depth=6),
-                            lb("dikangstrLb", w=120, h=24, depth=6),
-                            lb("dikangLb", w=120, h=24, depth=6),
-                        ]),
-                        lb("specialdesLb", w=600, h=24, depth=6, overflow="ResizeHeight"),
+    # The view hangs from its top-left corner; the content, 460 wide and at least 436 high, holds
+    # the talent block above the content node's origin and the skill block from it down. The panel
+    # puts the skill block at y 9 of the node, or below the immunity line when that shows, and the
+    # active skill 59 under the normal one's top (or under its text when that is taller than 52).
+    pairs = []
+    for i, (left, right) in enumerate([("attack", "phydefence"), ("magicdefence", "life"), ("baoji", "hit"),
+                                       ("shanbi", "dikang")]):
+        pairs += talent_pair(left, (0, -34 * i)) + talent_pair(right, (214, -34 * i))
+    return node("RoleSkillPanel", None, [widget(480, 400)], [
+        node("contentview", (-230, 200), [grid_view(460, 400)], [
+            node("content", None, [widget(460, 436)], [
+                node("contentnode", (0, -276), None, [
+                    sp("introcebgsp", "title_bg", 300, 40, (230, 250), [
+                        lb("introceLb", w=280, h=24, depth=6),
+                        node("attrnode", (-210, -40), None, pairs),
+                        lb("specialdesLb", (-210, -233), w=420, h=24, depth=6, overflow="ResizeHeight",
+                           pivot="TopLeft"),
                     ], depth=4),
-                    sp("skillbgsp", "iconsp", 40, 40, None, [
-                        lb("skillLb", w=120, h=24, depth=6),
-                        node("skillnode", None, None, [normal_part("normal"), normal_part("talent")]),
+                    sp("skillbgsp", "title_bg", 300, 36, (230, 9), [
+                        lb("skillLb", w=280, h=24, depth=6),
+                        node("skillnode", (-210, -28), None, [skill_line("normal"), skill_line("talent", (0, -59))]),
                     ], depth=4),
                 ]),
             ]),
@@ -541,7 +545,8 @@ def role_wnd():
             node("top", (0, 285), [widget(1136, 80)], [
                 lb("titleLb", None, 26, w=200, depth=5),
                 node("btnClose", (530, 0), [sprite("guanbi", 60, 60, 3), ui_button(), collider(60, 60)]),
-                node("buyform", (220, 0), [widget(400, 60)]),
+                # The counters stand at the top left, clear of the centred title.
+                node("buyform", (-300, 0), [widget(400, 60)]),
             ]),
         ]),
         node("Bottom", (0, -240), [widget(1136, 160)], [

@@ -71,7 +71,7 @@ std::string caption(const TalentRow& row, bool arabic) {
     if (row.attrKey == 0) {
         return UIUtils::lanStr(row.caption);
     }
-    const std::string name = UIUtils::lanStr("Attr_Key_" + std::to_string(row.attrKey));
+    const std::string name = UIUtils::lanStr(AttrKeyDefine::TEXTS.key(row.attrKey));
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
     return arabic ? colon + name : name + colon;
 }

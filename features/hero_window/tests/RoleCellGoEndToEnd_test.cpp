@@ -94,8 +94,9 @@ TEST_F(RoleCellGoEndToEndTest, TheGoButtonTakesOffPlacesOrSaysWhichRowIsFull) {
         int64_t id;
         const char* tip;
     };
-    for (const Refusal r : {Refusal{505, "ROLE_LANGUAGE_CANNOT_GO_FRONT"}, Refusal{506, "ROLE_LANGUAGE_CANNOT_GO_BACK"},
-                            Refusal{507, "ROLE_LANGUAGE_CANNOT_GO_ALL"}}) {
+    for (const Refusal r :
+         {Refusal{505, "No front-row place is free for this hero."},
+          Refusal{506, "No back-row place is free for this hero."}, Refusal{507, "No place is free for this hero."}}) {
         tapGo(w, r.id);
         EXPECT_TRUE(runUntil([&] { return tipSeen(r.tip); })) << r.id;
     }

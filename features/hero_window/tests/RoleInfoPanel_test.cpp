@@ -41,10 +41,10 @@ TEST_F(RoleInfoPanelTest, TheLordAndAHeroShowTheirOwnStarsTypeAdvanceAndBadge) {
     };
     const Case cases[] = {
         // The lord's title row: four stars.
-        {LORD, 4, 31, "REA_FOLLOWER_ATTACK_TYPE_2", "mofa", false, "", true},
-        {11, 5, 15, "REA_FOLLOWER_ATTACK_TYPE_1", "wuli", false, "", false},
-        {12, 3, 46, "REA_FOLLOWER_ATTACK_TYPE_2", "mofa", true, "+3", false},
-        {13, 6, 0, "REA_FOLLOWER_ATTACK_TYPE_1", "wuli", false, "", false},
+        {LORD, 4, 31, "Mage", "mofa", false, "", true},
+        {11, 5, 15, "Warrior", "wuli", false, "", false},
+        {12, 3, 46, "Mage", "mofa", true, "+3", false},
+        {13, 6, 0, "Warrior", "wuli", false, "", false},
     };
     for (const Case& c : cases) {
         p->setRoleId(hero(c.hero));

@@ -30,8 +30,8 @@ TEST_F(RoleListCellTest, TheStripCellShowsCaptionOrLineUpButtonByKind) {
         int32_t plate;
     };
     const Case cases[] = {
-        {"the lord", hero(LORD), true, false, false, true, "ROLE_LANGUAGE_LEADER_STR", "", 0, 28},
-        {"a mount", mount, true, false, true, false, "NEW_MAINUI_RIDE_BTN_STR", "", 0, 28},
+        {"the lord", hero(LORD), true, false, false, true, "Lord", "", 0, 28},
+        {"a mount", mount, true, false, true, false, "Mounts", "", 0, 28},
         {"a placed hero", hero(11), false, true, true, true, "", "jiugongge_xiaoanniu_huang", 180, 28},
         {"a hero outside", hero(12), false, true, true, false, "", "jiugongge_xiaoanniu_lan", 0, 28},
         {"a six-star hero", hero(13), false, true, true, false, "", "jiugongge_xiaoanniu_lan", 0, 28},

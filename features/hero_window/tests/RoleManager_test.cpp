@@ -241,7 +241,7 @@ TEST_F(RoleManagerTest, TheRefundWindowShowsOneIconPer200UnitsAndBothButtonsOnly
         xs.push_back(cell->gameObject()->transform()->localPosition().x);
     }
     EXPECT_EQ(xs, (std::vector<float>{0.0f, 200.0f, 400.0f}));
-    EXPECT_EQ(wnd->m_titleLb->text(), "POINT_RETURN_TITLE_STR");
+    EXPECT_EQ(wnd->m_titleLb->text(), "Point Refund");
 
     ASSERT_TRUE(fingerDown(wnd->m_closeBtn.get()));
     EXPECT_TRUE(pw->isOpen("ReturnPointWnd")); // a press alone does nothing
@@ -292,7 +292,7 @@ TEST_F(RoleManagerTest, RelaysReachTheOpenWindowsOnly) {
     roles().updateFieldInfo(placed, nullptr);
     EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
                                        Global::use<FlyWordManager>().m_tipsList.end()),
-              (std::vector<std::string>{"ROLE_LANGUAGE_GO_SUCCESS", "ROLE_LANGUAGE_DOWN_SUCCESS"}));
+              (std::vector<std::string>{"Hero joined the formation.", "Hero left the formation."}));
 
     // A hero update reaches the hero window, then the experience item window.
     qz_net::hero_init_s2c init;

@@ -30,13 +30,18 @@ def hero_up_level_wnd():
 
 
 def advance_step_cell(name="AdvanceCell"):
-    """One advance step: its level, its effect and, at the step that changes the look, the preview."""
+    """One advance step, standing from its top line: its level, right-aligned against its effect,
+    which the row places from its left edge (x 72, or 110 beside the tag the row puts at 88) and
+    wraps within 280; at the step that changes the look, the preview's caption and button under
+    the text, where the row places them."""
     return node(name, None, [widget(460, 52)], [
-        sp("skilltagSp", "jineng_biaoqian", 36, 36, (-200, 0)),
-        lb("advancelevelLb", (-140, 0)),
-        lb("advanceeffectLb", (40, 0), w=260),
-        node("preview", (180, 0), None, [lb("previewLb", (0, 20)),
-                                         button("previewBtn", "jiugongge_anniu_lan", 100, 40, None, [lb("btnLb")])]),
+        sp("skilltagSp", "jineng_biaoqian", 24, 24, (88, 1)),
+        lb("advancelevelLb", (66, 12), 22, w=60, pivot="TopRight"),
+        lb("advanceeffectLb", (72, 12), 22, w=280, overflow="ResizeHeight", pivot="TopLeft"),
+        node("preview", (72, -30), None, [
+            lb("previewLb", None, 22, w=200, h=26, pivot="TopLeft"),
+            button("previewBtn", "jiugongge_anniu_lan", 120, 40, (60, -50), [lb("btnLb")]),
+        ]),
     ], active=False)
 
 
@@ -51,8 +56,8 @@ def hero_advance_wnd():
     ], active=False)
     return window("HeroAdvanceWnd", [
         # The shared title bar goes here: the title, the close button and the stones and gold held,
-        # its close button inside the screen's top edge.
-        node("top", (0, 288), [widget(1136, 60)]),
+        # the whole bar inside the screen's top edge.
+        node("top", (0, 280), [widget(1136, 60)]),
         node("left", (-280, 60), None, [
             lb("nameLb", (0, 180), 24), lb("advanceLb", (80, 180), 24),
             node("collider", None, [widget(400, 400), collider(400, 400)]),
@@ -98,9 +103,10 @@ def hero_advance_pre_wnd():
         lb("titleLb", (0, 240), 28),
         lb("introLb", (0, 190)),
         close_button(pos=(300, 240)),
-        # The list's view hangs from its top-left corner: the corner sits where the centred view's
-        # would, under the introduction.
-        scroll(480, 380, (-240, 150)),
+        # The list's view hangs from its top-left corner under the introduction. The list stands
+        # its rows' origins 230 into the view and the rows reach 352 beyond it: the view is wide
+        # enough for them.
+        scroll(600, 380, (-300, 150)),
         node("bode", None, None, [advance_step_cell()]),
     ], 640, 560)
 
@@ -108,8 +114,8 @@ def hero_advance_pre_wnd():
 def hero_advance_model_preview_wnd():
     return window("HeroAdvanceModelPreviewWnd", [
         # The shared title bar goes here: the title, the close button and the money and gold held,
-        # its close button inside the screen's top edge.
-        node("TopRight", (0, 288), [widget(1136, 60)]),
+        # the whole bar inside the screen's top edge.
+        node("TopRight", (0, 280), [widget(1136, 60)]),
         # The model's picture below the title bar.
         node("nowTe", (0, -30), [{"type": "UITexture", "depth": 2, "width": 560, "height": 560}, collider(560, 560)]),
     ])

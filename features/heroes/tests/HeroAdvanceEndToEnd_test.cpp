@@ -248,13 +248,8 @@ TEST_F(HeroAdvanceTitleBarEndToEndTest, EachBarCountsWhatThePlayerHoldsAndCloses
         const char* firstCount; // the peer's role holds 5000 money and 100 gold
     };
     const Case cases[] = {
-        {"HeroAdvanceWnd", {}, "top", "HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR", ResourceTypeDefine::FUSHI, "250"},
-        {"HeroAdvanceModelPreviewWnd",
-         {int32_t{1}},
-         "TopRight",
-         "HERO_CHANGE_MODEL_PRE_VIEW_STR",
-         ResourceTypeDefine::MONEY,
-         "5K"},
+        {"HeroAdvanceWnd", {}, "top", "Hero Advance", ResourceTypeDefine::FUSHI, "250"},
+        {"HeroAdvanceModelPreviewWnd", {int32_t{1}}, "TopRight", "Appearance Preview", ResourceTypeDefine::MONEY, "5K"},
     };
     PopWindowManager& windows = Global::use<PopWindowManager>();
     for (const Case& c : cases) {

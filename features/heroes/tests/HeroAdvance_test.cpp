@@ -162,7 +162,7 @@ TEST_F(HeroAdvanceTest, ASuccessAlwaysClosesTheCardWindowAndReachesOnlyAnOpenAdv
     qz_net::hero_upgrade_error_s2c refused;
     refused.err_no = 10301;
     receive(refused);
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Error_10301");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "You cannot challenge this player now.");
 }
 
 TEST_F(HeroAdvanceTest, TheAdvanceWindowShowsTheChosenHerosNextLevelAndItsCosts) {
@@ -203,7 +203,7 @@ TEST_F(HeroAdvanceTest, TheAdvanceWindowShowsTheChosenHerosNextLevelAndItsCosts)
     ASSERT_TRUE(tap(cell->gameObject()->findChild("selectBtn")));
     EXPECT_EQ(w->selected(), hero(13));
     EXPECT_FALSE(w->m_nextNode->activeSelf());
-    EXPECT_EQ(w->m_rightTipLb->text(), "HERO_UPGRADE_LANGUAGE_NO_OPEN_TIP_STR(26)");
+    EXPECT_EQ(w->m_rightTipLb->text(), "Top advance reached: there is no +26.");
     EXPECT_FLOAT_EQ(w->m_starsps[0]->gameObject()->transform()->localPosition().x, 0.0f);
 }
 
@@ -212,7 +212,7 @@ TEST_F(HeroAdvanceTest, WithoutAHeroOrWithoutAdvanceableHeroesTheWindowSaysSo) {
     HeroAdvanceWnd* w = openAdvance();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->selected());
-    EXPECT_EQ(w->m_rightTipLb->text(), "HERO_UPGRADE_LANGUAGE_NO_CHOOSE_TIP_STR");
+    EXPECT_EQ(w->m_rightTipLb->text(), "Choose a hero to advance.");
     EXPECT_FALSE(w->m_leftNode->activeSelf());
     EXPECT_TRUE(w->m_leftBottom->activeSelf());
     pw->hide("HeroAdvanceWnd", {});
@@ -222,7 +222,7 @@ TEST_F(HeroAdvanceTest, WithoutAHeroOrWithoutAdvanceableHeroesTheWindowSaysSo) {
     w = openAdvance();
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->m_leftBottom->activeSelf());
-    EXPECT_EQ(w->m_rightTipLb->text(), "HERO_UPGRADE_LANGUAGE_EMPTY_TIP_STR");
+    EXPECT_EQ(w->m_rightTipLb->text(), "No hero can advance yet.");
 }
 
 TEST_F(HeroAdvanceTest, PromotingALowerCopyOfAKindAsksFirst) {
@@ -260,14 +260,9 @@ TEST_F(HeroAdvanceTest, PromotingALowerCopyOfAKindAsksFirst) {
             EXPECT_EQ(d.dialogType, DialogVo::DIALOG_TYPE_TOP);
             EXPECT_TRUE(d.IsBanding);
             // The highest copy's level first, then the chosen one's.
-            EXPECT_EQ(d.info.find("HERO_UPGRADE_LANGUAGE_HAD_HIGT_TIP_STR("), 0u) << d.info;
-            const size_t high = d.info.find("HERO_UPGRADE_LANGUAGE_ADVANCE_HERONAME_STR(5,");
-            const size_t own = d.info.find("HERO_UPGRADE_LANGUAGE_ADVANCE_HERONAME_STR(2,");
-            ASSERT_NE(high, std::string::npos) << d.info;
-            ASSERT_NE(own, std::string::npos) << d.info;
-            EXPECT_LT(high, own);
-            EXPECT_EQ(d.btnLeftstr, "Common_notice_text_0001");
-            EXPECT_EQ(d.btnRightstr, "Common_notice_text_0002");
+            EXPECT_EQ(d.info, "[B277E3]+5 Aria[-] is already stronger than [B277E3]+2 Aria[-]. Advance anyway?");
+            EXPECT_EQ(d.btnLeftstr, "OK");
+            EXPECT_EQ(d.btnRightstr, "Cancel");
             mark = logText().size();
             d.btnRightFunc({});
             EXPECT_EQ(sentAdvances(mark), 0u);

@@ -52,9 +52,7 @@ TEST_F(HeroManagerTest, PointAnswersRefreshTheWindowAndTheDotsWithoutChangingThe
         uint8_t useCard;
         const char* tip;
     };
-    for (const Case& c :
-         {Case{1, "ROLE_LANGUAGE_POINT_USE_CARD_SUCCESS_STR"}, Case{0, "ROLE_LANGUAGE_POINT_BUY_SUCCESS_STR"},
-          Case{2, "ROLE_LANGUAGE_POINT_BUY_SUCCESS_STR"}}) {
+    for (const Case& c : {Case{1, "Card used"}, Case{0, "Points bought"}, Case{2, "Points bought"}}) {
         Global::use<FlyWordManager>().m_tipsList.clear();
         seen.clear();
         qz_net::point_buy_s2c buy;
@@ -138,7 +136,7 @@ TEST_F(HeroManagerTest, TheLevelUpPopupLaysOutItsLinesAndClosesItselfAfterItsTwe
         ys.push_back(line->transform()->localPosition().y);
     }
     EXPECT_EQ(ys, (std::vector<float>{70.0f, 33.0f, -4.0f}));
-    EXPECT_EQ(wnd->m_levelLb->text(), "HERO_LANGUAGE_LEVEL_UP_STR(12)");
+    EXPECT_EQ(wnd->m_levelLb->text(), "Level 12");
     EXPECT_EQ(mgr().m_levelupwnd.get(), wnd);
     frames(140, 10.0);
     EXPECT_FALSE(pw->isOpen("HeroUpLevelWnd"));

@@ -283,13 +283,15 @@ def batchuse_wnd():
 
 
 def box_preview_wnd():
+    # The list puts its first column 110 right of its view's left edge and the fifth 440 beyond
+    # it: the view is wide enough for all five, hung so that the columns are centred in the window.
     return node("BoxPreviewWnd", None, [panel()], [
-        node("bgsp", None, [sprite("wnd_bg", 600, 420, 0), collider(600, 420)]),
+        node("bgsp", None, [sprite("wnd_bg", 680, 420, 0), collider(680, 420)]),
         lb("titleLb", (0, 180), 28, w=200),
-        lb("tipLb", (0, 140), w=520, overflow="ResizeHeight"),
-        close_btn((280, 190)),
-        node("scroll", (-250, 110), [grid_view(500, 240)], [
-            node("content", None, [widget(500, 240, 1)]),
+        lb("tipLb", (0, 140), w=600, overflow="ResizeHeight"),
+        close_btn((320, 190)),
+        node("scroll", (-330, 110), [grid_view(610, 240)], [
+            node("content", None, [widget(610, 240, 1)]),
         ]),
     ])
 
@@ -339,15 +341,17 @@ def item_choose_wnd():
             node("content", None, [widget(520, 320, 1)]),
         ]),
         choose_btn("chooseBtn", (0, -210)),
+        # A choice's place is 130 by 160 about its middle: the name above the hero or item cell,
+        # the tick box under it, clear of the hero cell's frame, which takes its own taps.
         node("chooseCell", None, None, [
             node("heroform"),
             node("itemform"),
-            lb("nameLb", (0, 70), 19, w=200),
-            node("toggle", (40, -50), [
-                sprite("check_bg", 40, 40, 6),
-                collider(40, 40),
+            lb("nameLb", (0, 70), 19, w=120, h=20),
+            node("toggle", (0, -67), [
+                sprite("check_bg", 24, 24, 6),
+                collider(24, 24),
                 component("UIToggle", instantTween=True),
-            ], [sp("checksp", "check_mark", 36, 36, depth=7)]),
+            ], [sp("checksp", "check_mark", 22, 22, depth=7)]),
         ], False),
     ])
 
@@ -376,7 +380,7 @@ def item_sell_wnd():
 
 def new_item_wnd():
     return node("NewItemWnd", None, [widget(1136, 640)], [
-        group("top", (0, 285)),
+        group("top", (0, 280)),
         group("left", (-560, 250), [
             node("tagscroll", None, [grid_view(140, 560, 5)], [
                 node("tagcontent", None, [widget(140, 560)], [tab(i) for i in range(6)]),
@@ -486,10 +490,12 @@ def item_cell():
             lb("advanceLb", (44, 44), depth=6, pivot="TopRight"),
             sp("ridetagsp", "ride_tag", 30, 30, (-34, 34), active=False, depth=5),
         ], False),
-        sp("selectsp", "select_frame", 104, 104, active=False, depth=7),
+        # The selection frame keeps to the cell's place, so a list's view shows it whole.
+        sp("selectsp", "select_frame", 96, 96, active=False, depth=7),
         sp("fragsp", "fragment", 35, 36, (-30, 30), [text("numLb", None, 16)], active=False, depth=5),
         text("nameLb", (0, -64), 22, active=False, color="FFF1DA"),
-        lb("countLb", (44, -44), depth=6, pivot="BottomRight", color="FFF1DA", effectStyle="Outline8",
+        # The count prints inside the icon's bottom right corner, on the icon it counts.
+        lb("countLb", (40, -40), depth=6, pivot="BottomRight", color="FFF1DA", effectStyle="Outline8",
             effectColor=[0, 0, 0, 1]),
         node("effect", (0, 30), None, [text("effectLb", None, 18)], False),
         sp("enchantsp", "enchant", 30, 30, (30, 30), active=False, depth=6),

@@ -32,6 +32,23 @@ namespace kt {
 
 namespace {
 
+// The fields whose scene holds a shop.
+std::vector<std::string> fieldsWithAShop() {
+    std::vector<std::string> fields;
+    Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& row) {
+        if (row.shoptag == 1) {
+            fields.push_back(row.id.str());
+        }
+    });
+    return fields;
+}
+
+} // namespace
+
+const TextFamily FIELD_SHOP_TEXTS{"FIELD_SHOP_NAME_", fieldsWithAShop};
+
+namespace {
+
 using From = ItemDefine::ItemFromType;
 
 constexpr int32_t FIELD_GROUP = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::FIELD_GROUP);
@@ -50,18 +67,6 @@ const Proto::out_scene_protoItem* sceneRow(int32_t sceneId) {
 // The black market's shops a source names (its number less one): the college, general and stone
 // shops.
 const TextFamily BLACK_MARKET_SHOP_TEXTS{"BLACKMARKET_LANGUAGE_SHOP_TITLE_", 0, 2};
-
-// The field shops a source names by their field: the fields whose scene holds a shop.
-std::vector<std::string> fieldsWithAShop() {
-    std::vector<std::string> fields;
-    Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& row) {
-        if (row.shoptag == 1) {
-            fields.push_back(row.id.str());
-        }
-    });
-    return fields;
-}
-const TextFamily FIELD_SHOP_TEXTS{"FIELD_SHOP_NAME_", fieldsWithAShop};
 
 constexpr engine::Color byte(int r, int g, int b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};

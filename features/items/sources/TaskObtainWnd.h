@@ -4,6 +4,7 @@
 #include "features/items/ItemServices.h"
 #include "features/items/ItemSourceServices.h"
 
+#include "core/lang/TextFamily.h"
 #include "defs/ItemDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -19,6 +20,10 @@ namespace kt {
 namespace engine::ui {
 class UILabel;
 }
+
+// The names of the field shops, by their field: a source line names one, and the field's map shows
+// it over its shop.
+extern const TextFamily FIELD_SHOP_TEXTS;
 
 // One source of an item.
 struct TaskObtainVo {

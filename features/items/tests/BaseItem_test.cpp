@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         ItemTest::SetUp();
         tables.feed(BASE_ITEM_TABLES);
-        testing::showKeysAsTexts();
         std::ifstream in(kt::testing::contentDir() + "/Prefabs/UI/Item/itemCell.prefab");
         std::stringstream ss;
         ss << in.rdbuf();
@@ -81,7 +80,7 @@ TEST_F(BaseItemTest, ShowsLevelsForOwnedGearCountsForTheRestAndFragmentNumbers) 
     EXPECT_EQ(c->m_iconSp->spriteName(), "sword");
     EXPECT_EQ(c->m_qualitySp->spriteName(), "wupinkuang_zi");
     c->SetData(owned(5, 100, 7));
-    EXPECT_EQ(c->m_countLb->text(), "COMMON_SMALL_LEVEL_STR(7)");
+    EXPECT_EQ(c->m_countLb->text(), "+7");
     EXPECT_EQ(c->GetDataId(), GridDataId(int64_t{5}));
 
     c->SetData(tableOnly(405, 4));

@@ -94,14 +94,14 @@ TEST_F(ItemCountWndsTest, BatchUseSpeaksOnlyWhenTheActionCapStopsIt) {
     ItemPopupHooks::get().getMaxActionOrEnergyCanUsedNums = [](const ItemVo&) { return 3; };
     auto* w = open<ItemBatchuseWnd>("BatchuseWnd", {owned(1, 32, 10, 0)});
     ASSERT_TRUE(w);
-    EXPECT_EQ(textAt(w, "titleLb"), "GUILD_LANGUAGE_TRANSFORM_TITLE_STR");
-    EXPECT_EQ(textAt(w, "desLb"), "ITEM_LANGUAGE_ITEM_BATCH_USE_TIP_STR");
-    EXPECT_EQ(textAt(w, "actionBtn/label"), "ITEM_LANGUAGE_USE_STR");
+    EXPECT_EQ(textAt(w, "titleLb"), "Notice");
+    EXPECT_EQ(textAt(w, "desLb"), "Choose how many to use.");
+    EXPECT_EQ(textAt(w, "actionBtn/label"), "Use");
     EXPECT_EQ(textAt(w, "countLb"), "1");
     click(at(w, "addTenBtn"));
     EXPECT_EQ(textAt(w, "countLb"), "3");
     click(at(w, "addOneBtn"));
-    EXPECT_EQ(tips(), std::vector<std::string>{"ACTION_SUPPLE_OVER_TIP_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Action is already full."});
     closeAll();
 
     // An ordinary stack stops at its size without a word.
@@ -134,7 +134,7 @@ TEST_F(ItemCountWndsTest, BatchBuyIsBoundByTheGoldAndPricesTheCount) {
         data->p_type = ItemBatchBuyData::TYPE_DRILL;
         auto* w = open<ItemBatchBuyWnd>("ItemBatchBuyWnd", {data});
         ASSERT_TRUE(w);
-        EXPECT_EQ(textAt(w, "desLb"), "PUNCH_BUY_COUNT_DES_TIP");
+        EXPECT_EQ(textAt(w, "desLb"), "Choose how many drills to buy.");
         EXPECT_EQ(textAt(w, "priceLb"), "100");
         ASSERT_TRUE(w->m_itemcell && w->m_itemcell->item());
         EXPECT_EQ(w->m_itemcell->item()->int32Or(K::ITEM_ATTR_PROTO), 4001);
@@ -143,7 +143,7 @@ TEST_F(ItemCountWndsTest, BatchBuyIsBoundByTheGoldAndPricesTheCount) {
         EXPECT_EQ(textAt(w, "priceLb"), c.price);
         tips();
         click(at(w, "addOneBtn"));
-        EXPECT_EQ(tips(), std::vector<std::string>{"FIELD_BUY_LEFT_COUNT_TIPS"});
+        EXPECT_EQ(tips(), std::vector<std::string>{"You cannot buy more."});
         click(at(w, "actionBtn"));
         EXPECT_EQ(bought, std::vector<int32_t>{std::stoi(c.afterTen)});
         closeAll();
@@ -160,7 +160,7 @@ TEST_F(ItemCountWndsTest, TheSellCountStaysWithinThePiecesOwnedAndPricesEachReso
     auto* w = open<ItemSellWnd>("ItemSellWnd", {owned(1, 31, 5, 0)});
     ASSERT_TRUE(w);
     EXPECT_EQ(textAt(w, "itemnameLb"), "Potion");
-    EXPECT_EQ(textAt(w, "itemcountLb"), "ITEM_LANGUAGE_ITEM_HAVE_COUNT_STR(5)");
+    EXPECT_EQ(textAt(w, "itemcountLb"), "Owned: 5");
     EXPECT_EQ(textAt(w, "countLb"), "1");
     EXPECT_EQ(textAt(w, "oneprice/priceLb"), "10");
     EXPECT_FALSE(shown(w, "twoprice"));
@@ -209,21 +209,21 @@ TEST_F(ItemCountWndsTest, TheOneKeySaleCountsOnlyUnwornSellableEquipmentOfTheCho
               testing::itemRec(7, 3101, 1, 0) /* a fragment */, testing::itemRec(8, 1201, 1, 0) /* green */});
     OneKeySellReckoning r = ItemOneKeySellWnd::reckon(true, false, true, false);
     EXPECT_EQ(r.qualities, (std::vector<uint8_t>{1, 3}));
-    EXPECT_EQ(r.piecesText(), "2EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_1"
-                              "1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_3");
+    EXPECT_EQ(r.piecesText(), "2 x White "
+                              "1 x Blue ");
     EXPECT_EQ(r.returnText(), "<4>50,<3>50");
     // A chosen quality without a qualifying piece adds nothing to the text.
     EXPECT_EQ(ItemOneKeySellWnd::reckon(false, false, false, true).piecesText(), "");
 
     auto* w = open<ItemOneKeySellWnd>("OneKeySellWnd");
     ASSERT_TRUE(w);
-    EXPECT_EQ(textAt(w, "whiteToggle/label"), "ITEM_LANGUAGE_UN_WEAR_WHITE_STR");
+    EXPECT_EQ(textAt(w, "whiteToggle/label"), "Unworn white");
     click(at(w, "sellBtn"));
-    EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_ONEKEY_NO_CHOOSE_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Choose at least one quality."});
     ASSERT_TRUE(tap(w->m_purpuseToggle->gameObject()));
     EXPECT_TRUE(w->m_purposechoose);
     click(at(w, "sellBtn"));
-    EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_ONEKEY_NO_CANSELL_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You have no items of those qualities to sell."});
     ASSERT_TRUE(tap(w->m_purpuseToggle->gameObject()));
     ASSERT_TRUE(tap(w->m_blueToggle->gameObject()));
     ASSERT_TRUE(tap(w->m_whiteToggle->gameObject()));
@@ -231,8 +231,7 @@ TEST_F(ItemCountWndsTest, TheOneKeySaleCountsOnlyUnwornSellableEquipmentOfTheCho
     frames(5);
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "EQUIP_LANGUAGE_ONEKEYSELL_STR(2EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_1"
-                                 "1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_3,<4>50,<3>50)");
+    EXPECT_EQ(box->data()->info, "Sell 2 x White 1 x Blue for <4>50,<3>50?");
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(ItemListsTest, SlotWearersSuitCountsAndSuitTexts) {
       "equip_suit_effect_proto": {"7": {"effect_2_des": "two", "effect_3_des": "three", "effect_4_des": "four",
                                         "effect_6_des": "six"}},
       "soul_base_proto": {"810": {"suitid": 3}},
-      "soul_suit_proto": {"30002": {"effect_des": "SOUL_TWO"}, "30008": {"effect_des": "SOUL_EIGHT"}}
+      "soul_suit_proto": {"30002": {"effect_des": "SOUL_SUIT_1_2"}, "30008": {"effect_des": "SOUL_SUIT_1_4"}}
     })");
     positions = {{900, 5}, {42, 2}};
     Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_ID, int64_t{900});
@@ -136,10 +136,9 @@ TEST_F(ItemListsTest, SlotWearersSuitCountsAndSuitTexts) {
     EXPECT_FALSE(ItemUtil::getSuitIsFull(*bagItem(1), true)); // 3 of 6
     EXPECT_EQ(ItemUtil::getSuitPieces(7).size(), 6u);
 
-    testing::showKeysAsTexts();
     EXPECT_EQ(ItemUtil::getSuitEffectStrs(701),
               (std::map<int32_t, std::string>{{2, "two"}, {3, "three"}, {4, "four"}, {6, "six"}}));
-    EXPECT_EQ(ItemUtil::getSuitEffectStrs(810), (std::map<int32_t, std::string>{{2, "SOUL_TWO"}, {8, "SOUL_EIGHT"}}));
+    EXPECT_EQ(ItemUtil::getSuitEffectStrs(810), (std::map<int32_t, std::string>{{2, "Life +50"}, {8, "Life +150"}}));
 
     // The inspected player: the same rules on the inspection's answers (none yet: no pieces).
     EXPECT_EQ(ItemUtil::getSuitNum(*bagItem(1), false), 0);

@@ -104,8 +104,8 @@ TEST_F(ItemPanelEndToEndTest, UsingFromThePropsPanelShowsTheNewCountWhenTheSucce
     click(panel->m_useBtn.get());
     ASSERT_TRUE(runRealTime([&] { return sawLine("boost 31"); }));
     EXPECT_LT(lineAt("ITEM_UPDATE " + std::to_string(potion)), lineAt("boost 31"));
-    EXPECT_EQ(panel->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
-    EXPECT_TRUE(tipShown("ITEM_USE_SUCCESS_TIP_STR"));
+    EXPECT_EQ(panel->m_countLb->text(), "Owned: 2");
+    EXPECT_TRUE(tipShown("Item used"));
     EXPECT_EQ(answers->item(potion)->rec.count, 2);
 }
 
@@ -139,17 +139,17 @@ TEST_F(ItemPanelEndToEndTest, WearingAndTakingOffAFashionItemRelabelsItsPanel) {
     auto* panel = dynamic_cast<ItemFashionPanel*>(w->currentPanel());
     ASSERT_TRUE(panel);
     auto* caption = panel->m_equipBtn->findChild("label")->GetComponent<engine::ui::UILabel>();
-    EXPECT_EQ(caption->text(), "ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR");
+    EXPECT_EQ(caption->text(), "Equip");
 
     click(panel->m_equipBtn.get());
-    ASSERT_TRUE(runRealTime([&] { return tipShown("ITEM_EQUIP_FASHION_SUCCESS_STR"); }));
+    ASSERT_TRUE(runRealTime([&] { return tipShown("Outfit equipped"); }));
     EXPECT_EQ(mgr().getItemData(cloak)->int32Or(K::ITEM_ATTR_SLOT), 7);
-    EXPECT_EQ(caption->text(), "ITEM_LANGUAGE_EQUIP_UNEQUIP_STR");
+    EXPECT_EQ(caption->text(), "Remove");
 
     click(panel->m_equipBtn.get());
-    ASSERT_TRUE(runRealTime([&] { return tipShown("ITEM_UNEQUIP_FASHION_SUCCESS_STR"); }));
+    ASSERT_TRUE(runRealTime([&] { return tipShown("Outfit removed"); }));
     EXPECT_FALSE(ItemUtil::getIsEquipedBySlot(mgr().getItemData(cloak)->int32Or(K::ITEM_ATTR_SLOT)));
-    EXPECT_EQ(caption->text(), "ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR");
+    EXPECT_EQ(caption->text(), "Equip");
 }
 
 TEST_F(ItemPanelEndToEndTest, OneKeyWearPutsTheBestUnwornPieceOnEachEmptySlot) {

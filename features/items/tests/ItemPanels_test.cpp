@@ -269,7 +269,7 @@ TEST_F(ItemPanelsTest, OnlyTheVisiblePanelIsRefreshedAndOnlyByItsNotices) {
     w->m_currentpanel = P::FASHION_PANEL;
     w->onEquipSuccess(7);
     w->onEquipSuccess(17);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"ITEM_EQUIP_FASHION_SUCCESS_STR", "ITEM_UNEQUIP_FASHION_SUCCESS_STR"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Outfit equipped", "Outfit removed"}));
 }
 
 TEST_F(ItemPanelsTest, ASelectionDeletedFadesTheRightOutAndANewTapRestoresItAtOnce) {
@@ -332,13 +332,13 @@ TEST_F(ItemPanelsTest, PropsPanelPlacesItsBlocksAndButtonsByPriceAndText) {
     }
     pick(w, 1);
     EXPECT_EQ(panel->p_data, mgr().getItemData(1));
-    EXPECT_EQ(panel->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(3)");
+    EXPECT_EQ(panel->m_countLb->text(), "Owned: 3");
     EXPECT_EQ(panel->m_price1Lb->text(), "50");
     qz_net::update_item_s2c upd;
     upd.itemid = 1;
     upd.attrs.push_back(testing::kv(K::ITEM_ATTR_COUNT, 2));
     receive(upd);
-    EXPECT_EQ(panel->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
+    EXPECT_EQ(panel->m_countLb->text(), "Owned: 2");
 
     // A priced box shows the three buttons side by side, an unpriced one the use button moved
     // out to the left: wherever the player's finger meets a button, it is that button's own, and
@@ -458,7 +458,7 @@ TEST_F(ItemPanelsTest, EquipmentPanelSellsOnlyWhatIsNotWornAndPlacesItsStarsUnde
     auto* panel = dynamic_cast<ItemEquipPanel*>(w->panel(P::EQUIP_PANEL));
     ASSERT_TRUE(panel);
     pick(w, 3);
-    EXPECT_EQ(panel->m_levelLb->text(), "Common_LevelSymbol_Str(5)");
+    EXPECT_EQ(panel->m_levelLb->text(), " Lv.5");
     EXPECT_EQ(panel->m_attrform->childCount(), 1u);
     EXPECT_TRUE(panel->m_sale->activeSelf());
     EXPECT_FALSE(panel->m_price2->activeSelf()); // one sale resource
@@ -469,11 +469,11 @@ TEST_F(ItemPanelsTest, EquipmentPanelSellsOnlyWhatIsNotWornAndPlacesItsStarsUnde
                     nameY - static_cast<float>(panel->m_nameLb->height()) - 19.0f);
 
     click(panel->m_sellBtn.get());
-    EXPECT_EQ(dialogText(), "EQUIP_LANGUAGE_ONEKEYSELL_STR(1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_4,<3>100)");
+    EXPECT_EQ(dialogText(), "Sell 1 x Purple for <3>100?");
     pick(w, 4);
     tips();
     click(panel->m_sellBtn.get());
-    EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_EQUIPED_CANNOTSELL"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Equipped items cannot be sold. Take it off first."});
     seen.clear();
     click(panel->m_strengthBtn.get());
     frames(10);
@@ -494,11 +494,11 @@ TEST_F(ItemPanelsTest, FragmentPanelsShowTheComposeProgressAndComposeOnlyWithEno
     pick(w, 4);
     EXPECT_EQ(frag->m_progressLb->text(), "7/10");
     EXPECT_EQ(frag->m_progressLb->color(), ColorDefine::UnFinishConditionColor);
-    EXPECT_EQ(frag->m_attackLb->text(), "REA_FOLLOWER_ATTACK_TYPE_1");
+    EXPECT_EQ(frag->m_attackLb->text(), "Warrior");
     EXPECT_EQ(frag->m_attrform->childCount(), 1u);
     tips();
     click(frag->m_composeBtn.get());
-    EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_COUNT_UNENOUGH"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Not enough items"});
 
     qz_net::update_item_s2c upd;
     upd.itemid = 4;
@@ -557,7 +557,7 @@ TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
     EXPECT_TRUE(soul->m_sale->activeSelf());
     EXPECT_FLOAT_EQ(soul->m_strengthBtn->transform()->localPosition().x, -118.0f);
     click(soul->m_sellBtn.get());
-    EXPECT_EQ(dialogText(), "EQUIP_LANGUAGE_ONEKEYSELL_STR(1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_0,30)");
+    EXPECT_EQ(dialogText(), "Sell 1 x for 30?");
     // An experience soul: its short text and description instead of attributes; its icon tips.
     pick(w, 13);
     EXPECT_FALSE(soul->m_strengthform->activeSelf());
@@ -570,7 +570,8 @@ TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
     click(soul->m_frameSp->gameObject());
     pick(w, 12); // worn
     click(soul->m_sellBtn.get());
-    EXPECT_EQ(tips(), (std::vector<std::string>{"SOUL_ENHANCE_TIP_STR", "ITEM_LANGUAGE_EQUIPED_CANNOTSELL"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"EXP souls cannot be enhanced. Feed them to other souls.",
+                                                "Equipped items cannot be sold. Take it off first."}));
 
     auto* treasure = dynamic_cast<ItemTreasurePanel*>(w->panel(P::TREASURE_PANEL));
     pick(w, 11);
@@ -582,14 +583,14 @@ TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
     EXPECT_EQ(treasure->m_price1Lb->text(), std::to_string(ItemUtil::getTreasureSellMoneyNum(*mgr().getItemData(11))));
     pick(w, 14);
     click(treasure->m_sellBtn.get());
-    EXPECT_EQ(tips(), std::vector<std::string>{"ITEM_LANGUAGE_TREASUREED_CANNOTSELL"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Equipped treasures cannot be sold. Take it off first."});
 
     auto* gem = dynamic_cast<ItemGemStonePanel*>(w->panel(P::GEMSTONE_PANEL));
     pick(w, 5);
     EXPECT_EQ(gem->m_price1Lb->text(), "200");
     EXPECT_FLOAT_EQ(gem->m_levelUpBtn->transform()->localPosition().x, -118.0f);
     click(gem->m_sellBtn.get());
-    EXPECT_EQ(dialogText(), "EQUIP_LANGUAGE_ONEKEYSELL_STR(5EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_0,200)");
+    EXPECT_EQ(dialogText(), "Sell 5 x for 200?");
     pick(w, 15);
     EXPECT_FALSE(gem->m_sale->activeSelf());
     EXPECT_FLOAT_EQ(gem->m_levelUpBtn->transform()->localPosition().x, -247.0f);
@@ -597,14 +598,14 @@ TEST_F(ItemPanelsTest, SoulTreasureGemAndTaskPanelsFillAndGuardTheirButtons) {
     // A task item's count changes only with a new selection; its source opens with two arguments.
     auto* task = dynamic_cast<ItemTaskPanel*>(w->panel(P::TASK_PANEL));
     pick(w, 2);
-    EXPECT_EQ(task->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
+    EXPECT_EQ(task->m_countLb->text(), "Owned: 2");
     w->p_selectData = mgr().getItemData(2);
     w->m_currentpanel = P::TASK_PANEL;
     qz_net::update_item_s2c upd;
     upd.itemid = 2;
     upd.attrs.push_back(testing::kv(K::ITEM_ATTR_COUNT, 1));
     receive(upd);
-    EXPECT_EQ(task->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(2)");
+    EXPECT_EQ(task->m_countLb->text(), "Owned: 2");
     seen.clear();
     click(task->m_sourceBtn.get());
     frames(10);
@@ -645,6 +646,15 @@ TEST_F(ItemPanelsTest, TheInfoPanelShowsEachKindOfItemItsOwnWay) {
             EXPECT_EQ(panel->m_attrform->childCount(), 1u);
         }
     }
+    // A piece names its slot; a fragment whose target the tables lack names none, rather than a
+    // slot no piece has.
+    auto fragment = std::make_shared<ItemVo>();
+    ASSERT_TRUE(fragment->initDataByProtoId(3001, 1, 0));
+    panel->setData(fragment);
+    EXPECT_EQ(panel->m_slotLb->text(), "(Off Hand)");
+    tables.feed(R"({"equip_compose_proto": {"3001": {"targetId": 999}}})");
+    panel->setData(fragment);
+    EXPECT_EQ(panel->m_slotLb->text(), "");
     // The sword's suit: four pieces, none worn (a table-only item), the suit button shown.
     auto sword = std::make_shared<ItemVo>();
     ASSERT_TRUE(sword->initDataByProtoId(201, 1, 0));
@@ -657,7 +667,7 @@ TEST_F(ItemPanelsTest, TheInfoPanelShowsEachKindOfItemItsOwnWay) {
     panel->setData(potion);
     EXPECT_FALSE(panel->m_suitBtn->activeSelf()); // the sword's suit does not stay
     EXPECT_FALSE(panel->m_suitform->activeSelf());
-    EXPECT_EQ(panel->m_countLb->text(), "ITEM_LANGUAGE_CURRENT_NUM(0)");
+    EXPECT_EQ(panel->m_countLb->text(), "Owned: 0");
     EXPECT_FLOAT_EQ(panel->m_desform->transform()->localPosition().y, -108.0f);
     EXPECT_EQ(panel->m_infogrid->container()->height(), 108 + panel->m_desLb->height() + 86);
 }
@@ -669,7 +679,7 @@ TEST_F(ItemPanelsTest, TheSuitWindowListsThePiecesAndAReopenReplacesThem) {
     ASSERT_TRUE(w->m_grid);
     ASSERT_TRUE(w->m_grid->getDatas());
     EXPECT_EQ(w->m_grid->getDatas()->size(), 4u);
-    EXPECT_EQ(labelAt(w->gameObject(), "titleLb")->text(), "ITEM_LANGUAGE_EQUIP_SUIT_STR");
+    EXPECT_EQ(labelAt(w->gameObject(), "titleLb")->text(), "Gear Set");
     auto* cell = dynamic_cast<ItemSuitCell*>(w->m_grid->GetCellByIndex(0));
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->m_itemcell);                  // the item-cell layout reached the cell

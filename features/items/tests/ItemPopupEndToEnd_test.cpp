@@ -133,14 +133,14 @@ TEST_F(ItemPopupEndToEndTest, SellingTheWhitePiecesThroughTheOneKeySellWindow) {
     }
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->data()->info, "EQUIP_LANGUAGE_ONEKEYSELL_STR(2EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_1,<3>30)");
+    EXPECT_EQ(box->data()->info, "Sell 2 x White for <3>30?");
     tips();
     seen.clear();
     box->onLeft();
     ASSERT_TRUE(runRealTime([&] {
         return std::find(Global::use<FlyWordManager>().m_tipsList.begin(),
                          Global::use<FlyWordManager>().m_tipsList.end(),
-                         "ITEM_LANGUAGE_ONEKEY_SELL_SUCCESS_STR") != Global::use<FlyWordManager>().m_tipsList.end();
+                         "Items sold") != Global::use<FlyWordManager>().m_tipsList.end();
     }));
     // The pieces went before the success tip.
     EXPECT_EQ(seen, (std::vector<std::string>{"hero tip 1", "removed 2, tips 0"}));

@@ -23,7 +23,6 @@ protected:
         ItemTest::SetUp();
         installItemPopupWindows();
         registerTaskObtainWnd();
-        showKeysAsTexts();
         for (const char* path :
              {"Item/itemCell", "Item/BoxPreviewWnd", "Item/PropoTipWnd", "Item/ItemChooseWnd", "Item/BatchuseWnd",
               "Item/ItemBatchBuyWnd", "Item/ItemSellWnd", "Item/OneKeySellWnd", "Item/CarduseWnd",

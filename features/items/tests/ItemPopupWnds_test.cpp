@@ -60,7 +60,7 @@ constexpr const char* ITEM_POPUP_WNDS_TABLES = R"({
     "7005": {"name": "Pony", "herotype": 3, "star": 5, "special_weight": 1},
     "7006": {"name": "Drake", "herotype": 3, "star": 6, "special_weight": 1}
   },
-  "enchant_stone_proto": {"6001": {"effectStr": "RUBY_EFFECT"}},
+  "enchant_stone_proto": {"6001": {"effectStr": "ENCHANT_STONE_EFFECT_700001"}},
   "funcopen_proto": {"32": {"id": "32", "open_type": 1, "level": 1}}
 })";
 
@@ -100,19 +100,19 @@ TEST_F(ItemPopupWndsTest, TheBoxPreviewListsTheContentsBestQualityFirstAndAReope
     EXPECT_EQ(protoCounts(w->m_rewards), (Pairs{{4, 500}, {702, 10}, {702, 5}, {703, 1}, {701, 1}}));
     ASSERT_TRUE(w->m_grid);
     EXPECT_EQ(w->m_grid->getDatas()->size(), 5u);
-    EXPECT_EQ(textAt(w, "titleLb"), "ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR");
-    EXPECT_EQ(textAt(w, "tipLb"), "ITEM_LANGUAGE_BOX_PREVIEW_TIP_STR");
+    EXPECT_EQ(textAt(w, "titleLb"), "Box Contents");
+    EXPECT_EQ(textAt(w, "tipLb"), "Open to receive one of these items at random:");
 
     pw->open("BoxPreviewWnd", {int32_t{9002}});
     frames(3);
     EXPECT_EQ(mgr().m_boxpreviewwnd.get(), w);
     EXPECT_EQ(protoCounts(w->m_rewards), (Pairs{{703, 2}}));
-    EXPECT_EQ(textAt(w, "tipLb"), "BOX_OPEN_GET_ATTITEM_TITLE_STR");
+    EXPECT_EQ(textAt(w, "tipLb"), "Open to receive all of these items:");
 
     pw->open("BoxPreviewWnd", {int32_t{9004}}); // a group without rows
     frames(3);
     EXPECT_TRUE(w->m_rewards.empty());
-    EXPECT_EQ(textAt(w, "tipLb"), "ITEM_LANGUAGE_BOX_PREVIEW_TIP_STR");
+    EXPECT_EQ(textAt(w, "tipLb"), "Open to receive one of these items at random:");
 
     release(at(w, "closeBtn"));
     frames(20);
@@ -127,9 +127,9 @@ TEST_F(ItemPopupWndsTest, ThePropsTipOffersUseOnlyForABoostItemTheBagHolds) {
         const char* label;
     };
     const Case cases[] = {
-        {2210, {}, "Common_notice_text_0001"},
-        {6001, {testing::itemRec(1, 6001, 4, 0)}, "Common_notice_text_0001"}, // enchant stones never offer use
-        {2210, {testing::itemRec(2, 2210, 3, 0)}, "ITEM_LANGUAGE_USE_STR"},
+        {2210, {}, "OK"},
+        {6001, {testing::itemRec(1, 6001, 4, 0)}, "OK"}, // enchant stones never offer use
+        {2210, {testing::itemRec(2, 2210, 3, 0)}, "Use"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proto);
@@ -137,7 +137,7 @@ TEST_F(ItemPopupWndsTest, ThePropsTipOffersUseOnlyForABoostItemTheBagHolds) {
         auto* w = open<PropoTipWnd>("PropoTipsWnd", {c.proto});
         ASSERT_TRUE(w);
         EXPECT_EQ(textAt(w, "sureBtn/label"), c.label);
-        EXPECT_EQ(textAt(w, "titleLb"), "GUILD_LANGUAGE_TRANSFORM_TITLE_STR");
+        EXPECT_EQ(textAt(w, "titleLb"), "Notice");
         // The embedded info panel has the item cell and shows the table data only, never a bag stack.
         auto* panel = w->m_basepanel ? w->m_basepanel->GetComponent<ItemBaseInfoPanel>() : nullptr;
         ASSERT_TRUE(panel);
@@ -215,9 +215,9 @@ TEST_F(ItemPopupWndsTest, OneChoiceAtATimeAndTheChooseButtonActsOnItByTheCard) {
     };
     auto* w = open<ItemChooseWnd>("ItemChooseWnd", {owned(1, 9011, 1, 31)});
     ASSERT_TRUE(w);
-    EXPECT_EQ(textAt(w, "chooseBtn/label"), "Common_Receive_Str");
+    EXPECT_EQ(textAt(w, "chooseBtn/label"), "Receive");
     click(at(w, "chooseBtn"));
-    EXPECT_EQ(tips(), std::vector<std::string>{"ACTIVITY_ACCCHARGE_CHOOSE_EMPTY_TIP_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Choose a reward first."});
     EXPECT_TRUE(sent.empty());
 
     auto* cell = dynamic_cast<ItemChooseCell*>(w->m_grid->GetCellById(GridDataId(int64_t{7005})));
@@ -262,7 +262,7 @@ TEST_F(ItemPopupWndsTest, OneChoiceAtATimeAndTheChooseButtonActsOnItByTheCard) {
     vo->p_chooseCallBack = [&](int32_t id) { chosen = id; };
     w = open<ItemChooseWnd>("ItemChooseWnd", {ItemVoPtr(), false, vo});
     ASSERT_TRUE(w);
-    EXPECT_EQ(textAt(w, "chooseBtn/label"), "Common_notice_text_0001");
+    EXPECT_EQ(textAt(w, "chooseBtn/label"), "OK");
     w->onChooseCell(7002, true);
     click(at(w, "chooseBtn"));
     EXPECT_EQ(chosen, 7002);
@@ -288,14 +288,14 @@ TEST_F(ItemPopupWndsTest, TheSoulChooserKeepsToItsLimitAndHandsOverTheChoice) {
     EXPECT_EQ(data->p_alldatas[0], c);
     EXPECT_EQ(data->p_alldatas[3], b);
     EXPECT_FALSE(shown(w, "emptyform"));
-    EXPECT_EQ(textAt(w, "titleLb"), "SOUL_CHOOSEWND_TITLE_STR");
+    EXPECT_EQ(textAt(w, "titleLb"), "Choose Souls");
     // The earlier choice counts against the limit and shows its mark.
     auto* cellB = dynamic_cast<ItemCostChooseCell*>(w->m_grid->GetCellById(GridDataId(int64_t{12})));
     ASSERT_TRUE(cellB);
     EXPECT_TRUE(cellB->m_checksp->activeSelf());
     w->onClickItemCell(a);
     w->onClickItemCell(d);
-    EXPECT_EQ(tips(), std::vector<std::string>{"SOUL_LEVEL_UP_EXTEND_MAX_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You cannot choose more."});
     EXPECT_FALSE(w->getIsSelectItem(d));
     click(cellB->gameObject()->findChild("bgsp")); // a tap on the background takes a chosen soul out
     EXPECT_FALSE(cellB->m_checksp->activeSelf());
@@ -351,15 +351,15 @@ TEST_F(ItemPopupWndsTest, TheEnchantChooserShowsOneEffectLineForThePickedStone) 
     auto ruby = owned(21, 6001, 1, 41), opal = owned(22, 6002, 1, 42);
     auto* w = open<ChooseItemWnd>("ChooseItemWnd", {int32_t{13}, ItemList{ruby, opal}, int32_t{22}});
     ASSERT_TRUE(w);
-    EXPECT_EQ(textAt(w, "titleLb"), "ENCHANT_STONE_CHOOSE_STONE");
-    EXPECT_EQ(textAt(w, "chooseBtn/label"), "ENCHANT_STONE_TITLE");
+    EXPECT_EQ(textAt(w, "titleLb"), "Choose an Enchant Stone");
+    EXPECT_EQ(textAt(w, "chooseBtn/label"), "Enchant");
     EXPECT_FALSE(shown(w, "leftEmptyLb"));
     engine::GameObject* attrs = at(w, "attrform");
     ASSERT_TRUE(attrs);
     w->onItemSelected(ruby);
     w->onItemSelected(ruby); // picking again never adds a second line
     ASSERT_EQ(attrs->childCount(), 1u);
-    EXPECT_EQ(attrs->child(0)->GetComponent<engine::ui::UILabel>()->text(), "RUBY_EFFECT");
+    EXPECT_EQ(attrs->child(0)->GetComponent<engine::ui::UILabel>()->text(), "Attack +20");
     EXPECT_EQ(textAt(w, "nameLb"), "Ruby");
     EXPECT_EQ(w->m_useItemSlot, 41);
     w->onItemSelected(opal); // no effect row: the name, no line
@@ -390,7 +390,7 @@ TEST_F(ItemPopupWndsTest, TheSourcesWindowOpensOnItsLayoutAndHandsTheGoalToTheSo
     auto* w = open<TaskObtainWnd>("TaskObtainWnd", {int32_t{3001}, true});
     ASSERT_TRUE(w);
     EXPECT_EQ(openTaskObtainWnd(), w);
-    EXPECT_EQ(textAt(w, "titleLb"), "TASK_LANGUAGE_FROM_STR");
+    EXPECT_EQ(textAt(w, "titleLb"), "Sources");
     release(at(w, "closeBtn"));
     frames(20);
     EXPECT_FALSE(pw->isOpen("TaskObtainWnd"));

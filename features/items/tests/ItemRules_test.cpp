@@ -59,28 +59,27 @@ TEST_F(ItemRulesTest, EquipmentAttributesAtALevelAndTheNextAndTreasureUnlocks) {
 }
 
 TEST_F(ItemRulesTest, AttributeTextsInEveryLanguageDirection) {
-    testing::showKeysAsTexts();
     struct Case {
         std::string text;
         std::string expected;
     } cases[] = {
-        {ItemUtil::getAttrEffectStr(12, 15), "Attr_Effect_12 +1.5%"},
-        {ItemUtil::getAttrEffectStr(12, -15), "Attr_Effect_12 -1.5%"},
-        {ItemUtil::getAttrEffectStr(1, 230), "Attr_Effect_1 +230"},
+        {ItemUtil::getAttrEffectStr(12, 15), "Critical +1.5%"},
+        {ItemUtil::getAttrEffectStr(12, -15), "Critical -1.5%"},
+        {ItemUtil::getAttrEffectStr(1, 230), "Physical Attack +230"},
         {ItemUtil::getAttrEffectShowNumStr(101, 35), "3.5%"},
         {ItemUtil::getAttrEffectShowNumStr(12, 20), "2%"},
-        {ItemUtil::getAttrChangeStr(3928, -500), "Attr_Key_3928 -0.5ROLE_LANGUAGE_SECOND_STR"},
-        {ItemUtil::getAttrChangeStr(3916, 25), "Attr_Key_3916 +2.5%"},
-        {ItemUtil::getAttrChangeStr(3934, 25), "Attr_Key_3934 +25"},
+        {ItemUtil::getAttrChangeStr(3928, -500), "Attack Interval -0.5s"},
+        {ItemUtil::getAttrChangeStr(3916, 25), "Critical +2.5%"},
+        {ItemUtil::getAttrChangeStr(3934, 25), "Physical Attack +25"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.text, c.expected);
     }
     const ELanguage before = GameLanguageManager::Instance().Lan();
     GameLanguageManager::Instance().setLan(ELanguage::AR);
-    EXPECT_EQ(ItemUtil::getAttrEffectStr(12, 15), "1.5%+ Attr_Effect_12");
-    EXPECT_EQ(ItemUtil::getAttrEffectStr(12, -15), "-1.5% Attr_Effect_12");
-    EXPECT_EQ(ItemUtil::getAttrChangeStr(3916, 25), "Attr_Key_3916 2.5%+");
+    EXPECT_EQ(ItemUtil::getAttrEffectStr(12, 15), "1.5%+ Critical");
+    EXPECT_EQ(ItemUtil::getAttrEffectStr(12, -15), "-1.5% Critical");
+    EXPECT_EQ(ItemUtil::getAttrChangeStr(3916, 25), "Critical 2.5%+");
     GameLanguageManager::Instance().setLan(before);
 }
 
@@ -209,9 +208,8 @@ TEST_F(ItemRulesTest, EnhancementCostsStagesAndTheLevelCap) {
     tables.feed(R"({"equip_enhance_common_proto": {"1": {"leveldis": 0}}})");
     EXPECT_EQ(ItemUtil::getCurrentStrengthLevel(*bagItem(4)), 0);
 
-    testing::showKeysAsTexts();
     setLordLevel(20);
-    EXPECT_EQ(ItemUtil::getEnhanceShowString(12, true), "COMMON_FENSHUWITHKUOHAO_STR(12,60)");
+    EXPECT_EQ(ItemUtil::getEnhanceShowString(12, true), "(12/60)");
 }
 
 TEST_F(ItemRulesTest, TheNextLevelsPriceAndTheBoughtLevelsRefundTakeTheSameRatios) {

@@ -2,6 +2,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/league/GroupJoinWnd.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/tests/UiTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -158,12 +159,11 @@ TEST_F(GroupJoinWndTest, TheApplyButtonAsksForTheOppositeOfWhatThePlayerHasAndNo
     tap();
     EXPECT_THAT(asked, ::testing::ElementsAre("apply 3", "cancel 3"));
 
-    // The caption names the key of its text.
-    Services<UIServices>::get().getLanStr = [](const std::string& key, const std::vector<std::string>&) { return key; };
+    // The caption says what a tap does now.
+    const ShippedTexts texts;
     for (bool yes : {true, false}) {
         GroupJoinWnd::showApplied(caption, yes);
-        EXPECT_EQ(caption->text(),
-                  yes ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR" : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+        EXPECT_EQ(caption->text(), yes ? "Cancel" : "Apply");
     }
 }
 

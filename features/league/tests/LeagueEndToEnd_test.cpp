@@ -88,7 +88,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
     create->input()->setValue(LANTERNS);
     create->pickers().chooseBg(2);
     tap(create->gameObject()->findChild("createbtn"));
-    confirmDialog("LEAGUE_CREATE_TIP_STR(500)");
+    confirmDialog("Create the league for 500 gold?");
 
     // The league's state comes before the success; the success closes the join window and the
     // entry it sends finds the player in the new league.
@@ -106,7 +106,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
     ASSERT_EQ(creates.size(), 1u);
     EXPECT_EQ(creates[0].leaguename, LANTERNS) << "not shaped";
     EXPECT_EQ(creates[0].flag, 20001);
-    EXPECT_TRUE(tipSeen("LEAGUE_CREATE_SUCCESS_TIP_STR"));
+    EXPECT_TRUE(tipSeen("League created"));
 
     // The flag window starts from the league's flag; a new emblem is confirmed and the peer's update
     // reaches the league, and the success closes the window.
@@ -117,7 +117,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
     EXPECT_EQ(flag.pickers().m_chooseflagId, 1);
     flag.pickers().chooseIcon(3);
     tap(flag.gameObject()->findChild("node/changebtn"));
-    confirmDialog("LEAGUE_CHANGE_FLAGE_TIP_STR(200)");
+    confirmDialog("Change the flag for 200 gold?");
     ASSERT_TRUE(runUntil([&] { return mgr.data().p_flag == 20003 && !mgr.m_changeflagwnd; })) << trace();
     std::vector<int32_t> changes;
     leagues->with([&](peer::PeerLeagueWorld& w) { changes = w.flagChanges; });
@@ -133,12 +133,11 @@ TEST_F(LeagueEndToEndTest, APlayerAppliesInTheJoinWindowAndTheLeaguesLeaderTakes
     ASSERT_TRUE(grid);
     auto* row = dynamic_cast<LeagueJoinCell*>(grid->GetCellById(GridDataId(int64_t{HARBOR})));
     ASSERT_TRUE(row && row->applyLb());
-    EXPECT_EQ(row->applyLb()->text(), "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+    EXPECT_EQ(row->applyLb()->text(), "Apply");
     tap(row->gameObject()->findChild("applybtn"));
 
     // The application's push turns the button to a cancel.
-    ASSERT_TRUE(runUntil([&] { return row->applyLb()->text() == "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR"; }))
-        << trace();
+    ASSERT_TRUE(runUntil([&] { return row->applyLb()->text() == "Cancel"; })) << trace();
     EXPECT_TRUE(mgr.getLeagueIsApply(HARBOR));
     EXPECT_FALSE(mgr.GetIsHaveLeague());
 
@@ -149,7 +148,7 @@ TEST_F(LeagueEndToEndTest, APlayerAppliesInTheJoinWindowAndTheLeaguesLeaderTakes
     EXPECT_EQ(mgr.data().p_position, 3);
     EXPECT_EQ(mgr.data().p_leaguename, "Harbor");
     EXPECT_EQ(mgr.data().p_flag, 20003);
-    EXPECT_TRUE(tipSeen("LEAGUE_APPLY_SUCCESS_TIP"));
+    EXPECT_TRUE(tipSeen("Application sent"));
     std::vector<int32_t> applies;
     int32_t members = 0;
     leagues->with([&](peer::PeerLeagueWorld& w) {

@@ -52,9 +52,9 @@ protected:
         useLayouts("LeagueMall", {"LeagueMallPersonalShopWnd", "LeagueMallForceShopWnd"});
         useLayouts("Item", {"itemCell"});
         tables.feed(R"({
-          "force_pos_proto": {"1": {"name_key": "FP1", "order": 3}, "2": {"name_key": "FP2", "order": 1},
-                              "3": {"name_key": "FP3", "order": 2}},
-          "mainland_pos_proto": {"1": {"namekey": "MP1", "order": 2}, "2": {"namekey": "MP2", "order": 1}}
+          "force_pos_proto": {"1": {"name_key": "FORCE_POS_1", "order": 3}, "2": {"name_key": "FORCE_POS_2", "order": 1},
+                              "3": {"name_key": "FORCE_POS_3", "order": 2}},
+          "mainland_pos_proto": {"1": {"namekey": "MAINLAND_POS_1", "order": 2}, "2": {"namekey": "MAINLAND_POS_13", "order": 1}}
         })");
     }
     void TearDown() override {
@@ -173,7 +173,7 @@ TEST_F(LeagueMallTest, AGroupLaysOutItsGoodsByIdFiveToARow) {
     auto* big = w->groupCell(100);
     ASSERT_TRUE(small && big);
     EXPECT_EQ(w->grid()->GetCellByIndex(0), small) << "fewer medals first";
-    EXPECT_EQ(text(big->gameObject(), "titleLb"), "LEAGUEMALL_PERSONAL_BUY_CONDITION_STR(100)");
+    EXPECT_EQ(text(big->gameObject(), "titleLb"), "Requires 100 medals");
     EXPECT_EQ(big->GetContentHeight(), 536);
     ASSERT_EQ(big->cells().size(), 6u);
     std::vector<int64_t> ids;
@@ -188,7 +188,7 @@ TEST_F(LeagueMallTest, AGroupLaysOutItsGoodsByIdFiveToARow) {
     // A personal goods shows its limit line always; one with a limit of 0 is marked sold out.
     engine::GameObject* zero = small->cells()[0]->gameObject();
     EXPECT_TRUE(zero->findChild("selloutnode")->activeSelf());
-    EXPECT_EQ(text(zero, "limitnode/limitLb"), "LEAGUEMALL_NORMAL_BUY_LIMIT_SHOW_TIP(0,0)");
+    EXPECT_EQ(text(zero, "limitnode/limitLb"), "Left: 0/0");
     EXPECT_TRUE(w->gameObject()->findChild("contentnode/toppanel/rowform")->activeSelf()) << "two groups";
 }
 
@@ -202,7 +202,7 @@ TEST_F(LeagueMallTest, AnUpdateRedrawsItsGoodsAndASecondListChangesNothing) {
     up.data = personal(11, 100, 1, 1);
     receive(up);
     EXPECT_TRUE(cell->findChild("selloutnode")->activeSelf());
-    EXPECT_EQ(text(cell, "limitnode/limitLb"), "LEAGUEMALL_NORMAL_BUY_LIMIT_SHOW_TIP(0,1)");
+    EXPECT_EQ(text(cell, "limitnode/limitLb"), "Left: 0/1");
     up.data = personal(99, 100, 1, 1); // a goods the window does not hold
     receive(up);
 
@@ -216,9 +216,9 @@ TEST_F(LeagueMallTest, AnUpdateRedrawsItsGoodsAndASecondListChangesNothing) {
 
     // A tap on sold-out goods only tips; the success tip is the same for every shop.
     click(cell->findChild("bigbgsp"));
-    EXPECT_TRUE(tipShown("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+    EXPECT_TRUE(tipShown("You have already bought this."));
     receive(qz_net::league_mall_force_buy_success_s2c{});
-    EXPECT_TRUE(tipShown("LEAGUEMALL_NORMAL_BUYSUCCESS_TIP"));
+    EXPECT_TRUE(tipShown("Purchase successful"));
 }
 
 TEST_F(LeagueMallTest, TheCampShopCountdownOrItsCondition) {
@@ -242,9 +242,9 @@ TEST_F(LeagueMallTest, TheCampShopCountdownOrItsCondition) {
         EXPECT_EQ(top->findChild("conditionLb")->activeSelf(), endLeft == -1) << endLeft;
         EXPECT_EQ(top->findChild("timenode")->activeSelf(), endLeft != -1) << endLeft;
         if (endLeft != -1) {
-            EXPECT_NE(text(top, "timenode/lefttimeLb").find("COMMON_COUNT_TIME_STR("), std::string::npos);
+            EXPECT_NE(text(top, "timenode/lefttimeLb").find(" left"), std::string::npos);
         }
-        EXPECT_EQ(text(w->groupCell(2)->gameObject(), "titleLb"), "LEAGUEMALL_FORCE_CONDITION_STR(FP2)");
+        EXPECT_EQ(text(w->groupCell(2)->gameObject(), "titleLb"), "For Army Adviser and above");
         release(w->gameObject()->findChild("btnClose"));
         frame();
         ASSERT_FALSE(mall().m_forceshopwnd);

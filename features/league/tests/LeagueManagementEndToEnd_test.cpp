@@ -127,7 +127,7 @@ TEST_F(LeagueManagementEndToEndTest, TheChiefPromotesAMemberThroughTheActionAndA
 
     // The position push moves the member up the list and closes both windows.
     ASSERT_TRUE(runUntil([&] { return !mgr.m_actionwnd && !mgr.m_appointwnd; })) << trace();
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_APPOINT_SUCCESS_TIP"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Appointment made"); })) << trace();
     const auto& shown = w->memberPanel()->members();
     auto promoted = std::find_if(shown.begin(), shown.end(), [](const auto& m) { return m->p_roleid == 502; });
     ASSERT_NE(promoted, shown.end());
@@ -157,8 +157,8 @@ TEST_F(LeagueManagementEndToEndTest, TheChiefPromotesAMemberThroughTheActionAndA
     ASSERT_TRUE(day);
     ASSERT_EQ(day->p_loginfos.size(), 1u);
     const std::string text = LeagueLogCell::logText(day->p_loginfos[0]);
-    EXPECT_EQ(text.rfind("LEAGUE_LOG_CHANGE_POS_UP_STR(", 0), 0u) << text;
-    EXPECT_NE(text.find("Member502"), std::string::npos) << text;
+    EXPECT_NE(text.find("[u]Lord 1001[/u][-]</a> promoted "), std::string::npos) << text;
+    EXPECT_NE(text.find("[u]Member502[/u][-]</a> to Vice Army Chief."), std::string::npos) << text;
 }
 
 TEST_F(LeagueManagementEndToEndTest, TheChiefAcceptsAnApplicationAndTheApplicantBecomesAMember) {
@@ -173,7 +173,7 @@ TEST_F(LeagueManagementEndToEndTest, TheChiefAcceptsAnApplicationAndTheApplicant
     tap(grid->GetCellById(GridDataId(int64_t{601}))->gameObject()->findChild("agreeBtn"));
 
     ASSERT_TRUE(runUntil([&] { return grid->getDatas() && grid->getDatas()->empty(); })) << trace();
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_ACCEPT_APPLY_SUCCESS_TIP"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Application accepted"); })) << trace();
     EXPECT_EQ(mgr.data().p_member_count, 4);
     EXPECT_FALSE(w->applyTip()->activeSelf()) << "no application is left";
     std::vector<int64_t> accepted;
@@ -206,7 +206,7 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     // The shared buy dialog is not built here; its buy button sends the purchase.
     const int32_t itemsBefore = Global::use<ItemManager>().getItemNumByProto(300044);
     mall.send_league_mall_person_buy_c2s(71);
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEMALL_NORMAL_BUYSUCCESS_TIP"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Purchase successful"); })) << trace();
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
     ASSERT_EQ(shop.goods().size(), 1u);
     EXPECT_EQ(shop.goods()[0]->p_bought, 1);

@@ -155,15 +155,15 @@ TEST_F(LeagueManagementTest, TheApplicationTabsRedDotFollowsThePendingCount) {
 
 TEST_F(LeagueManagementTest, TheInformationPanelShowsTheOwnLeagueAndTheControlsOfItsRights) {
     tables.feed(R"({"league_pos_proto": {
-        "1": {"namekey": "P1", "max_limit": 1, "authority": [1, 2, 3, 5, 6, 8, 9, 10], "order": 1},
-        "3": {"namekey": "P3", "max_limit": 50, "authority": [4], "order": 3}}})");
+        "1": {"namekey": "LEAGUE_POS_1", "max_limit": 1, "authority": [1, 2, 3, 5, 6, 8, 9, 10], "order": 1},
+        "3": {"namekey": "LEAGUE_POS_3", "max_limit": 50, "authority": [4], "order": 3}}})");
     LeagueManagerWnd* w = openManager(3);
     ASSERT_TRUE(w && w->infoPanel());
     engine::GameObject* info = w->infoPanel()->gameObject();
-    EXPECT_EQ(text(info, "infonode/rank/infoLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
+    EXPECT_EQ(text(info, "infonode/rank/infoLb"), "Unranked");
     EXPECT_EQ(text(info, "infonode/member/infoLb"), "(0/30)");
     EXPECT_EQ(w->infoPanel()->noticeInput()->value(), "");
-    EXPECT_EQ(w->infoPanel()->noticeInput()->defaultText(), "LEAGUE_NOTICE_DEFAULT_INPUT_STR");
+    EXPECT_EQ(w->infoPanel()->noticeInput()->defaultText(), "Write a notice for your members");
     auto* noticeCollider = info->findChild("declarationnode/noticeInput")->GetComponent<engine::ui::BoxCollider>();
     ASSERT_TRUE(noticeCollider);
     EXPECT_FALSE(noticeCollider->enabled()) << "a member without the notice right cannot focus it";
@@ -321,7 +321,7 @@ TEST_F(LeagueManagementTest, AMemberRowShowsTheOnlineStateAndOpensActionsOnOther
     EXPECT_TRUE(own->gameObject()->findChild("onlineLb")->activeSelf());
     EXPECT_FALSE(own->gameObject()->findChild("unonlineLb")->activeSelf());
     EXPECT_FALSE(other->gameObject()->findChild("onlineLb")->activeSelf());
-    EXPECT_EQ(text(other->gameObject(), "positionLb"), "P3");
+    EXPECT_EQ(text(other->gameObject(), "positionLb"), "Member");
 
     click(own->gameObject()->findChild("bgsp_un"));
     frame();
@@ -396,7 +396,7 @@ TEST_F(LeagueManagementTest, TheAppointListHoldsThePositionsBelowThePlayersOwn) 
     ASSERT_TRUE(w && w->grid());
     auto* cell = w->grid()->GetCellById(GridDataId(int64_t{3}));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(text(cell->gameObject(), "leftLb"), "GUILD_LANGUAGE_APPOINT_LEFT_STR(5)");
+    EXPECT_EQ(text(cell->gameObject(), "leftLb"), "Places left: 5");
     click(cell->gameObject()->findChild("btn"));
     EXPECT_EQ(sends("league_appoint_c2s"), 1);
     w->onChoosePosition(1);
@@ -489,18 +489,18 @@ TEST_F(LeagueManagementTest, ALogRowNamesItsRolesAsLinksInTheOrderOfItsSubtype) 
         return LeagueLogCell::logText(LeagueLogVo(logRec(MAY_2_NOON, type, subtype, std::move(a))));
     };
     const std::string up = line(2, args);
-    EXPECT_EQ(up.rfind("LEAGUE_LOG_CHANGE_POS_UP_STR(", 0), 0u) << up;
-    EXPECT_NE(up.find("P2"), std::string::npos);
+    EXPECT_NE(up.find(" promoted "), std::string::npos) << up;
+    EXPECT_NE(up.find(" to Vice Army Chief."), std::string::npos) << up;
     auto downArgs = args;
     downArgs[6] = "2";
-    EXPECT_EQ(line(2, downArgs).rfind("LEAGUE_LOG_CHANGE_POS_DOWN_STR(", 0), 0u);
+    EXPECT_NE(line(2, downArgs).find(" demoted "), std::string::npos);
     const std::string kick = line(5, args);
     EXPECT_LT(kick.find("Bob"), kick.find("Ann")) << "the one who kicked comes first: " << kick;
     EXPECT_TRUE(line(3, args, 2).empty()) << "a battle log has no text";
     EXPECT_TRUE(line(9, args).empty());
     // Short or malformed arguments are read as empty and zero, never past the list.
-    EXPECT_EQ(line(2, {"x"}).rfind("LEAGUE_LOG_CHANGE_POS_DOWN_STR(", 0), 0u);
-    EXPECT_EQ(line(5, {}).rfind("LEAGUE_LOG_KICK_GUILD_STR(", 0), 0u);
+    EXPECT_NE(line(2, {"x"}).find(" demoted "), std::string::npos);
+    EXPECT_NE(line(5, {}).find(" was removed from the league by "), std::string::npos);
 }
 
 TEST_F(LeagueManagementTest, TheLogTabStacksTheRowsOfADayAndSwitchesBetweenItsSubTabs) {
@@ -536,7 +536,6 @@ TEST_F(LeagueManagementTest, TheLogTabStacksTheRowsOfADayAndSwitchesBetweenItsSu
 // The member, applicant and log lists show their rows inside their views, as the lists place them,
 // down to the last row the drag brings in; the member columns stand under their headings.
 TEST_F(LeagueManagementTest, EveryTabsRowsLieInsideTheirListsView) {
-    testing::ShippedTexts texts;
     LeagueManagerWnd* w = openManager(1);
     ASSERT_TRUE(w);
     // Long names and numbers, and more rows than a view holds.
@@ -634,9 +633,8 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
         const char* request;
     };
     const Case cases[] = {
-        {WndNameDefine::LEAGUE_CHANGENAME_WND, "nameInput", "LEAGUE_CHANGE_NAME_EMPTY_TIP_STR",
-         "league_modify_leaguename_c2s"},
-        {WndNameDefine::LEAGUE_DISBAND_WND, "pwInput", "LEAGUE_DISBAND_INPUT_PASSWORD_STR", "league_disband_c2s"},
+        {WndNameDefine::LEAGUE_CHANGENAME_WND, "nameInput", "Please enter a name.", "league_modify_leaguename_c2s"},
+        {WndNameDefine::LEAGUE_DISBAND_WND, "pwInput", "Please enter the password.", "league_disband_c2s"},
     };
     for (const Case& c : cases) {
         BaseWnd* w = openWnd(c.wnd);
@@ -660,8 +658,8 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
     BaseWnd* pwd = openWnd(WndNameDefine::LEAGUE_CHANGEPASSWORD_WND);
     ASSERT_TRUE(pwd);
     sure(pwd);
-    EXPECT_TRUE(tipped("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR"));
-    EXPECT_FALSE(tipped("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR"));
+    EXPECT_TRUE(tipped("Enter the current password."));
+    EXPECT_FALSE(tipped("Enter a new password."));
     type(pwd, "oldInput", "old");
     type(pwd, "newInput", "new");
     sure(pwd);

@@ -43,9 +43,9 @@ protected:
         ClientHarness::SetUp();
         useShippedContent();
         tables.feed(R"({
-          "league_pos_proto": {"1": {"namekey": "P1", "max_limit": 1, "authority": [1, 2, 3], "order": 1},
-                               "3": {"namekey": "P3", "max_limit": 50, "authority": [4], "order": 3}},
-          "force_pos_proto": {"1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},
+          "league_pos_proto": {"1": {"namekey": "LEAGUE_POS_1", "max_limit": 1, "authority": [1, 2, 3], "order": 1},
+                               "3": {"namekey": "LEAGUE_POS_3", "max_limit": 50, "authority": [4], "order": 3}},
+          "force_pos_proto": {"1": {"name_key": "FORCE_POS_1", "max_num": 1, "authority": [1], "order": 1},
                               "3": {"name_key": "G", "max_num": 2, "order": 3},
                               "5": {"name_key": "M", "max_num": 0, "order": 5}}
         })");
@@ -146,7 +146,7 @@ TEST_F(LeagueOtherEndToEndTest, AnInspectedCampMemberIsAppointedThroughThePositi
     }
     ASSERT_TRUE(general);
     tap(general->gameObject()->findChild("btn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("FORCE_APPOINT_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Appointment made."); })) << trace();
     // The success closes the appointment and the position change windows.
     ASSERT_TRUE(runUntil([&] { return !camp.m_campappointwnd && !mgr.m_posactionwnd; })) << trace();
     int32_t position = 0;

@@ -41,7 +41,7 @@ protected:
         LeagueTest::SetUp();
         useShippedLayouts();
         tables.feed(R"({"force_pos_proto": {
-          "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},
+          "1": {"name_key": "FORCE_POS_1", "max_num": 1, "authority": [1], "order": 1},
           "3": {"name_key": "G", "max_num": 3, "order": 3},
           "5": {"name_key": "M", "max_num": 0, "order": 5}}})");
     }
@@ -150,7 +150,7 @@ TEST_F(LeagueOtherWndsTest, TheRankingFollowsTheReplysOrder) {
         shownRows.emplace_back(b->p_rankindex, b->p_leagueid);
     }
     EXPECT_EQ(shownRows, (std::vector<std::pair<int32_t, int32_t>>{{1, 30}, {2, 10}, {3, 20}}));
-    EXPECT_EQ(text(w->gameObject(), "titleLb"), "LEAGUEWAR_RANK_TITLE_STR");
+    EXPECT_EQ(text(w->gameObject(), "titleLb"), "League Ranking");
     auto* cell = firstCell<LeagueCell>(w->grid());
     ASSERT_TRUE(cell);
     // The member count asks for that league's members.
@@ -173,7 +173,7 @@ TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberListOnlyInspects) {
     ASSERT_TRUE(w && w->header());
     EXPECT_EQ(w->leagueId(), 9);
     EXPECT_EQ(memberIds(w->grid()), (std::vector<int64_t>{901, 903, 902}));
-    EXPECT_EQ(text(w->gameObject(), "titlesp/titleLb"), "LEAGUE_MEMBER_STR");
+    EXPECT_EQ(text(w->gameObject(), "titlesp/titleLb"), "Members");
     click(w->header()->gameObject()->findChild("fight"));
     EXPECT_EQ(memberIds(w->grid()), (std::vector<int64_t>{902, 903, 901}));
     click(w->header()->gameObject()->findChild("fight"));
@@ -195,7 +195,6 @@ TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberListOnlyInspects) {
 // Another league's members lie inside the view with the package's texts, each column under its
 // heading.
 TEST_F(LeagueOtherWndsTest, AnotherLeaguesMemberRowsLieInsideTheViewUnderTheirHeadings) {
-    testing::ShippedTexts texts;
     joinLeague(5, 1);
     qz_net::league_members_s2c msg;
     msg.leagueid = 9;
@@ -257,7 +256,7 @@ TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
         EXPECT_EQ(w->campLooksNormal(), c.normal);
         click(w->gameObject()->findChild("campBtn"));
         EXPECT_EQ(sends("force_query_position_left_c2s"), c.queries);
-        EXPECT_EQ(tipCount("CAMP_CHANGE_POSITION_UNAUTHOR_TIP_STR"), c.tipsAfter);
+        EXPECT_EQ(tipCount("You do not have the authority to change positions."), c.tipsAfter);
         Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUE_POSITIONACTION_WND, {});
         frame();
         ASSERT_FALSE(league().m_posactionwnd);
@@ -275,13 +274,13 @@ TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->countryLooksNormal());
     click(w->gameObject()->findChild("countryBtn"));
-    EXPECT_EQ(tipCount("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR"), 1);
+    EXPECT_EQ(tipCount("Only the King can change mainland positions."), 1);
     EXPECT_TRUE(askedFor.empty());
     mainlandPosition = 1;
     EXPECT_TRUE(w->countryLooksNormal());
     click(w->gameObject()->findChild("countryBtn"));
     EXPECT_EQ(askedFor, std::vector<int64_t>{4242}) << "the king asks for the inspected player's places";
-    EXPECT_EQ(tipCount("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR"), 1);
+    EXPECT_EQ(tipCount("Only the King can change mainland positions."), 1);
 }
 
 } // namespace league_other_wnds_test

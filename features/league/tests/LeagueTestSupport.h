@@ -19,9 +19,9 @@ namespace kt::testing {
 // Positions: 1 chief (order 1), 2 and 4 share order 2, 3 a member; 1 lacks the quit right (4).
 inline constexpr const char* LEAGUE_TABLES = R"({
   "league_pos_proto": {
-    "1": {"namekey": "P1", "max_limit": 1, "authority": [1, 2, 3, 8], "order": 1},
-    "2": {"namekey": "P2", "max_limit": 2, "authority": [1, 2, 8], "order": 2},
-    "3": {"namekey": "P3", "max_limit": 50, "authority": [4], "order": 3},
+    "1": {"namekey": "LEAGUE_POS_1", "max_limit": 1, "authority": [1, 2, 3, 8], "order": 1},
+    "2": {"namekey": "LEAGUE_POS_2", "max_limit": 2, "authority": [1, 2, 8], "order": 2},
+    "3": {"namekey": "LEAGUE_POS_3", "max_limit": 50, "authority": [4], "order": 3},
     "4": {"namekey": "P4", "max_limit": 2, "authority": [1, 2], "order": 2}
   },
   "league_common_proto": {"1": {"values": [30]}, "2": {"values": [500]}, "3": {"values": [200]}},

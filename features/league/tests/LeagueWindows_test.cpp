@@ -130,7 +130,7 @@ TEST_F(LeagueWindowsTest, AnEmptyListShowsNoRowsAndTheSearchSaysSo) {
     LeagueJoinWnd* wnd = openJoin({});
     ASSERT_TRUE(wnd);
     click(wnd->gameObject()->findChild("contentnode/Join/searchnode/searchbtn"));
-    EXPECT_TRUE(tipShown("LEAGUE_LIST_CONDITION_EMPTY_STR"));
+    EXPECT_TRUE(tipShown("No league matches your search."));
     EXPECT_TRUE(shownIds(wnd->joinPanel()->grid()).empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(LeagueWindowsTest, RowsShowRankMedalsTheirTextsEscapedAndTheApplyStateOfT
     EXPECT_EQ(text(row, "guildleaderLb"), "[u]Leader2[/u]");
     EXPECT_EQ(text(row, "rolenumLb"), "(18/30)");
     EXPECT_EQ(text(row, "language/btnLb"), "Arabic");
-    EXPECT_EQ(text(row, "guildleaderstrLb"), "GUILD_LANGUAGE_GUILD_LEADER_STRCommon_ChineseMaohao_STR");
+    EXPECT_EQ(text(row, "guildleaderstrLb"), "Leader:");
     // The flag: background 1 in the camp's colour, emblem 1.
     LeagueFlagCell* flag = second->flagCell();
     ASSERT_TRUE(flag && flag->bgSp() && flag->iconSp());
@@ -161,17 +161,17 @@ TEST_F(LeagueWindowsTest, RowsShowRankMedalsTheirTextsEscapedAndTheApplyStateOfT
     EXPECT_EQ(flag->iconSp()->spriteName(), "em1");
     EXPECT_EQ(flag->bgSp()->color(), engine::Color(1.0f, 0.0f, 0.2f, 1.0f));
 
-    EXPECT_EQ(text(fourth->gameObject(), "applybtn/btnLb"), "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
-    EXPECT_EQ(text(row, "applybtn/btnLb"), "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+    EXPECT_EQ(text(fourth->gameObject(), "applybtn/btnLb"), "Cancel");
+    EXPECT_EQ(text(row, "applybtn/btnLb"), "Apply");
     qz_net::league_add_applied_s2c added;
     added.leagueid = 2;
     receive(added);
     EXPECT_TRUE(league().getLeagueIsApply(2));
-    EXPECT_EQ(text(row, "applybtn/btnLb"), "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
+    EXPECT_EQ(text(row, "applybtn/btnLb"), "Cancel");
     qz_net::league_delete_applied_s2c removed;
     removed.leagueid = 4;
     receive(removed);
-    EXPECT_EQ(text(fourth->gameObject(), "applybtn/btnLb"), "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+    EXPECT_EQ(text(fourth->gameObject(), "applybtn/btnLb"), "Apply");
 
     // On the creation tab an application changes the window's list only; back on the list every
     // row is drawn from it.
@@ -180,8 +180,7 @@ TEST_F(LeagueWindowsTest, RowsShowRankMedalsTheirTextsEscapedAndTheApplyStateOfT
     receive(added);
     EXPECT_TRUE(wnd->getLeagueIsApply(3));
     wnd->onSelectTab(LeagueJoinWnd::LeagueJoinList);
-    EXPECT_EQ(text(cellOf<LeagueJoinCell>(grid, 3)->gameObject(), "applybtn/btnLb"),
-              "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
+    EXPECT_EQ(text(cellOf<LeagueJoinCell>(grid, 3)->gameObject(), "applybtn/btnLb"), "Cancel");
     // A confirmation that comes twice is one application: one withdrawal ends it.
     receive(added);
     removed.leagueid = 3;
@@ -211,19 +210,18 @@ TEST_F(LeagueWindowsTest, TheInvitationTabListsInvitingLeaguesOfTheListAndDropsA
     EXPECT_EQ(shownIds(panel->grid()), (std::vector<int32_t>{2})) << "league 9 is not in the list";
     auto* cell = cellOf<LeagueInviteCell>(panel->grid(), 2);
     ASSERT_TRUE(cell && cell->flagCell());
-    EXPECT_EQ(text(cell->gameObject(), "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
+    EXPECT_EQ(text(cell->gameObject(), "agreebtn/btnLb"), "Approve");
     EXPECT_FALSE(panel->emptyTip()->activeSelf());
     gone.leagueid = 2;
     receive(gone);
     EXPECT_TRUE(shownIds(panel->grid()).empty());
     EXPECT_TRUE(panel->emptyTip()->activeSelf());
-    EXPECT_EQ(text(panel->gameObject(), "emptytipLb"), "LEAGUE_INVITE_EMPTY_STR");
+    EXPECT_EQ(text(panel->gameObject(), "emptytipLb"), "No invitations");
 }
 
 // The accept and refuse buttons of an invitation take the taps over all of their own boxes, so a
 // tap beside the middle of one never answers with the other, and the rows lie inside the view.
 TEST_F(LeagueWindowsTest, AnInvitationsAcceptAndRefuseEachTakeTheTapsOnTheirWholeButton) {
-    testing::ShippedTexts texts;
     for (int32_t id : {2, 3}) {
         qz_net::league_add_be_invited_s2c inv;
         inv.leagueid = id;
@@ -275,7 +273,7 @@ TEST_F(LeagueWindowsTest, CreationRefusesAnEmptyNameAndKeepsItsChoicesAcrossTabs
     for (const char* typed : {"", "[ff0000][-]"}) {
         panel->input()->setValue(typed);
         click(panel->gameObject()->findChild("createbtn"));
-        EXPECT_TRUE(tipShown("LEAGUE_NO_INPUT_NAME_TIP_STR")) << typed;
+        EXPECT_TRUE(tipShown("Please enter a league name.")) << typed;
         EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
     }
 
@@ -309,7 +307,7 @@ TEST_F(LeagueWindowsTest, CreationRefusesAnEmptyNameAndKeepsItsChoicesAcrossTabs
     click(panel->gameObject()->findChild("createbtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "LEAGUE_CREATE_TIP_STR(500)");
+    EXPECT_EQ(box->data()->info, "Create the league for 500 gold?");
 }
 
 TEST_F(LeagueWindowsTest, TheFlagWindowStartsFromTheLeaguesFlagAndMovesOneMarkPerPicker) {
@@ -345,7 +343,7 @@ TEST_F(LeagueWindowsTest, TheFlagWindowStartsFromTheLeaguesFlagAndMovesOneMarkPe
     click(wnd->gameObject()->findChild("node/changebtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "LEAGUE_CHANGE_FLAGE_TIP_STR(200)");
+    EXPECT_EQ(box->data()->info, "Change the flag for 200 gold?");
 }
 
 TEST_F(LeagueWindowsTest, AFlagWhosePartsHaveNoRowsLeavesThemUnchosen) {

@@ -539,7 +539,9 @@ def msg_wnd():
     # The events' list places an event's middle at its view's left edge, 58 below its top, one every
     # 118: the event's parts sit back by that, in the middle of its place.
     event_cell = node("LeagueWarMsgCell", None, [widget(840, 118)], shifted((420, -118 // 2 + 58), [
-        lb("citynameLb", (-300, 20)), lb("sideLb", (-300, -20), 18), lb("numLb", (0, 0), 18), lb("timeLb", (180, 0), 16),
+        # The city's name and what the league did there run right from the row's left part.
+        node("citynameLb", (-400, 20), [label(pivot="Left")]), node("sideLb", (-400, -20), [label(size=18, pivot="Left")]),
+        lb("numLb", (0, 0), 18), lb("timeLb", (180, 0), 16),
         labelled("goBtn", "btn_go", 120, 46, (340, 0)),
     ]), active=False)
     return window("LeagueWarMsgWnd", [

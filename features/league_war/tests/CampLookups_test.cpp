@@ -23,7 +23,7 @@ using testing::LeagueWarTest;
 // although it is an action item, 203 gives nothing, 204 is energy (5 each), 205 is no supply,
 // 206 is 201 again (held once).
 constexpr const char* SUPPLY_TABLES = R"({
-  "force_proto": {"1": {"name_key": "FORCE_1"}},
+  "force_proto": {"1": {"name_key": "FORCE_NAME_1"}},
   "force_common_proto": {"6": {"values": [100]}, "7": {"values": [30]}, "8": {"values": []}},
   "item_proto": {
     "201": {"type": 0, "detailtype": 271, "use_param": [[23, 10]]},
@@ -62,10 +62,10 @@ protected:
 };
 
 TEST_F(CampLookupsTest, NamesOfCampsAndPositionsWithTheEmptyMarkForUnknownOnes) {
-    EXPECT_EQ(getCampName(1), "FORCE_1");
-    EXPECT_EQ(getCampName(0), "COMMON_EMPTY_STR");
-    EXPECT_EQ(getCampPositionName(3), "FORCE_POS_3");
-    EXPECT_EQ(getCampPositionName(9), "COMMON_EMPTY_STR");
+    EXPECT_EQ(getCampName(1), "Crimson Camp");
+    EXPECT_EQ(getCampName(0), "None");
+    EXPECT_EQ(getCampPositionName(3), "Army General");
+    EXPECT_EQ(getCampPositionName(9), "None");
     EXPECT_EQ(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_MAXACTION), 100);
     EXPECT_EQ(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_LEAVEMESSAGECOST), 0) << "a row without values";
     EXPECT_EQ(campConstValue(Proto::fixed_rows::CAMP_CONST_VALUE_JOINCD), 0) << "no row";

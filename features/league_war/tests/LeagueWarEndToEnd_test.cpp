@@ -86,8 +86,8 @@ protected:
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             kt::testing::contentPath("Prefabs/UI/Role/BaseRoleCell.prefab");
         tables.feed(R"({
-          "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
-                                "102": {"namekey": "CITY_102", "own_force": 1, "type": 2}},
+          "league_city_proto": {"101": {"namekey": "LEAGUE_CITY_1", "own_force": 1, "type": 1},
+                                "102": {"namekey": "LEAGUE_CITY_2", "own_force": 1, "type": 2}},
           "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,
                                            "conquer_rewards": [[5001, 2]], "daily_rewards": [120]},
                                      "2": {"explain": "TYPE_BIG", "gathertime": 900, "maxlimit": 20}},
@@ -292,7 +292,7 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     tap(info->findChild("bottom/gathernode/gatherBtn"));
 
     // The state comes before the success: the applied city, the gathering and the city's state.
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_WAR_GATHER_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Gathering started"); })) << trace();
     EXPECT_TRUE(mgr.data().getSelfForceIsGather(101));
     EXPECT_TRUE(mgr.getIsHaveGather());
     EXPECT_EQ(mgr.data().p_gathercity, 101);
@@ -328,7 +328,7 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     // The sent call closed the choice; the player opens it again for a second call.
     tap(info->findChild("bottom/callBtn"));
     tap(info->findChild("bottom/callnode/forceBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_CALL_LEAGUE_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Call sent"); })) << trace();
     war->with([&](peer::PeerLeagueWarWorld& w) {
         ASSERT_EQ(w.calls.size(), 1u);
         EXPECT_EQ(w.calls[0].call_type, 2);
@@ -396,7 +396,7 @@ TEST_F(LeagueWarEndToEndTest, ACampMemberTakesASlotAtASmallCityButNotAtABigOne) 
     EXPECT_FALSE(mgr.getIsHaveGather());
 
     mgr.packet().send_league_war_join_gather_c2s(8101, 2);
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_JOINGATHER_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("You joined the gathering."); })) << trace();
     EXPECT_EQ(mgr.data().p_gatherid, 8101);
     EXPECT_EQ(mgr.data().p_gathercity, 101);
     war->with([&](peer::PeerLeagueWarWorld& w) {
@@ -417,7 +417,7 @@ TEST_F(LeagueWarEndToEndTest, TheGatheringSpendsOneGatheringItemFromTheBag) {
     ASSERT_EQ(Global::use<ItemManager>().getItemNumByProto(5001), 2);
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.send_league_war_gather_c2s(101);
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_WAR_GATHER_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Gathering started"); })) << trace();
     EXPECT_EQ(bag->item(horn)->rec.count, 1);
     EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(5001), 1) << "the bag's push reaches the client";
 }
@@ -430,7 +430,10 @@ TEST_F(LeagueWarEndToEndTest, WithoutTheGatheringItemTheGatheringIsRefusedAndThe
     mgr.send_league_war_gather_c2s(101);
     auto shown = [&] {
         auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
-        return box && box->data() && box->data()->info == "LEAGUEWAR_NOGATHER_GOBUY_TIP_STR" ? box : nullptr;
+        return box && box->data() &&
+                       box->data()->info == "You need a Rally Banner to gather. Buy one in the league shop?"
+                   ? box
+                   : nullptr;
     };
     ASSERT_TRUE(runUntil([&] { return shown() != nullptr; })) << trace();
     EXPECT_FALSE(mgr.getIsHaveGather());
@@ -460,8 +463,7 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     ASSERT_TRUE(team.buyNode() && team.buyNode()->getIsReady());
     EXPECT_EQ(team.ownSlot(), 1) << "the starter holds the first slot";
     engine::GameObject* node = team.buyNode()->gameObject();
-    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "COMMON_FENSHUWITHKUOHAO_STR(3,20)");
+    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(), "(3/20)");
 
     // One unit of the win streak for its gold; the new counter comes back to the node.
     tap(node->findChild("straightsnode/straightsaddBtn"));
@@ -471,10 +473,8 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     tap(buy->findChild("firstnode/buttonnode/addonebtn"));
     EXPECT_EQ(mgr.m_buytimeswnd->firstCount(), 1) << "the player's gold pays for one";
     tap(buy->findChild("bottom/buyBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR") && !mgr.m_buytimeswnd; }))
-        << trace();
-    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "COMMON_FENSHUWITHKUOHAO_STR(4,20)");
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Win streaks bought") && !mgr.m_buytimeswnd; })) << trace();
+    EXPECT_EQ(node->findChild("straightsnode/straightsmaxLb")->GetComponent<engine::ui::UILabel>()->text(), "(4/20)");
     war->with([](peer::PeerLeagueWarWorld& w) {
         ASSERT_EQ(w.straightBuys.size(), 1u);
         EXPECT_EQ(w.straightBuys[0].straights, 1) << "the units added, not the new total";
@@ -488,14 +488,14 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     ASSERT_TRUE(runUntil(
         [&] { return (box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog())) != nullptr; }));
     ASSERT_TRUE(box->data() && box->data()->btnLeftFunc);
-    EXPECT_EQ(box->data()->info, "LEAGUEWAR_FORCESTART_TIP_STR");
+    EXPECT_EQ(box->data()->info, "Start the battle now, without waiting for more members?");
     auto confirm = box->data()->btnLeftFunc;
     Global::use<PopWindowManager>().hide("common_dialog", {}); // as its button does before the call
     runUntil([&] { return Global::use<DialogManager>().commonDialog() == nullptr; });
     confirm({});
     ASSERT_TRUE(runUntil([&] {
         auto* b = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
-        return !mgr.m_checkteamwnd && b && b->data() && b->data()->info == "LEAGUEWAR_BATTLE_STATT_TIP_STR";
+        return !mgr.m_checkteamwnd && b && b->data() && b->data()->info == "The battle has begun!";
     })) << trace();
     EXPECT_FALSE(mgr.getIsHaveGather());
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.gatherings.empty()); });
@@ -579,14 +579,14 @@ TEST_F(LeagueWarEndToEndTest, AChiefInvitesALeagueToHelpAndWithdrawsItAgain) {
     ASSERT_EQ(list.candidates().size(), 2u);
     ASSERT_TRUE(runUntil([&] { return list.grid()->GetCellById(GridDataId(int64_t{MARSH})) != nullptr; }));
     tap(list.grid()->GetCellById(GridDataId(int64_t{MARSH}))->gameObject()->findChild("actionBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Invitation sent"); })) << trace();
     EXPECT_TRUE(list.getIsInvited(MARSH));
     EXPECT_EQ(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, MARSH)
         << "the push reaches both windows";
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{MARSH}); });
 
     tap(list.grid()->GetCellById(GridDataId(int64_t{MARSH}))->gameObject()->findChild("actionBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_DELETE_INVITED_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Invitation withdrawn"); })) << trace();
     EXPECT_FALSE(list.getIsInvited(MARSH));
     EXPECT_FALSE(invite.grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_ishavedata);
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_TRUE(w.invited.empty()); });
@@ -596,7 +596,8 @@ TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow)
     assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
         kt::testing::contentPath("Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab");
     assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = kt::testing::contentPath("Prefabs/UI/Item/itemCell.prefab");
-    tables.feed(R"({"force_member_quest_proto": {"1": {"target": 5, "title": "Q1", "explain": "E1"},
+    tables.feed(
+        R"({"force_member_quest_proto": {"1": {"target": 5, "title": "FORCE_QUEST_TITLE_1", "explain": "FORCE_QUEST_EXPLAIN_1"},
                                                  "2": {"target": 3, "title": "Q2", "explain": "E2"}}})");
     war->with([](peer::PeerLeagueWarWorld& w) {
         w.quests = {qz_net::f_quest(2, 1, 0), qz_net::f_quest(1, 6, 0)};
@@ -626,11 +627,11 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     // The throne's scene, its windows and the king's model as they ship.
     useShippedContent();
     tables.feed(R"({
-      "league_city_proto": {"104": {"namekey": "CITY_104", "own_force": 0, "type": 3}},
+      "league_city_proto": {"104": {"namekey": "LEAGUE_CITY_3", "own_force": 0, "type": 3}},
       "league_city_type_proto": {"3": {"explain": "TYPE_KING", "gathertime": 0, "maxlimit": 30}},
       "league_war_common_proto": {"3": {"values": [5001]}, "13": {"values": [2]}},
-      "mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1}},
-      "force_proto": {"1": {"name_key": "FORCE_1"}}
+      "mainland_pos_proto": {"1": {"namekey": "MAINLAND_POS_1", "maxnum": 1, "order": 1}},
+      "force_proto": {"1": {"name_key": "FORCE_NAME_1"}}
     })");
     leagues->with([](peer::PeerLeagueWorld& w) { w.force.force_position = 1; });
     war->with([](peer::PeerLeagueWarWorld& w) {
@@ -684,7 +685,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     };
     EXPECT_EQ(text(king.gameObject(), "kingnameLb"), "Rex");
     EXPECT_EQ(text(king.gameObject(), "left/leagueLb"), "Marsh");
-    EXPECT_EQ(text(king.gameObject(), "left/countryLb"), "FORCE_1");
+    EXPECT_EQ(text(king.gameObject(), "left/countryLb"), "Crimson Camp");
     ASSERT_TRUE(king.kingModel());
     EXPECT_EQ(king.kingModel()->p_modelId, SHIPPED_LORD_MODEL);
     // The king stands where the throne's scene puts him.
@@ -715,7 +716,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     ASSERT_TRUE(
         runUntil([&] { return mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003})) != nullptr; }));
     tap(mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003}))->gameObject()->findChild("actionBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Invitation sent"); })) << trace();
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{7003}); });
     EXPECT_EQ(mgr.m_invitewnd->grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, 7003);
     Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_INVITELIST_WND, {});
@@ -736,8 +737,8 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
 TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoPlaceIsLeft) {
     assets->fixtures["Prefabs/UI/MainLand/MainLandAppointWnd.prefab"] =
         kt::testing::contentPath("Prefabs/UI/MainLand/MainLandAppointWnd.prefab");
-    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
-                                           "4": {"namekey": "POS_GENERAL", "maxnum": 1, "order": 2}}})");
+    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "MAINLAND_POS_1", "maxnum": 1, "order": 1},
+                                           "4": {"namekey": "FORCE_POS_3", "maxnum": 1, "order": 2}}})");
     leagues->with([](peer::PeerLeagueWorld& w) {
         w.mainlandPosition = 1;
         qz_net::league_member_info m;
@@ -757,7 +758,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
     ASSERT_TRUE(
         runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
     tap(mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4}))->gameObject()->findChild("posBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("MAINLAND_APPOOINT_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Appointment made"); })) << trace();
     ASSERT_TRUE(runUntil([&] { return !mainland.m_appointwnd; })) << "the success closes the window";
     leagues->with([](peer::PeerLeagueWorld& w) {
         ASSERT_EQ(w.mainlandSeats.size(), 1u);
@@ -778,7 +779,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
     ASSERT_TRUE(
         runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
     tap(mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4}))->gameObject()->findChild("posBtn"));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("Error_13902"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("No place left for that position."); })) << trace();
     EXPECT_TRUE(mainland.m_appointwnd) << "a refusal leaves the window open";
     leagues->with([](peer::PeerLeagueWorld& w) {
         ASSERT_EQ(w.mainlandSeats.size(), 1u);
@@ -789,8 +790,8 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
 TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEachPositionsMaximum) {
     assets->fixtures["Prefabs/UI/Camp/CampPositionListWnd.prefab"] =
         kt::testing::contentPath("Prefabs/UI/Camp/CampPositionListWnd.prefab");
-    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
-                                           "4": {"namekey": "POS_GENERAL", "maxnum": 3, "order": 2}}})");
+    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "MAINLAND_POS_1", "maxnum": 1, "order": 1},
+                                           "4": {"namekey": "FORCE_POS_3", "maxnum": 3, "order": 2}}})");
     leagues->with([](peer::PeerLeagueWorld& w) {
         qz_net::mainland_position king;
         king.position = 1;
@@ -830,7 +831,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTh
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     Global::use<MainLandManager>().send_mainland_query_god_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_warkingUI && mgr.m_warkingUI->getIsReady(); }, 5000)) << trace();
-    EXPECT_EQ(labelText(mgr.m_warkingUI->gameObject(), "kingnameLb"), "MAIN_LAND_KING_EMPTY_STR");
+    EXPECT_EQ(labelText(mgr.m_warkingUI->gameObject(), "kingnameLb"), "No king yet");
     Global::use<PopWindowManager>().hide(WndNameDefine::LEAGUEWAR_KINGUI_WND, {});
     ASSERT_TRUE(
         runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
@@ -880,7 +881,7 @@ TEST_F(LeagueWarEndToEndTest, AHelpInvitationsGoButtonLeadsToTheInvitingLeaguesG
     EXPECT_FALSE(panel->findChild("emptytipLb")->activeSelf());
     ASSERT_TRUE(panel->findChild("goBtn")->activeSelf());
     EXPECT_TRUE(panel->findChild("InfoCell")->activeSelf());
-    EXPECT_EQ(labelText(panel, "goBtn/btnLb"), "LEAGUEWAR_GOTO_HELP_STR");
+    EXPECT_EQ(labelText(panel, "goBtn/btnLb"), "Go");
 
     tap(panel->findChild("goBtn"));
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
@@ -957,7 +958,7 @@ TEST_F(LeagueWarEndToEndTest, TheBattleStartNoticeLeadsToTheCitysReport) {
         EXPECT_TRUE(peer->push(m));
         runUntil([] {
             MessageBox* b = testing::shownDialog();
-            return b && b->data()->info == "LEAGUEWAR_BATTLE_STATT_TIP_STR";
+            return b && b->data()->info == "The battle has begun!";
         });
         return testing::shownDialog();
     };
@@ -965,7 +966,7 @@ TEST_F(LeagueWarEndToEndTest, TheBattleStartNoticeLeadsToTheCitysReport) {
     // No city window: the button closes the notice and the report's answer opens the window on it.
     MessageBox* box = notice(101);
     ASSERT_TRUE(box) << trace();
-    EXPECT_EQ(box->data()->btnMidstr, "LEAGUEWAR_BATTLE_STATT_CHECK_LOG_STR");
+    EXPECT_EQ(box->data()->btnMidstr, "View Log");
     ASSERT_TRUE(testing::pressDialogButton(box->m_midBtn.get()));
     ASSERT_TRUE(runUntil([&] { return mgr.m_leaguewarcitywnd && mgr.m_leaguewarcitywnd->getIsReady(); })) << trace();
     EXPECT_EQ(mgr.m_leaguewarcitywnd->getCityId(), 101);

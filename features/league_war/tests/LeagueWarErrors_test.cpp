@@ -24,15 +24,16 @@ protected:
 TEST_F(LeagueWarErrorsTest, DissolvedGatheringMissingItemAndOtherCodes) {
     struct Case {
         int32_t code;
+        const char* text; // the error's text
         size_t floated;
         size_t dialog;
     } cases[] = {
-        {11907, 1, 0}, // the gathering's windows close, then the error floats
-        {11935, 0, 1}, // the offer to buy the item instead of an error
-        {11999, 1, 0},
+        {11907, "The gathering was disbanded.", 1, 0}, // the gathering's windows close, then the error floats
+        {11935, "You need a gathering item to start a gathering.", 0, 1}, // the offer to buy the item instead
+        {11905, "That gathering no longer exists.", 1, 0},
     };
     for (const Case& c : cases) {
-        const std::string text = "Error_" + std::to_string(c.code);
+        const std::string text = c.text;
         qz_net::league_war_error_s2c e;
         e.err_no = c.code;
         receive(e);

@@ -466,8 +466,7 @@ TEST_F(LeagueWarJoinEndToEndTest, LeavingAWatchedReplayReturnsToTheReportsCityAn
 TEST_F(LeagueWarJoinEndToEndTest, ARefusedReplaysDuelIsShownAgainAtTheNextEntry) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ASSERT_NO_FATAL_FAILURE(watchTheThirdRound(false));
-    ASSERT_TRUE(runUntil([&] { return tipSeen("Error_" + std::to_string(peer::LeagueWarAnswers::NO_SUCH_GATHER)); }))
-        << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("That gathering no longer exists."); })) << trace();
     EXPECT_EQ(Global::use<BattleManager>().m_statu, BattleMgrStatu::NULL_STATU);
     EXPECT_TRUE(onTheWarMap());
 

@@ -87,7 +87,7 @@ TEST_F(LeagueWarReportsTest, TheNewestGroupOpensUnfoldedAndFoldsWhenItsAnimation
     LeagueWarCityReportPanel* panel = openReport(empty);
     ASSERT_TRUE(panel && panel->getIsReady());
     EXPECT_TRUE(shown(panel->gameObject(), "emptytipLb"));
-    EXPECT_EQ(text(panel->gameObject(), "emptytipLb"), "LEAGUEWAR_REPORT_EMPTY_TIP_STR");
+    EXPECT_EQ(text(panel->gameObject(), "emptytipLb"), "No battles yet");
 
     qz_net::league_war_report_s2c msg;
     msg.city = 101;
@@ -133,7 +133,6 @@ TEST_F(LeagueWarReportsTest, TheNewestGroupOpensUnfoldedAndFoldsWhenItsAnimation
 // A city's battle groups and their battles lie inside the view with the package's texts, as the
 // list places the groups, one below another.
 TEST_F(LeagueWarReportsTest, ACitysBattleGroupsLieInsideTheView) {
-    testing::ShippedTexts texts;
     qz_net::league_war_report_s2c msg;
     msg.city = 101;
     msg.reports = {battle(100, 1), battle(300, 1), battle(300, 2), battle(300, 3)};
@@ -163,7 +162,7 @@ TEST_F(LeagueWarReportsTest, TheReportWindowOpensOnTheLeagueTabAndListsEachTabNe
     engine::GameObject* go = w->gameObject();
     EXPECT_EQ(w->currentTab(), 0);
     EXPECT_TRUE(shown(go, "emptyLb"));
-    EXPECT_EQ(text(go, "emptyLb"), "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
+    EXPECT_EQ(text(go, "emptyLb"), "No records yet.");
     EXPECT_FALSE(shown(go, "toppanel/lefttag/btn1/tipsp"));
     EXPECT_TRUE(shown(go, "toppanel/lefttag/btn2/tipsp"));
 
@@ -186,7 +185,7 @@ TEST_F(LeagueWarReportsTest, TheReportWindowOpensOnTheLeagueTabAndListsEachTabNe
     entry->onClickTitle();
     EXPECT_EQ(entry->GetContentHeight(), 340);
     engine::GameObject* first = entry->gameObject()->findChild("contentnode/form")->child(0);
-    EXPECT_EQ(text(first, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(1)") << "battles by index";
+    EXPECT_EQ(text(first, "titleLb"), "Round 1") << "battles by index";
 }
 
 TEST_F(LeagueWarReportsTest, DuelsJumpBackToTheWatchedDuelOnlyWhenItIsThere) {
@@ -267,7 +266,7 @@ TEST_F(LeagueWarReportsTest, TheSeasonEndNoticeLeavesTheMapOnlyByItsConfirmation
         LeagueWarSeasonEndWnd* w = waitFor(war().m_seasonendwnd);
         ASSERT_TRUE(w);
         engine::GameObject* go = w->gameObject();
-        EXPECT_EQ(text(go, "bode/tipLb"), "LEAGUEWAR_SEASON_END_TIP_STR");
+        EXPECT_EQ(text(go, "bode/tipLb"), "The season is over. Rewards have been sent by mail.");
         if (confirm) {
             click(go->findChild("bode/sureBtn"));
             EXPECT_TRUE(pw->isOpen(WndNameDefine::LEAGUEWAR_SEASONEND_WND)) << "the button does not close the notice";
@@ -309,7 +308,7 @@ TEST_F(LeagueWarReportsTest, ARoundUnfoldsItsBattlesByIndexOnceAndANewRecordStar
     EXPECT_EQ(go->findChild("bgsp/sidesp")->GetComponent<engine::ui::UISprite>()->spriteName(), "fangshou");
     EXPECT_TRUE(shown(go, "bgsp/sidesp/defendLb"));
     EXPECT_FALSE(shown(go, "bgsp/sidesp/attackLb"));
-    EXPECT_EQ(text(go, "bgsp/resultLb"), "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR");
+    EXPECT_EQ(text(go, "bgsp/resultLb"), "Defeat");
     EXPECT_FALSE(shown(go, "contentnode"));
 
     cell->onClickTitle();
@@ -319,9 +318,9 @@ TEST_F(LeagueWarReportsTest, ARoundUnfoldsItsBattlesByIndexOnceAndANewRecordStar
     for (size_t i = 0; i < 5; ++i) {
         engine::GameObject* row = cell->rows()[i]->gameObject();
         EXPECT_EQ(row->transform()->localPosition(), engine::Vector3(-9.0f, ys[i], 0.0f)) << i;
-        EXPECT_EQ(text(row, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(" + std::to_string(i + 1) + ")");
+        EXPECT_EQ(text(row, "titleLb"), "Round " + std::to_string(i + 1));
     }
-    EXPECT_EQ(text(cell->rows()[0]->gameObject(), "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    EXPECT_EQ(text(cell->rows()[0]->gameObject(), "checkBtn/btnLb"), "View");
 
     // Folding waits for its animation; unfolding again reuses the rows.
     cell->onClickTitle();
@@ -364,14 +363,13 @@ TEST_F(LeagueWarReportsTest, ACityBattleWaitsForItsFlagLayoutBeforeDrawing) {
     EXPECT_EQ(text(go, "titleLb"), "") << "blank until its layout comes";
     cell->setFlagCellGo(nullptr);
     EXPECT_TRUE(cell->getIsReady());
-    EXPECT_EQ(text(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(4)");
+    EXPECT_EQ(text(go, "titleLb"), "Round 4");
     engine::Object::DestroyImmediate(go);
 }
 
 // A battle's duels lie inside the view in both columns with the package's texts, the first line's
 // rounds and names included, down to the last line the drag brings in.
 TEST_F(LeagueWarReportsTest, ABattlesDuelsLieInsideTheView) {
-    testing::ShippedTexts texts;
     qz_net::league_war_battle_details_s2c m;
     m.city = 101;
     m.timestamp = 500;
@@ -417,10 +415,10 @@ TEST_F(LeagueWarReportsTest, ADuelNamesItsRoundAndLevelsAndColoursOnlyTheAttacke
     auto* cell = w->grid()->GetCellById(GridDataId(int64_t{4}));
     ASSERT_TRUE(cell);
     engine::GameObject* go = cell->gameObject();
-    EXPECT_EQ(text(go, "roundLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(4)");
-    EXPECT_EQ(text(go, "attacknode/levelLb"), "Common_LevelSymbol_Str(31)");
-    EXPECT_EQ(text(go, "defencenode/levelLb"), "Common_LevelSymbol_Str(29)");
-    EXPECT_EQ(text(go, "watchBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    EXPECT_EQ(text(go, "roundLb"), "Round 4");
+    EXPECT_EQ(text(go, "attacknode/levelLb"), " Lv.31");
+    EXPECT_EQ(text(go, "defencenode/levelLb"), " Lv.29");
+    EXPECT_EQ(text(go, "watchBtn/btnLb"), "View");
     auto colour = [&](const char* path) { return go->findChild(path)->GetComponent<engine::ui::UILabel>()->color(); };
     EXPECT_NE(colour("attacknode/nameLb"), colour("defencenode/nameLb"));
     EXPECT_EQ(colour("defencenode/nameLb"), engine::Color::white());

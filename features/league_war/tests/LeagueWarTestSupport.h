@@ -14,10 +14,10 @@ namespace kt::testing {
 
 inline constexpr const char* LEAGUE_WAR_TABLES = R"({
   "league_city_proto": {
-    "101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
-    "102": {"namekey": "CITY_102", "own_force": 1, "type": 2},
-    "103": {"namekey": "CITY_103", "own_force": 2, "type": 2},
-    "104": {"namekey": "CITY_104", "own_force": 0, "type": 3}
+    "101": {"namekey": "LEAGUE_CITY_1", "own_force": 1, "type": 1},
+    "102": {"namekey": "LEAGUE_CITY_2", "own_force": 1, "type": 2},
+    "103": {"namekey": "LEAGUE_CITY_2", "own_force": 2, "type": 2},
+    "104": {"namekey": "LEAGUE_CITY_3", "own_force": 0, "type": 3}
   },
   "league_city_type_proto": {
     "1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10, "conquer_rewards": [[5001, 2], [5002, 1], [5003, 4]],

@@ -49,9 +49,10 @@ def window(name, children, w=1136, h=640):
 
 
 def top_title(ui_root, three_counters=False):
-    """The shared resource bar at the top of a full window: the title bar's own layout. The title
-    bar has two counters; a window that shows three balances gets a third slot, "phynode", and
-    its three counters stand one step apart ending where the two stood."""
+    """The shared resource bar at the top of a full window: the title bar's own layout, whose close
+    button is the window's, the whole bar inside the screen's top edge. The title bar has two counters; a window
+    that shows three balances gets a third slot, "phynode", and its three counters stand one step
+    apart ending where the two stood."""
     children = prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab")
     if three_counters:
         buyform = next(c for c in children if c["name"] == "buyform")
@@ -67,7 +68,7 @@ def top_title(ui_root, three_counters=False):
         slots["glodnode"]["position"][0] = credit_x
         third["position"][0] = gold_x
         bar["children"].append(third)
-    return node("toptitle", (0, 290), [widget(1136, 60)], children)
+    return node("toptitle", (0, 280), [widget(1136, 60)], children)
 
 
 # ---------------------------------------------------------------- profile
@@ -180,7 +181,6 @@ def skill_wnd(ui_root):
     return window("SkillWnd", [
         top_title(ui_root),
         node("title", (0, 240), None, [lb("titleLb", size=28)]),
-        close_button("closeBtn"),
         # The skill list's view hangs from its top-left corner; the window places both sections
         # in its content, each section's skills four to a line.
         node("left", (-480, 210), [grid_view(420, 460)], [
@@ -229,7 +229,6 @@ def promote_wnd(ui_root):
     return window("PromoteWnd", [
         top_title(ui_root, three_counters=True),
         lb("titleLb", (0, 250), 28),
-        close_button("closeBtn"),
         tex("roletexture", 1136, 640),
         node("effectbgsp", (-250, 0), [widget(300, 300)]),
         node("left", (-250, 200), None, [lb("titleLb", (0, 0), 24), sp("titlesp", "1zjm_huizhang1", 60, 60, (100, 0))]),
@@ -255,14 +254,15 @@ def promote_preview_wnd(ui_root):
     return window("PromotePreviewWnd", [
         top_title(ui_root, three_counters=True),
         lb("titleLb", (0, 250), 28),
-        close_button("closeBtn"),
         # The list's clipping panel is "left" itself, its view hanging from its top-left corner
         # under the title; the grid's content starts at that corner.
         node("left", (-426, 220), [grid_view(252, 480), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(252, 10)]),
+            # A step of the chain in its place (75 high, the list standing it 29 under its place's
+            # top): its name and badge, and the arrow to the next step at the place's foot.
             node("cell", None, [widget(220, 75)], [
                 node("node", None, None, [lb("nameLb", (-20, 0), 22), sp("titlesp", "1zjm_huizhang1", 50, 50, (70, 0))]),
-                sp("rowsp", "zhuangbei_jiantou", 30, 30, (0, -40)),
+                sp("rowsp", "zhuangbei_jiantou", 30, 20, (0, -35)),
             ], active=False),
         ]),
         node("middle", (200, 0), None, [
@@ -285,7 +285,6 @@ def library_wnd(ui_root):
     return window("LibraryWnd", [
         top_title(ui_root),
         lb("titleLb", (0, 250), 28),
-        close_button("closeBtn"),
         node("top", (-380, 220), None, [lb("captionLb", (-60, 0)), lb("titleLb", (40, 0)),
                                         sp("titlesp", "1zjm_huizhang1", 50, 50, (120, 0))]),
         node("fashi", (-444, -40), None, [tex("modelview", 230, 400, touch=True)]),

@@ -249,7 +249,7 @@ TEST_F(CollegeTest, TheCelebrationShowsTheSkillAfterTwoSecondsOnItsEffect) {
     EXPECT_EQ(wnd->m_step, 1);
     EXPECT_TRUE(wnd->m_skillSp->gameObject()->activeSelf());
     EXPECT_EQ(wnd->m_skillSp->gameObject()->transform()->parent()->gameObject()->name(), "jinengtubiaoguadian");
-    EXPECT_EQ(wnd->m_desLb->text(), "COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS(Frost)");
+    EXPECT_EQ(wnd->m_desLb->text(), "You learned Frost!");
     // Closed by its button only.
     EXPECT_FALSE(wnd->canClose);
 }

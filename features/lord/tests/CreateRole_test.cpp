@@ -57,7 +57,7 @@ TEST_F(CreateRoleTest, ARefusedCreationKeepsTheWindowAndTheName) {
     EXPECT_TRUE(pw->isOpen("CreateRole"));
     EXPECT_EQ(wnd->m_input->value(), "Taken");
     ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Error_10101");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "This unit has fallen.");
 }
 
 // A role's name was chosen by its player: its head shows it as written, with its level.

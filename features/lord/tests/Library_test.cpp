@@ -149,11 +149,9 @@ TEST_F(PromoteTest, PreviewLinesOfTheNextStep) {
       "lord_hero_proto": {"1": {"force": 10, "talentId": 1}, "2": {"force": 13, "talentId": 2}, "3": {}},
       "talent_proto": {"1": {"force_power_p": 0, "force_defence_p": 0, "critical": 0, "dodge": 0, "hp_p": 20},
                        "2": {"force_power_p": 15, "force_defence_p": 9, "critical": 5, "dodge": 5, "hp_p": 5}}})");
-    EXPECT_EQ(PromotepreviewWnd::previewLines(1),
-              (std::vector<std::string>{"PROMOTE_PREVIEW_FORCE(3)", "Extra", "PROMOTE_PREVIEW_ATTACK(1)",
-                                        "PROMOTE_PREVIEW_LEFEDEFENCE(-1)", "PROMOTE_PREVIEW_CRITICALDEFENCE(0.5)",
-                                        "PROMOTE_PREVIEW_DODGEDEFENCE(0)"}));
-    EXPECT_EQ(PromotepreviewWnd::previewLines(3), (std::vector<std::string>{"PROMOTE_LANGUAGE_HAD_MAX_STR"}));
+    EXPECT_EQ(PromotepreviewWnd::previewLines(1), (std::vector<std::string>{"Strength +3", "Extra", "Attack +1%",
+                                                                            "HP +-1%", "Critical +0.5%", "Dodge +0%"}));
+    EXPECT_EQ(PromotepreviewWnd::previewLines(3), (std::vector<std::string>{"Highest title reached"}));
 }
 
 } // namespace

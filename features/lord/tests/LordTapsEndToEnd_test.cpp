@@ -10,6 +10,7 @@
 #include "features/lord/BuyIconManager.h"
 #include "features/lord/BuyIconWnd.h"
 #include "features/lord/ChangeRoleWnds.h"
+#include "features/lord/CollegeManager.h"
 #include "features/lord/LibraryWnds.h"
 #include "features/player/MainCharManager.h"
 #include "protocol/profile_icon.h"
@@ -153,10 +154,26 @@ TEST_F(LordTapsTest, TheIconShopsPicturesWearAFreeIconAndBuyAPaidOneAfterTheDial
     EXPECT_EQ(requests(qz_net::icon_buy_c2s::MSG_ID), 1u);
     EXPECT_EQ(worn(), OWN_FREE_ICON);
     engine::GameObject* price = picture(cells, PAID_ICON)->parent()->parent()->findChildExact("buynode/costLb");
-    ASSERT_TRUE(runUntil(
-        [&] { return price->GetComponent<engine::ui::UILabel>()->text() == "BUY_ICON_LANUGAGE_BOUGHT_STR"; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return price->GetComponent<engine::ui::UILabel>()->text() == "Owned"; }, 3000));
 
     expectClosesOnTapOnly("BuyIconWnd", shop->gameObject()->findChild("node/toppanel/closebtn"), CloseSound::None);
+}
+
+TEST_F(LordTapsTest, TheCollegeAndLibraryWindowsCloseFromTheirTitleBarsClose) {
+    useShippedContent();
+    ASSERT_TRUE(bootToWorld()) << trace();
+    auto school = std::make_shared<SchoolVo>();
+    school->SchoolID = 1;
+    const std::pair<std::string_view, Args> windows[] = {
+        {"SkillWnd", {school}}, {"PromoteWnd", {}}, {"PromotepreviewWnd", {}}, {"LibraryWnd", {}}};
+    for (const auto& [name, args] : windows) {
+        SCOPED_TRACE(name);
+        BaseWnd* wnd = openAndWait<BaseWnd>(name, args);
+        ASSERT_TRUE(wnd) << lastTip();
+        engine::GameObject* close = wnd->gameObject()->findChild("toptitle/closebgsp/btnClose");
+        expectClosesOnTapOnly(name, close, CloseSound::Back);
+        closeAndWait(name);
+    }
 }
 
 TEST_F(LordTapsTest, TheProfileWindowsIconTabWearsTheIconWhosePictureIsTapped) {

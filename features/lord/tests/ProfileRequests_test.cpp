@@ -107,11 +107,9 @@ TEST_F(ProfileRequestsTest, FrameTapsSendForOwnedFramesOnly) {
     ASSERT_TRUE(worn && locked);
     EXPECT_EQ(text(locked->gameObject(), "desLb"), "Win a league war");
     ASSERT_TRUE(tap(locked->gameObject()->findChild("iconbgsp")));
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "ROLEINFO_LANGUAGE_FRAME_CHANGE_FAIL_TIP_STR");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "You do not own this frame.");
     ASSERT_TRUE(tap(worn->gameObject()->findChild("iconbgsp")));
-    ASSERT_TRUE(runRealTime([&] {
-        return Global::use<FlyWordManager>().m_tipsList.back() == "ROLEINFO_LANGUAGE_FRAME_CHANGE_SUCCESS_TIP_STR";
-    }));
+    ASSERT_TRUE(runRealTime([&] { return Global::use<FlyWordManager>().m_tipsList.back() == "Frame changed"; }));
     EXPECT_EQ(answered(), std::vector<uint32_t>{qz_net::frame_update_c2s::MSG_ID});
 }
 

@@ -90,7 +90,7 @@ TEST_F(ProfileTest, TutorialGenderWindowHasNoCardPartAndItsOwnTitle) {
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->m_isneedshowcard, ChangeRoleGenderWnd::CHANGE_ROLE_GENDER_UNSHOWCARD);
     EXPECT_FALSE(wnd->gameObject()->findChild("content/cardform")->activeSelf());
-    EXPECT_EQ(text(wnd->gameObject(), "content/titleLb"), "CHANGE_ROLE_TITLE_STR");
+    EXPECT_EQ(text(wnd->gameObject(), "content/titleLb"), "Choose Your Name and Gender");
     wnd->onSelectGender(0);
     EXPECT_EQ(wnd->m_selectgender, 0);
 }
@@ -132,7 +132,7 @@ TEST_F(ProfileTest, IconShopListsTheIconsOfTheGenderAndMarksPurchases) {
     qz_net::icon_buy_success_s2c bought;
     bought.icon = 7;
     receive(bought);
-    EXPECT_EQ(text(paid, "buynode/costLb"), "BUY_ICON_LANUGAGE_BOUGHT_STR");
+    EXPECT_EQ(text(paid, "buynode/costLb"), "Owned");
     EXPECT_FALSE(paid->findChild("currenticon")->activeSelf());
     setAttrs({qz_net::kvobject(AttrKeyDefine::ATTR_ICON, qz_net::KvValue(int32_t{7}))});
     EXPECT_TRUE(paid->findChild("currenticon")->activeSelf());

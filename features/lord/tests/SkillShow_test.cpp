@@ -88,7 +88,7 @@ TEST_F(SkillShowTest, TheLordInItsVictoryPoseThenBadgeLineAndFloatingChanges) {
     wnd->setData(12);
     EXPECT_TRUE(root->activeSelf());
     EXPECT_FALSE(wnd->canClose);
-    EXPECT_EQ(wnd->m_desLb->text(), "[ffe898]COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS([38efff]Frost[-])[-]");
+    EXPECT_EQ(wnd->m_desLb->text(), "[ffe898]You learned [38efff]Frost[-]![-]");
     frame(16);
     frame(16);
     ASSERT_TRUE(wnd->m_modelCamera);

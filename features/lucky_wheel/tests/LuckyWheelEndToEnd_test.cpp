@@ -120,8 +120,6 @@ TEST_F(LuckyWheelEndToEndTest, SpinTheWheelReceiveTheSlotsRewardAndTurnOverToThe
 // rewards whole inside the row the list gives it, which lies inside the list's view; the rewards of
 // the row in view take a finger there.
 TEST_F(LuckyWheelEndToEndTest, ThePreviewShowsEveryLevelsTitleAndSixRewardsInsideTheView) {
-    // The texts as they ship, which the layout must hold.
-    useLauncherTexts();
     ASSERT_TRUE(bootToWorld()) << trace();
     TurnTableManager& mgr = Global::use<TurnTableManager>();
     Global::use<PopWindowManager>().open("ZhuanPanWnd", Args{});

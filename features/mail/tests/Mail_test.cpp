@@ -131,10 +131,10 @@ TEST_F(MailTest, ServerBuiltTextsFillTheirWordsByArgumentKey) {
         std::string text;
     };
     const std::vector<Case> cases{
-        {qz_net::kvobject(3002, qz_net::KvValue(int32_t{0})), "COMMON_DATA_WITH_DAY_TIME_STR(1,0,0)"},
-        {qz_net::kvobject(3002, qz_net::KvValue(int32_t{90061})), "COMMON_DATA_WITH_DAY_TIME_STR(2,1,1)"},
+        {qz_net::kvobject(3002, qz_net::KvValue(int32_t{0})), "Day 1, 0h 0min"},
+        {qz_net::kvobject(3002, qz_net::KvValue(int32_t{90061})), "Day 2, 1h 1min"},
         {qz_net::kvobject(3003, qz_net::KvValue(int32_t{3})), "Hill"},
-        {qz_net::kvobject(5002, qz_net::KvValue(std::string("SOME_KEY"))), "SOME_KEY"},
+        {qz_net::kvobject(5002, qz_net::KvValue(std::string("Common_Receive_Str"))), "Receive"},
         {qz_net::kvobject(3001, qz_net::KvValue(int32_t{42})), "42"},
         {qz_net::kvobject(5001, qz_net::KvValue(std::string("Bob"))), "Bob"},
     };
@@ -143,7 +143,7 @@ TEST_F(MailTest, ServerBuiltTextsFillTheirWordsByArgumentKey) {
     }
     m.content_1.str_id = 7;
     m.content_1.args = {cases[4].arg, cases[0].arg};
-    EXPECT_EQ(MailVo(m).getContent(), "Won 42 on COMMON_DATA_WITH_DAY_TIME_STR(1,0,0)");
+    EXPECT_EQ(MailVo(m).getContent(), "Won 42 on Day 1, 0h 0min");
     m.content_1.str_id = 0;
     EXPECT_EQ(MailVo(m).getContent(), "c1");
 }
@@ -207,7 +207,7 @@ TEST_F(MailWndTest, OpensOnTheSystemBoxNewestFirstAndTheGuildTabNeedsAGuild) {
     EXPECT_EQ(w->rightMode(), 0);
     w->onSelectTab(1);
     EXPECT_EQ(w->m_currentTab, 0);
-    EXPECT_TRUE(tipShown("Chat_0007"));
+    EXPECT_TRUE(tipShown("Join a guild first."));
 }
 
 TEST_F(MailWndTest, SelectingAMailReadsItAndADeleteAllKeepsTheSelectionOnlyWhileItStays) {
@@ -470,8 +470,7 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
         next.push_back(nextText());
     }
     EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1}));
-    EXPECT_EQ(next, (std::vector<std::string>{"FOELETTER_LANGUAGE_NEXT_BTN_STR", "FOELETTER_LANGUAGE_NEXT_BTN_STR",
-                                              "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR"}));
+    EXPECT_EQ(next, (std::vector<std::string>{"Next", "Next", "Close"}));
     EXPECT_FALSE(Global::use<FoeLetterManager>().getTipsVisible());
     EXPECT_EQ(thumbs, (std::vector<int64_t>{502, 503, 501}));
     EXPECT_EQ(evaluated, thumb);
@@ -516,9 +515,8 @@ TEST_F(MailWndTest, TheGoButtonOfAClosedFeatureOnlyFliesItsUnlockTip) {
         const char* tip;
         const char* label;
     };
-    for (const Case& c : {Case{1, "MINE_LOCKED", "FOELETTER_LANGUAGE_GOMINE_BTN_STR"},
-                          Case{2, "GUILD_LOCKED", "FOELETTER_LANGUAGE_GOESCORT_BTN_STR"},
-                          Case{3, "TREASURE_LOCKED", "FOELETTER_LANGUAGE_GOTREASURE_BTN_STR"}}) {
+    for (const Case& c : {Case{1, "MINE_LOCKED", "Mines"}, Case{2, "GUILD_LOCKED", "Escort"},
+                          Case{3, "TREASURE_LOCKED", "Treasures"}}) {
         auto l = letter(c.type, c.type, 100);
         l.lost_res = {qz_net::rw(30001, 5)};
         qz_net::foe_letter_add_s2c add;
@@ -543,15 +541,15 @@ TEST_F(MailTest, ALetterLineNamesTheAttackerAndWhatWasLost) {
     auto mine = letter(1, 1, 0);
     mine.lost_res = {qz_net::rw(30001, 100), qz_net::rw(30002, 50)};
     const std::string line = foeLetterLine(FoeLetterVo(mine));
-    EXPECT_NE(line.find("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR("), std::string::npos);
-    EXPECT_NE(line.find(",100" + ItemUtil::getItemName(30001) + "50" + ItemUtil::getItemName(30002) + ")"),
+    EXPECT_NE(line.find("</a> raided your mine and took 100" + ItemUtil::getItemName(30001) + "50" +
+                        ItemUtil::getItemName(30002) + "."),
               std::string::npos)
         << line;
     auto escort = letter(2, 2, 0);
     escort.lost_res_percent = 15;
     escort.lost_res = {qz_net::rw(30001, 100)};
     const std::string e = foeLetterLine(FoeLetterVo(escort));
-    EXPECT_NE(e.find(",15)"), std::string::npos) << e;
+    EXPECT_NE(e.find("</a> robbed your convoy and took 15% of its goods."), std::string::npos) << e;
     EXPECT_EQ(foeLetterLine(FoeLetterVo(letter(3, 9, 0))), "");
 }
 

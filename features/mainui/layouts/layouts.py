@@ -25,8 +25,8 @@ def button(name, pos=None, lb=True, tip=True, extra=None, active=True, size=72, 
     if lb:
         # The caption lies on the button's lower edge, inside the button's width: the rows and
         # columns step closer than a caption below would need, and the bottom row sits on the
-        # screen's edge. A long caption shrinks to the width.
-        kids.append(node("btnLb", (0, -size // 2 + 10), [label(size=18, w=size + 8, h=22, overflow="ShrinkContent")]))
+        # screen's edge. A long caption shrinks to the width, a little inside the button's edges.
+        kids.append(node("btnLb", (0, -size // 2 + 13), [label(size=18, w=size - 4, h=22, overflow="ShrinkContent")]))
     if tip:
         kids.append(node("tipsp", (size // 2 - 8, size // 2 - 8), [sprite("tip_red", 24, 24, 6)], active=False))
     kids += extra or []
@@ -81,7 +81,7 @@ def construct_bar():
         node("progressBar", (10, -12), [sprite("jiugongge_jz_bg", 160, 10, 2),
                                         {"type": "UIProgressBar", "value": 0}],
              [node("topSp", None, [sprite("jiugongge_jz_zong", 160, 10, 3)])]),
-        node("nameLb", (-80, 8), [label(size=18, w=90, h=22, pivot="Left", overflow="ShrinkContent")]),
+        node("nameLb", (-80, 8), [label(size=18, w=80, h=22, pivot="Left", overflow="ShrinkContent")]),
         node("timeLb", (66, 8), [label(size=16, pivot="Right")]),
         node("actionBtn", (100, 0), tap(60, 36, "jz_zonganniu"), [
             node("btnLb", None, [label(size=16, depth=5)]),
@@ -173,7 +173,7 @@ def bottom_right():
                 node("startpos", row_at(0)),
                 # The row grows leftwards from the start node and its background with it, from the
                 # screen's right edge: at its full width it reaches past the sixth button.
-                node("bgsp", (48, 0), [sprite("bottom_bg", 770, 90, 0, pivot="Right")]),
+                node("bgsp", (48, 0), [sprite("bottom_bg", 770, 80, 0, pivot="Right")]),
                 button("packBtn", row_at(0)), button("embattleBtn", row_at(1)), hero, button("rideBtn", row_at(3)),
                 node("maincity", None, None, [button("treasureBtn", row_at(4)), button("emailBtn", row_at(5))]),
             ]),

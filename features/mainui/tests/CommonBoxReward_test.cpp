@@ -220,9 +220,9 @@ TEST_F(CommonBoxRewardTest, TheDungeonBoxBottomAndItsRandomPreview) {
         std::string tips, hadget;
     };
     const Case cases[] = {
-        {1, false, "", "FIELD_BOX_HAD_GET_STR"},
+        {1, false, "", "Claimed"},
         {2, true, "", ""},
-        {4, false, "DUNGEON_FINISH_GET_REWARD_CONDITION_STR(4)", ""},
+        {4, false, "Clear floor 4 to claim", ""},
     };
     for (const Case& c : cases) {
         auto* w = open<CommonBoxRewardWithRandomWnd>(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, 2,
@@ -252,7 +252,7 @@ TEST_F(CommonBoxRewardTest, TheDungeonBoxBottomAndItsRandomPreview) {
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->getShowItemdata().size(), 2u);
     EXPECT_FALSE(on(preview->m_getBtn));
-    EXPECT_EQ(text(preview->m_conditionLb), "DUNGEON_BOX_RANDOM_REWARD_TIP_STR");
+    EXPECT_EQ(text(preview->m_conditionLb), "You may receive one of these rewards.");
 }
 
 TEST_F(CommonBoxRewardTest, AScoreTableBoxOffersItsButtonOnlyWhenReachedAndOfferedOrActive) {
@@ -263,12 +263,12 @@ TEST_F(CommonBoxRewardTest, AScoreTableBoxOffersItsButtonOnlyWhenReachedAndOffer
         std::string condition;
     };
     const Case cases[] = {
-        {50, 50, false, true, false, "FIELD_BOX_HAD_GET_STR"},
-        {5, 5, false, false, false, "SCORE_TABLE_SEQ_BOX_REWARD_AND_ACITIVE_TIP_STR(10)"},
-        {5, 10, false, false, false, "SCORE_TABLE_SEQ_BOX_REWARD_TIP_STR(10)"},
+        {50, 50, false, true, false, "Claimed"},
+        {5, 5, false, false, false, "Reach 10 spins on the server and activate to claim"},
+        {5, 10, false, false, false, "Reach 10 spins to claim"},
         {10, 10, false, false, true, ""},
         {10, 0, true, false, true, ""},
-        {12, 3, false, false, false, "SCORE_TABLE_CONDITION_UNACTIVE_TIP_STR"},
+        {12, 3, false, false, false, "Not activated yet"},
     };
     for (const Case& c : cases) {
         gotBox = c.got ? 9 : -1;
@@ -298,7 +298,7 @@ TEST_F(CommonBoxRewardTest, GettingABoxAsksItsOwnerAndLeavesTheWindowOpen) {
     w = open<CommonBoxRewardWnd>(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, 1, {int32_t(5)});
     ASSERT_TRUE(w);
     EXPECT_FALSE(on(w->m_getBtn));
-    EXPECT_EQ(text(w->m_conditionLb), "ACTIVITY_BEATBOSS_GET_CONDITION_STR(5)");
+    EXPECT_EQ(text(w->m_conditionLb), "Defeat the boss 5 times to claim");
 }
 
 } // namespace

@@ -62,14 +62,13 @@ TEST_F(ConstructAndCityTest, TheBarListsRunningQueuesBelowTheIdleRow) {
     ASSERT_TRUE(showMode(1));
     ASSERT_TRUE(bar());
     EXPECT_TRUE(on(bar()->idleRow()->gameObject()));
-    EXPECT_EQ(bar()->idleRow()->nameText(),
-              "CONSTRUCT_HAD_FREE_TIP_STR(BUILDING_CREATE_BTN_STRCommon_FUHAO_DOUHAO_STRTECH_GRADE_BTN_STR)");
+    EXPECT_EQ(bar()->idleRow()->nameText(), "Free queue: Build, Research");
     EXPECT_TRUE(bar()->rows().empty());
     GameObject* tipform = hud::node(bar()->gameObject(), "shouqiform/tipform");
     EXPECT_FALSE(on(tipform));
     freeBuild = false; // one free queue: no separator
     EventCenterManager::Instance()->disPatch(EventCenterType::CONSTRUCT_QUEUE_DELETE, {});
-    EXPECT_EQ(bar()->idleRow()->nameText(), "CONSTRUCT_HAD_FREE_TIP_STR(TECH_GRADE_BTN_STR)");
+    EXPECT_EQ(bar()->idleRow()->nameText(), "Free queue: Research");
 
     freeBuild = freeTech = false;
     queues = {queue(1, 1, 100, 50), queue(2, 3, 0, 0)};
@@ -129,7 +128,7 @@ TEST_F(ConstructAndCityTest, TheActionIsTheCheapestWayForwardAtTheTap) {
     ASSERT_TRUE(showMode(1));
     GameObject* row = bar()->rows()[0]->gameObject();
     EXPECT_EQ(bar()->rows()[0]->progressSprite(), "jiugongge_jz_lan");
-    EXPECT_EQ(label(row, "actionBtn/btnLb"), "GUILD_HELP_HELP_BTN_STR");
+    EXPECT_EQ(label(row, "actionBtn/btnLb"), "Guild Help");
     click(hud::node(row, "actionBtn"));
     click(hud::node(bar()->rows()[1]->gameObject(), "actionBtn"));
     frames(3);
@@ -175,7 +174,7 @@ TEST_F(ConstructAndCityTest, PlatesHideBehindOtherSceneryAndFollowTheirBuildings
     EXPECT_TRUE(on(plates->plateOf("jingjichang")));
     EXPECT_TRUE(on(plates->plateOf("heishi")));
     EXPECT_EQ(plates->plateOf("heishi")->transform()->position().x, 10.0f);
-    EXPECT_EQ(label(plates->plateOf("heishi"), "nameLb"), "CITY_MAIN_BUILDING_heishi");
+    EXPECT_EQ(label(plates->plateOf("heishi"), "nameLb"), "Black Market");
 
     // The marker restarts its bounce at each call from its place at rest, not from where the last
     // bounce had carried it: shown again and again, it stays within 10 units of its rest.

@@ -308,15 +308,14 @@ TEST_F(MainHudLayoutTest, TheLuckyWheelReadsLevelsOrPlays) {
     EXPECT_FALSE(on(screen()->tipOf(H::FieldEvent, "zhuanpanBtn")));
     left = 2;
     screen()->UpdateBtnVisible("ZhuanPanBtnTip");
-    EXPECT_EQ(label->text(), "ZHUANPAN_CAN_PLAY_BTN_STR");
+    EXPECT_EQ(label->text(), "Spin!");
     EXPECT_EQ(label->color(), ColorDefine::GREEN);
     EXPECT_TRUE(on(screen()->tipOf(H::FieldEvent, "zhuanpanBtn")));
     // A lord level change rewrites the level label and refreshes the wheel.
     left = 0;
     Global::use<MainLordManager>().getMainLordData()->update(AttrKeyDefine::ATTR_LEVEL, int16_t(13));
     EXPECT_EQ(label->text(), "13/15");
-    EXPECT_EQ(hud::at<engine::ui::UILabel>(node(H::LordCard), "levelBgSp/levelLb")->text(),
-              "Common_LevelSymbol_Str(13)");
+    EXPECT_EQ(hud::at<engine::ui::UILabel>(node(H::LordCard), "levelBgSp/levelLb")->text(), " Lv.13");
 }
 
 TEST_F(MainHudLayoutTest, EndedActivitiesHideTheirButtonOnTapAndTheRaceTellsItIsOver) {
@@ -372,7 +371,7 @@ TEST_F(MainHudLayoutTest, TheHandlersALayoutMayBindOpenTheirPlacesAndTheExitAsks
         box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "Common_notice_text_0005");
+    EXPECT_EQ(box->data()->info, "Quit the game?");
     EXPECT_TRUE(exits.empty()) << "nothing quits before the answer";
     click(box->gameObject()->findChild("bgsp/Bottom/BtnOk"));
     EXPECT_EQ(exits, std::vector<bool>{true});

@@ -178,9 +178,9 @@ TEST_F(ResourceBarsTest, MoneyGoldAndRuneCountersWearTheirEffectsOnTheirIcons) {
         bool above; // drawn above the icon
     };
     std::vector<int32_t> keys;
-    for (const Want& w : {Want{"creditnode", TopTitleCell::MONEY_FX, -4, 2, false},
-                          Want{"glodnode", TopTitleCell::GOLD_FX, 0, 0, true},
-                          Want{"phynode", TopTitleCell::FUSHI_FX, 0, 0, true}}) {
+    for (const Want& w :
+         {Want{"creditnode", TopTitleCell::MONEY_FX, -4, 2, false}, Want{"glodnode", TopTitleCell::GOLD_FX, 0, 0, true},
+          Want{"phynode", TopTitleCell::FUSHI_FX, 0, 0, true}}) {
         TopTitleCell* cell = bar->cellIn(w.slot);
         ASSERT_TRUE(cell) << w.slot;
         ASSERT_NE(cell->decorationFx(), 0) << w.slot;
@@ -226,7 +226,7 @@ TEST_F(ResourceBarsTest, TheOneKeyCollectButtonShowsWhileOutputWaits) {
     EXPECT_TRUE(on(btn));
     click(btn);
     EXPECT_EQ(collects, 1);
-    EXPECT_EQ(text(btn, "btnLb"), "BUILDING_RES_ONE_KEY_COLLECT_BTN_STR");
+    EXPECT_EQ(text(btn, "btnLb"), "Collect All");
 }
 
 } // namespace

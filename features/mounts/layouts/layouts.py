@@ -9,9 +9,12 @@ from parts import button, lb, sp
 
 
 def ride_choose_wnd():
-    cell = node("ChooseRoleCell", None, [widget(140, 180)], [
-        node("rolepos"),
-        node("choosesp", None, [sprite("xuanzhong", 140, 180)], active=False),
+    # The list stands its cells 125 apart across and 123 down, each 81 under its place's top: the
+    # hero cell and the chosen mark framing it stand 20 higher than a cell centred on its row,
+    # within its place.
+    cell = node("ChooseRoleCell", None, [widget(125, 123)], [
+        node("rolepos", (0, 20)),
+        node("choosesp", (0, 20), [sprite("xuanzhong", 118, 118)], active=False),
     ], active=False)
     return node("RideChooseWnd", None, [panel(0), widget(900, 600)], [
         lb("titleLb", (0, 260), 26),
@@ -23,9 +26,11 @@ def ride_choose_wnd():
         node("contentview", (-490, 160), [grid_view(980, 290), {"type": "UIScrollView", "movement": "Vertical"}], [
             node("content", None, [widget(980, 290)]),
         ]),
+        # With no candidate the tip shows in the list's place and the way to the tavern under the
+        # list's view, clear of its touch area, above the confirm button.
         node("Empty", (0, 15), [panel(3)], [
             lb("emptytipLb", (0, 40), w=500),
-            button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -40), [lb("butttonLb")]),
+            button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -190), [lb("butttonLb")]),
         ], active=False),
         node("commonEmptyLb", (0, 15), [panel(3), label(w=500)], active=False),
         cell,
@@ -41,7 +46,7 @@ def text(name, pos=None, size=20, w=100, active=True, **extra):
 
 def arrow_btn(name, spr, pos=None):
     """An arrow that steps the strip by a page."""
-    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()])
+    return node(name, pos, [sprite(spr, 40, 80, 2), collider(40, 80), ui_button()])
 
 
 def close_btn(name, pos=None):
@@ -83,6 +88,17 @@ def btn(name, pos=None):
     ])
 
 
+def advance_step_row(level_lb=text, effect_lb=text):
+    """One advance step of a list whose rows stand from their own top line: the step, right-aligned
+    against the effect text, which the row places from its left edge at x 72 and wraps within 280;
+    at the step that unlocks the fourth skill the skill's icon stands under the text."""
+    return node("AdvanceCell", None, [widget(460, 60)], [
+        level_lb("advancelevelLb", (66, 12), w=120, pivot="TopRight"),
+        effect_lb("advanceeffectLb", (72, 12), w=280, overflow="ResizeHeight", pivot="TopLeft"),
+        skillform((112, -62)),
+    ], False)
+
+
 def ride_advance_panel():
     return node("RideAdvancePanel", None, [widget(480, 520)], [
         node("node1", None, None, [
@@ -114,12 +130,9 @@ def ride_advance_panel():
             advanceaddbtn("advanceaddbtn", (180, 220)),
         ]),
         node("node2", None, None, [
-            node("AdvanceCell", None, [widget(460, 60)], [
-                text("advancelevelLb", w=120),
-                text("advanceeffectLb", (180, 0), w=280, overflow="ResizeHeight"),
-                skillform((320, 0)),
-            ], False),
-            node("contentview", (-230, 200), [panel()], [node("content", None, [widget(460, 370)])]),
+            advance_step_row(),
+            # The step list's view hangs from its top-left corner: 460 by 370 under the back button.
+            node("contentview", (-230, 200), [grid_view(460, 370)], [node("content", None, [widget(460, 370)])]),
             advanceaddbtn("backbtn", (180, 235)),
         ], False),
     ])
@@ -131,15 +144,21 @@ def ride_advance_preview_wnd():
             close_btn("closeBtn", (260, 250)),
             sp("titlesp", "title_bg", 300, 40, (0, 250), [text("titleLb", w=120)]),
             sp("titlebgsp", "title_bg", 300, 40, (0, 200), [text("introceLb", w=120)]),
+            # A step of the preview, standing from its top line 310 into the list's 460-wide view:
+            # the step right-aligned against its effect, which runs down from its left edge; the
+            # change mark just left of the step's text, where the row puts it; at the skill's step,
+            # the skill's title, its cell, its name and its effect under the step.
             node("AdvanceCell", None, [widget(460, 60)], [
-                sp("changesp", "bian", 30, 30, (-290, 0), active=False, depth=4),
-                text("advanceLb", (-220, 0), w=120),
-                node("normal", None, None, [text("effectLb", (-20, 0), w=280, overflow="ResizeHeight")]),
+                sp("changesp", "bian", 30, 30, (-200, 1), active=False, depth=4, pivot="Right"),
+                text("advanceLb", (-60, 12), w=120, pivot="TopRight"),
+                node("normal", None, None, [
+                    text("effectLb", (-50, 12), w=190, overflow="ResizeHeight", pivot="TopLeft"),
+                ]),
                 node("special", None, None, [
-                    node("skillpos", (-120, -30)),
-                    text("skillstrLb", (-220, -30), w=120),
-                    text("skilleffectLb", (0, -30), w=280, overflow="ResizeHeight"),
-                    text("skillLb", (-20, 0), w=120),
+                    text("skillstrLb", (-50, 12), w=190, pivot="TopLeft"),
+                    node("skillpos", (-10, -60)),
+                    text("skillLb", (40, -24), w=100, pivot="TopLeft"),
+                    text("skilleffectLb", (40, -54), w=100, overflow="ResizeHeight", pivot="TopLeft"),
                 ], False),
             ], False),
             node("contentview", (-230, 170), [grid_view(460, 370, 0)], [node("content", None, [widget(460, 370)])]),
@@ -166,12 +185,15 @@ def ride_awaken_wnd():
             advanceaddbtn("awakebtn", (0, -120), "btn_yellow"),
         ]),
         node("bottom", None, None, [
-            arrow_btn("leftbtn", "btn_arrow_left", (-510, -220)),
+            # The arrows stand beside the strip's view, clear of its end rows.
+            arrow_btn("leftbtn", "btn_arrow_left", (-515, -220)),
             arrow_btn("rightbtn", "btn_arrow_right", (365, -220)),
             node("roleview", (-480, -120), [grid_view(820, 200, 0)], [node("rolegrid", None, [widget(820, 160, 1)])]),
+            # With no mount to offer the tip shows in the strip's place and the way to the tavern
+            # right of the strip, clear of its touch area.
             node("Empty", (-70, -220), [panel(1)], [
-                text("emptytipLb", (0, 30), w=120),
-                node("goBtn", (0, -45), [sprite("btn_yellow", 100, 60, 2), collider(100, 60), ui_button()], [
+                text("emptytipLb", (0, 30), w=600, overflow="ResizeHeight"),
+                node("goBtn", (545, 0), [sprite("btn_yellow", 100, 60, 2), collider(100, 60), ui_button()], [
                     text("butttonLb", w=120),
                 ]),
             ], False),
@@ -186,7 +208,8 @@ def ride_awaken_wnd():
 def ride_collect_wnd():
     return node("RideCollectWnd", None, [widget(1280, 720)], [
         node("top", None, None, [
-            node("buyform", (200, 285)),
+            # The counters stand at the top left, clear of the centred title.
+            node("buyform", (-300, 285)),
             text("titleLb", (0, 290), w=120),
             node("btnClose", (505, 280), [sprite("btn_close", 100, 60, 2), collider(100, 60)]),
         ]),
@@ -194,23 +217,32 @@ def ride_collect_wnd():
             btn("btn_1"),
             *[btn("btn_%d" % i, (0, -70 - 70 * (i - 2))) for i in range(2, 7)],
         ]),
-        node("BarShowCell", None, [widget(186, 215, 1)], [
-            text("attrLb", (0, -72), w=120),
-            sp("newsp", "newsp", 40, 40, (-70, 85), depth=4),
-            sp("vipsp", "vipsp", 40, 40, (70, 85), depth=4),
-            node("bigbgsp", (0, -72), [widget(186, 70, 2), collider(186, 70)]),
-            node("RolePos", (0, 35)),
+        # The album stands its first column 86 right of the view's left edge, 186 apart, and each
+        # row 118 under its place's top, 215 high: a card keeps within 86 of its middle across and
+        # stands 10 higher than a card centred on its row.
+        node("BarShowCell", None, [widget(172, 215, 1)], [
+            text("attrLb", (0, -62), w=120),
+            sp("newsp", "newsp", 40, 40, (-62, 95), depth=4),
+            sp("vipsp", "vipsp", 40, 40, (62, 95), depth=4),
+            node("bigbgsp", (0, -62), [widget(172, 70, 2), collider(172, 70)]),
+            node("RolePos", (0, 28)),
         ], False),
         node("contentnode", None, None, [
             node("contentview", (-450, 160), [grid_view(980, 290, 0)], [node("content", None, [widget(100, 60, 2)])]),
+            # The bonus block: its title right-aligned against the rows, which the window lays 234
+            # apart from "attrpos", each its name and its value after it.
             node("top", (40, 240), None, [
-                text("topstrLb", w=120),
+                text("topstrLb", (-360, -20), w=160, pivot="Right"),
                 node("attrpos", (-350, -20)),
-                node("attrgo", None, None, [text("attrstrLb", w=120), text("attrLb", w=120)], False),
+                node("attrgo", None, None, [
+                    text("attrstrLb", w=170, pivot="Left"),
+                    text("attrLb", (174, 0), w=56, pivot="Left"),
+                ], False),
             ]),
+            # The progress: its caption, then the bar with its numbers.
             node("bottom", (40, -220), None, [
-                text("sellstrLb", w=120),
-                node("expParBg", None, None, [
+                text("sellstrLb", (-10, 0), w=120, pivot="Right"),
+                node("expParBg", (60, 0), None, [
                     node("expParFore", None, [component("UIProgressBar")]),
                     text("expLb", w=120),
                 ]),
@@ -374,7 +406,7 @@ def ride_with_role_preview_wnd():
 
 def ride_wnd():
     return node("RideWnd", None, [widget(1280, 720), panel()], [
-        node("top", (0, 285), [widget(1280, 80)]),
+        node("top", (0, 280), [widget(1280, 80)]),
         node("Left", (-330, 30), [widget(480, 520)], [
             node("roleInfo", None, [widget(480, 520)], [
                 node("rolemodel", None, [texture(300, 380, 2), collider(300, 380)]),
@@ -430,34 +462,41 @@ def ride_wnd():
                 text("butttonLb", w=120),
             ]),
         ], False),
+        # A mount's cell in its place of the row (110 wide; the row stands it 60 into its place and
+        # 102 below the view's top, which is 160 high): the stars over the frame (the cell lays
+        # them from the star node's x across up to 84), the level plate and the ridden mark on the
+        # frame's corners, and under the frame the advance level and the ride button, inside the
+        # place, 5 left of the cell's origin.
         node("RideCell", None, [widget(110, 120)], [
-            node("bgSp", (0, 10), [sprite("touxiangkuang_1", 96, 96, 2), collider(96, 96)], [
+            node("bgSp", (-5, 22), [sprite("touxiangkuang_1", 96, 96, 2), collider(96, 96)], [
                 sp("iconSp", "", 86, 86, depth=3),
                 sp("iconeffectsp", "icon_effect_01", 110, 110, active=False, depth=6),
-                sp("tagSp", "qicheng_biaoji", 36, 36, active=False, depth=7),
-                sp("tipsp", "hongdian", 24, 24, active=False, depth=8),
+                sp("tagSp", "qicheng_biaoji", 30, 30, (30, 30), active=False, depth=7),
+                sp("tipsp", "hongdian", 24, 24, (36, -34), active=False, depth=8),
                 sp("selectSp", "xuanzhongkuang", 104, 104, active=False, depth=9),
-                sp("levelbgSp", "dengji_di", 28, 22, None, [lb("levelLb", None, 16, w=120, h=24, depth=8)], depth=7),
+                sp("levelbgSp", "dengji_di", 28, 22, (-30, 34), [lb("levelLb", None, 16, w=28, h=20, depth=8)],
+                   depth=7),
             ]),
-            lb("advanceLb", (0, -40), 18, w=120, h=24, depth=8),
-            node("bottom", (0, -45), [widget(110, 40)], [
-                node("starnode", None, [widget(84, 14)], [sp("star1", "xingxing", 14, 14, depth=8)]),
-                node("goBtn", (40, 0), [sprite("jiugongge_xiaoanniu_lan", 60, 30, 4), ui_button(), collider(60, 30)],
+            lb("advanceLb", (-37, -43), 18, w=40, h=24, depth=8),
+            node("bottom", (-5, -43), [widget(110, 30)], [
+                node("starnode", (-35, 131), [widget(84, 14)], [sp("star1", "xingxing", 14, 14, depth=8)]),
+                node("goBtn", (24, 0), [sprite("jiugongge_xiaoanniu_lan", 60, 30, 4), ui_button(), collider(60, 30)],
                     [sp("btnsp", "jiantou", 20, 20, depth=5)]),
             ]),
         ], False),
     ])
 
 
+def step_text(name, pos=None, w=100, **extra):
+    return lb(name, pos, 20, True, w, 24, depth=5, **extra)
+
+
 def rideother_advance():
     return node("RideOtherAdvancePanel", None, [widget(480, 420)], [
         introcebgsp("titlebgsp", (0, 205)),
-        node("AdvanceCell", None, [widget(460, 60)], [
-            lb("advancelevelLb", w=120, h=24, depth=5),
-            lb("advanceeffectLb", (180, 0), w=280, h=24, depth=5, overflow="ResizeHeight"),
-            skillform((320, 0)),
-        ], False),
-        node("contentview", (-230, 180), [widget(460, 370)], [node("content", None, [widget(460, 370)])]),
+        advance_step_row(step_text, step_text),
+        # The step list's view hangs from its top-left corner: 460 by 370 under the title.
+        node("contentview", (-230, 180), [grid_view(460, 370)], [node("content", None, [widget(460, 370)])]),
     ])
 
 

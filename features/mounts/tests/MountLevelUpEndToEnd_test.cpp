@@ -176,14 +176,14 @@ protected:
         return false;
     }
     // Answers the confirmation dialog that names `key` with its first button, as the player taps it.
-    bool confirm(const std::string& key) {
+    bool confirm(const std::string& says) {
         MessageBox* box = nullptr;
         const bool shown = runUntil([&] {
             box = dynamic_cast<MessageBox*>(pw->getWndByname(WndNameDefine::COMMON_DIALOG));
-            return box && box->data() && box->data()->info.find(key) != std::string::npos;
+            return box && box->data() && box->data()->info.find(says) != std::string::npos;
         });
         if (!shown) {
-            ADD_FAILURE() << "no confirmation naming " << key;
+            ADD_FAILURE() << "no confirmation saying " << says;
             return false;
         }
         return tap(box->m_leftBtn.get());
@@ -323,7 +323,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     ASSERT_TRUE(tap(panelGo->findChild("node1/Bottom/advancebtn"))) << trace();
     // The spare eaten is worth stones in the package's tables: the player confirms that they
     // come back.
-    ASSERT_TRUE(confirm("RIDE_GRADEUP_COST_BACKSTONE_STR")) << trace();
+    ASSERT_TRUE(confirm("runes' worth of upgrades. Use it anyway?")) << trace();
     // The highest id of equal spares goes.
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_UPGRADE_LEVEL) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().getOneRideData(14); }));
@@ -337,7 +337,7 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
         ASSERT_TRUE(chooseSacrifice(awake, id)) << id << " " << trace();
     }
     ASSERT_TRUE(tap(awake->gameObject()->findChild("Middle/awakebtn"))) << trace();
-    ASSERT_TRUE(confirm("RIDE_AWAKE_COST_BACKSTONE_STR")) << trace();
+    ASSERT_TRUE(confirm("runes' worth of upgrades. Use them anyway?")) << trace();
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_WEAK) == 1; })) << trace();
     ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().m_awakewnd; }));
     EXPECT_FALSE(Global::use<RideManager>().getOneRideData(12));

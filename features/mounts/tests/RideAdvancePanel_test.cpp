@@ -28,12 +28,14 @@ using testing::horseOf;
 const engine::Color REACHED = ColorDefine::FinishConditionColor;
 const engine::Color PLAIN = ColorDefine::NORMALDESCOLORVEC;
 
+// The steps' effects read through texts that ship: step s of the five-star mount names the attribute
+// effect s, of the six-star one the effect 6 + s.
 std::string tablesJson() {
     std::string steps;
     for (int proto : {951, 961}) {
         for (int step = 1; step <= 6; ++step) {
-            steps +=
-                fmt::format(R"({}"{}_{}": {{"des": "D{}_{}"}})", steps.empty() ? "" : ",", proto, step, proto, step);
+            steps += fmt::format(R"({}"{}_{}": {{"des": "Attr_Effect_{}"}})", steps.empty() ? "" : ",", proto, step,
+                                 proto == 951 ? step : 6 + step);
         }
     }
     return R"({"servant_hero_proto": {"951": {"star": 5, "herotype": 3, "headicon": "h951", "sell_price": 10},
@@ -45,6 +47,10 @@ std::string tablesJson() {
                "horse_upgrade_proto": {)" +
            steps + "}}";
 }
+
+// What the six-star mount's steps show, in order.
+const char* const STEPS_961[] = {"Magic",          "Endurance",       "All Base Attributes",
+                                 "Skill Cooldown", "Attack Interval", "Critical"};
 
 class RideAdvancePanelTest : public testing::RideWindowsTest {
 protected:
@@ -92,10 +98,10 @@ TEST_F(RideAdvancePanelTest, NextStepMaximumAndDisplayOnly) {
         bool skill;
         std::vector<engine::Color> steps;
     } cases[] = {
-        {1, false, "+4", "+5", "D951_5", false, {REACHED, REACHED, REACHED, REACHED, PLAIN}},
-        {2, false, "+5", "+6", "D961_6", true, {REACHED, REACHED, REACHED, REACHED, REACHED, PLAIN}},
+        {1, false, "+4", "+5", "HP", false, {REACHED, REACHED, REACHED, REACHED, PLAIN}},
+        {2, false, "+5", "+6", "Critical", true, {REACHED, REACHED, REACHED, REACHED, REACHED, PLAIN}},
         {3, false, "", "", "", false, {REACHED, REACHED, REACHED, REACHED, REACHED}},
-        {1, true, "+4", "+5", "D951_5", false, {REACHED, REACHED, REACHED, REACHED, PLAIN}},
+        {1, true, "+4", "+5", "HP", false, {REACHED, REACHED, REACHED, REACHED, PLAIN}},
     };
     initHorses({horseOf(1, 951).adv(4), horseOf(2, 961).adv(5), horseOf(3, 951).adv(5)});
     for (const Case& c : cases) {
@@ -107,7 +113,7 @@ TEST_F(RideAdvancePanelTest, NextStepMaximumAndDisplayOnly) {
         EXPECT_EQ(shown(node(p, "node1/cosform")), !max && !c.onlyShow);
         EXPECT_EQ(shown(node(p, "node1/Bottom")), !max && !c.onlyShow);
         if (max) {
-            EXPECT_EQ(text(p->gameObject(), "node1/maxform/maxLb"), "RIDE_LANGUAGE_ADVANCE_LEVEL_UP_MAX_STR");
+            EXPECT_EQ(text(p->gameObject(), "node1/maxform/maxLb"), "Maximum advance reached");
         } else {
             EXPECT_EQ(text(p->gameObject(), "node1/Top/levelform/attrnowLb"), c.now);
             EXPECT_EQ(text(p->gameObject(), "node1/Top/levelform/attrafterLb"), c.next);
@@ -136,7 +142,7 @@ TEST_F(RideAdvancePanelTest, MaterialCountAndWhatTheAdvanceButtonDoes) {
     EXPECT_EQ(UIUtils::componentAt<UISprite>(p->gameObject(), "node1/cosform/costride/bgsp/iconsp")->spriteName(),
               "h951");
     ASSERT_TRUE(tap(node(p, "node1/Bottom/advancebtn")));
-    EXPECT_EQ(tips().back(), "RIDE_GRADEUP_UNENOUGH_COST_STR");
+    EXPECT_EQ(tips().back(), "You do not have the mounts needed to advance.");
     EXPECT_EQ(logText().find("mount request 2429"), std::string::npos);
 
     // A levelled spare asks first with the stones it returns; cancelling sends nothing.
@@ -149,7 +155,7 @@ TEST_F(RideAdvancePanelTest, MaterialCountAndWhatTheAdvanceButtonDoes) {
     ASSERT_TRUE(tap(node(p, "node1/Bottom/advancebtn")));
     MessageBox* box = dialog();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->m_desLb->text(), "RIDE_GRADEUP_COST_BACKSTONE_STR(14)");
+    EXPECT_EQ(box->m_desLb->text(), "This mount carries 14 runes' worth of upgrades. Use it anyway?");
     click(box->m_rightBtn.get());
     frames(5);
     EXPECT_EQ(logText().find("mount request 2429"), std::string::npos);
@@ -171,12 +177,12 @@ TEST_F(RideAdvancePanelTest, StepListViewAndTheAdvanceReply) {
     EXPECT_FALSE(shown(node(p, "node1")));
     EXPECT_TRUE(shown(node(p, "node2")));
     std::vector<QVBaseCell*> cells = p->grid()->GetAllCells();
-    ASSERT_EQ(cells.size(), 6u);
+    ASSERT_EQ(cells.size(), std::size(STEPS_961));
     // Only the sixth step shows the skill it unlocks, and stands taller for it.
     for (size_t i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(i + 1);
         auto* effect = UIUtils::componentAt<UILabel>(cells[i]->gameObject(), "advanceeffectLb");
-        EXPECT_EQ(effect->text(), fmt::format("D961_{}", i + 1));
+        EXPECT_EQ(effect->text(), STEPS_961[i]);
         EXPECT_EQ(shown(cells[i]->gameObject()->findChild("skillform")), i == 5);
         EXPECT_EQ(cells[i]->GetContentHeight(), effect->height() + (i == 5 ? 150 : 27));
     }
@@ -184,7 +190,7 @@ TEST_F(RideAdvancePanelTest, StepListViewAndTheAdvanceReply) {
     // The reply redraws (the step list stays in view) and flies the new step's effect.
     ride().getOneRideData(1)->p_horseData->init(A::ATTR_UPGRADE_LEVEL, World::AttrValue(int32_t{6}));
     p->OnRideUpgradeSuccess(qz_net::horse_upgrade_s2c{});
-    EXPECT_EQ(tips().back(), "D961_6");
+    EXPECT_EQ(tips().back(), "Critical");
     EXPECT_TRUE(shown(node(p, "node2")));
     EXPECT_EQ(stepColors(p), std::vector<engine::Color>(6, REACHED));
     ASSERT_TRUE(tap(node(p, "node2/backbtn")));
@@ -203,7 +209,7 @@ TEST_F(RideAdvancePanelTest, PreviewListsEveryStepWithTheSixthStepsSkill) {
     auto* w = dynamic_cast<RideAdvancePreWnd*>(ride().m_prewnd.get());
     ASSERT_TRUE(w);
     frame();
-    EXPECT_EQ(text(w->gameObject(), "bode/titlesp/titleLb"), "PROMOTE_WND_PROMOTE_PREVIEW_TF");
+    EXPECT_EQ(text(w->gameObject(), "bode/titlesp/titleLb"), "Preview");
     std::vector<QVBaseCell*> cells = w->grid()->GetAllCells();
     ASSERT_EQ(cells.size(), 6u);
     const engine::Color notYet(80.0f / 255, 125.0f / 255, 180.0f / 255, 1);
@@ -211,7 +217,7 @@ TEST_F(RideAdvancePanelTest, PreviewListsEveryStepWithTheSixthStepsSkill) {
         SCOPED_TRACE(i + 1);
         engine::GameObject* c = cells[i]->gameObject();
         const bool sixth = i == 5;
-        EXPECT_EQ(text(c, "advanceLb"), fmt::format("HERO_UPGRADE_LANGUAGE_ADVANCE_LEVEL_STR({})", i + 1));
+        EXPECT_EQ(text(c, "advanceLb"), fmt::format("Advance +{}", i + 1));
         EXPECT_EQ(UIUtils::componentAt<UILabel>(c, "advanceLb")->color(), i < 2 ? REACHED : notYet);
         EXPECT_EQ(shown(c->findChild("normal")), !sixth);
         EXPECT_EQ(shown(c->findChild("special")), sixth);
@@ -220,12 +226,12 @@ TEST_F(RideAdvancePanelTest, PreviewListsEveryStepWithTheSixthStepsSkill) {
             auto* cell = dynamic_cast<RideAdvancePreCell*>(cells[i]);
             ASSERT_TRUE(cell && cell->skillCell());
             EXPECT_EQ(cell->skillCell()->m_skillId, 304);
-            EXPECT_EQ(text(c, "special/skillstrLb"), "HORSEUPGRADE_1006001_6");
+            EXPECT_EQ(text(c, "special/skillstrLb"), "Special Skill");
             EXPECT_EQ(text(c, "special/skillLb"), "S304");
             EXPECT_EQ(cells[i]->GetContentHeight(),
                       UIUtils::componentAt<UILabel>(c, "special/skilleffectLb")->height() + 141);
         } else {
-            EXPECT_EQ(text(c, "normal/effectLb"), fmt::format("D961_{}", i + 1));
+            EXPECT_EQ(text(c, "normal/effectLb"), STEPS_961[i]);
             EXPECT_EQ(cells[i]->GetContentHeight(), UIUtils::componentAt<UILabel>(c, "normal/effectLb")->height() + 27);
         }
     }

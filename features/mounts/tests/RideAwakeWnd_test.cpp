@@ -149,14 +149,14 @@ TEST_F(RideAwakeWndTest, SendsOnlyAFullSetAndAsksFirstWhenStonesComeBack) {
     ASSERT_TRUE(w);
     tap(w, 11);
     awake(w);
-    EXPECT_EQ(tips().back(), "RIDE_LANGUAGE_AWSKE_COST_UNENOUGH_STR");
+    EXPECT_EQ(tips().back(), "Choose mounts to use first.");
     EXPECT_EQ(logText().find("mount request 2425"), std::string::npos);
 
     tap(w, 13);
     awake(w);
     MessageBox* box = dialog();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->m_desLb->text(), "RIDE_AWAKE_COST_BACKSTONE_STR(21)");
+    EXPECT_EQ(box->m_desLb->text(), "These mounts carry 21 runes' worth of upgrades. Use them anyway?");
     click(box->m_rightBtn.get()); // cancel
     frames(5);
     EXPECT_EQ(logText().find("mount request 2425"), std::string::npos);
@@ -183,7 +183,7 @@ TEST_F(RideAwakeWndTest, SuperAwakeningNeedsFiveAndSendsItsOwnRequest) {
         tap(w, id);
     }
     awake(w);
-    EXPECT_EQ(tips().back(), "RIDE_LANGUAGE_AWSKE_COST_UNENOUGH_STR");
+    EXPECT_EQ(tips().back(), "Choose mounts to use first.");
     tap(w, 15);
     awake(w);
     EXPECT_EQ(logText().find("mount request 2425"), std::string::npos);
@@ -197,9 +197,9 @@ TEST_F(RideAwakeWndTest, KindsShowTheirFormTipAndTheAwakeningSkill) {
         const char* tip;
         const char* icon;
     } cases[] = {
-        {1, 1, "RIDE_LANGUAGE_AWAKEWND_EFFECT_STR", "i203"},
-        {1, 2, "RIDE_LANGUAGE_AWAKEWND_EFFECT_PARAME_STR(4,5)", "i203"},
-        {2, 2, "RIDE_LANGUAGE_AWAKEWND_EFFECT_PARAME_STR(5,5)", "i303"},
+        {1, 1, "Awakening unlocks a new skill slot.", "i203"},
+        {1, 2, "Awakening needs 4-star mounts and raises skills up to level 5.", "i203"},
+        {2, 2, "Awakening needs 5-star mounts and raises skills up to level 5.", "i303"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);

@@ -69,7 +69,7 @@ TEST_F(RideChooseWndTest, SeveralChoicesStopAtTheLimitWithATip) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(marked(w, 2));
     pick(w, 4);
-    EXPECT_EQ(tips(), std::vector<std::string>{"RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You cannot choose more."});
     EXPECT_FALSE(w->getIsSelectRideId(4));
     pick(w, 2);
     EXPECT_FALSE(marked(w, 2));
@@ -121,11 +121,11 @@ TEST_F(RideChooseWndTest, EmptyFormsByTypeAndClosingCallsNothing) {
         int candidates;
         bool tavernForm, plainNotice;
         const char* title;
-    } cases[] = {{0, 0, true, false, "RIDE_LANGUAGE_CHOOSEWND_TITLE_STR"},
-                 {0, 2, false, false, "RIDE_LANGUAGE_CHOOSEWND_TITLE_STR"},
-                 {1, 0, false, true, "CHOOSE_HERO_NOTICE"},
-                 {5, 0, false, true, "CHOOSE_CARD_HERO_TARGET_NOTICE"},
-                 {3, 2, false, false, "CHOOSE_HERO_NOTICE"}};
+    } cases[] = {{0, 0, true, false, "Choose Materials"},
+                 {0, 2, false, false, "Choose Materials"},
+                 {1, 0, false, true, "Choose a hero first."},
+                 {5, 0, false, true, "Choose the Target"},
+                 {3, 2, false, false, "Choose a hero first."}};
     for (const Case& c : cases) {
         RideChooseWnd* w = open(request(c.type, 5, {}, c.candidates));
         ASSERT_TRUE(w);

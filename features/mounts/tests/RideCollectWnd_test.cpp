@@ -93,7 +93,7 @@ TEST_F(RideCollectWndTest, NothingCollectedShowsGreyEntriesZeroBonusesAndAnEmpty
     collection({}, {});
     RideCollectWnd* w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->gameObject(), "top/titleLb"), "RIDE_LANGUAGE_COLLECT_BTN_STR");
+    EXPECT_EQ(text(w->gameObject(), "top/titleLb"), "Mount Collection");
     ASSERT_EQ(w->attrRows().size(), 8u);
     for (const auto& row : w->attrRows()) {
         EXPECT_EQ(text(row.get(), "attrLb"), "+0");
@@ -104,7 +104,7 @@ TEST_F(RideCollectWndTest, NothingCollectedShowsGreyEntriesZeroBonusesAndAnEmpty
     ASSERT_TRUE(six);
     const float g = RideCollectCell::GREY;
     EXPECT_EQ(six->m_attrLb->color(), engine::Color(g, g, g, 1));
-    EXPECT_EQ(six->m_attrLb->text(), "Attr_Effect_1+30");
+    EXPECT_EQ(six->m_attrLb->text(), "Physical Attack+30");
     EXPECT_FALSE(shown(six->m_newSp->gameObject()));
     EXPECT_EQ(six->m_formvipSp->spriteName(), "vip");
     EXPECT_FALSE(shown(cellOf(w, 962)->m_formvipSp->gameObject()));
@@ -112,17 +112,16 @@ TEST_F(RideCollectWndTest, NothingCollectedShowsGreyEntriesZeroBonusesAndAnEmpty
     EXPECT_EQ(dots(w), std::vector<bool>(6, false));
 }
 
-// The package's mount grants no attribute (type 0): its entry names that in the package's words
-// beside the "+0", as every other entry names its attribute.
+// The package's mount grants no attribute (type 0): its entry says so in the package's words, with
+// no amount to add, where every other entry names its attribute and amount.
 TEST_F(RideCollectWndTest, TheShippedMountOfNoAttributeSaysSoBesideItsBonus) {
     tables.feed(testing::shippedTables({"servant_hero_proto"}));
-    const testing::ShippedTexts texts;
     collection({2}, {});
     RideCollectWnd* w = open();
     ASSERT_TRUE(w);
     RideCollectCell* shipped = cellOf(w, 2);
     ASSERT_TRUE(shipped);
-    EXPECT_EQ(shipped->m_attrLb->text(), "No bonus+0");
+    EXPECT_EQ(shipped->m_attrLb->text(), "No bonus");
 }
 
 TEST_F(RideCollectWndTest, CollectedBonusesAddUpAndPromptedMountsAreMarked) {

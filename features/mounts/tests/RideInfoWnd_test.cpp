@@ -81,9 +81,8 @@ TEST_F(RideInfoWndTest, ATableOnlyMountShowsItsLocksBonusAndNeighbours) {
         float star0;
     };
     // The tavern's order: more stars first.
-    const Case cases[] = {{961, false, true, "NEW_BAR_ATTR_UN_ACTIVE_STR", 0},
-                          {951, true, true, "NEW_BAR_ATTR_HAD_ACTIVE_STR", 17},
-                          {944, true, false, "NEW_BAR_ATTR_UN_ACTIVE_STR", 35}};
+    const Case cases[] = {
+        {961, false, true, "Inactive", 0}, {951, true, true, "Active", 17}, {944, true, false, "Inactive", 35}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proto);
         RideInfoWnd* w = open({RideUtil::getProtoRideVo(c.proto, 0, 0, 0, 0)});
@@ -93,23 +92,21 @@ TEST_F(RideInfoWndTest, ATableOnlyMountShowsItsLocksBonusAndNeighbours) {
         EXPECT_EQ(w->m_activeLb->text(), c.active);
         EXPECT_FALSE(on(w->m_addlevel));
         EXPECT_FLOAT_EQ(w->m_stars[0]->transform()->localPosition().x, c.star0);
-        EXPECT_EQ(rows(w), (std::vector<std::string>{"1:S1:open", "2:S2:RIDE_SKILL_LEVEL_OPEN_CONDITION_STR(5)",
-                                                     "3:S3:RIDE_SKILL_AWAKE_OPEN_CONDITION_STR",
-                                                     "4:S4:RIDE_SKILL_ADWANCE_OPEN_CONDITION_STR",
-                                                     "5:S5:RIDE_SKILL_SUPERAWAKE_OPEN_CONDITION_STR"}));
+        EXPECT_EQ(rows(w), (std::vector<std::string>{
+                               "1:S1:open", "2:S2:Unlocks at mount level 5", "3:S3:Unlocks when the mount awakens",
+                               "4:S4:Unlocks at advance +6", "5:S5:Unlocks when the mount super awakens"}));
         pw->hide(WndNameDefine::RIDE_INFO_WND_NAME, {});
         frame();
     }
 }
 
-// The package's mount grants no attribute (type 0): its bonus line names that in the package's
-// words beside the "+0", not a bare number.
+// The package's mount grants no attribute (type 0): its bonus line says so in the package's words,
+// with no amount to add.
 TEST_F(RideInfoWndTest, TheShippedMountOfNoAttributeSaysSoOnItsBonusLine) {
     tables.feed(testing::shippedTables({"servant_hero_proto", "horse_to_skill_proto", "skill_proto"}));
-    const testing::ShippedTexts texts;
     RideInfoWnd* w = open({RideUtil::getProtoRideVo(2, 0, 0, 0, 0)});
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->m_bonusLb->text(), "No bonus+0");
+    EXPECT_EQ(w->m_bonusLb->text(), "No bonus");
 }
 
 TEST_F(RideInfoWndTest, ShowingOnlyHidesTheArrowsAndSteppingReplacesTheMount) {
@@ -161,8 +158,7 @@ TEST_F(RideInfoWndTest, AnOwnedMountShowsItsAdvanceAttributesAndAtMostFiveBounde
     ASSERT_EQ(w->m_attrpos->childCount(), 3u);
     auto* force = UIUtils::componentAt<UILabel>(w->m_attrpos->child(0), "attrLb");
     EXPECT_EQ(force->text(), "120");
-    EXPECT_EQ(UIUtils::componentAt<UILabel>(w->m_attrpos->child(0), "attrstrLb")->text(),
-              "COMMON_MAOHAO_STR(Attr_Key_3902)");
+    EXPECT_EQ(UIUtils::componentAt<UILabel>(w->m_attrpos->child(0), "attrstrLb")->text(), "Strength:");
     EXPECT_FLOAT_EQ(w->m_attrpos->child(1)->transform()->localPosition().x, 277.0f);
     EXPECT_FLOAT_EQ(w->m_attrpos->child(2)->transform()->localPosition().y, -32.0f);
 }

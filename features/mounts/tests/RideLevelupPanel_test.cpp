@@ -217,7 +217,7 @@ TEST_F(RideLevelupPanelTest, PreviewOfGainLevelsAndAttributes) {
             EXPECT_EQ(row.p_attraddLb->gameObject()->activeSelf(), c.added[i]) << "row " << i;
         }
         if (c.blink) {
-            EXPECT_EQ(panel->attrRows()[0].p_attraddLb->text(), "COMMON_ADD_STR(10)");
+            EXPECT_EQ(panel->attrRows()[0].p_attraddLb->text(), "+10");
         }
     }
 }
@@ -251,14 +251,14 @@ TEST_F(RideLevelupPanelTest, LevelUpNeedsAChoiceAndAChoiceNeedsTheMountWindow) {
     EXPECT_TRUE(panel->selection().empty()) << "dropped while the mount window is closed";
     click(panel->gameObject()->findChild("node/Bottom/levelupbtn"));
     ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "RIDE_LANGUAGE_RIDE_LEVEL_UP_CHOOSE_STR");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Choose heroes to feed first.");
 
     // The chooser hands no more than the mount's limit: two units below the last level the player
     // taps three heroes, the third is refused, and the panel shows the two chosen.
     openRideWnd();
     panel = show(mountAt(9, 3, 5));
     choose(panel, {41, 42, 43});
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "You cannot choose more.");
     EXPECT_EQ(panel->selection(), (std::vector<int64_t>{41, 42}));
     EXPECT_EQ(slotHeroes(panel), (std::vector<int64_t>{41, 42, 0, 0, 0}));
 }
@@ -283,7 +283,7 @@ TEST_F(RideLevelupPanelTest, AttributeChangesRefreshTheirPart) {
     EXPECT_FALSE(on(panel, "node/cosform"));
     EXPECT_FALSE(on(panel, "node/Bottom"));
     EXPECT_FALSE(on(panel, "node/Top/expParBg"));
-    EXPECT_EQ(text(panel, "node/maxform/maxLb"), "RIDE_LANGUAGE_RIDE_LEVEL_UP_MAX_STR");
+    EXPECT_EQ(text(panel, "node/maxform/maxLb"), "Maximum level reached");
 }
 
 TEST_F(RideLevelupPanelTest, DisplayOnlyShowsLevelExperienceAndAttributesOnly) {

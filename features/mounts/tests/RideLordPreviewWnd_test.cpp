@@ -47,7 +47,7 @@ TEST_F(RideLordPreviewWndTest, TheLordRidesTheMountsBaseLookUnderTheWindowsLight
     EXPECT_EQ(tex->height(), 930);
     EXPECT_EQ(tex->depth(), 24);
     ASSERT_EQ(Global::use<SceneManager>().renderStack().size(), lights + 1);
-    EXPECT_EQ(w->m_wndtitleLb ? w->m_wndtitleLb->text() : std::string(), "RIED_WITH_ROLE_PRE_BTN_STR");
+    EXPECT_EQ(w->m_wndtitleLb ? w->m_wndtitleLb->text() : std::string(), "Preview with Lord");
 
     pw->hide(WndNameDefine::RIDE_WITH_ROLE_PRE_WND_NAME, {});
     frames(30);

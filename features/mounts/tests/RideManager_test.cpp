@@ -121,7 +121,7 @@ TEST_F(RideManagerTest, HandlersChangeTheStoreFirstAndTellOnlyAnOpenWindow) {
     qz_net::horse_dismount_s2c off;
     off.horseid = 1;
     receive(off);
-    EXPECT_EQ(tips(), std::vector<std::string>{"RIDE_DISMOUNT_SUCCESS_STR"}) << "the tip shows with no window open";
+    EXPECT_EQ(tips(), std::vector<std::string>{"Mount removed"}) << "the tip shows with no window open";
 
     openRideWnd();
     receive(off);
@@ -139,7 +139,7 @@ TEST_F(RideManagerTest, HandlersChangeTheStoreFirstAndTellOnlyAnOpenWindow) {
 
     qz_net::horse_sell_success_s2c sold;
     receive(sold);
-    EXPECT_EQ(tips().back(), "NEW_BAR_SELL_SUCCESS_RIDE_TIP_STR()");
+    EXPECT_EQ(tips().back(), "Mounts recycled. Received ");
 }
 
 TEST_F(RideManagerTest, WindowsRefuseMissingOrMistypedArguments) {

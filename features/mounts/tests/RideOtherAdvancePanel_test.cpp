@@ -2,6 +2,7 @@
 // reached colour, each row as high as its effect text.
 #include "features/mounts/RideOtherAdvancePanel.h"
 #include "features/mounts/tests/MountsTestSupport.h"
+#include "tools/peer/testing/ShippedTables.h"
 
 #include "defs/ColorDefine.h"
 #include "engine/Instantiate.h"
@@ -17,13 +18,14 @@ namespace {
 using A = AttrKeyDefine;
 using engine::ui::UILabel;
 
+constexpr int32_t MOUNT = 2;
+
 class RideOtherAdvancePanelTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        tables.feed(R"({"servant_hero_proto": {"941": {"star": 4, "herotype": 3}},
-                        "horse_upgrade_proto": {"941_1": {"des": "D1"}, "941_2": {"des": "D2"}, "941_3": {"des": "D3"},
-                                                "941_4": {"des": "D4"}}})");
+        // The shipped four-star mount and its advance steps.
+        tables.feed(testing::shippedTables({"servant_hero_proto", "horse_upgrade_proto"}));
         auto parsed = testing::uiLayout("Ride", "RideotherAdvance");
         ASSERT_TRUE(parsed) << parsed.error().message;
         layout = *parsed;
@@ -46,17 +48,18 @@ TEST_F(RideOtherAdvancePanelTest, EveryStepListedAndTheReachedOnesMarked) {
         engine::GameObject* go = engine::Instantiate(layout.get(), wndLayer());
         auto* panel = go->AddComponent<RideOtherAdvancePanel>();
         panel->setFromMountWindow(false, true);
-        panel->setData(testing::heroRecord(99, 941, 10, c.advance, 3));
+        panel->setData(testing::heroRecord(99, MOUNT, 10, c.advance, 3));
         frame();
-        EXPECT_EQ(UIUtils::componentAt<UILabel>(go, "titlebgsp/introceLb")->text(), "RIDE_ADVANCE_OTHER_TITLE_STR");
+        EXPECT_EQ(UIUtils::componentAt<UILabel>(go, "titlebgsp/introceLb")->text(), "Advance Steps");
         std::vector<QVBaseCell*> cells = panel->grid()->GetAllCells();
-        ASSERT_EQ(cells.size(), 4u);
+        const char* effects[] = {"Speed +5%", "Speed +10%", "Speed +15%", "Speed +20%"};
+        ASSERT_EQ(cells.size(), std::size(effects));
         for (size_t i = 0; i < cells.size(); ++i) {
             auto* level = UIUtils::componentAt<UILabel>(cells[i]->gameObject(), "advancelevelLb");
             auto* effect = UIUtils::componentAt<UILabel>(cells[i]->gameObject(), "advanceeffectLb");
             const std::string step = std::to_string(i + 1);
-            EXPECT_EQ(level->text(), "HERO_UPGRADE_LANGUAGE_ADVANCE_LEVEL_STR(" + step + ")");
-            EXPECT_EQ(effect->text(), "D" + step);
+            EXPECT_EQ(level->text(), "Advance +" + step);
+            EXPECT_EQ(effect->text(), effects[i]);
             EXPECT_EQ(level->color(), c.colors[i]) << "step " << step;
             EXPECT_EQ(effect->color(), c.colors[i]) << "step " << step;
             EXPECT_EQ(cells[i]->GetContentHeight(), effect->height() + 27);

@@ -132,15 +132,12 @@ TEST_F(RideSkillPanelTest, OwnMountListsFiveSlotsWithLocksCostsAndActions) {
         bool locked, button, cost, max, condition;
         std::string buttonText, costText, conditionText, levelText;
     } rows[] = {
-        {1, false, false, false, true, false, "", "", "", "Common_LevelSymbol_Str(10)"},
+        {1, false, false, false, true, false, "", "", "", " Lv.10"},
         // Row "10" of the cost table pays for level 9 to 10.
-        {2, false, true, true, false, false, "RIDE_LANGUAGE_SKILL_STRONG_STR", "1002", "", "Common_LevelSymbol_Str(9)"},
-        {3, true, true, false, false, true, "RIDE_LANGUAGE_SKILL_AWAKE_STR", "", "RIDE_SKILL_AWAKE_OPEN_CONDITION_STR",
-         "Common_LevelSymbol_Str(0)"},
-        {4, true, true, false, false, true, "RIDE_LANGUAGE_SKILL_GOTOADVANCE_STR", "",
-         "RIDE_SKILL_ADWANCE_OPEN_CONDITION_STR", "Common_LevelSymbol_Str(0)"},
-        {5, true, true, false, false, true, "RIDE_LANGUAGE_SKILL_SUPERAWAKE_STR", "",
-         "RIDE_SKILL_SUPERAWAKE_OPEN_CONDITION_STR", "Common_LevelSymbol_Str(0)"},
+        {2, false, true, true, false, false, "Upgrade", "1002", "", " Lv.9"},
+        {3, true, true, false, false, true, "Awaken", "", "Unlocks when the mount awakens", " Lv.0"},
+        {4, true, true, false, false, true, "Advance", "", "Unlocks at advance +6", " Lv.0"},
+        {5, true, true, false, false, true, "Super Awaken", "", "Unlocks when the mount super awakens", " Lv.0"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.slot);
@@ -166,7 +163,7 @@ TEST_F(RideSkillPanelTest, OwnMountListsFiveSlotsWithLocksCostsAndActions) {
             EXPECT_EQ(text(c, "conditionform/conditionLb"), r.conditionText);
         }
         if (r.max) {
-            EXPECT_EQ(text(c, "maxform/maxLb"), "RIDE_LANGUAGE_RIDE_SKILL_MAX_STR");
+            EXPECT_EQ(text(c, "maxform/maxLb"), "Maximum level");
         }
     }
     // 500 stones against a cost of 1002: red, but the button stays.
@@ -183,8 +180,8 @@ TEST_F(RideSkillPanelTest, LockedSlotsLeadWhereTheyAreUnlocked) {
     showOwn(panel, 8);
     RideSkillCell* slot2 = panel->cellOfSlot(2);
     ASSERT_TRUE(slot2);
-    EXPECT_EQ(text(slot2, "conditionform/conditionLb"), "RIDE_SKILL_LEVEL_OPEN_CONDITION_STR(5)");
-    EXPECT_EQ(text(slot2, "actionBtn/butttonLb"), "RIDE_LANGUAGE_SKILL_GOTOLEVELUP_STR");
+    EXPECT_EQ(text(slot2, "conditionform/conditionLb"), "Unlocks at mount level 5");
+    EXPECT_EQ(text(slot2, "actionBtn/butttonLb"), "Level Up");
 
     ASSERT_TRUE(tap(slot2->gameObject()->findChild("actionBtn")));
     // The lower slots lie below the list's view until the list is turned to them.
@@ -220,7 +217,7 @@ TEST_F(RideSkillPanelTest, AnotherPlayersMountShowsNoActions) {
         EXPECT_FALSE(on(c, "costform"));
         EXPECT_FALSE(on(c, "conditionform"));
     }
-    EXPECT_EQ(text(panel->cellOfSlot(3), "levelLb"), "Common_LevelSymbol_Str(2)");
+    EXPECT_EQ(text(panel->cellOfSlot(3), "levelLb"), " Lv.2");
 
     // Without an inspected mount the rows stay.
     insp.horse.clear();
@@ -247,7 +244,7 @@ TEST_F(RideSkillPanelTest, SkillReplyRefreshesItsSlotRecoloursEveryCostAndFliesO
     receive(up); // the store takes the level; the tab frame then tells the panel
     panel->OnRideSkillChange(up);
 
-    EXPECT_EQ(text(panel->cellOfSlot(3), "levelLb"), "Common_LevelSymbol_Str(3)");
+    EXPECT_EQ(text(panel->cellOfSlot(3), "levelLb"), " Lv.3");
     EXPECT_EQ(text(panel->cellOfSlot(3), "costform/costLb"), "403");
     for (int32_t slot : {1, 2, 3}) {
         EXPECT_EQ(costColor(slot), ColorDefine::FinishConditionColor) << slot;
@@ -264,7 +261,7 @@ TEST_F(RideSkillPanelTest, SkillReplyRefreshesItsSlotRecoloursEveryCostAndFliesO
     ASSERT_EQ(pos->childCount(), 1u);
     engine::GameObject* flown = pos->transform()->GetChild(0)->gameObject();
     EXPECT_TRUE(flown->activeSelf());
-    EXPECT_EQ(UIUtils::componentAt<UILabel>(flown, "FlyAttrsTips")->text(), "RIDE_SKILL_LEVEL_UP_SUCCESS_STR");
+    EXPECT_EQ(UIUtils::componentAt<UILabel>(flown, "FlyAttrsTips")->text(), "Skill upgraded!");
     // The text is gone once its tween has run.
     for (int i = 0; i < 120; ++i) {
         frame(30);
@@ -284,7 +281,7 @@ TEST_F(RideSkillPanelTest, AwakeningUnlocksItsSlotWithTheEffect) {
     panel->OnRideAwakeChange();
     panel->OnRideSuperAwakeChange();
     EXPECT_FALSE(grey(panel->cellOfSlot(3)));
-    EXPECT_EQ(text(panel->cellOfSlot(3), "actionBtn/butttonLb"), "RIDE_LANGUAGE_SKILL_STRONG_STR");
+    EXPECT_EQ(text(panel->cellOfSlot(3), "actionBtn/butttonLb"), "Upgrade");
     EXPECT_NE(panel->cellOfSlot(3)->m_effectFxKey, 0);
     EXPECT_TRUE(grey(panel->cellOfSlot(5)));
     EXPECT_EQ(panel->cellOfSlot(5)->m_effectFxKey, 0) << "no effect while super-awakening is still off";

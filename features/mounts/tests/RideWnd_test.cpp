@@ -272,7 +272,7 @@ TEST_F(RideWndTest, WithoutMountsOnlyTheEmptyViewShows) {
     EXPECT_TRUE(shown(w, "Empty"));
     EXPECT_FALSE(shown(w, "Left") || shown(w, "Right") || shown(w, "Bottom"));
     auto* tip = UIUtils::componentAt<engine::ui::UILabel>(w->gameObject(), "Empty/emptytipLb");
-    EXPECT_EQ(tip->text(), "RIDE_LANGUAGE_GO_TOBAR_TIP_STR");
+    EXPECT_EQ(tip->text(), "You have no mounts yet. Draw some at the tavern!");
 }
 
 TEST_F(RideWndTest, DisplayOnlyHidesTheRowButSelectsAndTellsThePanels) {
@@ -331,7 +331,7 @@ TEST_F(RideWndTest, AttributeChangesRedrawTheirCellAndCelebrateOnlyTheMountShown
     horseUpdate(13, A::ATTR_UPGRADE_LEVEL, 2);
     EXPECT_EQ(w->cellOf(13)->m_portrait.advance->text(), "+2");
     EXPECT_TRUE(w->m_infoPanel->m_tagnode->activeSelf());
-    EXPECT_EQ(w->m_infoPanel->m_addlevelLb->text(), "COMMON_ADD_STR(2)");
+    EXPECT_EQ(w->m_infoPanel->m_addlevelLb->text(), "+2");
     EXPECT_NE(w->m_infoPanel->m_effectShowKey, 0);
 
     horseUpdate(13, A::ATTR_LEVEL, 100);

@@ -83,7 +83,8 @@ def pack_cell():
 
 def pack_wnd():
     return node("LimitPacketWnd", None, [panel(0), widget(1136, 640)], [
-        node("top", (0, 290), None, [node("resbar")]),
+        # The counters stand at the top left, clear of the centred title.
+        node("top", (0, 290), None, [node("resbar", (-300, 0))]),
         button("closeBtn", "btn_close", 64, 64, (530, 270)),
         lb("titleLb", (0, 270), 28),
         # The list's view hangs from its top-left corner: centred between the arrows.

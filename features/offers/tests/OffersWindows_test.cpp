@@ -64,7 +64,7 @@ TEST_F(OffersWindowsTest, TheGiftWindowOpensOnTheFirstDayNotReceivedAndFollowsCl
     NewGiftCell* day2 = w->cellOf(2);
     ASSERT_TRUE(day2);
     GameObject* c = day2->gameObject();
-    EXPECT_EQ(text(c, "titleLb"), "NEWGIFT_LANGUAGE_CELL_TITLE_STR(2)");
+    EXPECT_EQ(text(c, "titleLb"), "Day 2");
     EXPECT_TRUE(shown(c, "getBtn"));
     EXPECT_TRUE(shown(c, "getBtn/effectSp"));
     EXPECT_FALSE(shown(c, "hadget"));
@@ -87,7 +87,7 @@ TEST_F(OffersWindowsTest, TheGiftWindowOpensOnTheFirstDayNotReceivedAndFollowsCl
     EXPECT_FALSE(shown(c, "getBtn"));
     EXPECT_FALSE(shown(c, "getBtn/effectSp"));
     EXPECT_TRUE(shown(c, "hadget"));
-    EXPECT_EQ(text(c, "hadget/label"), "NEWGIFT_LANGUAGE_HAD_GET_STR");
+    EXPECT_EQ(text(c, "hadget/label"), "Claimed");
 
     // The list shows one day a page: scroll to day 3, locked until the login days reach it.
     w->grid()->DirectToIndex(2);
@@ -96,7 +96,7 @@ TEST_F(OffersWindowsTest, TheGiftWindowOpensOnTheFirstDayNotReceivedAndFollowsCl
     ASSERT_TRUE(day3);
     GameObject* c3 = day3->gameObject();
     EXPECT_TRUE(shown(c3, "conditionLb"));
-    EXPECT_EQ(text(c3, "conditionLb"), "NEWGIFT_LANGUAGE_CONDITION_STR(3)");
+    EXPECT_EQ(text(c3, "conditionLb"), "Log in for 3 days");
     qz_net::fresh_gift_login_days_update_s2c days;
     days.login_days = 3;
     receive(days);
@@ -131,8 +131,8 @@ TEST_F(OffersWindowsTest, OnePackShowsNoArrowsNorHint) {
     ASSERT_TRUE(cell);
     GameObject* p = widget::childAt(cell->gameObject(), "node/rolepanel");
     EXPECT_EQ(text(p, "content/titleLb"), "Pack 8");
-    EXPECT_EQ(text(p, "content/vipLb"), "ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR(60)");
-    EXPECT_EQ(text(p, "content/sale/percentLb"), "COMMON_PERCENT_STR(300)");
+    EXPECT_EQ(text(p, "content/vipLb"), "Also gives 60 VIP experience");
+    EXPECT_EQ(text(p, "content/sale/percentLb"), "300%");
     EXPECT_EQ(text(p, "counttime/timeLb"), "01:00:00");
     EXPECT_TRUE(shown(p, "content/buyBtn"));
     EXPECT_FALSE(shown(p, "content/hadbuy"));
@@ -296,7 +296,9 @@ TEST_F(OffersWindowsTest, TheOfferWindowShowsTheHeroAndItsBuyState) {
     auto* stoneIcon = widget::spriteAt(root, "sellform/costSp");
     ASSERT_TRUE(stoneIcon);
     EXPECT_EQ(stoneIcon->spriteName(), ResourceTypeDefine::getRespath(7));
-    EXPECT_EQ(text(root, "sellform/additionLb"), "ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR(300)");
+    EXPECT_EQ(text(root, "sellform/additionLb"), "Also gives 300 VIP experience");
+    // The hero's name is the table's own text.
+    EXPECT_EQ(text(root, "heroform/nameLb"), "Hero");
     EXPECT_TRUE(shown(root, "sellform/buyBtn"));
     EXPECT_FALSE(shown(root, "sellform/hadbuyform"));
     // Four stars of six at 28, 56, 84, 112.
@@ -404,12 +406,11 @@ TEST_F(OffersWindowsTest, AnOfferRunOutEndsTheCountdownAndRefusesTheBuy) {
     ASSERT_TRUE(w);
     frames(2);
     EXPECT_TRUE(w->countdownEnded());
-    EXPECT_EQ(text(w->gameObject(), "middleform/counttimeform/counttimeLb"),
-              "ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR");
+    EXPECT_EQ(text(w->gameObject(), "middleform/counttimeform/counttimeLb"), "Ended");
     tips();
     click(widget::childAt(w->gameObject(), "sellform/buyBtn"));
     EXPECT_TRUE(channel->purchases.empty());
-    EXPECT_EQ(tips(), std::vector<std::string>{"ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Ended"});
 }
 
 TEST_F(OffersWindowsTest, TheRecommendationShowsTheHerosPortraitOnceItArrives) {

@@ -83,10 +83,10 @@ TEST_F(FeatureUnlockTest, TheOpenRuleFollowsItsLevelAndTheServersClosedList) {
     const Case cases[] = {
         {10, 9, 99, {}, false, "Reach level 10"},
         {10, 10, 0, {}, true, ""},
-        {10, 10, 0, {10}, false, "Common_Func_UnOpen"},
+        {10, 10, 0, {10}, false, "This feature is not available yet."},
         {20, 99, 4, {}, false, "Main building 5"},
         {20, 1, 5, {}, true, ""},
-        {20, 1, 5, {20}, false, "Common_Func_UnOpen"},
+        {20, 1, 5, {20}, false, "This feature is not available yet."},
         // No row: open (a content gap must not lock a window for good), logged.
         {77, 1, 0, {}, true, ""},
     };

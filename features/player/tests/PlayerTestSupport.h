@@ -4,7 +4,6 @@
 #include "core/Global.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
-#include "features/login/testing/KeyTexts.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -14,9 +13,11 @@
 #include "net/NetMsgDispatch.h"
 #include "tables/tests/FedTables.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/tests/UiTestSupport.h"
 #include "ui/windows/DialogManager.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ protected:
         Global::install<MainLordManager>();
         Global::install<FunctionOpenManager>();
         installPlayerServices();
-        showKeysAsTexts();
+        shippedTexts.emplace();
         auto& h = PlayerHooks::get();
         h.isInbattleScene = [this] { return inBattle; };
         h.getMaxLevelByType = [this](int32_t type) { return type == 1 ? mainBuildingLevel : 0; };
@@ -53,6 +54,7 @@ protected:
         TipSources::clear();
         GuideTargets::clear();
         tables.clear();
+        shippedTexts.reset();
         WndTest::TearDown();
         // A floating-text manager made after the clean-up above (a tip flown by a window that
         // closed with the test) is outside the registry's list; it goes too, with its tips.
@@ -94,6 +96,8 @@ protected:
     Proto::testing::FedTables tables;
     std::vector<std::string> seen;
     bool inBattle = false;
+    // The package's texts, as a player reads them.
+    std::optional<ShippedTexts> shippedTexts;
     int32_t mainBuildingLevel = 0;
     std::function<void()> sceneChange;
 };

@@ -5,6 +5,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/player/MessageBox.h"
 #include "features/player/MultiUseWnd.h"
@@ -50,11 +51,11 @@ TEST_F(SharedPopupsTest, TheMessageBoxLaysOutOneOrTwoButtonsWithDefaultLabels) {
         std::string midShown, leftShown, rightShown;
     };
     const Case cases[] = {
-        {DialogShowBtnType::ONE, "", "", "", false, "Common_notice_text_0001", "", ""},
+        {DialogShowBtnType::ONE, "", "", "", false, "OK", "", ""},
         {DialogShowBtnType::ONE, "Fine", "", "", false, "Fine", "", ""},
-        {DialogShowBtnType::TWO, "", "", "", true, "", "Common_notice_text_0001", "Common_notice_text_0002"},
+        {DialogShowBtnType::TWO, "", "", "", true, "", "OK", "Cancel"},
         {DialogShowBtnType::TWO, "", "Buy", "Later", true, "", "Buy", "Later"},
-        {static_cast<DialogShowBtnType>(5), "", "", "", true, "", "Common_notice_text_0001", "Common_notice_text_0002"},
+        {static_cast<DialogShowBtnType>(5), "", "", "", true, "", "OK", "Cancel"},
     };
     for (const Case& c : cases) {
         DialogArgs a;
@@ -77,7 +78,7 @@ TEST_F(SharedPopupsTest, TheMessageBoxLaysOutOneOrTwoButtonsWithDefaultLabels) {
             EXPECT_EQ(textAt(go, "bgsp/Bottom/BtnMid/Label"), c.midShown);
         }
         EXPECT_FALSE(activeAt(go, "bgsp/closeBtn"));
-        EXPECT_EQ(textAt(go, "bgsp/titleLb"), "GUILD_LANGUAGE_TRANSFORM_TITLE_STR");
+        EXPECT_EQ(textAt(go, "bgsp/titleLb"), "Notice");
         EXPECT_EQ(box->m_desLb->effectStyle(), engine::ui::UILabel::Effect::Outline8);
         box->onMid(); // closes whichever layout
         EXPECT_FALSE(dialogOpen());
@@ -186,8 +187,8 @@ TEST_F(ChooserTest, StepsStayWithinTheLimitTheOwnedAmountAndTheCeiling) {
     };
     using W = MultiUseWnd;
     const Case cases[] = {
-        {"ceiling is tighter", 0, 495, 20, 30, {&W::onAddTen}, 5, {"MAX_ADD_POINT_LIMIT_TIPS(500)"}},
-        {"ceiling, little owned", 0, 495, 20, 3, {&W::onAddTen}, 3, {"MAX_ADD_POINT_LIMIT_TIPS(500)"}},
+        {"ceiling is tighter", 0, 495, 20, 30, {&W::onAddTen}, 5, {"An attribute holds at most 500 normal points."}},
+        {"ceiling, little owned", 0, 495, 20, 3, {&W::onAddTen}, 3, {"An attribute holds at most 500 normal points."}},
         {"use limit is tighter", 0, 0, 3, 10, {&W::onAddOne, &W::onAddOne, &W::onAddOne}, 3, {"limit!"}},
         {"owned fewer than the limit", 0, 0, 20, 4, {&W::onAddTen}, 4, {}},
         {"other type: no ceiling", 1, 495, 20, 30, {&W::onAddTen, &W::onAddTen}, 20, {"limit!"}},
@@ -318,12 +319,11 @@ TEST_F(CostWindowTest, TimeAndShortfallArePricedAndTheShortfallIsListed) {
         EXPECT_EQ(w->totalGold(), c.total) << c.name;
         EXPECT_EQ(w->listed().size(), c.listed) << c.name;
         EXPECT_EQ(w->m_resnode->activeSelf(), c.listed > 0) << c.name;
-        const std::string sentence = w->m_tipLb->text();
-        EXPECT_NE(sentence.find(c.resSentence ? "CONSTRUCT_IMMITILY_FINISH_RESANDTIME_COST_STR"
-                                              : "CONSTRUCT_IMMITILY_FINISH_TIME_COST_STR"),
-                  std::string::npos)
+        const std::string sentence = engine::ui::text::stripMarkup(w->m_tipLb->text());
+        const std::string gold = std::to_string(c.total);
+        EXPECT_EQ(sentence, c.resSentence ? "Spend " + gold + " gold to finish now and make up the missing resources?"
+                                          : "Spend " + gold + " gold to finish now?")
             << c.name;
-        EXPECT_NE(sentence.find(std::to_string(c.total)), std::string::npos) << c.name;
         if (c.listed == 3) {
             std::vector<std::pair<float, float>> at;
             for (auto& n : w->listed()) {

@@ -126,18 +126,22 @@ def new_task_wnd():
                 node("taskinfosw", (-210, 205), [grid_view(470, 340, 1)], [
                     node("content", None, None, [
                         node("contentnode", None, None, [
+                            # The captions start right of their icons, and the window lays the
+                            # values from their right ends: they run rightwards from their left edges.
                             node("taskreward", (70, -25), None, [
-                                text("rewardstrLb", (80, 0), 22, w=160),
+                                text("rewardstrLb", (30, 0), 22, w=160, pivot="Left"),
                                 sp("titlesp", "", 40, 40, depth=5),
                                 *[reward("reward_%d" % i, (180, -50 * (i - 1))) for i in range(1, 4)],
                             ]),
                             node("guardnode", (70, -175), None, [
                                 sp("titlesp", "", 40, 40, depth=5),
-                                text("guardstrLb", (80, 0), 22, w=160),
+                                text("guardstrLb", (30, 0), 22, w=160, pivot="Left"),
                                 node("guard", (180, 0), None, [
                                     sp("guardSp", "", 40, 40, depth=5),
-                                    text("guardLb", (24, 0), 22, w=160),
-                                    text("guardbackstrLb", (0, -30), 22, w=160),
+                                    text("guardLb", (22, 0), 22, w=160, pivot="Left"),
+                                    # Under the deposit, from the captions' column; a long line wraps.
+                                    text("guardbackstrLb", (-90, -18), 22, w=360, pivot="TopLeft",
+                                         overflow="ResizeHeight"),
                                 ]),
                             ]),
                             node("taskgole", (70, -261), None, [
@@ -147,12 +151,12 @@ def new_task_wnd():
                                 node("taskgolepos", (40, -60)),
                             ]),
                             node("taskfromnode", (70, -451), None, [
-                                text("areastrLb", (80, 0), 22, w=160),
-                                text("rolestrLb", (80, -30), 22, w=160),
+                                text("areastrLb", (30, 0), 22, w=160, pivot="Left"),
+                                text("rolestrLb", (30, -30), 22, w=160, pivot="Left"),
                                 sp("areasp", "", 40, 40, depth=5),
                                 sp("rolesp", "", 40, 40, (0, -30), depth=5),
-                                text("roleLb", (180, -30), 22, w=160),
-                                text("areaLb", (180, 0), 22, w=160),
+                                text("roleLb", (180, -30), 22, w=160, pivot="Left"),
+                                text("areaLb", (180, 0), 22, w=160, pivot="Left"),
                             ]),
                         ]),
                     ]),
@@ -181,7 +185,8 @@ def new_task_wnd():
                 ]),
                 node("TaskGoleCell", None, None, [
                     node("iteppos"),
-                    text("countLb", (0, -40), 22, w=160),
+                    # Below the item, clear of its icon.
+                    text("countLb", (0, -62), 22, w=160),
                     sp("effect", "", 100, 100, depth=9),
                     sp("bgSp", "", 96, 96, depth=4),
                 ], False),

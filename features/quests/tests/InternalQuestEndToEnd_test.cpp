@@ -118,7 +118,6 @@ TEST_F(InternalQuestEndToEndTest, EveryListDrawsItsRowsInsideItsView) {
     answers->with([](peer::PeerInternalQuestWorld& w) {
         w.quests = {qz_net::internal_quest(1, 1, 3), qz_net::internal_quest(2, 1, 3)};
     });
-    useLauncherTexts();
     ASSERT_TRUE(bootToWorld()) << trace();
     CommonTaskManager& m = *Global::get<CommonTaskManager>();
     ASSERT_TRUE(runUntil([&] { return m.data().getInternalTaskData().size() == 2; })) << trace();

@@ -138,7 +138,7 @@ TEST_F(InternalQuestGotoTest, ChallengesGoToTheirFieldWhenItsMapIsOpen) {
     EXPECT_EQ(run({501, 301, FIELD, {}}), (std::vector<std::string>{"hide CommconTaskWnd", "showField 3 0"}));
     mapOpen = false;
     EXPECT_EQ(run({501, 301, FIELD, {}}),
-              (std::vector<std::string>{"hide CommconTaskWnd", "tip FIELD_MAP_IS_NOT_OPEN"}));
+              (std::vector<std::string>{"hide CommconTaskWnd", "tip This map is not open yet."}));
 }
 
 TEST_F(InternalQuestGotoTest, OutpostGoTosCheckTheLevelTheTeamAndTheNextOutpost) {
@@ -154,17 +154,17 @@ TEST_F(InternalQuestGotoTest, OutpostGoTosCheckTheLevelTheTeamAndTheNextOutpost)
     // A team outpost with the team feature locked: the lock's tip and the closed map's.
     locked = {13};
     EXPECT_EQ(run({801, 302, FIELD, {}}),
-              (std::vector<std::string>{"hide CommconTaskWnd", "locked 13", "tip FIELD_MAP_IS_NOT_OPEN"}));
+              (std::vector<std::string>{"hide CommconTaskWnd", "locked 13", "tip This map is not open yet."}));
     // An outpost without a row is never read.
     EXPECT_EQ(run({801, 999, FIELD, {}}),
-              (std::vector<std::string>{"hide CommconTaskWnd", "tip FIELD_MAP_IS_NOT_OPEN"}));
+              (std::vector<std::string>{"hide CommconTaskWnd", "tip This map is not open yet."}));
     // A locked single-player level goes to the next outpost of its difficulty, in another field.
     field = 4;
     nextOutpost = 303;
     EXPECT_EQ(run({803, 303, FIELD, {}}), (std::vector<std::string>{"hide CommconTaskWnd", "showField 3 303"}));
     nextOutpost = 0;
     EXPECT_EQ(run({803, 303, FIELD, {}}),
-              (std::vector<std::string>{"hide CommconTaskWnd", "tip FIELD_LEVEL_IS_NOT_OPEN"}));
+              (std::vector<std::string>{"hide CommconTaskWnd", "tip This level is not open yet."}));
 }
 
 TEST_F(InternalQuestGotoTest, AnAchievementWithoutARowGoesNowhere) {

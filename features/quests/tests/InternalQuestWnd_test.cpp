@@ -129,7 +129,7 @@ TEST_F(InternalQuestWndTest, TheSharedTitleBarNamesAndClosesTheWindow) {
     CommonTaskWnd* w = open();
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->wndTitle());
-    EXPECT_EQ(text(w->titleLb()), "NEW_MAINUI_TASK_BTN_STR");
+    EXPECT_EQ(text(w->titleLb()), "Quests");
     ASSERT_TRUE(w->m_closeBtn);
     EXPECT_EQ(w->m_closeBtn.get(), w->wndTitle()->p_closeBtn.get());
     release(w->m_closeBtn->gameObject());
@@ -194,7 +194,7 @@ TEST_F(InternalQuestWndTest, WithoutARunningQuestTheEmptyRowLeadsAndTheFirstOffe
     ASSERT_TRUE(w->p_selectData);
     EXPECT_EQ(w->p_selectData->p_index, 1);
     EXPECT_TRUE(shown(w->actionBtn()));
-    EXPECT_EQ(text(w->actionLb()), "BUILDING_INTERNAL_TASK_START");
+    EXPECT_EQ(text(w->actionLb()), "Start");
 }
 
 TEST_F(InternalQuestWndTest, TheRunningQuestLeadsAndItsActionFollowsItsStatus) {
@@ -214,7 +214,7 @@ TEST_F(InternalQuestWndTest, TheRunningQuestLeadsAndItsActionFollowsItsStatus) {
     ASSERT_TRUE(w->p_selectData);
     EXPECT_EQ(w->p_selectData->p_status, 2);
     EXPECT_TRUE(shown(w->actionBtn()));
-    EXPECT_EQ(text(w->actionLb()), "MAIL_LANGUAGE_MAIL_GETBTNLB_STR");
+    EXPECT_EQ(text(w->actionLb()), "Claim");
 }
 
 TEST_F(InternalQuestWndTest, NoQuestsLeaveOneEmptyRowAndNothingSelected) {
@@ -249,7 +249,7 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
     EXPECT_FALSE(quests().p_intechLevelUpGuide);
     ASSERT_TRUE(w->p_achieveTaskSelectData);
     EXPECT_EQ(w->p_achieveTaskSelectData->p_protoId, 501); // the finished second row
-    EXPECT_EQ(text(w->actionLb()), "MAIL_LANGUAGE_MAIL_GETBTNLB_STR");
+    EXPECT_EQ(text(w->actionLb()), "Claim");
     // Resources leave the item grid for the resource grid, unscaled.
     EXPECT_EQ(itemIds(w), (std::vector<int32_t>{9001}));
     EXPECT_EQ(resources(w), (std::vector<std::pair<int32_t, int32_t>>{{1, 30}}));
@@ -262,7 +262,7 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
     auto* first = dynamic_cast<AchieveTaskCell*>(w->achieveGrid()->GetCellById(int64_t{500}));
     ASSERT_TRUE(first && first->p_onclickCell);
     first->p_onclickCell(*first);
-    EXPECT_EQ(text(w->actionLb()), "GUIDE_LANGUAGE_TOUCH_GO_STR");
+    EXPECT_EQ(text(w->actionLb()), "Go");
     EXPECT_TRUE(itemIds(w).empty());
     EXPECT_FALSE(shown(w->glow()));
     qz_net::ac done;
@@ -270,7 +270,7 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
     done.state = AchievementVo::FINISH;
     done.value = 5;
     w->onProgressChange({done});
-    EXPECT_EQ(text(w->actionLb()), "MAIL_LANGUAGE_MAIL_GETBTNLB_STR");
+    EXPECT_EQ(text(w->actionLb()), "Claim");
     EXPECT_TRUE(shown(w->glow()));
 }
 

@@ -30,8 +30,7 @@ TEST_F(QuestBoardManagerTest, RewardsLeaveOutEmptyPairsAndTheFinishTipListsThem)
 
     receive(qz_net::quest_deliver_success_s2c(5, 1));
     EXPECT_TRUE(mgr().getIsSubmit());
-    EXPECT_EQ(tips(), (std::vector<std::string>{
-                          "TASK_LANGUAGE_FINISH_TASK_TIPS_STR(<3>100\xEF\xBC\x8C<4>5\xEF\xBC\x8C,<3>50)"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Quest complete! Received <3>100，<4>5， and your deposit of <3>50."}));
 }
 
 TEST_F(QuestBoardManagerTest, WhetherAQuestMayBeAccepted) {
@@ -55,7 +54,7 @@ TEST_F(QuestBoardManagerTest, MessagesChangeTheDataWithoutAnOpenWindow) {
     receive(qz_net::quest_list_add_s2c(questRec(2, 3, 2, {1})));
     EXPECT_TRUE(mgr().getIshaveTaskByProtoId(3));
     EXPECT_TRUE(mgr().getTipVisible());
-    EXPECT_EQ(tips(), (std::vector<std::string>{"TASK_LANGUAGE_ACCEPT_SUCCESS_TIP"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Quest accepted"}));
     receive(qz_net::quest_statu_update_s2c(questRec(1, 1, 1, {10, 2})));
     EXPECT_TRUE(mgr().getTaskGoalIsFinish(1));
     receive(qz_net::quest_list_remove_s2c(2));
@@ -75,7 +74,7 @@ TEST_F(QuestBoardManagerTest, MessagesChangeTheDataWithoutAnOpenWindow) {
     receive(qz_net::quest_delete_q_s2c(8));
     EXPECT_FALSE(data().getTaskVoById(8));
     receive(qz_net::quest_remove_success_s2c(1));
-    EXPECT_EQ(tips(), (std::vector<std::string>{"TASK_LANGUAGE_CANCEL_SUCCESS"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Quest removed"}));
 }
 
 } // namespace

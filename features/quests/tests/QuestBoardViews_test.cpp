@@ -43,8 +43,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent();
-        // The texts a player reads, so that a label is as wide as it shows.
-        useLauncherTexts();
         quests = std::make_unique<peer::QuestAnswers>(*peer, &world);
         quests->with([](peer::PeerQuestWorld& w) {
             w.roleId = ROLE;

@@ -45,11 +45,11 @@ TEST_F(QuestBoardWindowsTest, TheBoardListOpensABoardWindowAndEmptyTabsSayWhy) {
     EXPECT_FALSE(board()->m_ismytaskwnd);
     EXPECT_EQ(board()->p_lastType, 0);
     // An idle board keeps its list background and says it is outside its refresh time.
-    EXPECT_EQ(emptyText(), "TASK_LANGUAGE_NOT_IN_REFRESHTIME_TIP");
+    EXPECT_EQ(emptyText(), "No quests on the board now. Come back at the next refresh.");
     EXPECT_TRUE(board()->m_listBgSp->gameObject()->activeSelf());
     EXPECT_EQ(board()->m_lefttimeLb->text(), "00:01:00");
     board()->onSelectTab(2, false);
-    EXPECT_EQ(emptyText(), "TASK_LANGUAGE_EMPTY_TIP_2");
+    EXPECT_EQ(emptyText(), "You have no quests. Accept some from the board!");
     EXPECT_FALSE(board()->m_listBgSp->gameObject()->activeSelf());
     EXPECT_FALSE(board()->m_gogetBtn->activeSelf()) << "no go-get button in board mode";
 
@@ -90,7 +90,7 @@ TEST_F(QuestBoardWindowsTest, ARemovedOwnQuestPassesTheSelectionOn) {
     EXPECT_EQ(wnd->p_selectData->p_questId, 3);
     receive(qz_net::quest_list_remove_s2c(3));
     EXPECT_FALSE(wnd->p_selectData);
-    EXPECT_EQ(emptyText(), "TASK_LANGUAGE_EMPTY_TIP_2");
+    EXPECT_EQ(emptyText(), "You have no quests. Accept some from the board!");
     EXPECT_TRUE(wnd->m_gogetBtn->activeSelf()) << "own-quests mode offers to fetch quests";
 
     // An added quest appears in the list of the own-quests tab.
@@ -158,7 +158,7 @@ TEST_F(QuestBoardWindowsTest, ThePanelShowsRewardsGoalsAndTheRightBottom) {
     // Quest 2: a tutorial quest with no time left shows the tutorial text, never the expired node.
     select(2);
     EXPECT_TRUE(p.m_commitNode->activeSelf());
-    EXPECT_EQ(p.m_lefttimeLb->text(), "TASK_LANGUAGE_GUIDE_STR");
+    EXPECT_EQ(p.m_lefttimeLb->text(), "Guide quest");
     EXPECT_FLOAT_EQ(p.m_goalGroup->transform()->localPosition().y, twoRewardsGoalY + 100) << "two rewards fewer";
 
     // Quest 3: its time is out, so the remove button shows.

@@ -113,7 +113,7 @@ TEST_F(RacingEndToEndTest, TheGoalButtonCollectsOrLeadsToTheOutpostToBeat) {
 
     // A chain with nothing left open: only the tip, the window stays.
     tapGoal(wnd, HARD_LEVEL);
-    ASSERT_TRUE(runUntil([&] { return tipSeen("FIELD_LEVEL_IS_NOT_OPEN"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("This level is not open yet."); })) << trace();
     EXPECT_TRUE(wndOpen(WndNameDefine::RACING_WND_NAME));
     EXPECT_FALSE(fields.IsInField());
 

@@ -137,7 +137,7 @@ protected:
         assets->fixtures["Prefabs/UI/Race/RaceWnd.prefab"] = kt::testing::contentPath("Prefabs/UI/Race/RaceWnd.prefab");
         tables.feed(R"({"racing_proto": {"11": {"rewards": [[3, 100], [4, 5]]}, "12": {"rewards": [[3, 50]]},
                                          "13": {"rewards": []}, "14": {"rewards": []}, "15": {"rewards": []}},
-                        "wild_outpost_proto": {"11": {"name": "OUTPOST_11", "show_level": 4, "head_icon": "0"}},
+                        "wild_outpost_proto": {"11": {"name": "Wolf Den", "show_level": 4, "head_icon": "0"}},
                         "res_type_proto": {"3": {"smallicon": "money_s"}, "4": {"smallicon": "gold_s"}}})");
         registerRacingWindows();
     }
@@ -194,9 +194,9 @@ TEST_F(RacingWndTest, ListStartsAtTheFirstGoalWorthALook) {
     RacingWnd& w = *racing().m_wnd;
     EXPECT_EQ(w.goals(), all);
     EXPECT_EQ(w.startIndex(), 5) << "positions count from 1";
-    EXPECT_EQ(text(w.gameObject(), "timeLb"), "1RACING_LANGUAGE_DAT_STR01:01:01");
-    EXPECT_EQ(RacingWnd::countdownText(0), "0RACING_LANGUAGE_DAT_STR00:00:00");
-    EXPECT_EQ(RacingWnd::countdownText(-5), "0RACING_LANGUAGE_DAT_STR00:00:00");
+    EXPECT_EQ(text(w.gameObject(), "timeLb"), "1d 01:01:01");
+    EXPECT_EQ(RacingWnd::countdownText(0), "0d 00:00:00");
+    EXPECT_EQ(RacingWnd::countdownText(-5), "0d 00:00:00");
     for (const auto& e : engine::Console::captured()) {
         EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
     }
@@ -210,7 +210,7 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
     auto* cell = cellOf(11);
     ASSERT_TRUE(cell);
     engine::GameObject* go = cell->gameObject();
-    EXPECT_EQ(text(go, "nameLb"), "OUTPOST_11 Common_LevelSymbol_Str(4)");
+    EXPECT_EQ(text(go, "nameLb"), "Wolf Den  Lv.4");
     EXPECT_TRUE(shown(go, "rewards/reward0"));
     EXPECT_TRUE(shown(go, "rewards/reward1"));
     EXPECT_EQ(text(go, "rewards/reward1/numLb"), "5");
@@ -220,9 +220,9 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
         const char* label;
     };
     const Case cases[] = {
-        {3, false, true, false, "RACING_LANGUAGE_GOCHANGLE_STR"},
-        {2, false, true, true, "RACING_LANGUAGE_GETREWARD_STR"},
-        {1, true, false, false, "RACING_LANGUAGE_GETREWARD_STR"},
+        {3, false, true, false, "Go"},
+        {2, false, true, true, "Claim"},
+        {1, true, false, false, "Claim"},
     };
     for (const Case& c : cases) {
         qz_net::racing_update_s2c m;

@@ -66,7 +66,8 @@ def rank_detail_wnd():
     return node("RankDetailWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 280), 28),
         button("btnClose", "btn_close", 64, 64, (530, 280)),
-        node("top", (300, 280)),
+        # The counters stand at the top left, clear of the centred title.
+        node("top", (-300, 280)),
         lb("myrankLb", (-340, 220), 22),
         lb("myrankNumLb", (-220, 220), 22),
         button("recordbtn", "btn_yellow", 140, 50, (250, 220), [lb("btnLb")]),

@@ -12,8 +12,8 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateManager.h"
-#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/mainui/tests/ShippedTitles.h"
 #include "features/player/tests/PlayerTestSupport.h"
@@ -150,9 +150,9 @@ TEST_F(RankTest, OverviewLeavesOutTheBestPowerAndFillsTheKnownKinds) {
         const char* place;
     };
     const Case cases[] = {
-        {1, true, "CITY_MAIN_BUILDING_jingjichang", "3"},
-        {2, true, "Common_Fight_Value_Str", "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR"},
-        {5, true, "Common_Like_Value_Str", "9"},
+        {1, true, "Arena", "3"},
+        {2, true, "Power", "Unranked"},
+        {5, true, "Likes", "9"},
         {7, false, "", ""},
     };
     for (const Case& c : cases) {
@@ -176,12 +176,12 @@ TEST_F(RankTest, DetailOwnValueLineByType) {
         const char* title;
     };
     const Case cases[] = {
-        {1, false, false, false, false, "CITY_MAIN_BUILDING_jingjichang"},
-        {2, true, true, false, false, "Common_Fight_Value_Str"},
-        {3, false, true, false, false, "Common_Level_Str"},
-        {4, false, true, false, false, "Common_Legend_Value_Str"},
-        {5, false, true, true, true, "Common_Like_Value_Str"},
-        {6, false, true, true, false, "Common_UNLike_Value_Str"},
+        {1, false, false, false, false, "Arena"},
+        {2, true, true, false, false, "Power"},
+        {3, false, true, false, false, "Level"},
+        {4, false, true, false, false, "Legend"},
+        {5, false, true, true, true, "Likes"},
+        {6, false, true, true, false, "Dislikes"},
         // Past the title list: logged, and shown untitled.
         {9, false, true, false, false, ""},
     };

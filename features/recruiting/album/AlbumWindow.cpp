@@ -6,7 +6,6 @@
 #include "features/recruiting/NewBarRoleCell.h"
 #include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
-#include "ui/utils/UIUtils.h"
 
 #include <climits>
 
@@ -40,7 +39,7 @@ void AlbumCell::init() {
 }
 
 std::string AlbumCell::bonusText(int32_t type, int32_t value) const {
-    return UIUtils::lanStr("Attr_Effect_" + std::to_string(type)) + "+" + std::to_string(value);
+    return hero_collection::bonusText(type, value, false);
 }
 
 void AlbumCell::SetData(const GridData& data) {

@@ -8,15 +8,11 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 // ---------------------------------------------------------------- the cell
 
@@ -32,12 +28,9 @@ bool NewBarCollectCell::isCollected(int32_t proto) const {
     return Global::use<NewBarManager>().GetIsHadCollected(proto);
 }
 
-// "Attr_Effect_<type>" then "+" and the value; value, "+", text in Arabic.
+// The hero album's entries put the amount first in Arabic.
 std::string NewBarCollectCell::bonusText(int32_t type, int32_t value) const {
-    if (GameLanguageManager::Instance().isArabic()) {
-        return std::to_string(value) + "+" + UIUtils::lanStr("Attr_Effect_" + std::to_string(type));
-    }
-    return AlbumCell::bonusText(type, value);
+    return hero_collection::bonusText(type, value, GameLanguageManager::Instance().isArabic());
 }
 
 void NewBarCollectCell::onFound() {

@@ -25,8 +25,9 @@ def left_btn(name, pos=None, spr="btn_close"):
     return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60)])
 
 
-def no_free():
-    return lb("NoFree", h=24, children=[sp("Sprite", "", 100, 40, depth=5)])
+def no_free(pos=None):
+    """A cost: its number, and the icon of its resource left of it."""
+    return lb("NoFree", pos, h=24, children=[sp("Sprite", "", 30, 30, (-50, 0), depth=5)])
 
 
 def one_toggle(name, pos=None):
@@ -289,6 +290,14 @@ def bar_recycle_wnd():
     ])
 
 
+def bonus_row():
+    """A row of a collection's bonus block: the attribute's name and, after it, its bonus."""
+    return node("attrgo", None, None, [
+        text("attrstrLb", w=170, pivot="Left"),
+        text("attrLb", (174, 0), w=56, pivot="Left"),
+    ], False)
+
+
 def bar_show_wnd():
     return node("BarShowWnd", None, [widget(1280, 720)], [
         node("top", None, None, [
@@ -297,21 +306,26 @@ def bar_show_wnd():
             left_btn("btnClose", (505, 280)),
         ]),
         node("lefttag", None, None, [btn("btn_%d" % i, (-510, 150 - 70 * (i - 1))) for i in range(1, 7)]),
-        node("BarShowCell", None, [widget(186, 215, 1)], [
-            text("attrLb", (0, -72), w=172, overflow="ShrinkContent"),
-            sp("newsp", "newsp", 40, 40, (-70, 85), depth=4),
-            sp("vipsp", "vipsp", 40, 40, (70, 85), depth=4),
-            node("bigbgsp", (0, -72), [widget(186, 70, 2), collider(186, 70)]),
-            node("RolePos", (0, 35)),
+        # The album stands its first column 86 right of the view's left edge, 186 apart, and each
+        # row 118 under its place's top, 215 high: a card keeps within 86 of its middle across and
+        # stands 10 higher than a card centred on its row.
+        node("BarShowCell", None, [widget(172, 215, 1)], [
+            text("attrLb", (0, -62), w=168, overflow="ShrinkContent"),
+            sp("newsp", "newsp", 40, 40, (-62, 95), depth=4),
+            sp("vipsp", "vipsp", 40, 40, (62, 95), depth=4),
+            node("bigbgsp", (0, -62), [widget(172, 70, 2), collider(172, 70)]),
+            node("RolePos", (0, 28)),
         ], False),
         node("contentnode", None, None, [
             node("contentview", (-440, 150), [grid_view(930, 400, 0)], [
                 node("content", None, [widget(100, 60, 2)]),
             ]),
+            # The bonus block: its title right-aligned against the rows, which the window lays 234
+            # apart from "attrpos", each its name and its value after it.
             node("top", None, None, [
-                text("topstrLb", (-440, 205), w=120),
+                text("topstrLb", (-340, 205), w=160, pivot="Right"),
                 node("attrpos", (-330, 205)),
-                node("attrgo", None, None, [text("attrstrLb", w=120), text("attrLb", w=120)], False),
+                bonus_row(),
             ]),
             node("bottom", None, None, [
                 text("sellstrLb", (-300, -285), w=120),
@@ -326,8 +340,8 @@ def bar_show_wnd():
 
 def bar_te_hui_wnd():
     return node("NewBarDiscountWnd", None, [widget(1280, 720)], [
-        node("TopCenter", (0, 285), [widget(10, 10)]),
-        sp("closebgsp", "guanbidi", 90, 90, (-470, 280), [
+        node("TopCenter", (0, 280), [widget(10, 10)]),
+        sp("closebgsp", "guanbidi", 90, 90, (-470, 275), [
             node("btnClose", None, [sprite("guanbi", 70, 70, 3), collider(70, 70)]),
         ], depth=2),
         node("showBtn", (470, 200), [sprite("anniu", 150, 56, 3), collider(150, 56)], [
@@ -342,44 +356,69 @@ def bar_te_hui_wnd():
 
 
 def base_role_cell():
-    return node("BaseRoleCell", None, [widget(110, 110)], [
-        node("bgSp", None, [sprite("chuqi", 110, 110), collider(110, 110)], [
+    # The shared hero cell, laid about the portrait's middle and within 53 of it across (lists
+    # stand these cells 110 apart): the marks and the level plate on the frame's corners, the star
+    # plate over the frame's foot and the name above the frame, where the cells that show it put it.
+    return node("BaseRoleCell", None, [widget(106, 106)], [
+        node("bgSp", None, [sprite("chuqi", 106, 106), collider(106, 106)], [
             sp("iconSp", "icon_hero", 96, 96, depth=2),
-            sp("selectSp", "xuanzhong", 116, 116, active=False, depth=5),
-            sp("tagSp", "shangzhen", 40, 40, active=False, depth=6),
-            sp("levelbgSp", "dengjidi", 28, 22, None, [lb("levelLb", None, 18, w=28, h=22, depth=7)], depth=6),
-            lb("countLb", active=False, w=60, h=24, depth=7),
+            sp("selectSp", "xuanzhong", 108, 108, active=False, depth=5),
+            sp("tagSp", "shangzhen", 36, 36, (-33, 33), active=False, depth=6),
+            sp("levelbgSp", "dengjidi", 28, 22, (35, 39), [lb("levelLb", None, 18, w=28, h=22, depth=7)], depth=6),
+            lb("countLb", (22, -22), active=False, w=60, h=24, depth=7),
         ]),
-        lb("rolenameLb", w=120, h=26, depth=8),
-        lb("advanceLb", active=False, w=40, h=24, depth=8),
-        sp("bottom", "xingdi", 110, 20, None, [
-            node("starnode", None, None, [sp("star1", "xingxing", 16, 16, depth=4)]),
+        lb("rolenameLb", (0, 67), w=120, h=26, depth=8),
+        lb("advanceLb", (32, 12), active=False, w=40, h=24, depth=8),
+        sp("bottom", "xingdi", 104, 20, (0, -44), [
+            node("starnode", (-37, 0), None, [sp("star1", "xingxing", 16, 16, depth=4)]),
         ], depth=3),
-        sp("ridetagSp", "zuoqibiao", 30, 30, active=False, depth=6),
+        sp("ridetagSp", "zuoqibiao", 30, 30, (-36, 36), active=False, depth=6),
     ])
+
+
+def on_card(tree, at, turn, scale):
+    """A layout put on a card of the tavern's table: placed, turned and scaled in the card's own
+    space."""
+    out = {}
+    for k, v in tree.items():
+        if k == "position":
+            continue
+        out[k] = v
+        if k == "layer":
+            out["position"] = list(at)
+            out["rotation"] = list(turn)
+            out["scale"] = [scale, scale, scale]
+    return out
 
 
 def card_panel():
-    return node("CardPanel", None, [widget(1280, 720)], [
+    # The panel stands on the turned card: the card lies turned by (-90, 180, 0), which the
+    # panel's own turn undoes, so that the panel faces the card table's camera; a unit of the panel
+    # is 0.005 of the card's, and the panel's middle a little under the card's, so that the whole
+    # panel shows on the screen over the lifted card. The one-draw and the ten-draw buttons stand
+    # apart on its face, a little nearer the camera than the face that takes the taps between them.
+    face = node("CardPanel", None, [widget(300, 400)], [
         node("Card", None, None, [
-            node("bgcollider", None, [widget(100, 40, 3), collider(100, 40)]),
-            node("PartOne", None, None, [
-                lb("Title", h=24),
-                lb("FreeLabel", h=24),
-                no_free(),
-                node("ButtonOne", None, [sprite("btn_blue", 100, 40, 4), collider(100, 40)], [
+            node("bgcollider", (0, 0, 4), [widget(300, 400, 3), collider(300, 400)]),
+            node("PartOne", (0, 60), None, [
+                lb("Title", (0, 110), w=280, h=24),
+                lb("FreeLabel", (0, 55), h=24),
+                no_free((10, 55)),
+                node("ButtonOne", None, [sprite("btn_blue", 240, 70, 4), collider(240, 70)], [
                     lb("Label", h=24, depth=5),
-                    sp("Sprite", "", 100, 40, depth=5),
+                    sp("Sprite", "", 240, 70, depth=5),
                 ]),
             ]),
-            node("ButtonTen", None, [sprite("btn_yellow", 100, 40, 3), collider(100, 40)], [
-                lb("Label", h=24),
-                no_free(),
+            node("ButtonTen", (0, -90), [sprite("btn_yellow", 240, 100, 3), collider(240, 100)], [
+                lb("Label", (0, 30), h=24),
+                no_free((10, 0)),
                 lb("FreeLabel", h=24),
-                node("LeftFree", None, None, [lb("leftfreetimesLb", h=24, depth=5)]),
+                node("LeftFree", (0, -30), None, [lb("leftfreetimesLb", w=230, h=24, depth=5)]),
             ]),
         ]),
     ])
+    # The card's own z runs up the screen once it is turned.
+    return on_card(face, (0, 0, -0.25), (-90, 180, 0), 0.005)
 
 
 def layouts(_ui_root):

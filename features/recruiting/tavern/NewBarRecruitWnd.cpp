@@ -13,11 +13,15 @@
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Physics.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIWidget.h"
 #include "features/guide/GuideManager.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
@@ -35,6 +39,8 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
+
+#include <vector>
 
 namespace kt {
 
@@ -543,6 +549,7 @@ void NewBarRecruitWnd::openCard(int32_t type) {
         return;
     }
     setBgCooliderEnbale(false);
+    makeCardTouch();
     if (engine::GameObject* tap = group(type).tapArea.get()) {
         if (auto* col = tap->GetComponent<engine::ui::BoxCollider>()) {
             col->setEnabled(false);
@@ -551,6 +558,49 @@ void NewBarRecruitWnd::openCard(int32_t type) {
     open = true;
     startCardRotate(type);
     Global::use<GuideManager>().HideCurGuideShow();
+}
+
+engine::Camera* NewBarRecruitWnd::cardCamera() const {
+    NewBarWnd* bar = barWnd();
+    engine::GameObject* holder = bar ? bar->p_camera3DUI.get() : nullptr;
+    return holder ? holder->GetComponentInChildren<engine::Camera>(true) : nullptr;
+}
+
+void NewBarRecruitWnd::makeCardTouch() {
+    if (m_cardTouch) {
+        return;
+    }
+    engine::GameObject* go = engine::GameObject::Create("cardtouch", gameObject());
+    go->setLayer(gameObject()->layer());
+    auto* w = go->AddComponent<engine::ui::UIWidget>();
+    w->setDepth(CARD_TOUCH_DEPTH);
+    auto* box = go->AddComponent<engine::ui::BoxCollider>();
+    const auto sw = static_cast<float>(engine::ui::Screen::width());
+    const auto sh = static_cast<float>(engine::ui::Screen::height());
+    box->setSize({3.0f * sw, 3.0f * sh, 0.0f});
+    widget::onClick(go, this, [](NewBarRecruitWnd& w) { w.onCardTouch(); });
+    m_cardTouch = go;
+}
+
+void NewBarRecruitWnd::onCardTouch() {
+    const engine::ui::UICamera::MouseOrTouch* touch = engine::ui::UICamera::currentTouch();
+    engine::Camera* camera = cardCamera();
+    if (!touch || !camera) {
+        return;
+    }
+    // Only the open card panels' parts take the tap: whatever else lies along the finger's ray (the
+    // interface itself among it) is no part of the card table.
+    std::vector<engine::ui::BoxCollider*> parts;
+    for (engine::GameObject* panel : {m_cardNormal.get(), m_cardGold.get()}) {
+        if (panel) {
+            panel->GetComponentsInChildren(parts);
+        }
+    }
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(engine::ScreenPointToRay(*camera, touch->pos), hit, parts) && hit.collider) {
+        engine::ui::UICamera::notify(hit.collider->gameObject(), "click",
+                                     [](engine::ui::UIEventReceiver* r) { r->OnClick(); });
+    }
 }
 
 void NewBarRecruitWnd::startCardRotate(int32_t type) {

@@ -22,6 +22,10 @@
 
 namespace kt {
 
+namespace engine {
+class Camera;
+}
+
 class ActionController;
 class QVSpriteAnimation;
 class NewBarWnd;
@@ -89,6 +93,8 @@ public:
     static constexpr float RIBBON_X = 99.0f;
     static constexpr float RIBBON_Y = -60.0f;
     static constexpr float RIBBON_RISE = 10.0f;
+    // The card touch area's depth in the window: under every control of the window.
+    static constexpr int32_t CARD_TOUCH_DEPTH = -10;
 
     std::string_view typeName() const override { return "NewBarRecruitWnd"; }
 
@@ -111,6 +117,13 @@ public:
 
     bool isReady() const { return m_isReady; }
     NewBarRecruitCard* card(int32_t type) const;
+    // The turned cards stand in the tavern's scene, out of the interface's hit test: once a card is
+    // open, this touch area lies over the whole screen under the window's own controls (where the
+    // outside-tap area was) and hands a tap to what the card table's camera shows under the
+    // finger. None before.
+    engine::GameObject* cardTouch() const { return m_cardTouch.get(); }
+    // The camera that draws the card table; none without the tavern window.
+    engine::Camera* cardCamera() const;
 
     // One card group per type (index 0 normal, 1 gold).
     struct Group {
@@ -130,6 +143,8 @@ private:
     void initActivityTag();
     void placeGroup(Group& g, engine::GameObject* cardX, engine::GameObject* cardY);
     void startCardRotate(int32_t type);
+    void makeCardTouch();
+    void onCardTouch();
     NewBarWnd* barWnd() const;
     Group& group(int32_t type) { return m_groups[type == SPECIAL ? 1 : 0]; }
 
@@ -139,7 +154,7 @@ private:
     bool m_isReady = false;
     bool m_lookedUp = false;
     bool m_isNormalOpen = false, m_isGoldOpen = false;
-    engine::Ref<engine::GameObject> m_cardNormal, m_cardGold;
+    engine::Ref<engine::GameObject> m_cardNormal, m_cardGold, m_cardTouch;
     engine::Ref<NewBarRecruitCard> m_cardNormalPanel, m_cardGoldPanel;
     bool m_isCountNormal = false, m_isCountGold = false;
     float m_timeTag = 0.0f;

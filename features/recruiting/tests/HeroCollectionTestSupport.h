@@ -1,9 +1,8 @@
 #pragma once
 // The tavern's album, information and recycling windows on their own layouts: opening one by
 // name with its layouts served (the window's own, then the hero cell or the stage, then the title
-// bar), the roster from a hero initialisation, and language texts that show their keys.
+// bar), the roster from a hero initialisation, and the package's texts.
 #include "features/heroes/HeroInfoManager.h"
-#include "features/login/testing/KeyTexts.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include "engine/Prefab.h"
@@ -31,7 +30,6 @@ class HeroCollectionTest : public RecruitingTest {
 protected:
     void SetUp() override {
         RecruitingTest::SetUp();
-        showKeysAsTexts();
         Global::install<HeroInfoManager>();
     }
     // The lord (id 1) first, then the heroes.

@@ -121,7 +121,7 @@ TEST_F(HeroInfoWndTest, TalentRowsSpecialSkillsAndHeightsStack) {
     EXPECT_TRUE(shown(w->m_specialnode.get()));
     EXPECT_FALSE(shown(w->m_specialcells[0]->p_conditionLb->gameObject())) << "unlocked at the shown level";
     EXPECT_TRUE(shown(w->m_specialcells[1]->p_conditionLb->gameObject()));
-    EXPECT_EQ(w->m_specialcells[1]->p_conditionLb->text(), "ROLE_SPECIAL_SKILL_CONDITION_STR(2)");
+    EXPECT_EQ(w->m_specialcells[1]->p_conditionLb->text(), "Unlocks at advance +2");
     const int32_t withSpecials = w->m_height;
 
     // A hero with no talent bonus and no special skill: the talent block still takes 62 + 56, the
@@ -142,9 +142,7 @@ TEST_F(HeroInfoWndTest, AdvanceLevelRewritesValuesOnlyWhereTheAdvanceTableHasARo
         bool plate;
         const char* force;
         const char* time;
-    } cases[] = {{0, false, "100", "1.5ROLE_LANGUAGE_SECOND_STR"},
-                 {2, true, "900", "2ROLE_LANGUAGE_SECOND_STR"},
-                 {3, true, "100", "1.5ROLE_LANGUAGE_SECOND_STR"}};
+    } cases[] = {{0, false, "100", "1.5s"}, {2, true, "900", "2s"}, {3, true, "100", "1.5s"}};
     for (const Case& k : cases) {
         NewBarInfoWnd* w = open({int32_t{602}, false, k.advance});
         ASSERT_TRUE(w);

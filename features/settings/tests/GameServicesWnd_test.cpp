@@ -57,8 +57,8 @@ TEST_F(GameServicesWndTest, SigningOutUsesTheChannelAndClosesThePopUp) {
     signedIn = true;
     GoogleTip* w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(loginLabel(w), "COMMON_LOG_OUT_BTN_STR");
-    EXPECT_EQ(textAt(w->gameObject(), "posform/rankBtn/btnLb"), "CITY_MAIN_BUILDING_paihangbang");
+    EXPECT_EQ(loginLabel(w), "Sign Out");
+    EXPECT_EQ(textAt(w->gameObject(), "posform/rankBtn/btnLb"), "Leaderboards");
     AndroidBridge::fakeActivity()->clearCalls();
     click(w->gameObject()->findChild("posform/loginBtn"));
     EXPECT_EQ(AndroidBridge::fakeActivity()->count("logout"), 1u);
@@ -68,12 +68,12 @@ TEST_F(GameServicesWndTest, SigningOutUsesTheChannelAndClosesThePopUp) {
 TEST_F(GameServicesWndTest, ASignInThatCompletesWhileOpenRelabelsWithoutClosing) {
     GoogleTip* w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(loginLabel(w), "COMMON_LOG_IN_BTN_STR");
+    EXPECT_EQ(loginLabel(w), "Sign In");
     click(w->gameObject()->findChild("posform/loginBtn"));
     ASSERT_TRUE(pendingSignIn);
     signedIn = true;
     pendingSignIn();
-    EXPECT_EQ(loginLabel(w), "COMMON_LOG_OUT_BTN_STR");
+    EXPECT_EQ(loginLabel(w), "Sign Out");
     click(w->gameObject()->findChild("posform/achieveBtn"));
     click(w->gameObject()->findChild("posform/rankBtn"));
     frames(5);

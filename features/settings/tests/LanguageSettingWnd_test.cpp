@@ -109,7 +109,7 @@ TEST_F(LanguageSettingWndTest, AClosedLanguageIsGreyAndTheAllEntryReadsItsText) 
     auto* all = dynamic_cast<LanguageSettingCell*>(w->grid()->GetCellByIndex(0));
     auto* french = dynamic_cast<LanguageSettingCell*>(w->grid()->GetCellByIndex(3));
     ASSERT_TRUE(all && french);
-    EXPECT_EQ(all->nameLb()->text(), "LANGUAGE_ALL_LANGUAGE_STR");
+    EXPECT_EQ(all->nameLb()->text(), "All Languages");
     EXPECT_EQ(all->bgSp()->color(), engine::Color::white());
     EXPECT_EQ(french->nameLb()->text(), "French");
     EXPECT_EQ(french->bgSp()->color(), engine::Color(0, 0, 0, 1));
@@ -138,7 +138,8 @@ TEST_F(LanguageSettingWndTest, TheGameLanguageRefusesTheCurrentAndClosedOnesWith
     tips();
     ASSERT_TRUE(tapLanguage(w, 1));
     ASSERT_TRUE(tapLanguage(w, 5));
-    EXPECT_EQ(tips(), (std::vector<std::string>{"SETTING_LANGUAGE_ISUSING_STR", "SETTING_LANGUAGE_UN_OPEN_STR"}));
+    EXPECT_EQ(tips(),
+              (std::vector<std::string>{"This language is already in use.", "This language is not available yet."}));
     frames(3);
     EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
     EXPECT_TRUE(seen.empty());
@@ -152,7 +153,7 @@ TEST_F(LanguageSettingWndTest, DecliningLeavesTheLanguageAndAcceptingSavesItAndR
     MessageBox* box = dialog();
     ASSERT_TRUE(box);
     ASSERT_TRUE(box->data());
-    EXPECT_EQ(box->data()->info, "SETTING_LANGUAGE_CHANGE_TIP_STR");
+    EXPECT_EQ(box->data()->info, "The game will restart to change the language. Continue?");
     click(box->gameObject()->findChild("bgsp/Bottom/BtnCancel"));
     frames(20);
     EXPECT_EQ(GameLanguageManager::Instance().Lan(), ELanguage::EN);

@@ -36,7 +36,7 @@ TEST_F(SettingWndTest, AFreshInstallShowsSoundAndNoticesOnAndPerformanceOff) {
     EXPECT_EQ(sprite(w->m_phyfillbtn.get()), on);
     EXPECT_EQ(sprite(w->m_phygetbtn.get()), on);
     EXPECT_EQ(sprite(w->m_performancebtn.get()), off);
-    EXPECT_EQ(textAt(w->gameObject(), "send/phygetstrLb"), "SETTING_LANGUAGE_GAME_SETTING_PHYGET_STR");
+    EXPECT_EQ(textAt(w->gameObject(), "send/phygetstrLb"), "Free meal ready");
 }
 
 TEST_F(SettingWndTest, ATapFlipsTheSwitchAndStoresItAtOnce) {

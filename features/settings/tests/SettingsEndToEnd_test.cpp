@@ -1,7 +1,7 @@
 // Gift codes and renaming against the loopback game-server peer: the real transport and
 // dispatcher, the peer's gift codes, rename cards and player name.
-#include "tools/peer/testing/ClientHarness.h"
 #include "features/settings/tests/SettingTestSupport.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
@@ -98,10 +98,10 @@ TEST_F(SettingsEndToEndTest, AGiftCodeIsAcceptedOnceThenRefusedAndTheWindowStays
     EXPECT_EQ(w->m_input->value(), "  Spring 26 ");
 
     click(w->gameObject()->findChild("content/surebtn"));
-    ASSERT_TRUE(runRealTime([&] { return tipShown("Error_12002"); }));
+    ASSERT_TRUE(runRealTime([&] { return tipShown("That gift code has already been used."); }));
     type(w->m_input, "WINTER");
     click(w->gameObject()->findChild("content/surebtn"));
-    ASSERT_TRUE(runRealTime([&] { return tipShown("Error_12001"); }));
+    ASSERT_TRUE(runRealTime([&] { return tipShown("That gift code does not exist."); }));
     EXPECT_TRUE(pw->isOpen(WndNameDefine::GIFT_CODE_WND_NAME));
     EXPECT_EQ(world().codesAsked, (std::vector<std::string>{"  Spring 26 ", "  Spring 26 ", "WINTER"}));
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "rewards kind 6 items 2"), 1);
@@ -113,7 +113,7 @@ TEST_F(SettingsEndToEndTest, AnEmptyCodeSendsNothingAndAPurchaseCodeOpensItsWind
     ASSERT_TRUE(w);
     tips();
     click(w->gameObject()->findChild("content/surebtn"));
-    EXPECT_EQ(tips(), std::vector<std::string>{"SEETING_LANGUAGE_GIFT_CODE_DEFAULT_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Enter a gift code"});
     frames(5);
     EXPECT_EQ(sent(qz_net::giftcard_get_c2s::MSG_ID), 0);
 
@@ -146,7 +146,7 @@ TEST_F(SettingsEndToEndTest, ARenameReachesThePlayersStoreThroughTheAttributeUpd
     ASSERT_TRUE(runRealTime([&] { return playerName() == "Nova"; }));
     EXPECT_EQ(heard, std::vector<std::string>{"Nova"});
     EXPECT_EQ(world().renamesAsked, std::vector<std::string>{"Nova"});
-    EXPECT_TRUE(tipShown("CHANGE_NAMT_CHANGENANE_SUCCESS_STR"));
+    EXPECT_TRUE(tipShown("Name changed"));
     EXPECT_TRUE(closes(WndNameDefine::CHANGE_NAME_WND_NAME));
     Global::use<MainCharManager>().unregisterPropertyFunc(AttrKeyDefine::ATTR_NAME, listener);
 }
@@ -164,7 +164,7 @@ TEST_F(SettingsEndToEndTest, WithoutACardTheRenameOffersThePurchaseAndABoughtCar
     seen.clear();
     click(buy->gameObject()->findChild("sureBtn"));
     cards = 1; // the bag the card arrives in
-    ASSERT_TRUE(runRealTime([&] { return tipShown("CHANGE_NAMT_BUYCARD_SUCCESS_STR"); }));
+    ASSERT_TRUE(runRealTime([&] { return tipShown("Rename Card bought"); }));
     EXPECT_EQ(seen, std::vector<std::string>{"profile recount"});
     EXPECT_EQ(textAt(w->gameObject(), "numLb"), "x1");
     EXPECT_TRUE(closes(WndNameDefine::CHANGE_NAME_TIP_WND_NAME));
@@ -174,7 +174,7 @@ TEST_F(SettingsEndToEndTest, WithoutACardTheRenameOffersThePurchaseAndABoughtCar
     tips();
     type(w->m_input, "[b][-]");
     click(w->gameObject()->findChild("sureBtn"));
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHANGE_ROLE_INPUT_NAME_EMPTY_TIP_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Please enter a name."});
     EXPECT_TRUE(world().renamesAsked.empty());
 }
 

@@ -56,7 +56,7 @@ TEST_F(SimpleWndTest, TheTowerButtonsLeadOnAndClosingHandsToTheTutorial) {
     auto* tower = dynamic_cast<MainTowerWnd*>(openWnd("MainTowerWnd", {building(1)}));
     ASSERT_TRUE(tower);
     EXPECT_EQ(widgets, (std::vector<std::string>{"1 with", "2 with", "3 with"}));
-    EXPECT_EQ(tower->m_titleLb->text(), "BUILDING_NAME_MAGIC_TOWER");
+    EXPECT_EQ(tower->m_titleLb->text(), "Main Tower");
 
     click(tower->m_libraryBtn.get());
     for (int i = 0; i < 5; ++i) {
@@ -108,7 +108,7 @@ TEST_F(SimpleWndTest, TheLordWindowFollowsIconAndNameUntilItGoes) {
     EXPECT_EQ(lord->m_nameLb->text(), "Ann");
     EXPECT_EQ(lord->m_titleLb->text(), "Duke");
     EXPECT_EQ(lord->m_titleSp->spriteName(), "1zjm_huizhang4");
-    EXPECT_EQ(lord->m_guildLb->text(), "FRIEND_LANGUAGE_GUILD_EMPTY");
+    EXPECT_EQ(lord->m_guildLb->text(), "None");
     EXPECT_EQ(lord->m_vipLevelLb->text(), "VIP3");
 
     // Six resource cells; grain has an output, iron stone (7) no storage limit.

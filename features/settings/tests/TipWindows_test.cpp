@@ -60,7 +60,7 @@ TEST_F(TipWindowsTest, BackgroundsFollowTheTextWithAFloor) {
         auto* ex = tipWithText<ExplainTips>("bgsp/explainLb", c.textH);
         ex->setData(4);
         EXPECT_EQ(bgHeight(ex->m_bgSp.get()), c.explain);
-        EXPECT_EQ(ex->m_titleLb->text(), "Common_Explain_STR");
+        EXPECT_EQ(ex->m_titleLb->text(), "Help");
         auto* lib = tipWithText<LibraryTips>("bgsp/skillleffectLb", c.textH);
         lib->setData(5);
         EXPECT_EQ(bgHeight(lib->m_bgSp.get()), c.library);
@@ -122,7 +122,7 @@ TEST_F(TipWindowsTest, TheExplanationWindowTitlesAddPointsAndClosesOnRelease) {
     frame();
     auto* w = dynamic_cast<ExplainWnd*>(openWnd(WndNameDefine::EXPLAIN_WND, {int32_t{3}}));
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->m_titleLb->text(), "EXPLAIN_TITLE_ADDPOINT_STR");
+    EXPECT_EQ(w->m_titleLb->text(), "About Attribute Points");
     EXPECT_EQ(w->m_desLb->text(), "Points");
     EXPECT_EQ(w->gameObject()->parent(), wndLayer());
     // A finger held on the close closes nothing until it lifts.
@@ -138,7 +138,7 @@ TEST_F(TipWindowsTest, TheExplanationWindowTitlesAddPointsAndClosesOnRelease) {
 
     auto* task = dynamic_cast<ExplainWnd*>(openWnd(WndNameDefine::EXPLAIN_WND, {int32_t{4}}));
     ASSERT_TRUE(task);
-    EXPECT_EQ(task->m_titleLb->text(), "EXPLAIN_TITLE_TASK_STR");
+    EXPECT_EQ(task->m_titleLb->text(), "How It Works");
 }
 
 TEST_F(TipWindowsTest, AnIdWithoutARowLeavesTheLayoutAsItIs) {

@@ -191,12 +191,12 @@ TEST_F(TipsManagerTest, TheGameServicesPanelIsOnlyRedrawnWhileOpen) {
     auto* panel = dynamic_cast<GoogleTip*>(openWnd(WndNameDefine::GOOGLE_TIP_WND, {Vector3{1, 2, 0}}));
     ASSERT_TRUE(panel);
     ASSERT_TRUE(panel->m_loginLb);
-    EXPECT_EQ(panel->m_loginLb->text(), "COMMON_LOG_IN_BTN_STR");
+    EXPECT_EQ(panel->m_loginLb->text(), "Sign In");
     // The sign-in shows once the manager redraws the open panel.
     *signedIn = true;
-    EXPECT_EQ(panel->m_loginLb->text(), "COMMON_LOG_IN_BTN_STR");
+    EXPECT_EQ(panel->m_loginLb->text(), "Sign In");
     tips().UpdateGoogleLogState();
-    EXPECT_EQ(panel->m_loginLb->text(), "COMMON_LOG_OUT_BTN_STR");
+    EXPECT_EQ(panel->m_loginLb->text(), "Sign Out");
     SettingHooks::reset();
 }
 

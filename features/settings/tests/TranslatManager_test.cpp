@@ -253,8 +253,8 @@ TEST_F(TranslatTipTest, TranslateThenShowTheOriginalFromTheTip) {
     TranslatTips* tip = openTip(cell);
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->gameObject()->parent(), tipsLayer());
-    EXPECT_EQ(tip->m_transLb->text(), "COMMON_LANGUAGE_ACTION_TRANSLATE");
-    EXPECT_EQ(tip->m_copyLb->text(), "COMMON_LANGUAGE_ACTION_COPY");
+    EXPECT_EQ(tip->m_transLb->text(), "Translate");
+    EXPECT_EQ(tip->m_copyLb->text(), "Copy");
     click(tip->m_transBtn.get());
     run();
     EXPECT_FALSE(pw->isOpen(WndNameDefine::TRANSLATE_TIPS));
@@ -264,7 +264,7 @@ TEST_F(TranslatTipTest, TranslateThenShowTheOriginalFromTheTip) {
 
     tip = openTip(cell);
     ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->m_transLb->text(), "COMMON_LANGUAGE_ACTION_RETRANS");
+    EXPECT_EQ(tip->m_transLb->text(), "Original");
     click(tip->m_transBtn.get());
     run(3);
     EXPECT_EQ(r->content, "danke");
@@ -346,7 +346,7 @@ TEST_F(TranslatTipTest, TheArgumentsMayArriveBeforeTheLayout) {
     EXPECT_FALSE(tip->getIsReady());
     go->SetActive(true);
     EXPECT_TRUE(tip->getIsReady());
-    EXPECT_EQ(tip->m_transLb->text(), "COMMON_LANGUAGE_ACTION_TRANSLATE");
+    EXPECT_EQ(tip->m_transLb->text(), "Translate");
 }
 
 } // namespace

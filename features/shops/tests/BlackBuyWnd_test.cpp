@@ -68,7 +68,7 @@ TEST_F(BlackBuyWndTest, ThePriceTurnsRedBelowTheBalanceAndFollowsItsChanges) {
     ASSERT_TRUE(w->m_itemdata);
     EXPECT_EQ(w->m_itemdata->int64Or(ItemAttrKey::ITEM_ATTR_PROTO), 100);
     EXPECT_EQ(w->m_buyLb->text(), "30");
-    EXPECT_EQ(w->m_buyBtnLb->text(), "Common_Buy_Str");
+    EXPECT_EQ(w->m_buyBtnLb->text(), "Buy");
     EXPECT_EQ(colourOf(w), SHORT);
     setAttr(AttrKeyDefine::ATTR_SELF_GOLD, 30);
     EXPECT_EQ(colourOf(w), ENOUGH);
@@ -121,7 +121,7 @@ TEST_F(BlackBuyWndTest, SoulGoodsNeedAFragmentAndTheFragmentGoodsAreBoughtByCoun
     ASSERT_TRUE(w);
     size_t from = logMark();
     click(w->m_buyBtn.get());
-    EXPECT_EQ(tips(), std::vector<std::string>{"Error_10061"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Not enough soul shards"});
     EXPECT_FALSE(sentFrom(from, "soul_mall_buy_c2s"));
     // One fragment against a price of 5: one piece is asked for, the shortfall is the server's.
     setAttr(AttrKeyDefine::ATTR_SELF_SOUL_CHIP, 1);

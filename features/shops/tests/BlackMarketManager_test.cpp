@@ -218,7 +218,7 @@ TEST_F(BlackMarketManagerTest, ASuccessHidesTheCardWindowAndTellsThePlayerWhatev
         frames(20);
         EXPECT_FALSE(pw->isOpen("CarduseWnd")) << int(type);
         EXPECT_EQ(pw->isOpen("FieldBuyLeftCountWnd"), type != 1) << int(type);
-        EXPECT_EQ(tips(), std::vector<std::string>{"BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS"}) << int(type);
+        EXPECT_EQ(tips(), std::vector<std::string>{"Purchase successful"}) << int(type);
         pw->hideAll();
         frames(20);
     }

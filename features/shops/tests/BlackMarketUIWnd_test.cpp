@@ -62,7 +62,7 @@ TEST_F(HallTest, TheKeeperToGoToIsAskedForOnceTheBuildingIsReady) {
     EXPECT_TRUE(w->m_closeform->activeSelf());
     EXPECT_EQ(count("bm_stone_query_item_c2s", mark), 1u);
     EXPECT_EQ(w->m_shopTitle.size(), 4u);
-    EXPECT_EQ(widget::labelAt(w->gameObject(), "StoneShop/Label")->text(), "BLACKMARKET_LANGUAGE_SHOP_TITLE_2");
+    EXPECT_EQ(widget::labelAt(w->gameObject(), "StoneShop/Label")->text(), "Rune Merchant");
 
     // A title asks for its keeper's shop.
     mark = logMark();
@@ -128,7 +128,7 @@ TEST_F(HallTest, TheDiscountSignFollowsTheTagAndCloseLeavesTheHall) {
     m.college_discount_left_sec = 0;
     receive(m);
     EXPECT_TRUE(w->m_discountform->activeSelf());
-    EXPECT_EQ(w->m_discountLb->text(), "COMMON_DISCOUNT_SALE_STR");
+    EXPECT_EQ(w->m_discountLb->text(), "Sale");
     m.college_discount_act_tag = 0;
     receive(m);
     EXPECT_FALSE(w->m_discountform->activeSelf());

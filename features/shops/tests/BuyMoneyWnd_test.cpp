@@ -102,13 +102,13 @@ TEST_F(BuyMoneyTest, TheWindowShowsTheChosenExchangesAndBuysThem) {
     BuyMoneyWnd* w = open(true);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->m_unenoughLb->gameObject()->activeSelf());
-    EXPECT_EQ(w->m_unenoughLb->text(), "BUY_MONEY_TIPS_UNENOUGH_STR");
-    EXPECT_EQ(w->m_desLb->text(), "BUY_MONEY_TIPS_STR(2)");
+    EXPECT_EQ(w->m_unenoughLb->text(), "Not enough gold");
+    EXPECT_EQ(w->m_desLb->text(), "Bought today: 2");
     EXPECT_EQ(w->m_currentchoose, 1);
     EXPECT_EQ(w->m_glodLb->text(), "3");
     EXPECT_EQ(w->m_moneyLb->text(), "180");
     ASSERT_EQ(w->m_chooseCells.size(), 3u);
-    EXPECT_EQ(w->m_chooseCells[1]->m_nameLb->text(), "BUY_MONEY_CHOOSE_TIMES_STR(10)");
+    EXPECT_EQ(w->m_chooseCells[1]->m_nameLb->text(), "Buy 10x");
     EXPECT_TRUE(w->m_chooseCells[0]->m_checkSp->gameObject()->activeSelf());
 
     click(w->m_chooseCells[1]->m_bgSp->gameObject());
@@ -123,7 +123,7 @@ TEST_F(BuyMoneyTest, TheWindowShowsTheChosenExchangesAndBuysThem) {
 
     // The server's count moves the sums on.
     made(12);
-    EXPECT_EQ(w->m_desLb->text(), "BUY_MONEY_TIPS_STR(12)");
+    EXPECT_EQ(w->m_desLb->text(), "Bought today: 12");
     EXPECT_EQ(w->m_glodLb->text(), std::to_string(13 + 14 + 15 + 16 + 17 + 18 + 19 + 20 + 21 + 22));
 
     release(w->m_cancelBtn.get());
@@ -148,7 +148,7 @@ TEST_F(BuyMoneyTest, TheCriticalGroupFollowsTheActivityTag) {
     m.left_sec = 0;
     receive(m);
     EXPECT_TRUE(w->m_baojiactform->activeSelf());
-    EXPECT_EQ(w->m_baojiactLb->text(), "ACTIVITY_BUY_MONEY_CAN_CRIT_STR");
+    EXPECT_EQ(w->m_baojiactLb->text(), "Critical rush: purchases may crit!");
     m.act_tag = 0;
     m.left_sec = 500;
     receive(m);
@@ -162,7 +162,7 @@ TEST_F(BuyMoneyTest, CriticalMultiplesRiseOneByOneAndTheirLabelsAreReused) {
     ok.add_times = 3;
     ok.crit_multiple_list = {2, 3, 2};
     receive(ok);
-    EXPECT_EQ(tips(), std::vector<std::string>{"BUY_MONEY_SUCCESS_TIPS_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Money bought"});
     ok.crit_multiple_list = {5};
     receive(ok); // queued behind the first three
     tips();
@@ -180,7 +180,7 @@ TEST_F(BuyMoneyTest, CriticalMultiplesRiseOneByOneAndTheirLabelsAreReused) {
     receive(ok);
     tips();
     frame(20);
-    EXPECT_EQ(shownCrits(*w), std::vector<std::string>{"BUY_MONEY_CRIT_TIP_STR(7)"});
+    EXPECT_EQ(shownCrits(*w), std::vector<std::string>{"Critical x7!"});
     EXPECT_EQ(w->m_flypos->childCount(), made) << "a pooled label is reused";
     for (int i = 0; i < 80; ++i) {
         frame(20);
@@ -189,7 +189,7 @@ TEST_F(BuyMoneyTest, CriticalMultiplesRiseOneByOneAndTheirLabelsAreReused) {
     // A success with no multiples shows none, though the tip is still flown.
     ok.crit_multiple_list = {};
     receive(ok);
-    EXPECT_EQ(tips(), std::vector<std::string>{"BUY_MONEY_SUCCESS_TIPS_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Money bought"});
     frame(200);
     EXPECT_TRUE(shownCrits(*w).empty());
 }
@@ -216,8 +216,7 @@ TEST_F(BuyMoneyTest, CriticalLabelsKeepTheirOrderAndSpacing) {
     EXPECT_GE(starts[1].first - starts[0].first, 100);
     EXPECT_GE(starts[2].first - starts[1].first, 100);
     std::vector<std::string> texts = shownCrits(*w);
-    EXPECT_EQ(texts, (std::vector<std::string>{"BUY_MONEY_CRIT_TIP_STR(2)", "BUY_MONEY_CRIT_TIP_STR(3)",
-                                               "BUY_MONEY_CRIT_TIP_STR(2)"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Critical x2!", "Critical x3!", "Critical x2!"}));
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(BuyresTest, TheStaminaDialogNamesPriceAmountAndCountAndItsConfirmBuys) {
     prompts().openBuyPhysicalWnd(true);
     MessageBox* box = shownDialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "BUY_PHYSICAL(10,120,0/20)");
+    EXPECT_EQ(box->data()->info, "Spend 10 gold to buy 120 stamina? (Bought today: 0/20)");
     const size_t mark = logMark();
     box->onLeft();
     EXPECT_TRUE(sentFrom(mark, "physical_buy_c2s"));
@@ -115,7 +115,8 @@ TEST_F(BuyresTest, TheShortageDialogLeadsWithTheGoldIconAndTheDiscountAddsALine)
     prompts().openBuyPhysicalWnd(false);
     MessageBox* box = shownDialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "BUY_PHYSICAL_BEAUTO(<4>,8,120,0/20)\nDISCOUNT_ACTIVITY_BUY_PHY_STR");
+    EXPECT_EQ(box->data()->info,
+              "Not enough stamina. Spend <4>8 to buy 120 stamina? (Bought today: 0/20)\nStamina is on sale!");
     const size_t mark = logMark();
     box->onRight();
     EXPECT_FALSE(sentFrom(mark, "physical_buy_c2s"));
@@ -197,7 +198,7 @@ TEST_F(BuyresTest, TheGoldAndScoreDialogsLeadToChargingAndTheTavern) {
     prompts().openBuyGoldWnd(false);
     MessageBox* box = shownDialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_GOLD_FORMSERVER_STR");
+    EXPECT_EQ(box->data()->info, "Not enough gold. Top up now?");
     box->onLeft();
     EXPECT_EQ(charged, 1);
     for (int i = 0; i < 30 && Global::use<DialogManager>().commonDialog(); ++i) {
@@ -206,7 +207,7 @@ TEST_F(BuyresTest, TheGoldAndScoreDialogsLeadToChargingAndTheTavern) {
     prompts().openGetScoreTipWnd(true);
     box = shownDialog();
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_SCORE_STR");
+    EXPECT_EQ(box->data()->info, "You do not have enough points. Draw at the tavern to earn more?");
     box->onLeft();
     EXPECT_EQ(toBar, 1);
     MainUIHooks::reset();
@@ -219,14 +220,14 @@ TEST_F(BuyresTest, TheStoneRoutesDependOnTheSceneAndWhatIsOpen) {
         prompts().openBuyStoneWnd(true);
         MessageBox* box = shownTopDialog();
         ASSERT_TRUE(box && box->data());
-        EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_SHONE_STR");
+        EXPECT_EQ(box->data()->info, "You do not have enough runes. Get more?");
         shop ? box->onLeft() : box->onRight();
         for (int i = 0; i < 30 && Global::use<DialogManager>().topDialog(); ++i) {
             frame();
         }
     };
     pick(true);
-    EXPECT_EQ(tips(), std::vector<std::string>{"BUY_LANGUAGE_STONE_GOMAINCITY_TIP_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Return to your city to visit the Black Market."});
     EXPECT_FALSE(market().m_uiwnd);
 
     enterScene(SceneDefine::SCENE_ID_MAINCITY);
@@ -252,12 +253,12 @@ TEST_F(BuyresTest, TheStoneRoutesDependOnTheSceneAndWhatIsOpen) {
 
 TEST_F(BuyresTest, RefusalsShowTheServersError) {
     qz_net::physical_error_s2c p;
-    p.err_no = 10999;
+    p.err_no = 22503;
     receive(p);
     qz_net::gold_to_money_error_s2c g;
-    g.err_no = 10998;
+    g.err_no = 10002;
     receive(g);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"Error_10999", "Error_10998"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Not enough stamina.", "Not enough gold."}));
 }
 
 } // namespace

@@ -191,9 +191,9 @@ TEST_F(CollegeShopTest, TheDetailsShowTheLimitsAndThePreviewOfBoxes) {
     EXPECT_EQ(w->m_leftCountLb->text(), "3");
     EXPECT_FALSE(shown(w->m_onceLb));
     EXPECT_TRUE(shown(w->m_typeLb));
-    EXPECT_EQ(w->m_typeLb->text(), "Common_Brackets_Str(REA_FOLLOWER_ATTACK_TYPE_2)");
+    EXPECT_EQ(w->m_typeLb->text(), "(Mage)");
     EXPECT_EQ(w->m_priceLb->text(), "25");
-    EXPECT_EQ(w->m_refreshLb->text(), "BLACKMARKET_LANGUAGE_COLLEGE_REFRESHTIME(21)");
+    EXPECT_EQ(w->m_refreshLb->text(), "Restocks daily at 21:00");
 
     struct Case {
         int32_t id;
@@ -202,8 +202,8 @@ TEST_F(CollegeShopTest, TheDetailsShowTheLimitsAndThePreviewOfBoxes) {
         bool preview;
     };
     const Case cases[] = {
-        {502, false, true, "BLACKMARKET_LANGUAGE_BUY_LIMIT_STR", false},
-        {503, false, true, "BLACKMARKET_LANGUAGE_ONLY_ONE_BUY_LIMIT_STR", true},
+        {502, false, true, "Limited purchase", false},
+        {503, false, true, "Limit one per purchase", true},
         {504, false, false, "", false},
     };
     for (const Case& c : cases) {

@@ -113,14 +113,13 @@ TEST_F(CrossLimitTest, RowsFollowTheTableOrderAndShowBoughtSoldOutOrTheRushButto
     CrossLimitRewardCell* bought = row(*w, 3);
     ASSERT_TRUE(unlimited && soldOut && bought);
     EXPECT_TRUE(unlimited->m_getBtn->activeSelf()) << "no limit: a count of 0 still sells";
-    EXPECT_EQ(unlimited->m_leftcountLb->text(), "[78AACA]CROSS_LANGUAGE_UNLIMIT_TITLE_STR[-]");
+    EXPECT_EQ(unlimited->m_leftcountLb->text(), "[78AACA]Unlimited[-]");
     EXPECT_EQ(unlimited->m_costLb->text(), "50");
     EXPECT_FALSE(soldOut->m_getBtn->activeSelf());
-    EXPECT_EQ(soldOut->m_hadgetLb->text(), "ARENA_LANGUAGE_HONOUR_SELLOUT_STR");
-    EXPECT_EQ(soldOut->m_leftcountLb->text(),
-              "[78AACA]COMMON_LEFT_COUNT_STR([FF1B1B]COMMON_FENSHUWITHKUOHAO_STR(0,5)[-])[-]");
+    EXPECT_EQ(soldOut->m_hadgetLb->text(), "Sold out");
+    EXPECT_EQ(soldOut->m_leftcountLb->text(), "[78AACA]Left: [FF1B1B](0/5)[-][-]");
     EXPECT_FALSE(bought->m_getBtn->activeSelf());
-    EXPECT_EQ(bought->m_hadgetLb->text(), "ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR");
+    EXPECT_EQ(bought->m_hadgetLb->text(), "Bought");
     EXPECT_TRUE(unlimited->m_itemcells[1]->gameObject()->activeSelf());
     EXPECT_FALSE(unlimited->m_itemcells[2]->gameObject()->activeSelf());
 
@@ -163,7 +162,7 @@ TEST_F(CrossLimitTest, ASuccessfulRushBuyMarksTheGoodBoughtAndShowsItsRewards) {
     receive(success);
     EXPECT_TRUE(rush().getIsBought(3));
     EXPECT_FALSE(good->m_getBtn->activeSelf());
-    EXPECT_EQ(good->m_hadgetLb->text(), "ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR");
+    EXPECT_EQ(good->m_hadgetLb->text(), "Bought");
     EXPECT_TRUE(row(*w, 1)->m_getBtn->activeSelf()) << "the other good still sells";
     for (int i = 0; i < 10 && openArgs["BoxSuccessWnd"].empty(); ++i) {
         frame();
@@ -224,7 +223,7 @@ TEST_F(CrossLimitTest, TheRefreshIsAskedForOnceEachTimeTheCountdownReachesZero) 
     setClock(t0 + 23);
     frame();
     EXPECT_FALSE(w->m_specialform->activeSelf());
-    EXPECT_EQ(w->m_refreshCaptionLb->text(), "ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR");
+    EXPECT_EQ(w->m_refreshCaptionLb->text(), "Ended");
     EXPECT_EQ(w->m_refreshTimeLb->text(), "");
     EXPECT_EQ(w->m_leftTimeLb->text(), ServerDataTimeManager::getHaveDayInfoTime(0));
     EXPECT_EQ(refreshesFrom(mark), 2u);

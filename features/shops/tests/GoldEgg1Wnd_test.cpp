@@ -82,7 +82,7 @@ TEST_F(GoldEgg1WndTest, TheWindowListsThePoolInTableOrderOnItsLayout) {
     for (const auto& mark : w->m_finishs) {
         EXPECT_TRUE(mark);
     }
-    EXPECT_EQ(w->m_titleLb->text(), "CROSS_LANGUAGE_WND_TITLE_STR");
+    EXPECT_EQ(w->m_titleLb->text(), "Cross-Server Rush");
 
     const QVGridList* grid = w->m_grid.get();
     ASSERT_TRUE(grid);
@@ -138,7 +138,7 @@ TEST_F(GoldEgg1WndTest, TheRefreshIsAskedForOnceEachTimeTheCountdownReachesZero)
         frame();
         SCOPED_TRACE(s.at - T0);
         EXPECT_EQ(w->m_timeLb->text(),
-                  "COMMON_COUNT_TIME_STR(" + ServerDataTimeManager::getHaveDayInfoTime(3600 - (s.at - T0)) + ")");
+                  std::string(ServerDataTimeManager::getHaveDayInfoTime(3600 - (s.at - T0))) + " left");
         EXPECT_EQ(w->m_specialform->activeSelf(), s.special);
         EXPECT_EQ(w->m_normalform->activeSelf(), !s.special);
         EXPECT_EQ(s.special ? w->m_specialLb->text() : w->m_normalTimeLb->text(), s.shown);
@@ -158,7 +158,7 @@ TEST_F(GoldEgg1WndTest, OutsideTheActivityTheTimeLineShowsZeroAndNothingIsAsked)
     const size_t mark = logText().size();
     GoldEgg1Wnd* w = makeWnd({pd(1, 0)});
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->m_timeLb->text(), "COMMON_COUNT_TIME_STR(" + ServerDataTimeManager::getHaveDayInfoTime(0) + ")");
+    EXPECT_EQ(w->m_timeLb->text(), std::string(ServerDataTimeManager::getHaveDayInfoTime(0)) + " left");
     EXPECT_FALSE(w->m_timecount);
     setClock(T0 + 5);
     frame();

@@ -25,14 +25,8 @@ TEST_F(LeftTipTest, TheTitleFollowsTheShopType) {
         int32_t type;
         const char* shown;
     } cases[] = {
-        {1, "BLACKMARKET_LANGUAGE_SHOP_TITLE_0"},
-        {2, "BLACKMARKET_LANGUAGE_SHOP_TITLE_2"},
-        {3, "BLACKMARKET_LANGUAGE_SHOP_TITLE_1"},
-        {4, "BLACKMARKET_LANGUAGE_RES_SHOP_TITLE"},
-        {5, "GUILD_LANGUAGE_TITLE_STR_1"},
-        {6, "BLACKMARKET_LANGUAGE_SHOPER_TITLE_STR"},
-        {0, "layout"},
-        {7, "layout"},
+        {1, "Academy Merchant"}, {2, "Rune Merchant"}, {3, "General Merchant"}, {4, "Resource Merchant"},
+        {5, "Guild Shop"},       {6, "Limited Shop"},  {0, "layout"},           {7, "layout"},
     };
     for (const auto& c : cases) {
         // Made first, then given its type.
@@ -51,7 +45,7 @@ TEST_F(LeftTipTest, ATypeGivenBeforeTheTipIsMadeShowsWhenItIsMade) {
     tip->setData(3);
     EXPECT_EQ(label->text(), "layout");
     go->SetActive(true);
-    EXPECT_EQ(label->text(), "BLACKMARKET_LANGUAGE_SHOP_TITLE_1");
+    EXPECT_EQ(label->text(), "General Merchant");
 }
 
 } // namespace

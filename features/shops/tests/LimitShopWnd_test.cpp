@@ -87,7 +87,7 @@ TEST_F(LimitShopTest, AGoodsIsSoldOnceAndItsCurrentPriceFollowsTheGold) {
     ASSERT_TRUE(framesUntilGone("BuyGoodsWnd(Clone)"));
     tips();
     ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get()));
-    EXPECT_EQ(tips(), std::vector<std::string>{"BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You have already bought this."});
 }
 
 } // namespace

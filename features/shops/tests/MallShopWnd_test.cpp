@@ -93,7 +93,7 @@ TEST_F(MallShopTest, TheWindowShowsTheRefreshTheCountdownAndTheGoods) {
     EXPECT_TRUE(bought->m_selloutform->activeSelf());
     EXPECT_EQ(buyable->m_priceLb->text(), "30");
     ASSERT_TRUE(tap(bought->m_itemcell->m_iconGo.get()));
-    EXPECT_EQ(tips(), std::vector<std::string>{"BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You have already bought this."});
     ASSERT_TRUE(tap(buyable->m_itemcell->m_iconGo.get()));
     for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
         frame();
@@ -116,7 +116,7 @@ TEST_F(MallShopTest, TheWindowShowsTheRefreshTheCountdownAndTheGoods) {
     // A new set while open: free refreshes left again, no countdown at 0.
     goods(1, 0, {{12, 1}});
     EXPECT_TRUE(w->m_freecountLb->gameObject()->activeSelf());
-    EXPECT_EQ(w->m_freecountLb->text(), "BLACKMARKET_LANGUAGE_MALL_BUYFREE_STR(2/3)");
+    EXPECT_EQ(w->m_freecountLb->text(), "Free refreshes: 2/3");
     EXPECT_FALSE(w->m_costform->activeSelf());
     EXPECT_EQ(w->m_refreshTimeLb->text(), "00:00:00");
     EXPECT_FALSE(w->m_iscounttime);

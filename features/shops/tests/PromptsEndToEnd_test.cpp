@@ -66,7 +66,7 @@ TEST_F(PromptsEndToEndTest, StaminaIsBoughtFromThePromptAndTheNextIsPricedByTheN
     prompts.openBuyPhysicalWnd(true);
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data()) << trace();
-    EXPECT_EQ(box->data()->info.find("BUY_PHYSICAL"), 0u);
+    EXPECT_EQ(box->data()->info, "Spend 10 gold to buy 120 stamina? (Bought today: 0/20)");
     ASSERT_TRUE(tap(box->m_leftBtn.get())) << trace();
     ASSERT_TRUE(runUntil([&] {
         return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 90 && attr(AttrKeyDefine::ATTR_SELF_PHYSICAL) == stamina + 120 &&
@@ -150,7 +150,7 @@ TEST_F(PromptsEndToEndTest, MoneyIsBoughtFromTheBuyMoneyWindow) {
     ASSERT_TRUE(tap(w->m_sureBtn.get())) << trace();
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data()) << trace();
-    EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_GOLD_FORMSERVER_STR");
+    EXPECT_EQ(box->data()->info, "Not enough gold. Top up now?");
     EXPECT_EQ(attr(AttrKeyDefine::ATTR_SELF_COPPER), money + 2900);
 }
 

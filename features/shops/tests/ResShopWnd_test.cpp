@@ -56,7 +56,7 @@ TEST_F(ResShopTest, TheWindowShowsTiersTheDailyLeftAndTheRefresh) {
     openWnd(ResShopWnd::NAME);
     ResShopWnd* w = market().m_resshopwnd.get();
     ASSERT_TRUE(w && w->m_itemgrid);
-    EXPECT_EQ(w->m_totalleftLb->text(), "[F7B528]BLACK_RES_TOTAL_LEFT_STR([85BB5A]6[-])[-]");
+    EXPECT_EQ(w->m_totalleftLb->text(), "[F7B528]Purchases left today: [85BB5A]6[-][-]");
     EXPECT_TRUE(w->m_costform->activeSelf()) << "the resource shop's own free count (2) is used up";
     EXPECT_EQ(w->m_priceLb->text(), "40");
     auto* cell = dynamic_cast<ResShopCell*>(w->m_itemgrid->GetCellById(GridDataId(int64_t{61})));
@@ -82,12 +82,12 @@ TEST_F(ResShopTest, TheWindowShowsTiersTheDailyLeftAndTheRefresh) {
     receive(up);
     EXPECT_TRUE(cell->m_selloutform->activeSelf());
     ASSERT_TRUE(tap(cell->m_itemcell->m_iconGo.get()));
-    EXPECT_EQ(tips(), std::vector<std::string>{"BLACKMARKET_LANGUAGE_RES_HADBUY_STR"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"This item is sold out."});
 
     qz_net::bm_res_update_bought_times_today_s2c today;
     today.bought_times_today = 9;
     receive(today);
-    EXPECT_EQ(w->m_totalleftLb->text(), "[F7B528]BLACK_RES_TOTAL_LEFT_STR([85BB5A]1[-])[-]");
+    EXPECT_EQ(w->m_totalleftLb->text(), "[F7B528]Purchases left today: [85BB5A]1[-][-]");
     const size_t mark = logMark();
     click(w->m_refreshBtn.get());
     EXPECT_TRUE(sentFrom(mark, "bm_res_refresh_c2s"));

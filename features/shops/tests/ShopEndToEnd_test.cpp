@@ -69,7 +69,7 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
                Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2;
     })) << trace();
     EXPECT_FALSE(market.getMallIsCanBuy(GOODS));
-    EXPECT_TRUE(runUntil([&] { return tipSeen("BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS"); }));
+    EXPECT_TRUE(runUntil([&] { return tipSeen("Purchase successful"); }));
     shops->with([](peer::PeerShopWorld& w) { EXPECT_EQ(w.sundryBought, std::vector<int32_t>{GOODS}); });
     {
         std::lock_guard lock(world.mu);

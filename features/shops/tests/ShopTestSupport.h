@@ -6,7 +6,6 @@
 #include "core/testing/CoreFixture.h"
 #include "engine/Prefab.h"
 #include "features/items/tests/ItemTestSupport.h"
-#include "features/login/testing/KeyTexts.h"
 #include "features/player/MessageBox.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BuyresMananger.h"
@@ -39,7 +38,6 @@ protected:
     void SetUp() override {
         ItemTest::SetUp();
         useShippedLayouts();
-        showKeysAsTexts();
         tables.feed(SHOP_TABLES);
         Global::install<BlackMarketManager>();
         Global::install<BuyresMananger>();

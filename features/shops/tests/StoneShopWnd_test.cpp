@@ -58,16 +58,16 @@ TEST_F(StoneShopTest, TheCellsFollowTheCountsAndTheCreditAndBuyAtOnce) {
     StoneShopWnd* w = market().m_stonewnd.get();
     ASSERT_TRUE(w && w->m_itemgrid);
     EXPECT_EQ(w->m_stoneLb->text(), "40");
-    EXPECT_EQ(w->m_refreshTimeLb->text(), "BLACKMARKET_LANGUAGE_STONE_REFRESHTIME(4)");
+    EXPECT_EQ(w->m_refreshTimeLb->text(), "Restocks daily at 4:00");
     StoneShopCell* money = cell(*w, 3);
     ASSERT_TRUE(money);
     EXPECT_EQ(money->m_priceLb->text(), "100");
-    EXPECT_EQ(money->m_hadbuytimeLb->text(), "BLACKMARKET_LANGUAGE_SHOP_BUY_COUTN_STR(0)");
-    EXPECT_EQ(money->m_pricestrLb->text(), "Common_Price_STRCommon_ChineseMaohao_STR");
+    EXPECT_EQ(money->m_hadbuytimeLb->text(), "Bought today: 0");
+    EXPECT_EQ(money->m_pricestrLb->text(), "Price:");
 
     counts(4, 0, 0);
     EXPECT_EQ(money->m_priceLb->text(), "500");
-    EXPECT_EQ(money->m_hadbuytimeLb->text(), "BLACKMARKET_LANGUAGE_SHOP_BUY_COUTN_STR(4)");
+    EXPECT_EQ(money->m_hadbuytimeLb->text(), "Bought today: 4");
     setAttr(3007, 12);
     EXPECT_EQ(w->m_stoneLb->text(), "12");
     const size_t mark = logMark();

@@ -76,11 +76,11 @@ TEST_F(FacebookRewardsTest, InvitationResultsTipOnlyWhenTheListGrows) {
     qz_net::facebook_invite_result_s2c res;
     res.invite_list = {"a"};
     receive(res);
-    EXPECT_FALSE(tipShown("FACEBOOK_INVITE_SUCCESS"));
+    EXPECT_FALSE(tipShown("Invitation sent"));
     EXPECT_EQ(fb().data().m_inviteList.size(), 1u);
     res.invite_list = {"a", "b"};
     receive(res);
-    EXPECT_TRUE(tipShown("FACEBOOK_INVITE_SUCCESS"));
+    EXPECT_TRUE(tipShown("Invitation sent"));
 }
 
 TEST_F(FacebookRewardsTest, TheWindowReachesTheTiersTheInvitedCountAllows) {
@@ -95,8 +95,7 @@ TEST_F(FacebookRewardsTest, TheWindowReachesTheTiersTheInvitedCountAllows) {
     qz_net::facebook_like_init_s2c like;
     like.fans_count = 300;
     receive(like);
-    EXPECT_EQ(w->gameObject()->findChild("like/fansLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "FACEBOOK_LIKE_INFO_STR(300)");
+    EXPECT_EQ(w->gameObject()->findChild("like/fansLb")->GetComponent<engine::ui::UILabel>()->text(), "Fans: 300");
     // The tier reached never goes down while the window lives.
     invited(0);
     EXPECT_EQ(w->curLevel(), 2);
@@ -112,9 +111,7 @@ TEST_F(FacebookRewardsTest, TierCellsShowTheirCountAndRewardsAndWhetherTheTierWa
         const char* title;
         size_t rewards;
     };
-    const Tier tiers[] = {{1, "FACEBOOK_INVITR_TITLE_STR(1)", 1},
-                          {2, "FACEBOOK_INVITR_TITLE_STR(5)", 2},
-                          {3, "FACEBOOK_INVITR_TITLE_STR(10)", 0}};
+    const Tier tiers[] = {{1, "Invite friends: 1", 1}, {2, "Invite friends: 5", 2}, {3, "Invite friends: 10", 0}};
     struct Case {
         size_t invited;
         int32_t reached; // the grid is laid out from it
@@ -133,8 +130,7 @@ TEST_F(FacebookRewardsTest, TierCellsShowTheirCountAndRewardsAndWhetherTheTierWa
             const bool complete = t.id <= c.reached;
             auto* state = go->findChild("state/stateLb")->GetComponent<engine::ui::UILabel>();
             EXPECT_EQ(go->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), t.title);
-            EXPECT_EQ(state->text(), complete ? "FACEBOOK_COMPLETE_STR" : "FACEBOOK_INCOMPLETE_STR")
-                << c.invited << " tier " << t.id;
+            EXPECT_EQ(state->text(), complete ? "Completed" : "Incomplete") << c.invited << " tier " << t.id;
             EXPECT_EQ(state->color() == engine::Color(0.5f, 0.5f, 0.5f, 1.0f), !complete)
                 << c.invited << " tier " << t.id;
             EXPECT_EQ(go->findChild("state/bgSp")->activeSelf(), complete) << c.invited << " tier " << t.id;
@@ -151,9 +147,9 @@ TEST_F(FacebookRewardsTest, TierCellsShowTheirCountAndRewardsAndWhetherTheTierWa
 }
 
 TEST_F(FacebookRewardsTest, TheLikePanelListsTheRewardedVideosWithTheirPlayCounts) {
-    tables.feed(R"({"AdInfo": {"4": {"AdId": 40, "MaxTimes": 3, "Desc": "AD_FOUR", "RewardId": [30001, 30002],
+    tables.feed(R"({"AdInfo": {"4": {"AdId": 40, "MaxTimes": 3, "Desc": "AD_REWARD_TITLE_1", "RewardId": [30001, 30002],
                                      "RewardCount": [1]},
-                              "2": {"AdId": 20, "MaxTimes": 5, "Desc": "AD_TWO"}}})");
+                              "2": {"AdId": 20, "MaxTimes": 5, "Desc": "AD_REWARD_TITLE_1"}}})");
     useShippedLayouts();
     auto* w = dynamic_cast<FacebookWnd*>(openWnd(FacebookManager::WND));
     ASSERT_TRUE(w);
@@ -169,9 +165,9 @@ TEST_F(FacebookRewardsTest, TheLikePanelListsTheRewardedVideosWithTheirPlayCount
     EXPECT_EQ(first->gameObject()->transform()->localPosition(), engine::Vector3(276, -36, 0));
     EXPECT_EQ(second->gameObject()->transform()->localPosition(), engine::Vector3(276, -188, 0));
     engine::GameObject* go = first->gameObject();
-    EXPECT_EQ(go->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "AD_FOUR");
+    EXPECT_EQ(go->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "Watch a video for gold");
     EXPECT_EQ(go->findChild("countLb")->GetComponent<engine::ui::UILabel>()->text(), "(0/3)");
-    EXPECT_EQ(go->findChild("watchBtn/btnLb")->GetComponent<engine::ui::UILabel>()->text(), "WATCH_AD_BUTTON");
+    EXPECT_EQ(go->findChild("watchBtn/btnLb")->GetComponent<engine::ui::UILabel>()->text(), "Watch");
     // Reward ids without a count are not shown.
     EXPECT_EQ(go->findChild("rewards")->childCount(), 1u);
     // Each row's parts lie in the row's own band of the view.

@@ -73,7 +73,7 @@ TEST_F(RewardedVideoEndToEndTest, TheAdCellsOfTheSocialWindowShowThePlaysOfTheCl
     ASSERT_TRUE(runUntil([&] { return playsShown() == "(3/5)"; }, 5000)) << playsShown();
     const auto& tips = tipsShown();
     EXPECT_EQ(std::count(tips.begin(), tips.end(), "Play Failed"), 0);
-    EXPECT_EQ(std::count(tips.begin(), tips.end(), "WATCH_AD_TIP"), 1);
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), "Thanks for watching! Your reward is on its way."), 1);
     Global::use<PopWindowManager>().hide(FacebookManager::WND, {});
     ASSERT_TRUE(runUntil([] { return !Global::use<FacebookManager>().m_wnd; })) << trace();
     runUntil([] { return false; }, 100);

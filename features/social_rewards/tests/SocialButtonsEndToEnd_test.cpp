@@ -104,7 +104,7 @@ TEST_F(SocialButtonsEndToEndTest, TheLikeIsSentOnceAndTheFanPageOpensEveryTime) 
     ASSERT_TRUE(window()) << trace();
     const std::string page = ConfigFileParser::Instance().getValue("SETTING", "CONFIG_OF_FACEBOOK_LINK_URL");
     release("like/likeBtn");
-    ASSERT_TRUE(runUntil([this] { return tipSeen("FACEBOOK_LIKE_SUCCESS"); })) << trace();
+    ASSERT_TRUE(runUntil([this] { return tipSeen("Thanks for liking our page!"); })) << trace();
     EXPECT_TRUE(Global::use<FacebookManager>().data().m_likeVo.m_isLike);
     EXPECT_EQ(activity().count("OpenFacebookIntent"), 1u);
     EXPECT_EQ(argsOf("OpenFacebookIntent"), (std::vector<std::string>{page, "0"}));
@@ -127,14 +127,13 @@ TEST_F(SocialButtonsEndToEndTest, ADoneShareReachesTheServerAndItsRewardsComeBac
                                         "share_banner_1", "Join me in battle!", "Come and fight at my side."}));
     EXPECT_EQ(sent(qz_net::facebook_share_c2s::MSG_ID), 0) << "nothing before the SDK says it is done";
     sdkSays("fb_share_callback", AndroidBridge::str_Success);
-    ASSERT_TRUE(runUntil([this] { return tipSeen("FACEBOOK_SHARE_SUCCESS") && !opensOf("BoxSuccessWnd").empty(); }))
-        << trace();
+    ASSERT_TRUE(runUntil([this] { return tipSeen("Shared") && !opensOf("BoxSuccessWnd").empty(); })) << trace();
     EXPECT_TRUE(Global::use<FacebookManager>().data().m_isShared);
     EXPECT_EQ(world().shares, 1);
 
     release("share/shareBtn");
     sdkSays("fb_share_callback", AndroidBridge::str_Faild);
-    ASSERT_TRUE(runUntil([this] { return tipSeen("FACEBOOK_SHARE_FAILD"); })) << trace();
+    ASSERT_TRUE(runUntil([this] { return tipSeen("Sharing failed"); })) << trace();
     frames(10, 50.0);
     EXPECT_EQ(activity().count("facebook_share"), 2u);
     EXPECT_EQ(sent(qz_net::facebook_share_c2s::MSG_ID), 1);
@@ -149,9 +148,9 @@ TEST_F(SocialButtonsEndToEndTest, TheInvitedFriendsGoToTheServerAndTheWindowCoun
     };
     EXPECT_EQ(count(), "0/5");
     release("invite/inviteBtn");
-    EXPECT_EQ(argsOf("facebook_firends_invite").at(0), "FACEBOOK_INVITE_MSG_STR");
+    EXPECT_EQ(argsOf("facebook_firends_invite").at(0), "Come and play with me!");
     sdkSays("fb_invit_callback", "111,222,");
-    ASSERT_TRUE(runUntil([this] { return tipSeen("FACEBOOK_INVITE_SUCCESS"); })) << trace();
+    ASSERT_TRUE(runUntil([this] { return tipSeen("Invitation sent"); })) << trace();
     EXPECT_EQ(world().invitations, (std::vector<std::vector<std::string>>{{"111", "222"}}));
     EXPECT_EQ(Global::use<FacebookManager>().data().m_inviteList, (std::vector<std::string>{"111", "222"}));
     EXPECT_EQ(count(), "2/5");

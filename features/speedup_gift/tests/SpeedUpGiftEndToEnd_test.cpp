@@ -111,8 +111,6 @@ TEST_F(SpeedUpGiftEndToEndTest, TheStepsShowWholeInsideTheirRows) {
         "1": {"time": 3600, "reward": [[300100, 1]]},
         "2": {"time": 36000, "reward": [[300100, 5], [4, 50]]},
         "3": {"time": 90061, "reward": [[300100, 9], [4, 500], [3, 5000], [5, 70], [6, 20]]}}})");
-    // The texts as they ship, which the layout must hold.
-    useLauncherTexts();
     ASSERT_TRUE(bootToWorld()) << trace();
     SpeedUpGiftManager& mgr = Global::use<SpeedUpGiftManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.checkSpeedUpGiftOpen(); })) << trace();

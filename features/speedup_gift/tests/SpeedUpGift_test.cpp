@@ -155,10 +155,10 @@ TEST_F(SpeedUpGiftTest, TheRankingOpensTheWindowOnceAndThenRedrawsOnlyTheRanking
     ASSERT_TRUE(w);
     GameObject* root = w->gameObject();
     EXPECT_TRUE(shown(root, "rank/emptyLb"));
-    EXPECT_EQ(text(root, "rank/myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
-    EXPECT_EQ(text(root, "top/titleLb"), "SPEEDUP_GIFT_TITLE");
-    EXPECT_EQ(text(root, "totalLb"), "[78AACAFF]SPEEDUP_GIFT_TOTAL_TIME_NAME([FFBA00FF]" +
-                                         ServerDataTimeManager::getDateTimeStr(700) + "[-])[-]");
+    EXPECT_EQ(text(root, "rank/myRankLb"), "Unranked");
+    EXPECT_EQ(text(root, "top/titleLb"), "Speed-Up Event");
+    EXPECT_EQ(text(root, "totalLb"),
+              "[78AACAFF]Total speed-up: [FFBA00FF]" + ServerDataTimeManager::getDateTimeStr(700) + "[-][-]");
     ASSERT_EQ(w->stepGrid()->getDatas()->size(), 3u);
 
     // A second reply while open: the same window, a new ranking; the steps are not rebuilt.
@@ -187,7 +187,7 @@ TEST_F(SpeedUpGiftTest, AClaimRedrawsItsStepInPlace) {
     EXPECT_TRUE(shown(go, "getBtn"));
     EXPECT_FALSE(shown(go, "hadget"));
     EXPECT_EQ(shownItems(cell->rewards()), 5u) << "five cells at most";
-    EXPECT_EQ(text(go, "titleLb"), "SPEEDUP_GIFT_CELL_TITLE(" + ServerDataTimeManager::getDateTimeStr(600) + ")");
+    EXPECT_EQ(text(go, "titleLb"), "Speed up " + ServerDataTimeManager::getDateTimeStr(600));
     SpeedUpContentCell* far = step(w, 3);
     ASSERT_TRUE(far);
     EXPECT_TRUE(shown(far->gameObject(), "desLb"));
@@ -233,10 +233,10 @@ TEST_F(SpeedUpGiftTest, TheCountdownEndsInTheOverText) {
     EXPECT_EQ(text(root, "cdLb"), ServerDataTimeManager::getDateTimeMinShowStr(1)) << "one second left";
     setNow(T0 + 2);
     frame();
-    EXPECT_EQ(text(root, "cdLb"), "RACING_LANGUAGE_IS_OVER_TIME");
+    EXPECT_EQ(text(root, "cdLb"), "The event is over.");
     setNow(T0 + 5);
     frame();
-    EXPECT_EQ(text(root, "cdLb"), "RACING_LANGUAGE_IS_OVER_TIME");
+    EXPECT_EQ(text(root, "cdLb"), "The event is over.");
     EXPECT_EQ(mgr().data().getActivityLeftTime(), 0) << "never below 0";
 }
 
@@ -248,11 +248,11 @@ TEST_F(SpeedUpGiftTest, ThePreviewListsTheRankBands) {
     click(btn);
     ASSERT_TRUE(runUntil([&] { return bool(mgr().m_previewWnd); }));
     SpeedUpGiftPreviewWnd* p = mgr().m_previewWnd.get();
-    EXPECT_EQ(text(p->gameObject(), "tipsLb"), "SPEEDUP_GIFT_PREVIEW_TIPS");
+    EXPECT_EQ(text(p->gameObject(), "tipsLb"), "Rank higher in total speed-ups to win better rewards.");
     ASSERT_TRUE(runUntil([&] { return p->m_grid->GetAllCells().size() == 2u; }));
     auto* band = dynamic_cast<SpeedUpPreviewCell*>(p->m_grid->GetAllCells()[1]);
     ASSERT_TRUE(band);
-    EXPECT_EQ(text(band->gameObject(), "titleLb"), "SPEEDUP_GIFT_PREVIEW_NO(2)");
+    EXPECT_EQ(text(band->gameObject(), "titleLb"), "Rank 2");
     EXPECT_EQ(shownItems(band->rewards()), 2u);
     // A finger near the lower edge of the first band's reward, just inside it, reaches that
     // reward and not the one of the band below.

@@ -32,8 +32,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent();
-        // The texts a player reads, so that a label is as wide as it shows.
-        useLauncherTexts();
         research = std::make_unique<peer::TechAnswers>(*peer, &world);
     }
     void TearDown() override {

@@ -17,7 +17,7 @@ class TechManagerTest : public testing::TechTest {
 protected:
     void SetUp() override {
         TechTest::SetUp();
-        tables.feed(R"({"tech_proto": {"105": {"namekey": "TECH_NAME_105", "type": 1},
+        tables.feed(R"({"tech_proto": {"105": {"namekey": "TECH_NAME_102", "type": 1},
                                        "106": {"namekey": "TECH_NAME_106", "type": 2},
                                        "107": {"namekey": "TECH_NAME_107", "type": 1}}})");
         for (auto type : {EventCenterType::TECH_START_GRADE, EventCenterType::TECH_FINISH_GRADE}) {
@@ -90,7 +90,7 @@ TEST_F(TechManagerTest, ALevelReachedRaisesTheEventAndTipsWithTheStoredLevel) {
     done.id = 105;
     receive(done);
     EXPECT_EQ(seen, std::vector<std::string>{"finish 105"});
-    EXPECT_EQ(tips(), std::vector<std::string>{"TECH_LEVELUP_SUCCESS_TIP_STR(4,TECH_NAME_105)"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Research complete: Tempered Steel is now level 4"});
 
     // No record: the event still comes, the tip does not.
     seen.clear();

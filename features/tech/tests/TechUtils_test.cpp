@@ -156,8 +156,8 @@ TEST_F(TechUtilsTest, WhatTheNextLevelAddsAndTheTotalsOfAType) {
     EXPECT_FALSE(rows[0].p_iscurrent);
     auto title = U::getTechDetailTitleInfo(two);
     EXPECT_TRUE(title.p_istitle);
-    EXPECT_EQ(title.p_contentStrList, (std::vector<std::string>{"Common_Level_Str", "COMMON_BOTH_ATTACK_EFFECT_STR"}));
-    EXPECT_EQ(U::getEffectOnlyStr("15_3"), "COMMON_MAOHAO_STR(Attr_Effect_3)");
+    EXPECT_EQ(title.p_contentStrList, (std::vector<std::string>{"Level", "Physical and Magic Attack"}));
+    EXPECT_EQ(U::getEffectOnlyStr("15_3"), "Physical Defense:");
 }
 
 } // namespace

@@ -34,7 +34,7 @@ using Cond = TechDefine::TechLevelUpConditionType;
 
 // 101 → 102 in the tree; 103 has one level; 104 is no hero technology; 105 has no place.
 constexpr const char* TECH_WINDOWS_TABLES = R"({
-  "tech_type_proto": {"1": {"name": "TECH_TYPE_HERO", "icon": "hero", "isopen": 0},
+  "tech_type_proto": {"1": {"name": "TECH_TYPE_1", "icon": "hero", "isopen": 0},
                       "2": {"name": "TECH_TYPE_CITY", "icon": "city", "isopen": 1}},
   "tech_proto": {
     "101": {"namekey": "T101", "type": 1, "pos": [1, 1], "nextids": [102], "linetype": 1},
@@ -85,7 +85,7 @@ TEST_F(TechWindowsTest, TheTreeIsLaidOutFromItsTable) {
     initTechs({testing::techRec(103, 1)});
     auto* wnd = open<TechHeroListWnd>(WndNameDefine::TECHHEROLIST_WND_NAME);
     ASSERT_TRUE(wnd);
-    EXPECT_EQ(text(wnd->m_titleLb), "TECH_TYPE_HERO");
+    EXPECT_EQ(text(wnd->m_titleLb), "Heroes");
 
     // Hero technologies only, in table order, at 98 per column and 228 per row; a row without two
     // places is left out.
@@ -111,7 +111,7 @@ TEST_F(TechWindowsTest, TheTreeIsLaidOutFromItsTable) {
     TechWithStateCell& c103 = *wnd->m_cells[2];
     EXPECT_FALSE(shown(c101.m_lockform));
     EXPECT_TRUE(shown(c101.m_conditionform));
-    EXPECT_EQ(text(c101.m_techwitheffectcell->m_progressLb), "COMMON_FENSHUWITHKUOHAO_STR(0,2)");
+    EXPECT_EQ(text(c101.m_techwitheffectcell->m_progressLb), "(0/2)");
     EXPECT_FALSE(shown(c101.m_techwitheffectcell->m_finishSp->gameObject()));
     EXPECT_TRUE(shown(c102.m_lockform));
     EXPECT_TRUE(shown(c102.m_unconditionform));
@@ -174,7 +174,7 @@ TEST_F(TechWindowsTest, TreeCellsFollowResearchStartEndAndCancel) {
     EXPECT_TRUE(shown(c102.m_lockform));
     dispatch(EventCenterType::TECH_FINISH_GRADE, {int32_t{101}});
     EXPECT_FALSE(shown(c101.m_constructSp));
-    EXPECT_EQ(text(c101.m_techwitheffectcell->m_progressLb), "COMMON_FENSHUWITHKUOHAO_STR(1,2)");
+    EXPECT_EQ(text(c101.m_techwitheffectcell->m_progressLb), "(1/2)");
     EXPECT_FALSE(shown(c102.m_lockform));
 
     // Events for ids of no hero technology change nothing and do not fail.
@@ -284,7 +284,7 @@ TEST_F(TechWindowsTest, InfoWindowComparesLevelsAndClosesOnItsEvents) {
     EXPECT_TRUE(wnd->rows()->empty());
     EXPECT_TRUE(shown(wnd->m_allfinishform));
     EXPECT_FALSE(shown(wnd->m_gradeform));
-    EXPECT_EQ(text(wnd->m_finishLb), "TECH_FULL_OF_LEVEL_STR");
+    EXPECT_EQ(text(wnd->m_finishLb), "Maximum level reached");
 }
 
 TEST_F(TechWindowsTest, DetailRowsHighlightTheCurrentLevel) {
@@ -334,7 +334,7 @@ TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTr
             << cell->m_techtype;
     }
     click(city->m_chooseBtn.get());
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "TECH_TYPE_IS_NOT_OPEN");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "This research branch is not open yet.");
     click(hero->m_chooseBtn.get());
     auto* tree = dynamic_cast<TechHeroListWnd*>(openWnd(WndNameDefine::TECHHEROLIST_WND_NAME));
     ASSERT_TRUE(tree);

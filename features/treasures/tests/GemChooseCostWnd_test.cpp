@@ -92,7 +92,7 @@ TEST_F(GemChooseCostWndTest, PicksStopAtTheLimitAndOnlyConfirmHandsThemBack) {
 
     w->onChoose(data->p_alldatas[1]);
     w->onChoose(data->p_alldatas[2]);
-    EXPECT_TRUE(tipFlown("RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"));
+    EXPECT_TRUE(tipFlown("You cannot choose more."));
     EXPECT_EQ(ids(w->m_picked), (std::vector<int64_t>{1, 2}));
     EXPECT_FALSE(marked(*w, 2));
     // Unpicking one makes room for the third; the caller's list stays as it was.

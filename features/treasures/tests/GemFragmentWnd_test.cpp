@@ -192,7 +192,7 @@ TEST_F(GemFragmentWndTest, OpenedPlainItShowsTheSixStarsWithTheHighestTreasureAn
     EXPECT_EQ(text(root, "middle/fragments/cell_2/countLb"), "0");
     ASSERT_TRUE(treasureCell(*w, 9004));
     EXPECT_EQ(text(treasureCell(*w, 9004), "costLb"), "1/4");
-    EXPECT_EQ(text(root, "titleLb"), "TREASURE_TITLE_STR");
+    EXPECT_EQ(text(root, "titleLb"), "Treasures");
     EXPECT_TRUE(shown(root, "right/enemy/emptyLb"));
 
     // The last missing fragments arrive: the view is redrawn, the treasure can be composed.
@@ -234,7 +234,7 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
     EXPECT_EQ(Global::use<GemManager>().robBattleData().p_enemyRoleId, 77);
     EXPECT_EQ(chosen(*w), 9004);
     EXPECT_EQ(text(root, "middle/countLb"), "1/4");
-    EXPECT_EQ(text(root, "titleLb"), "TREASURE_OF_OTHER_STR(Rival)");
+    EXPECT_EQ(text(root, "titleLb"), "Treasures of Rival");
     EXPECT_FALSE(shown(root, "middle/composeBtn"));
     EXPECT_FALSE(shown(root, "middle/recordBtn"));
     EXPECT_FALSE(shown(root, "tabs/tab_0/tipSp"));
@@ -242,18 +242,18 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
     EXPECT_FALSE(shown(treasureCell(*w, 9001), "tipSp"));
     EXPECT_EQ(text(treasureCell(*w, 9001), "costLb"), "0/2");
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "TREASURE_HAD_GOIN_TREASUREBG_STR(Rival)"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "You are viewing Rival's treasures."), tips.end());
     // A compose elsewhere does not play its effect here; an unheld fragment of the enemy's flies its tip.
     w->onChipComposeSuccess(9001);
     EXPECT_EQ(w->m_composeEffects, 0);
     w->onClickFragment(w->m_fragmemtcells[1]->m_vo);
-    EXPECT_NE(std::find(tips.begin(), tips.end(), "TREASURE_OTHER_NOHAVE_CLIP_STR"), tips.end());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "This player has no fragments left."), tips.end());
 
     w->backToOwnView();
     EXPECT_TRUE(w->isOwnView());
     EXPECT_EQ(Global::use<GemManager>().robBattleData().p_enemyRoleId, 0);
     EXPECT_TRUE(shown(root, "middle/composeBtn"));
-    EXPECT_EQ(text(root, "titleLb"), "TREASURE_TITLE_STR");
+    EXPECT_EQ(text(root, "titleLb"), "Treasures");
 }
 
 TEST_F(GemFragmentWndTest, ALongRowScrollsToTheTreasureItOpensOn) {
@@ -300,7 +300,7 @@ TEST_F(GemFragmentWndTest, TheViewedEnemysNameShowsAsWritten) {
     EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "titleLb", testing::MARKUP_NAME));
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     ASSERT_FALSE(tips.empty());
-    EXPECT_EQ(tips.back(), "TREASURE_HAD_GOIN_TREASUREBG_STR(" + PlayerText::literal(testing::MARKUP_NAME) + ")");
+    EXPECT_EQ(tips.back(), "You are viewing " + PlayerText::literal(testing::MARKUP_NAME) + "'s treasures.");
 }
 
 TEST_F(GemFragmentWndTest, TheWaysToTheOutpostsLeaveForTheTreasureScene) {
@@ -353,7 +353,7 @@ TEST_F(GemFragmentWndTest, TheEnemyListComesFromTheRelationsAndATapLooksIntoTheE
     ASSERT_TRUE(rival && cellOf(78));
     // Another player's name stays out of markup.
     EXPECT_EQ(text(rival->gameObject(), "nameLb").find("[ff0000]"), std::string::npos);
-    EXPECT_EQ(text(rival->gameObject(), "levelLb"), "Common_LevelSymbol_Str(12)");
+    EXPECT_EQ(text(rival->gameObject(), "levelLb"), " Lv.12");
     EXPECT_EQ(text(rival->gameObject(), "fightLb"), "3400");
     const auto bgOf = [&](int64_t id) {
         return UIUtils::componentAt<engine::ui::UISprite>(cellOf(id)->gameObject(), "bg")->spriteName();

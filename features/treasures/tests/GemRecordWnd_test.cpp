@@ -126,8 +126,6 @@ TEST_F(GemRecordWndTest, ManyRecordsStackInTheListAndTheOldestIsReachedByScrolli
 }
 
 TEST_F(GemRecordWndTest, ARecordsRowLiesInsideTheViewAndItsButtonsTakeTheTapAndPassTheDrag) {
-    // The texts as they ship: a label then measures as wide as the player reads it.
-    const testing::ShippedTexts texts;
     // Every other record can be revenged: its row shows the revenge button, the others the replay.
     std::vector<qz_net::t_chip_rob_data> records;
     for (int32_t id = 1; id <= 8; ++id) {

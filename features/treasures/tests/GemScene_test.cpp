@@ -388,7 +388,7 @@ TEST_F(GemChallengeUITest, EnteredForNoOutpostItListsTheNextOnesSectionAndChoose
     EXPECT_EQ(floors(), range(1, 7));
     EXPECT_FALSE(shown(root, "difficultSp"));
     EXPECT_FALSE(shown(root, "bagBtn"));
-    EXPECT_EQ(text(root, "changeBtn/btnLb"), "GEM_CHALLENGE_GOTO_DIFFICULTY_STR");
+    EXPECT_EQ(text(root, "changeBtn/btnLb"), "Hard Mode");
     EXPECT_EQ(look(cell(*w, 3)), "zuoyeqian_dangqian");
     EXPECT_EQ(look(cell(*w, 2)), "zuoyeqian_changtai");
 
@@ -409,7 +409,7 @@ TEST_F(GemChallengeUITest, EnteredForNoOutpostItListsTheNextOnesSectionAndChoose
     settle();
     EXPECT_EQ(listed(*w), std::vector<int32_t>{13});
     EXPECT_TRUE(shown(root, "difficultSp"));
-    EXPECT_EQ(text(root, "changeBtn/btnLb"), "GEM_CHALLENGE_GOTO_NORMAL_STR");
+    EXPECT_EQ(text(root, "changeBtn/btnLb"), "Normal Mode");
     w->onClickChange();
     settle();
     EXPECT_EQ(w->m_chooseId, gems().getMaxOutPostIdBySceneId(4001));
@@ -422,7 +422,7 @@ TEST_F(GemChallengeUITest, EnteredForADifficultOutpostItShowsTheMarkAndAPreviewW
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_chooseId, 13);
     EXPECT_TRUE(shown(w->gameObject(), "difficultSp"));
-    EXPECT_EQ(text(w->gameObject(), "changeBtn/btnLb"), "GEM_CHALLENGE_GOTO_NORMAL_STR");
+    EXPECT_EQ(text(w->gameObject(), "changeBtn/btnLb"), "Normal Mode");
     pw->registFunc(
         "PataRewardWnd",
         [this](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {

@@ -109,13 +109,11 @@ TEST_F(GemStoneTest, TheShortfallWindowOffersWhatTheBagMakesCappedAtTheNeedWithM
     EXPECT_FALSE(shown(root, "unable"));
     EXPECT_EQ(w->m_cancomposecount, 1);
     const std::string gem = ItemUtil::getItemNameWithHtml(13);
-    EXPECT_EQ(text(root, "compose/countLb"),
-              "[78AACA]CURRENT_CAN_COMPOSEGEM_STONE_NUM(" + green(1) + "," + gem + ")[-]");
-    EXPECT_EQ(text(root, "compose/materialLb"), "[78AACA]GEMSTONE_COMPOSE_COST_MATERIAL_TIP(" + green(6) + "," +
-                                                    ItemUtil::getItemNameWithHtml(11) +
-                                                    ")\nGEMSTONE_COMPOSE_COST_MATERIAL_TIP(" + green(1) + "," +
-                                                    ItemUtil::getItemNameWithHtml(12) + ")\nGEMSTONE_COMPOSE_TIP[-]");
-    EXPECT_EQ(text(root, "compose/sureBtn/btnLb"), "Common_notice_text_0001");
+    EXPECT_EQ(text(root, "compose/countLb"), "[78AACA]You can combine " + green(1) + " " + gem + "[-]");
+    EXPECT_EQ(text(root, "compose/materialLb"), "[78AACA]Uses " + green(6) + " " + ItemUtil::getItemNameWithHtml(11) +
+                                                    "\nUses " + green(1) + " " + ItemUtil::getItemNameWithHtml(12) +
+                                                    "\nCombine lower-level gems to make this one.[-]");
+    EXPECT_EQ(text(root, "compose/sureBtn/btnLb"), "OK");
     w->onClickSure();
     EXPECT_EQ(testing::CoreTest::sends("gem_stone_auto_compose_c2s"), 1);
     // The window waits for the reply, which closes it after telling the item windows.
@@ -124,7 +122,7 @@ TEST_F(GemStoneTest, TheShortfallWindowOffersWhatTheBagMakesCappedAtTheNeedWithM
     done.target_protoid = 13;
     done.target_count = 1;
     receive(done);
-    EXPECT_EQ(tips(), std::vector<std::string>{"GEMSTONE_AUTO_COMPOSE_SUCCESS_TIP(1," + gem + ")"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Combined 1 " + gem});
     EXPECT_FALSE(Global::use<GemStoneManager>().m_gemstoneunenougthwnd);
 }
 
@@ -133,8 +131,8 @@ TEST_F(GemStoneTest, MoreMakeableThanWantedShowsTheNeedAndNoneMakeableOffersOnly
     GemStoneUnEnougthWnd* w = open(13, 2);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_cancomposecount, 2);
-    EXPECT_EQ(text(w->gameObject(), "compose/countLb"), "[78AACA]CURRENT_CAN_COMPOSEGEM_STONE_NUM(" + green(2) + "," +
-                                                            ItemUtil::getItemNameWithHtml(13) + ")[-]");
+    EXPECT_EQ(text(w->gameObject(), "compose/countLb"),
+              "[78AACA]You can combine " + green(2) + " " + ItemUtil::getItemNameWithHtml(13) + "[-]");
     ASSERT_TRUE(tap(w->gameObject()->findChildExact("compose/cancelBtn")));
     frame();
     EXPECT_FALSE(Global::use<GemStoneManager>().m_gemstoneunenougthwnd);
@@ -145,7 +143,7 @@ TEST_F(GemStoneTest, MoreMakeableThanWantedShowsTheNeedAndNoneMakeableOffersOnly
     EXPECT_EQ(w->m_cancomposecount, 0);
     EXPECT_FALSE(shown(w->gameObject(), "compose"));
     EXPECT_TRUE(shown(w->gameObject(), "unable"));
-    EXPECT_EQ(text(w->gameObject(), "unable/fieldBtn/btnLb"), "GEMSTONE_GOFIELD_GET_STR");
+    EXPECT_EQ(text(w->gameObject(), "unable/fieldBtn/btnLb"), "Find in Battle");
     w->onClickSure();
     EXPECT_EQ(testing::CoreTest::sends("gem_stone_auto_compose_c2s"), 0);
 }
@@ -160,9 +158,8 @@ TEST_F(GemStoneTest, EachSuccessFliesItsTipEvenWithNoItemWindowOpen) {
     receive(qz_net::gem_stone_compose_in_bag_success_s2c{});
     receive(qz_net::gem_stone_compose_in_equip_success_s2c{});
     receive(qz_net::gem_stone_buy_drill_success_s2c(2));
-    EXPECT_EQ(tips(), (std::vector<std::string>{"GEM_STONE_INLAY_SUCCESS_TIP", "GEM_STONE_REMOVE_SUCCESS_TIP",
-                                                "GEMSTONE_COMPOSE_SUCCESS_TIP", "GEMSTONE_COMPOSE_SUCCESS_TIP",
-                                                "GEMSTONE_BUY_DRILL_SUCCESS_TIP"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"Gem socketed", "Gem removed", "Gem combined", "Gem combined",
+                                                "Drill bought"}));
 }
 
 } // namespace

@@ -91,7 +91,6 @@ TEST_F(VipEndToEndTest, AGiftIsBoughtAndTheWaitingExperienceRaisesTheLevel) {
 // The panel's header as a player reads it in English: the experience waiting, then, once the take
 // button took it all, a tip that offers nothing beside the claimed button.
 TEST_F(VipEndToEndTest, TheHeaderOffersOnlyTheExperienceThatWaits) {
-    useLauncherTexts();
     ASSERT_TRUE(bootToWorld()) << trace();
     VIPManager& vip = Global::use<VIPManager>();
     ASSERT_TRUE(runUntil([&] { return vip.getVipCanGetExp() == 200; })) << trace();

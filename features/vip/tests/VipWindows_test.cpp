@@ -64,8 +64,8 @@ TEST_F(VipWindowsTest, ThePrivilegesWindowShowsTwoNeighbouringLevelsAndPagesWith
     EXPECT_EQ(text(root, "header/nextLb"), "V2");
     EXPECT_EQ(text(root, "header/expLb"), "150/300");
     EXPECT_FLOAT_EQ(UIUtils::componentAt<engine::ui::UIProgressBar>(root, "header/expBar")->value(), 0.5f);
-    EXPECT_EQ(text(root, "leftTitleLb"), "COMMOM_VIP_WITH_PARAMES_STR(1)");
-    EXPECT_EQ(text(root, "rightTitleLb"), "COMMOM_VIP_WITH_PARAMES_STR(2)");
+    EXPECT_EQ(text(root, "leftTitleLb"), "VIP 1");
+    EXPECT_EQ(text(root, "rightTitleLb"), "VIP 2");
     const std::string lines = text(root, "scroll/content/leftLb");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
     // The columns lie on a drag area as tall as the taller column.
@@ -124,8 +124,8 @@ TEST_F(VipWindowsTest, TheVipPageFollowsPurchasesAndVipChanges) {
     ASSERT_TRUE(panel) << "the charge window's VIP page registers its panel";
     engine::GameObject* root = panel->gameObject();
     EXPECT_EQ(panel->shownLevel(), 1) << "the lowest level with a gift not bought";
-    EXPECT_EQ(text(root, "tipLb"), "VIP_LANGUAGE_VIPEXP_ADD_ONE_TIP_STR(10)");
-    EXPECT_EQ(text(root, "getBtn/btnLb"), "VIP_LANGUAGE_GET_BTN_STR");
+    EXPECT_EQ(text(root, "tipLb"), "VIP EXP from top-ups shows here once over 10.");
+    EXPECT_EQ(text(root, "getBtn/btnLb"), "Claim");
     QVSpriteAnimation* glow = panel->takeEffect();
     ASSERT_TRUE(glow);
     EXPECT_EQ(glow->gameObject(), root->findChild("getBtn/effect"));
@@ -144,7 +144,7 @@ TEST_F(VipWindowsTest, TheVipPageFollowsPurchasesAndVipChanges) {
     ASSERT_TRUE(gift11);
     EXPECT_EQ(gift11->state(), VipGiftState::Locked);
     EXPECT_EQ(gift11->itemsShown(), 2) << "entries 1 and 3 fill views 0 and 1";
-    EXPECT_EQ(text(gift11->gameObject(), "conditionLb"), "VIP_LANGUAGE_GIFT_BUY_CONDITION_STR(1)");
+    EXPECT_EQ(text(gift11->gameObject(), "conditionLb"), "Requires VIP 1");
 
     auto* price = widget::labelAt(gift11->gameObject(), "buyBtn/priceLb");
     ASSERT_TRUE(price);
@@ -161,9 +161,9 @@ TEST_F(VipWindowsTest, TheVipPageFollowsPurchasesAndVipChanges) {
     EXPECT_EQ(cellOf(panel, 12)->state(), VipGiftState::Bought);
 
     receive(qz_net::vip_can_rec_exp_update_s2c(11));
-    EXPECT_EQ(text(root, "tipLb"), "VIP_LANGUAGE_VIPEXP_ADD_MANY_TIP_STR(10,11)");
+    EXPECT_EQ(text(root, "tipLb"), "VIP EXP waiting to be claimed: 11 (over 10)");
     receive(qz_net::vip_can_rec_exp_update_s2c(0));
-    EXPECT_EQ(text(root, "getBtn/btnLb"), "VIP_LANGUAGE_HAD_GET_BTN_STR");
+    EXPECT_EQ(text(root, "getBtn/btnLb"), "Claimed");
     EXPECT_FALSE(glow->isPlaying()) << "nothing to take: the glow pauses";
     EXPECT_FALSE(glow->gameObject()->activeSelf());
     click(root->findChild("getBtn"));

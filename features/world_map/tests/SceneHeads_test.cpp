@@ -236,14 +236,7 @@ TEST_F(SceneHeadsTest, AMinePlateShowsItsOwnerByRelationAndTurnsPlainWhenTheReco
         float bar;
     };
     const std::vector<Case> cases = {
-        {"own",
-         MineHeadRecord{42, "Me", 25},
-         7,
-         "ROBMINE_LANGUAGE_HEADNAME_MY",
-         {0, 1, 0, 1},
-         true,
-         "lvjiantou",
-         0.75f},
+        {"own", MineHeadRecord{42, "Me", 25}, 7, "My Mine", {0, 1, 0, 1}, true, "lvjiantou", 0.75f},
         {"enemy", MineHeadRecord{13, "Foe", 100}, 7, "Foe", {1, 0, 0, 1}, true, "chouhendaocha", 0.0f},
         {"other", MineHeadRecord{14, "Kim", 50}, 7, "Kim", {1, 0.451f, 0.129f, 1}, true, nullptr, 0.5f},
         {"no production time", MineHeadRecord{14, "Kim", 50}, 8, "Kim", {1, 0.451f, 0.129f, 1}, true, nullptr, 1.0f},
@@ -317,7 +310,7 @@ TEST_F(SceneHeadsTest, TowerFloorsShowTheirLockAndRewardAndTheTreasureTowerKeeps
     hidden->onTemplateLoaded(tmpl);
     ASSERT_TRUE(hidden->m_head);
     EXPECT_FALSE(hidden->m_head->activeSelf());
-    EXPECT_EQ(comp<UILabel>(*hidden, "footdown/Name")->text(), "COMMON_FIGHT_UN_KONW_STR");
+    EXPECT_EQ(comp<UILabel>(*hidden, "footdown/Name")->text(), "Unknown");
     EXPECT_TRUE(shown(*hidden, "footdown/lockSp"));
     EXPECT_FALSE(shown(*hidden, "footdown/RewardBtn"));
 }
@@ -377,9 +370,9 @@ TEST_F(SceneHeadsTest, AGuildWarPointShowsTheMarkOfItsState) {
     const std::vector<Case> cases = {
         {"fighting", GuildBattlePointRecord{1, 5, "Ours", 3}, false, true, true, nullptr, 0, 0, ""},
         {"ours", GuildBattlePointRecord{0, 5, "Ours", 3}, false, true, true, WarHeadMark::SELFGUILD, 56, 90,
-         "GUILDBATTLE_HEAD_TITLE_SIZE_STR"},
+         "Held by your guild"},
         {"applied", GuildBattlePointRecord{0, 6, "Theirs", 3}, true, true, true, WarHeadMark::HADBAOMING, 56, 58,
-         "GUILDBATTLE_HEAD_TITLE_APPLY_STR"},
+         "Signed up"},
         {"theirs", GuildBattlePointRecord{0, 6, "Theirs", 3}, false, true, false, nullptr, 0, 0, nullptr},
         {"no record", std::nullopt, false, false, false, nullptr, 0, 0, nullptr},
     };

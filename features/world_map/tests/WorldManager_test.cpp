@@ -154,12 +154,12 @@ TEST_F(WorldManagerTest, AFieldOpensOnlyWhenItsGateLevelIsBeaten) {
                     "wild_outpost_proto": {"301": {"sceneId": 3, "name": "Gate"}}})");
     world->goToWorldScene(3);
     world->goToWorldScene(4);
-    EXPECT_EQ(tips(), std::vector<std::string>{"FIELD_MAP_FIRST_LEVEL(Gate,Meadow)"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Clear Gate in Meadow first."});
     beaten = 301;
     world->goToWorldScene(4);
     world->goToWorldScene(5);
     world->goToWorldScene(99);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"FIELD_WORLD_MAP_IS_NOT_OPEN", "FIELD_WORLD_MAP_IS_NOT_OPEN"}));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"This map is not open yet.", "This map is not open yet."}));
     EXPECT_EQ(seen, (std::vector<std::string>{"field 3/0", "guide next", "guide next", "field 4/0", "guide next",
                                               "guide next", "guide next"}));
 }

@@ -39,9 +39,8 @@
 #include "features/login/notices/NoticeWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
 #include "features/login/serverlist/ServerListManager.h"
-#include "features/login/testing/KeyTexts.h"
-#include "features/world_map/WorldManager.h"
 #include "features/player/KeyedSaves.h"
+#include "features/world_map/WorldManager.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
@@ -206,7 +205,6 @@ protected:
         // package's loose files as loaded already, with nothing.
         ResourceManager::resetInstance();
         assets->defaultFixture.clear(); // blank layouts: nodes appear as the code asks for them
-        showKeysAsTexts();
         Services<NetHooks>::reset();
         Services<LoginHooks>::reset();
         NetSettings::reset();
@@ -320,11 +318,6 @@ protected:
     // and pop-ups behind it, as it does for a player; a test of something else boots without its
     // trigger, a test of what the tutorial holds keeps it.
     void keepTutorial() { m_keepTutorial = true; }
-
-    // Before `boot`: the texts are the language service's own, as the launcher wires it, in place
-    // of the keys (and their arguments) that feature tests read; with the shipped content, every
-    // hook the client calls then answers as in a run.
-    void useLauncherTexts() { m_launcherTexts = true; }
 
     // Before `boot`: the client boots on the package's own content, as the launcher runs it. The
     // asset manager the game start makes serves every load from content/ (the interface root, the
@@ -485,9 +478,6 @@ protected:
         m_stepConn =
             Global::use<LoginManager>().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
         tables.overlay(); // the game start's loaded tables answer what the test did not feed
-        if (!m_launcherTexts) {
-            showKeysAsTexts(); // over the wired language service, so that tests read the keys chosen
-        }
         if (m_recordRestarts) {
             holdRestarts();
         }
@@ -850,7 +840,6 @@ private:
     bool m_channelSet = false;
     bool m_keepTutorial = false;
     bool m_shippedContent = false;
-    bool m_launcherTexts = false;
     std::function<bool()> m_cityShown;
     bool m_recordRestarts = false;
     bool m_clockHeld = false;

@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         useShippedContent();
-        useLauncherTexts();
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
         heroes->with([](peer::PeerHeroWorld& w) {
             qz_net::magic_skill learned;

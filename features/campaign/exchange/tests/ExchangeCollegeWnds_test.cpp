@@ -63,7 +63,7 @@ protected:
             "4": {"outpostId": 6001, "outposttype": 4, "rewardId": 5, "rewardcount": 7}},
           "model_config": {"11": {"prefab": "m_a", "scale": 1, "init_action": "idle_02", "angle": 30},
                            "12": {"prefab": "m_b", "scale": 1}},
-          "build_proto": {"106": {"namekey": "CITY_BUILDING_EXCHANGE"}}
+          "build_proto": {"106": {"namekey": "BUILDING_NAME_106"}}
         })");
         Global::install<ExChangeManager>();
         Services<FlyWordHooks>::get().openBuyPhysicalWnd = [this](bool isAuto) { staminaPrompts.push_back(isAuto); };
@@ -122,8 +122,8 @@ TEST_F(ExchangeCollegeTest, TheCollegeWindowShowsItsCollegeAndItsRewardsUntilBea
     // A line of first-clear rows alone, one of a first-clear and a normal row summed, and the
     // row kept for beaten levels counted all the same.
     EXPECT_EQ(w->m_topRewardId, (std::vector<int32_t>{1, 3, 5}));
-    EXPECT_EQ(textAt(root, "reward/expSlot/numLb"), "[ffeec8]10FIELD_REWARD_FIRST_DROP_STR[-]");
-    EXPECT_EQ(textAt(root, "reward/moneySlot/numLb"), "[ffeec8]25FIELD_REWARD_FIRST_DROP_STR[-]");
+    EXPECT_EQ(textAt(root, "reward/expSlot/numLb"), "[ffeec8]10First clear[-]");
+    EXPECT_EQ(textAt(root, "reward/moneySlot/numLb"), "[ffeec8]25First clear[-]");
     EXPECT_EQ(textAt(root, "reward/firstSlot/numLb"), "[ffeec8]7[-]");
 
     // The day's counters of every college: only the college window follows, without a tip.
@@ -284,7 +284,7 @@ TEST_F(ExchangeCollegeTest, RecordedFightsAreListedInOrderAndWatchedAsTheCollege
     frame();
     EXPECT_FALSE(outposts().m_strategyWnd);
     ASSERT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), 1u);
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.front(), "FIELD_LANGUAGE_STRATEGY_NO");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.front(), "No strategy for this stage yet.");
 
     qz_net::exchange_hint_list_s2c three;
     three.exchangeid = 2;
@@ -306,7 +306,7 @@ TEST_F(ExchangeCollegeTest, RecordedFightsAreListedInOrderAndWatchedAsTheCollege
     ASSERT_TRUE(w);
     EXPECT_FALSE(engine::Console::contains("StrategyWnd.prefab: no child")) << logText().substr(logBefore);
     EXPECT_EQ(w->p_type, 2);
-    EXPECT_EQ(textAt(w->gameObject(), "introduceLb"), "FIELD_LANGUAGE_STRATEGY_INTRODUCE(3)");
+    EXPECT_EQ(textAt(w->gameObject(), "introduceLb"), "See how 3 players won this stage.");
     std::vector<int64_t> order;
     for (int i = 0; i < 3; ++i) {
         auto* cell = dynamic_cast<StrategyCell*>(w->m_strategyGrid->GetCellByIndex(i));
@@ -334,10 +334,10 @@ TEST_F(ExchangeCollegeTest, TheBuildingWindowIsTheExchangeBuildingsAndLeadsToThe
     ASSERT_TRUE(w);
     EXPECT_FALSE(engine::Console::contains("ExchangeBuildingWnd.prefab: no child")) << logText().substr(logBefore);
     ASSERT_TRUE(w->m_titleLb);
-    EXPECT_EQ(w->m_titleLb->text(), "CITY_BUILDING_EXCHANGE");
+    EXPECT_EQ(w->m_titleLb->text(), "Promotion Trial");
     EXPECT_TRUE(w->m_leftNode);
-    EXPECT_EQ(textAt(w->gameObject(), "ladderBtn/btnLb"), "CITY_MAIN_BUILDING_xueyuanjiaoliu");
-    EXPECT_EQ(textAt(w->gameObject(), "funcLb"), "EXCHANGE_BUILDING_FUNC_STR");
+    EXPECT_EQ(textAt(w->gameObject(), "ladderBtn/btnLb"), "Academy Ladder");
+    EXPECT_EQ(textAt(w->gameObject(), "funcLb"), "Challenge the masters to earn titles.");
     w->onLadder();
     for (int i = 0; i < 10 && !ladder().m_wnd; ++i) {
         frame();
@@ -371,8 +371,7 @@ TEST_F(ExchangeCollegeTest, AFigureStandsInFrontWhenChosenAndBehindOtherwise) {
     // The beaten college's figure wears the passed mark.
     EXPECT_TRUE(first->m_finishform->activeSelf());
     EXPECT_FALSE(second->m_finishform->activeSelf());
-    EXPECT_EQ(first->m_finishform->GetComponentInChildren<engine::ui::UILabel>(true)->text(),
-              "EXCHANGE_LANGUAGE_HAD_PASS_STR");
+    EXPECT_EQ(first->m_finishform->GetComponentInChildren<engine::ui::UILabel>(true)->text(), "Cleared");
     // Its mark follows the stage's slide along x only.
     const engine::Vector3 mark = first->m_finishform->transform()->localPosition();
     first->updateFinSp(-40.0f);

@@ -74,8 +74,7 @@ protected:
     }
     bool shown(int32_t id) {
         return field().FieldId() == id && !field().isLoading() && center().mainMode() == UIDefine::UITYPE_WNDUI_FILED &&
-               touch() && !Global::use<LoadingManager>().isInSceneLoading() &&
-               !Global::use<SceneManager>().isLoading();
+               touch() && !Global::use<LoadingManager>().isInSceneLoading() && !Global::use<SceneManager>().isLoading();
     }
     bool inField() {
         field().showField(FIELD, 0);
@@ -193,8 +192,8 @@ TEST_F(FieldTapsEndToEndTest, TheDoorTheLibraryAndTheGatesOfTheShippedFieldDoWha
         const char* gate;
         const char* tip;
     } closed[] = {
-        {"Transport_1", "FIELD_WORLD_MAP_IS_NOT_OPEN"},
-        {"Transport_3", "FIELD_MAP_FIRST_LEVEL(Goblin King,Goblin Woods)"},
+        {"Transport_1", "This map is not open yet."},
+        {"Transport_3", "Clear Goblin King in Goblin Woods first."},
     };
     for (const auto& c : closed) {
         SCOPED_TRACE(c.gate);

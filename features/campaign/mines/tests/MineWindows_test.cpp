@@ -104,8 +104,9 @@ TEST_F(RobMineWindowsTest, WithoutRobTimesTheActionOpensTheBuyWindowInsteadOfARe
         pw->hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
         auto* w = openMine(id);
         ASSERT_TRUE(w) << id;
-        EXPECT_EQ(text(w, "node/tipLb"), id == EMPTY_MINE ? "ROBMINE_LANGUAGE_EMPTY_MINE_TIPS_STR(89)"
-                                                          : "ROBMINE_LANGUAGE_OTHER_MINE_TIPS_STR(89)");
+        EXPECT_EQ(text(w, "node/tipLb"), id == EMPTY_MINE
+                                             ? "This mine is free. Capture it to mine for 89 minutes."
+                                             : "Another player holds this mine. Rob it to mine for 89 minutes.");
         click(w->gameObject()->findChild("node/actionBtn"));
         for (int i = 0; i < 10 && !outposts().m_buyWnd; ++i) {
             frame();
@@ -129,7 +130,7 @@ TEST_F(RobMineWindowsTest, TheOwnMinesCountdownReachingZeroOffersTheHarvestWitho
     EXPECT_EQ(text(w, "node/mineinfo/infonode/currentresbgSp/currentLb"), "0");
     w->updateLeftTime(TimeUtils::GetTime() + 5);
     EXPECT_EQ(w->m_action.kind, MineAction::Kind::Harvest);
-    EXPECT_EQ(text(w, "node/actionBtn/btnLb"), "ROBMINE_LANGUAGE_HARVEST_BTN_STR");
+    EXPECT_EQ(text(w, "node/actionBtn/btnLb"), "Harvest");
     EXPECT_FALSE(w->m_iscounttime);
     click(w->gameObject()->findChild("node/actionBtn"));
     EXPECT_NE(logText().find("the harvest is not sent"), std::string::npos);
@@ -147,7 +148,7 @@ TEST_F(RobMineWindowsTest, TheOverlayRefreshesTheListAfterTwoMinutesAndThePlates
     EXPECT_EQ(w->m_refreshmaplasttime, t0 + 121);
     // The refresh postpones the plates' next progress.
     EXPECT_EQ(w->m_refreshprogresslasttime, t0 + 121);
-    EXPECT_EQ(text(w, "righttop/lefttimeLb"), "ROBMINE_LANGUAGE_LEFT_TIMES_STR(5)");
+    EXPECT_EQ(text(w, "righttop/lefttimeLb"), "Tries left: 5");
 }
 
 TEST_F(RobMineWindowsTest, TheOverlayFillsAtMostItsTenSkillCellsWithTheMineDefenceFromTheFirstSlot) {
@@ -254,16 +255,18 @@ TEST_F(RobMineWindowsTest, ARecordNamesTheOtherPlayerInOneLinkThatTheirNameCanno
     r.p_other.rolename = "[ff0000]Mal</a><a href={\"TYPE\":9}>x";
     struct Case {
         int32_t type, result;
-        const char* key;
+        const char* start; // how the line reads, around the robber's link
+        const char* end;
     };
-    for (const Case& c : std::vector<Case>{{1, 1, "ROBMINE_LANGUAGE_RECORD_MY_ROB_SUCCESS_STR"},
-                                           {1, 0, "ROBMINE_LANGUAGE_RECORD_MY_ROB_FAIL_STR"},
-                                           {2, 0, "ROBMINE_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR"},
-                                           {2, 1, "ROBMINE_LANGUAGE_RECORD_OTHER_ROB_FAIL_STR"}}) {
+    for (const Case& c : std::vector<Case>{{1, 1, "You robbed ", " and took "},
+                                           {1, 0, "You failed to rob ", "."},
+                                           {2, 0, "", " robbed your mine and took "},
+                                           {2, 1, "", " tried to rob your mine and failed."}}) {
         r.p_type = c.type;
         r.p_result = c.result;
         const std::string line = mineRecordText(r);
-        EXPECT_EQ(line.rfind(c.key, 0), 0u) << line;
+        EXPECT_EQ(line.rfind(c.start, 0), 0u) << line;
+        EXPECT_NE(line.find(std::string("</a>") + c.end), std::string::npos) << line;
         EXPECT_EQ(count(line, "<a href="), 1u) << line;
         EXPECT_EQ(count(line, "</a>"), 1u) << line;
         // The shown name opens no colour.

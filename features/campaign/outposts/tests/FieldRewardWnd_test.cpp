@@ -121,14 +121,14 @@ TEST_F(FieldRewardWndTest, TheLayoutHoldsWhatTheWindowFindsAndACampaignLevelFill
     EXPECT_EQ(text(root, "fightLb"), "4200");
     EXPECT_EQ(text(root, "countArea/costLb"), "6");
     EXPECT_EQ(text(root, "countArea/normal/leftLb"), "12");
-    EXPECT_EQ(text(root, "sweepMoreBtn/btnLb"), "FIELD_REWARD_SWAP_BTN_STR(8)");
+    EXPECT_EQ(text(root, "sweepMoreBtn/btnLb"), "Sweep x8");
     // No purchase on a campaign level: no buy button, no multiple sweep, the one sweep moved left.
     EXPECT_FALSE(shown(root, "countArea/buyBtn"));
     EXPECT_FALSE(shown(root, "sweepMoreBtn"));
     EXPECT_EQ(root->findChild("sweepOnceBtn")->transform()->localPosition().x, 30.0f);
     // The stamina follows the player.
     Global::use<MainCharManager>().getMainCharData()->update(AttrKeyDefine::ATTR_SELF_PHYSICAL, World::AttrValue(13));
-    EXPECT_EQ(text(root, "sweepMoreBtn/btnLb"), "FIELD_REWARD_SWAP_BTN_STR(2)");
+    EXPECT_EQ(text(root, "sweepMoreBtn/btnLb"), "Sweep x2");
 
     // A nightmare level without purchases keeps its multiple sweep and shows the day's wins.
     w = open(NIGHTMARE);
@@ -137,7 +137,7 @@ TEST_F(FieldRewardWndTest, TheLayoutHoldsWhatTheWindowFindsAndACampaignLevelFill
     EXPECT_FALSE(shown(root, "countArea/buyBtn"));
     EXPECT_TRUE(shown(root, "countArea/nightmare"));
     EXPECT_FALSE(shown(root, "countArea/normal"));
-    EXPECT_EQ(text(root, "countArea/nightmare/valueLb"), "COMMON_FENSHUWITHKUOHAO_STR(0,3)");
+    EXPECT_EQ(text(root, "countArea/nightmare/valueLb"), "(0/3)");
 
     // An area's outpost shows neither counts nor sweeps; its label counts 10.
     w = open(AREA);
@@ -145,7 +145,7 @@ TEST_F(FieldRewardWndTest, TheLayoutHoldsWhatTheWindowFindsAndACampaignLevelFill
     EXPECT_FALSE(shown(root, "countArea"));
     EXPECT_FALSE(shown(root, "sweepOnceBtn"));
     EXPECT_FALSE(shown(root, "sweepMoreBtn"));
-    EXPECT_EQ(text(root->findChild("sweepMoreBtn"), "btnLb"), "FIELD_REWARD_SWAP_BTN_STR(10)");
+    EXPECT_EQ(text(root->findChild("sweepMoreBtn"), "btnLb"), "Sweep x10");
 }
 
 TEST_F(FieldRewardWndTest, ChallengesAndSweepsAskForWhatIsShortFirst) {
@@ -221,7 +221,7 @@ TEST_F(FieldRewardWndTest, TheResourcePreviewDropsTheFirstClearOnceBeaten) {
     FieldRewardWnd* w = open(CAMPAIGN);
     EXPECT_TRUE(shown(w->gameObject(), "res/moneySlot"));
     EXPECT_FALSE(shown(w->gameObject(), "res/firstSlot"));
-    EXPECT_EQ(text(w->gameObject(), "res/moneySlot/numLb"), "30[ff0000]FIELD_REWARD_FIRST_DROP_STR[-]");
+    EXPECT_EQ(text(w->gameObject(), "res/moneySlot/numLb"), "30[ff0000]First clear[-]");
     EXPECT_EQ(w->m_topRewardId, (std::vector<int32_t>{1, 3}));
 
     // Beaten: the first clear's share goes and the reward kept for beaten levels comes.
@@ -271,7 +271,7 @@ TEST_F(FieldRewardWndTest, DropEntriesByKindOfOutpostAndWhereTheyGo) {
             auto* cell = dynamic_cast<FieldRewardGridCell*>(w->m_rowGrid->GetCellByIndex(0));
             ASSERT_TRUE(cell);
             EXPECT_EQ(text(cell->gameObject(), "kindLb"),
-                      c.level == TREASURE ? "FIELD_FIRST_DROP_REWARD_STR" : "FIELD_REWARD_DROP_TYPE_2");
+                      c.level == TREASURE ? "First-clear reward" : "Possible drops");
         }
     }
     EXPECT_EQ(FieldRewardGridCell::kindKey(0), "");
@@ -284,7 +284,6 @@ TEST_F(FieldRewardWndTest, DropEntriesByKindOfOutpostAndWhereTheyGo) {
 TEST_F(FieldRewardWndTest, TheDropsStandApartInsideTheirViewAboveTheButtons) {
     assets->templates.clear();
     useShippedLayouts();
-    const testing::ShippedTexts texts;
     tables.feed(R"({
       "item_proto": {"40001": {"name": "Axe", "type": 2}, "40002": {"name": "Bow", "type": 2},
                      "40003": {"name": "Cap", "type": 2}, "40009": {"name": "Map", "type": 2}}

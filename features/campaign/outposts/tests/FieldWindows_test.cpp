@@ -180,8 +180,8 @@ TEST_F(FieldResultWndTest, ExperienceSumsTheRowsOfTheRoleWithItsBonus) {
         EXPECT_EQ(FieldResultRoleCell::shownExp(c.gained, c.permille), c.shown) << c.gained;
         EXPECT_EQ(FieldResultRoleCell::bonusText(c.permille), c.bonus) << c.permille;
     }
-    EXPECT_EQ(FiledResultCell::bonusText(-20), "COMMON_LANGUAGE_DUCE_PERSENT_STR(20)");
-    EXPECT_EQ(FiledResultCell::bonusText(15), "COMMON_LANGUAGE_ADD_PERSENT_STR(15)");
+    EXPECT_EQ(FiledResultCell::bonusText(-20), "-20%");
+    EXPECT_EQ(FiledResultCell::bonusText(15), "+15%");
     EXPECT_EQ(FiledResultCell::bonusText(0), "");
 }
 
@@ -202,7 +202,7 @@ TEST_F(FieldResultWndTest, AWinShowsTheLordsRowThenTheRewardsOtherThanExperience
     ASSERT_EQ(w->p_rewardCells.size(), 2u);
     EXPECT_EQ(w->p_rewardCells[0]->m_data.reward.protoid, ITEM_A);
     EXPECT_FALSE(shown(w->p_rewardCells[0]->gameObject(), "addLb"));
-    EXPECT_EQ(text(w->p_rewardCells[1]->gameObject(), "addLb"), "COMMON_LANGUAGE_DUCE_PERSENT_STR(20)");
+    EXPECT_EQ(text(w->p_rewardCells[1]->gameObject(), "addLb"), "-20%");
     EXPECT_TRUE(w->p_bottomShown);
     EXPECT_TRUE(shown(root, "win/lineSp"));
     frames(20, 50);
@@ -329,7 +329,7 @@ TEST_F(FieldResultWndTest, TheLikeOrHateFormFollowsWatchTypeAndBattleType) {
     ASSERT_TRUE(w);
     frames(30, 50);
     EXPECT_TRUE(shown(w->gameObject(), "evaluate"));
-    EXPECT_EQ(text(w->gameObject(), "evaluate/tipLb"), "EVALUATE_LANGUAGE_LIKE_SOMEONE_STR");
+    EXPECT_EQ(text(w->gameObject(), "evaluate/tipLb"), "Like");
     EXPECT_EQ(buttons, (std::vector<std::pair<int64_t, int32_t>>{{9009, 1}}));
     ChatHooks::reset();
 }
@@ -407,7 +407,7 @@ TEST_F(FieldResultWndTest, ATeamResultRanksTheMembersAndListsTheirRewards) {
     // The rewards are the grid's cells, one page each, turned by the page buttons.
     const auto cells = team->rewardCells();
     ASSERT_EQ(cells.size(), 3u);
-    EXPECT_EQ(text(cells[0]->gameObject(), "nameLb"), "COMMON_LANGUAGE_ADD_PERSENT_STR(200)");
+    EXPECT_EQ(text(cells[0]->gameObject(), "nameLb"), "+200%");
     EXPECT_EQ(text(cells[1]->gameObject(), "nameLb"), "me");
     EXPECT_EQ(text(cells[2]->gameObject(), "nameLb"), "pal");
     EXPECT_TRUE(shown(team->gameObject(), "leftBtn"));
@@ -451,7 +451,6 @@ protected:
         assets->templates.clear();
         useShippedLayouts();
         testing::installItemEntry();
-        texts.emplace();
         std::string items = R"({"item_proto": {)";
         for (int32_t k = 0; k < 9; ++k) {
             items += (k ? ", " : "") + std::string("\"") + std::to_string(ITEM_A + k) + R"(": {"name": "Item )" +
@@ -460,7 +459,6 @@ protected:
         tables.feed(items + "}}");
     }
     void TearDown() override {
-        texts.reset(); // the language service as the fixture wired it, before the fixture goes down
         FieldWindowsTest::TearDown();
         // Last: the item cells close their tips as their windows go down.
         testing::resetItemEntry();
@@ -472,7 +470,6 @@ protected:
         return box.value_or(testing::Box{});
     }
     static constexpr testing::Box SCREEN{-568, -320, 568, 320};
-    std::optional<testing::ShippedTexts> texts;
     static BaseItem* itemOf(engine::GameObject* cell) {
         return cell ? cell->GetComponentInChildren<BaseItem>() : nullptr;
     }
@@ -736,7 +733,7 @@ TEST_F(BuyCountWndTest, LeagueGoodsBeyondWhatTheirResourcePaysOpenTheWayToThatRe
     ASSERT_TRUE(w);
     w->onAddOne();
     EXPECT_EQ(ways.size(), 3u);
-    EXPECT_EQ(tips().back(), "ARENA_LANGUAGE_EXTENT_MAX_COUNT_STR");
+    EXPECT_EQ(tips().back(), "No more left to buy.");
 }
 
 TEST_F(BuyCountWndTest, StepsStayWithinOneAndTheMaximumAndBuyHandsTheCount) {
@@ -747,7 +744,7 @@ TEST_F(BuyCountWndTest, StepsStayWithinOneAndTheMaximumAndBuyHandsTheCount) {
     EXPECT_EQ(text(root, "price/priceLb"), "10");
     const auto priceColour = [&] { return UIUtils::componentAt<engine::ui::UILabel>(root, "price/priceLb")->color(); };
     EXPECT_EQ(priceColour(), ColorDefine::FinishConditionColor);
-    EXPECT_EQ(text(root, "desLb"), "FIELD_BUY_LEFT_DES_TYPE_1");
+    EXPECT_EQ(text(root, "desLb"), "Choose how many to buy.");
     w->m_buycount = 4;
     w->onReduceTen();
     EXPECT_EQ(w->m_buycount, 1);
@@ -758,7 +755,7 @@ TEST_F(BuyCountWndTest, StepsStayWithinOneAndTheMaximumAndBuyHandsTheCount) {
     EXPECT_EQ(w->m_buycount, 22);
     w->onAddOne();
     EXPECT_EQ(w->m_buycount, 22);
-    EXPECT_EQ(tips().back(), "FIELD_BUY_LEFT_COUNT_TIPS");
+    EXPECT_EQ(tips().back(), "You cannot buy more.");
     EXPECT_EQ(text(root, "count/countLb"), "22");
     click(root->findChildExact("buyBtn"));
     EXPECT_EQ(bought_, std::vector<int32_t>{22});
@@ -782,8 +779,8 @@ TEST_F(BuyCountWndTest, HeroPointsAtTheirCapNameTheCap) {
     };
     EXPECT_EQ(w->getMaxBuyCount(), 0);
     w->onAddOne();
-    EXPECT_EQ(tips().back(), "MAX_ADD_POINT_LIMIT_TIPS(500)");
-    EXPECT_EQ(text(w->gameObject(), "desLb"), "ROLE_LANGUAGE_POINT_LEFT_BUY_TIP_STR");
+    EXPECT_EQ(tips().back(), "An attribute holds at most 500 normal points.");
+    EXPECT_EQ(text(w->gameObject(), "desLb"), "Buy points to raise your heroes.");
 }
 
 // ---------------------------------------------------------------- sweep results
@@ -837,7 +834,7 @@ TEST_F(SweepResultsTest, EntriesComeOneAfterAnotherThenTheClosingEntryWithItsSou
     playOut(w);
     ASSERT_EQ(w->p_cells.size(), 3u);
     FieldSwapResultCell* first = w->p_cells[0].get();
-    EXPECT_EQ(text(first->gameObject(), "reward/titleLb"), "FIELD_LANGUAGE_SWAP_FIGHTNUM(1)");
+    EXPECT_EQ(text(first->gameObject(), "reward/titleLb"), "Battle 1");
     ASSERT_EQ(first->p_items.size(), 2u);
     EXPECT_EQ(first->p_items[0]->transform()->localPosition().x, 0.0f);
     EXPECT_EQ(first->p_items[1]->transform()->localPosition().x, 100.0f);
@@ -847,7 +844,7 @@ TEST_F(SweepResultsTest, EntriesComeOneAfterAnotherThenTheClosingEntryWithItsSou
     EXPECT_TRUE(shown(second->gameObject(), "reward/panel/noRewardLb"));
     EXPECT_EQ(w->p_cells[2]->m_data.index, -1);
     EXPECT_TRUE(shown(w->p_cells[2]->gameObject(), "finish"));
-    EXPECT_EQ(text(w->p_cells[2]->gameObject(), "finish/successLb"), "FIELD_SWAPTEN_SUCCESS_STR");
+    EXPECT_EQ(text(w->p_cells[2]->gameObject(), "finish/successLb"), "Sweep complete");
     EXPECT_EQ(soundsOf("powerup.mp3"), 1u);
     EXPECT_FALSE(shown(w->gameObject(), "blockArea"));
     // The list stacks the entries by their own heights and ends on the closing entry, which the

@@ -32,9 +32,9 @@ TEST_F(TeamInstanceManagerTest, JoiningChecksTheLevelTheTeamAndTheBattleBeforeSe
     };
     const std::vector<Case> cases = {
         {"open level", 10, false, false, 401, {}, true},
-        {"lord too low", 0, false, false, 401, {"MULTI_FILED_JOIN_LEVEL_RESTRICT(1)"}, false},
-        {"previous level not passed", 10, false, false, 402, {"GROUP_LANGUAGE_CONDITION_ISUOPEN"}, false},
-        {"already in a team", 10, true, false, 401, {"GROUP_LANGUAGE_ALREADY_HAD_TEAM"}, false},
+        {"lord too low", 0, false, false, 401, {"Reach lord level 1 to join."}, false},
+        {"previous level not passed", 10, false, false, 402, {"Team dungeons are not open yet."}, false},
+        {"already in a team", 10, true, false, 401, {"You are already in a team."}, false},
         {"in a battle", 10, false, true, 401, {}, false},
         {"unknown level", 10, false, false, 4999, {}, false},
     };
@@ -79,9 +79,9 @@ TEST_F(TeamInstanceManagerTest, ClosingAsksALeaderOrAReadyMemberFirstAndWaitsFor
     };
     const std::vector<Case> cases = {
         {"no team", false, false, false, ""},
-        {"leader", true, true, false, "GROUP_LEADER_LEAVE_TIPS"},
+        {"leader", true, true, false, "If you leave, the team will be disbanded. Leave?"},
         {"member not ready", true, false, false, ""},
-        {"ready member", true, false, true, "GROUP_LEAVE_TIPS"},
+        {"ready member", true, false, true, "Leave the team?"},
     };
     for (const auto& c : cases) {
         sent.clear();
@@ -130,7 +130,7 @@ TEST_F(TeamInstanceManagerTest, TheTeamWindowQueriesAnOpenLevelAndExplainsAClose
     auto* wnd = openTeamWnd(402);
     ASSERT_TRUE(wnd);
     EXPECT_FALSE(wnd->m_isopen);
-    EXPECT_EQ(wnd->p_notOpen, "GROUP_PRE_LEVEL_TIPS()");
+    EXPECT_EQ(wnd->p_notOpen, "Clear  first.");
     EXPECT_FALSE(wnd->p_showTeamList || wnd->p_showTeamInfo);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "group_query_list_c2s"), 0);
 
@@ -184,11 +184,11 @@ TEST_F(TeamInstanceManagerTest, ADisbandDuringABattleHoldsItsTipForTheReturn) {
     Global::get<BattleManager>()->m_statu = BattleMgrStatu::FIGHTING;
     receive(qz_net::group_disband_s2c{});
     EXPECT_TRUE(tips().empty());
-    EXPECT_EQ(mgr().m_lastTips.value_or(""), "GROUP_DISBAND_INFO");
+    EXPECT_EQ(mgr().m_lastTips.value_or(""), "The team was disbanded.");
     EXPECT_FALSE(mgr().getData().hasTeam());
     Global::get<BattleManager>()->m_statu = BattleMgrStatu::NULL_STATU;
     receive(qz_net::group_be_kick_s2c{});
-    EXPECT_EQ(tips(), std::vector<std::string>{"GROUP_KICK_OUT"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You were removed from the team."});
     EXPECT_FALSE(mgr().m_lastTips);
 }
 
@@ -197,20 +197,20 @@ TEST_F(TeamInstanceManagerTest, ChatInvitationsKeepThirtySecondsPerChannelAndNee
     ChatHooks::get().isHaveGuild = [&] { return guild; };
     clock = 100;
     EXPECT_TRUE(mgr().sendInvitToChat(true));
-    EXPECT_EQ(tips(), std::vector<std::string>{"MULTI_INVIT_CHAT_WORLD"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Invitation sent to world chat."});
     clock = 105;
     EXPECT_FALSE(mgr().sendInvitToChat(false)); // no guild: refused, its cooldown not started
-    EXPECT_EQ(tips(), std::vector<std::string>{"CHAT_LANGUAGE_GUILD_IS_UNOPEN"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Join a guild first."});
     guild = true;
     clock = 106;
     EXPECT_TRUE(mgr().sendInvitToChat(false));
-    EXPECT_EQ(tips(), std::vector<std::string>{"MULTI_INVIT_CHAT_GUILD"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Invitation sent to guild chat."});
     clock = 110;
     EXPECT_FALSE(mgr().sendInvitToChat(true));
-    EXPECT_EQ(tips(), std::vector<std::string>{"MULTI_INVIT_TOO_QUICK(20)"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Wait 20 s before inviting again."});
     clock = 130;
     EXPECT_FALSE(mgr().sendInvitToChat(true)); // exactly 30 s later: still refused
-    EXPECT_EQ(tips(), std::vector<std::string>{"MULTI_INVIT_TOO_QUICK(0)"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"Wait 0 s before inviting again."});
     clock = 130.5f;
     EXPECT_TRUE(mgr().sendInvitToChat(true));
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "group_invite_broadcast_c2s"), 3);
@@ -227,7 +227,7 @@ TEST_F(TeamInstanceManagerTest, AnInvitationShowsTheInvitersNameEscapedAndIsDrop
     EXPECT_EQ(d->info.find("[ff0000]"), std::string::npos) << d->info;
     EXPECT_NE(d->info.find("Boss"), std::string::npos);
     EXPECT_FALSE(d->isAutoClose);
-    EXPECT_EQ(d->btnRightstr, "GROUP_INV_BTN_GO");
+    EXPECT_EQ(d->btnRightstr, "Join");
     d->btnRightFunc(MessageResult{});
     EXPECT_EQ(sent, std::vector<std::string>{"group_join_c2s"});
 

@@ -117,7 +117,7 @@ TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
          10,
          &P::onClickStart,
          {},
-         {"GROUP_MEMBER_NO_ALL_READY"},
+         {"Not everyone is ready."},
          "",
          {}},
         {"leader not ready himself",
@@ -125,7 +125,7 @@ TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
          10,
          &P::onClickStart,
          {},
-         {"GROUP_MEMBER_NO_ALL_READY"},
+         {"Not everyone is ready."},
          "",
          {}},
         {"leader of two is asked first",
@@ -134,7 +134,7 @@ TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
          &P::onClickStart,
          {},
          {},
-         "GROUP_MEMBER_NOT_ENOUGH",
+         "The team is not full. Start anyway?",
          {"group_start_battle_c2s"}},
         {"leader short of stamina", {{SELF, true}, {ALLY, true}, {THIRD, true}}, 1, &P::onClickStart, {}, {}, "", {}},
         {"member cannot start", {{ALLY, false}, {SELF, true}, {THIRD, true}}, 10, &P::onClickStart, {}, {}, "", {}},
@@ -156,7 +156,7 @@ TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
          &P::onClickTeam,
          {},
          {},
-         "GROUP_DISBAND_TIPS",
+         "Disband the team?",
          {"group_disband_c2s"}},
         {"leader invites friends",
          {{SELF, false}},
@@ -207,16 +207,16 @@ TEST_F(TeamPanelsTest, TheRoomShowsTheTeamItsSeatsAndEachRolesButtons) {
         const char* leave;
         const char* ready; // the member's ready caption; none for the leader
     };
-    for (const auto& c : std::vector<Case>{
-             {"leader", {{SELF, true}, {ALLY, false}}, "GROUP_DISBAND", nullptr},
-             {"member", {{ALLY, true}, {SELF, false}}, "GROUP_LEAVE", "GROUP_READY"},
-             {"ready member", {{ALLY, true}, {SELF, true}, {THIRD, false}}, "GROUP_LEAVE", "GROUP_CANCEL_READY"}}) {
+    for (const auto& c :
+         std::vector<Case>{{"leader", {{SELF, true}, {ALLY, false}}, "Disband", nullptr},
+                           {"member", {{ALLY, true}, {SELF, false}}, "Leave", "Ready"},
+                           {"ready member", {{ALLY, true}, {SELF, true}, {THIRD, false}}, "Leave", "Cancel Ready"}}) {
         team(c.members);
         const bool leads = c.ready == nullptr;
-        EXPECT_EQ(text(at("hintLb")), "MUTIL_TEAM_BATTLE_TIPS_STR");
+        EXPECT_EQ(text(at("hintLb")), "Start the battle when everyone is ready.");
         // The leader seated first, named for the team, his markup kept out.
         const std::string name = text(at("nameLb"));
-        EXPECT_EQ(name.rfind("GROUP_NAME(", 0), 0u) << c.what;
+        EXPECT_TRUE(name.ends_with("'s team")) << c.what << ": " << name;
         EXPECT_NE(name.find(leads ? "me" : "Pal"), std::string::npos) << c.what;
         EXPECT_EQ(name.find("[00ff00]"), std::string::npos) << c.what;
         EXPECT_EQ(text(at("countLb")), std::to_string(c.members.size()) + "/3") << c.what;
@@ -228,22 +228,22 @@ TEST_F(TeamPanelsTest, TheRoomShowsTheTeamItsSeatsAndEachRolesButtons) {
         for (const char* leaders : {"startBtn", "inviteBtn", "friendBtn"}) {
             EXPECT_EQ(showing(leaders), leads) << c.what << " " << leaders;
         }
-        EXPECT_EQ(text(at("startBtn/Label")), "GROUP_FIGHT_BTN_STR");
-        EXPECT_EQ(text(at("friendBtn/Label")), "GROUP_INV_FRIEND_BTN_STR");
+        EXPECT_EQ(text(at("startBtn/Label")), "Start");
+        EXPECT_EQ(text(at("friendBtn/Label")), "Invite Friends");
         // Each seat: exactly one of ready and not ready, or the waiting label when empty.
         for (size_t pos = 1; pos <= 3; ++pos) {
             const std::string seat = "Member" + std::to_string(pos) + "/";
             if (pos > c.members.size()) {
                 EXPECT_TRUE(showing(seat + "emptyLb")) << c.what << pos;
-                EXPECT_EQ(text(at(seat + "emptyLb")), "GROUP_WAITING");
+                EXPECT_EQ(text(at(seat + "emptyLb")), "Waiting for players...");
                 EXPECT_FALSE(showing(seat + "readyLb") || showing(seat + "notReadyLb")) << c.what << pos;
                 continue;
             }
             const bool ready = c.members[pos - 1].second;
             EXPECT_EQ(showing(seat + "readyLb"), ready) << c.what << pos;
             EXPECT_EQ(showing(seat + "notReadyLb"), !ready) << c.what << pos;
-            EXPECT_EQ(text(at(seat + "notReadyLb")), "GROUP_NOT_READY");
-            EXPECT_EQ(text(at(seat + "readyLb")), "GROUP_READY_STR");
+            EXPECT_EQ(text(at(seat + "notReadyLb")), "Not ready");
+            EXPECT_EQ(text(at(seat + "readyLb")), "Ready");
         }
     }
 }
@@ -268,8 +268,8 @@ TEST_F(TeamPanelsTest, TheInvitationListOpensAndClosesWithItsArrowAndATapBesideI
     engine::GameObject* menu = node("Right/bottom/teaminfo/inviteMenu");
     engine::GameObject* arrow = node("Right/bottom/teaminfo/inviteBtn/arrowSp");
     ASSERT_TRUE(p && menu && arrow);
-    EXPECT_EQ(text(node("Right/bottom/teaminfo/inviteMenu/worldBtn/Label")), "CHAT_LANGUAGE_CHANEL_NAME_2");
-    EXPECT_EQ(text(node("Right/bottom/teaminfo/inviteMenu/guildBtn/Label")), "CHAT_LANGUAGE_CHANEL_NAME_4");
+    EXPECT_EQ(text(node("Right/bottom/teaminfo/inviteMenu/worldBtn/Label")), "World");
+    EXPECT_EQ(text(node("Right/bottom/teaminfo/inviteMenu/guildBtn/Label")), "Guild");
     EXPECT_FALSE(menu->activeSelf());
     engine::GameObject* invite = node("Right/bottom/teaminfo/inviteBtn");
     engine::GameObject* world = node("Right/bottom/teaminfo/inviteMenu/worldBtn");
@@ -364,7 +364,7 @@ TEST_F(TeamPanelsTest, TheOpenTeamsJoinWhenThereIsRoomAndCreateWithEnoughStamina
     sent.clear();
     release(wnd()->getWidgetByIndex(2));
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(tips(), std::vector<std::string>{"GROUP_MEMBER_ENOUGH"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"This team is full."});
 
     engine::GameObject* create = node("Right/bottom/teamlist/createBtn");
     setStamina(4);
@@ -382,14 +382,14 @@ TEST_F(TeamPanelsTest, NoOpenTeamShowsTheTipInPlaceOfTheList) {
         engine::GameObject* go = node(std::string("Right/bottom/teamlist/") + std::string(path));
         return go && go->activeInHierarchy();
     };
-    EXPECT_EQ(text(node("Right/bottom/teamlist/titleLb")), "MULTI_TEAM_LIST_STR");
-    EXPECT_EQ(text(node("Right/bottom/teamlist/createBtn/Label")), "MULTI_CREATE_TEAM_STR");
+    EXPECT_EQ(text(node("Right/bottom/teamlist/titleLb")), "Teams");
+    EXPECT_EQ(text(node("Right/bottom/teamlist/createBtn/Label")), "Create Team");
     qz_net::group_list_s2c none;
     none.outpostid = 401;
     receive(none);
     frame();
     EXPECT_TRUE(showing("emptyLb"));
-    EXPECT_EQ(text(node("Right/bottom/teamlist/emptyLb")), "MULTI_NO_TEAM_STR");
+    EXPECT_EQ(text(node("Right/bottom/teamlist/emptyLb")), "No teams yet. Create one!");
     EXPECT_FALSE(showing("ListPanel"));
     qz_net::group_list_s2c one;
     one.outpostid = 401;
@@ -400,8 +400,8 @@ TEST_F(TeamPanelsTest, NoOpenTeamShowsTheTipInPlaceOfTheList) {
     EXPECT_TRUE(showing("ListPanel"));
     engine::GameObject* join = wnd()->getWidgetByIndex(1);
     ASSERT_TRUE(join);
-    EXPECT_EQ(text(join->findChildExact("Label")), "MUTIL_TEAM_JOIN_STR");
-    EXPECT_EQ(text(join->parent()->findChildExact("nameLb")), "GROUP_NAME(Ann)");
+    EXPECT_EQ(text(join->findChildExact("Label")), "Join");
+    EXPECT_EQ(text(join->parent()->findChildExact("nameLb")), "Ann's team");
     EXPECT_EQ(text(join->parent()->findChildExact("numLb")), "2/3");
 }
 
@@ -427,7 +427,7 @@ TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
     ASSERT_TRUE(row);
     EXPECT_EQ(text(row->gameObject()->findChildExact("nameLb")).find("[ff0000]"), std::string::npos);
     EXPECT_EQ(text(row->gameObject()->findChildExact("levelLb")), "23");
-    EXPECT_EQ(text(row->gameObject()->findChildExact("invBtn/Label")), "GROUP_INV_BTN_STR");
+    EXPECT_EQ(text(row->gameObject()->findChildExact("invBtn/Label")), "Invite");
     // The head and frame of the friend's own choice; a tap on the frame asks for the profile.
     auto* head = row->gameObject()->findChildExact("headIcon")->GetComponent<engine::ui::UISprite>();
     auto* frameSp = row->gameObject()->findChildExact("headFrame")->GetComponent<engine::ui::UISprite>();
@@ -442,7 +442,7 @@ TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
     // Invited once: the button gives way to the label, so the friend is not invited twice.
     EXPECT_FALSE(row->gameObject()->findChildExact("invBtn")->activeSelf());
     EXPECT_TRUE(row->gameObject()->findChildExact("invitedLb")->activeSelf());
-    EXPECT_EQ(text(row->gameObject()->findChildExact("invitedLb")), "GROUP_INVITED_STR");
+    EXPECT_EQ(text(row->gameObject()->findChildExact("invitedLb")), "Invited");
     // The window's close button closes it.
     release(mgr().m_invWnd->gameObject()->findChildExact("closebtn"));
     frame();
@@ -452,7 +452,6 @@ TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
 // The friends' rows hang below the list's top edge, where the list puts their middles: each row the
 // view holds shows its head, its texts and its button whole.
 TEST_F(TeamPanelsTest, TheFriendsRowsLieInsideTheListsView) {
-    const testing::ShippedTexts texts;
     tables.feed(R"({"icon_proto": {"4": {"headicon": "head_four"}}, "frame_proto": {"6": {"path": "frame_six"}}})");
     openWnd(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME);
     ASSERT_TRUE(mgr().m_invWnd);
@@ -483,10 +482,10 @@ TEST_F(TeamPanelsTest, TheMiniChatShowsWorldWhileBrowsingAndTeamInATeam) {
     receive(list);
     ASSERT_TRUE(wnd()->m_chatPanel);
     EXPECT_EQ(wnd()->m_chatPanel.get(), wnd()->m_chatPanelWorld.get());
-    EXPECT_EQ(text(node("Left/chatTips")), "MULTI_CHAT_WORLD_NOTIFY");
+    EXPECT_EQ(text(node("Left/chatTips")), "Invite players in world chat");
     team({{SELF, false}, {ALLY, false}});
     EXPECT_EQ(wnd()->m_chatPanel.get(), wnd()->m_chatPanelGroup.get());
-    EXPECT_EQ(text(node("Left/chatTips")), "MULTI_CHAT_GROUP_NOTIFY");
+    EXPECT_EQ(text(node("Left/chatTips")), "Invite guild members");
     EXPECT_TRUE(node("Left/chatBgSpGroup")->activeSelf());
     EXPECT_FALSE(node("Left/chatBgSpWorld")->activeSelf());
     // The channel already shown: nothing changes.
@@ -528,7 +527,7 @@ TEST_F(TeamPanelsTest, OneTitleBarAndTheTeamListsClippingPanelAboveTheWindow) {
     EXPECT_EQ(bar->childCount(), 1u);
     receive(qz_net::group_outpost_today_record_s2c(2));
     EXPECT_EQ(bar->childCount(), 1u);
-    EXPECT_EQ(text(node("Right/top/challengetimesLb")), "MULTI_JOIN_HAD_CHALLENGE_TIME_STR(2)");
+    EXPECT_EQ(text(node("Right/top/challengetimesLb")), "Tries today: 2");
     w->setDepth(40);
     auto* clip = node("Right/bottom/teamlist/ListPanel")->GetComponent<engine::ui::UIPanel>();
     ASSERT_TRUE(clip);

@@ -69,9 +69,9 @@ TEST_F(TeamReturnEndToEndTest, TheOnlineEnquiryLeadsBackToTheTeamOrOutOfIt) {
     enquire();
     ASSERT_TRUE(runUntil([] { return testing::shownDialog() != nullptr; })) << trace();
     engine::Ref<MessageBox> box(testing::shownDialog());
-    EXPECT_EQ(box->data()->info, "GROUP_ONLINE_ENQUIRE");
-    EXPECT_EQ(box->data()->btnLeftstr, "GROUP_BACK_TEAM");
-    EXPECT_EQ(box->data()->btnRightstr, "GROUP_LEAVE");
+    EXPECT_EQ(box->data()->info, "You are still in a team. Go back to it?");
+    EXPECT_EQ(box->data()->btnLeftstr, "Back to Team");
+    EXPECT_EQ(box->data()->btnRightstr, "Leave");
     ASSERT_TRUE(testing::pressDialogButton(box->m_leftBtn.get()));
     ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && testing::shownDialog() == nullptr; })) << trace();
     EXPECT_EQ(mgr.getData().LevelId(), TEAM_LEVEL);
@@ -118,15 +118,15 @@ TEST_F(TeamReturnEndToEndTest, AfterTheTeamBattleTheWindowReopensOnItsLevelWithT
     BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(runUntil([&] { return flow.p_battleType == BattleType::ONLINE3V1; }, 60000, 30)) << trace();
     EXPECT_FALSE(mgr.getData().hasTeam());
-    EXPECT_EQ(tipsOf("GROUP_DISBAND_INFO"), 0) << "the tip is shown over the battle's loading";
+    EXPECT_EQ(tipsOf("The team was disbanded."), 0) << "the tip is shown over the battle's loading";
 
     OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(playBattle([&] { return bool(outposts.m_resultWnd); }, 120000)) << trace();
-    EXPECT_EQ(tipsOf("GROUP_DISBAND_INFO"), 0);
+    EXPECT_EQ(tipsOf("The team was disbanded."), 0);
     outposts.m_resultWnd->onClickSure();
     ASSERT_TRUE(playBattle([&] { return mgr.m_wnd && flow.m_statu == BattleMgrStatu::NULL_STATU; }, 60000)) << trace();
     EXPECT_EQ(mgr.m_wnd->m_levelId, TEAM_LEVEL);
-    EXPECT_TRUE(runUntil([&] { return tipsOf("GROUP_DISBAND_INFO") == 1; })) << trace();
+    EXPECT_TRUE(runUntil([&] { return tipsOf("The team was disbanded.") == 1; })) << trace();
     const auto asked = peerRequests();
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "group_quit_c2s"), 0) << "the return is not a replacement";
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "group_disband_c2s"), 0);

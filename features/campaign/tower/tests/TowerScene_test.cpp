@@ -140,7 +140,8 @@ TEST_F(TowerSceneTest, JoiningShowsThePlannedFloorsInTheirSlotsWithPlatesAndACli
     const LevelModel below = floors[0];
     tower().onClickModel(above);
     tower().onClickModel(below);
-    EXPECT_EQ(tips(), (std::vector<std::string>{"PATA_LANGUAGE_ERROR_LAST_LEVEL", "PATA_LANGUAGE_ERROR_FIRST_LEVEL"}));
+    EXPECT_EQ(tips(),
+              (std::vector<std::string>{"Clear the previous floor first.", "You have already cleared this floor."}));
     tower().onClickModel(current);
     EXPECT_TRUE(tips().empty());
     // No network in this test: the challenge of the current floor was tried.
@@ -178,7 +179,7 @@ TEST_F(TowerSceneTest, BackFromABattleTheTowerIsRebuiltFromTheNewProgressAndAFin
     EXPECT_EQ(tower().getInitCameraPos().name, "CPT");
     const LevelModel top = tower().showLevels()[0];
     tower().onClickModel(top);
-    EXPECT_EQ(tips(), std::vector<std::string>{"PATA_LANGUAGE_ERROR_FIRST_LEVEL"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"You have already cleared this floor."});
 }
 
 TEST_F(TowerSceneTest, AFloorWhoseModelCannotBeBuiltDoesNotKeepTheLoadingUp) {

@@ -104,7 +104,7 @@ TEST_F(TowerWindowsTest, TheOverlayShowsTheCurrentFloorsCostAndItsThreeLowestRes
                           HtmlUtils::getWidgetColorText(std::to_string(c.amounts[k]), "ffeec8"));
             }
         }
-        EXPECT_EQ(text(w, "leftbottom/rewardnode/rewardstrLb"), "Common_TITLE_Reward_StrCommon_ChineseMaohao_STR");
+        EXPECT_EQ(text(w, "leftbottom/rewardnode/rewardstrLb"), "Rewards:");
     }
 }
 
@@ -133,9 +133,9 @@ TEST_F(TowerWindowsTest, TheFloorBoxListsItsValidRewardsAtTheirOffsetAndSaysWhet
     progress(1002);
     const std::vector<Case> cases = {
         {1001, 3, -120.0f, true, ""},
-        {1002, 2, -82.0f, false, "PATA_LANGUAGE_BOX_REWARD_TIP_STR(2)"}, // a missing row and a zero reward skipped
-        {1003, 1, 0.0f, false, "PATA_LANGUAGE_BOX_REWARD_TIP_STR(3)"},
-        {6001, 1, 0.0f, false, "TREASURE_GET_SPECIAL_REWARD_CONTIDIONT_STR(5)"}, // the treasure chain's own texts
+        {1002, 2, -82.0f, false, "Reach floor 2 to claim"}, // a missing row and a zero reward skipped
+        {1003, 1, 0.0f, false, "Reach floor 3 to claim"},
+        {6001, 1, 0.0f, false, "Reach floor 5 to claim"}, // the treasure chain's own texts
     };
     for (const auto& c : cases) {
         auto* w = open<PataBoxWnd>("PataBoxWnd", Args{c.outpost});

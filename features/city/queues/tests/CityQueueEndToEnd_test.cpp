@@ -136,7 +136,7 @@ TEST_F(CityQueueEndToEndTest, ABoughtResourceGoodFillsTheShortfall) {
     queues->with([](peer::PeerCityQueueWorld& pw) {
         EXPECT_EQ(pw.answered, std::vector<uint32_t>{qz_net::construct_queue_slg_res_buy_use_c2s::MSG_ID});
     });
-    EXPECT_TRUE(tipSeen("RES_BUY_SUCCESS_TIP_STR"));
+    EXPECT_TRUE(tipSeen("Bought."));
 }
 
 TEST_F(CityQueueEndToEndTest, CollectingABuildingEmptiesItsOutputIntoTheStock) {

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         CityTest::SetUp();
         tables.feed(R"({"build_com_proto": {"6": {"values": [2]}, "7": {"values": [50, 1]}},
-                        "tech_proto": {"501": {"namekey": "TECH_501", "type": 4}}})");
+                        "tech_proto": {"501": {"namekey": "TECH_NAME_101", "type": 4}}})");
     }
     void add(const qz_net::construct_q& q) {
         qz_net::construct_queue_add_data_s2c m;
@@ -107,7 +107,7 @@ TEST_F(ConstructQueueTest, LookupsByTypeAndDetail) {
     EXPECT_TRUE(queues().getIsHaveQueueByTechId(501));
     EXPECT_TRUE(queues().getIsHaveQueueByTechType(4));
     EXPECT_FALSE(queues().getIsHaveQueueByTechType(5));
-    EXPECT_EQ(queues().getQueueByTechId(501)->getConstructName(), "TECH_501");
+    EXPECT_EQ(queues().getQueueByTechId(501)->getConstructName(), "Sharp Blades");
     advanceClock(80);
     EXPECT_EQ(queues().getBuildingQueueLeftTime(10), 0);
     // A record without detail ids matches nothing.
@@ -155,7 +155,7 @@ TEST_F(ConstructQueueTest, CancelAsksFirstWithTheRefundPercent) {
     }
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "TECH_QUIT_RETURN_RES_TIP_STR(50)");
+    EXPECT_EQ(box->data()->info, "Cancel? 50% of the resources will be returned.");
 }
 
 } // namespace

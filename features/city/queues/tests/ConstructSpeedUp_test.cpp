@@ -100,7 +100,7 @@ TEST_F(ConstructSpeedUpTest, TheWindowShowsTheQueueItsCostEverySecondAndItsItems
     auto* w = open<ConstructSpeedUpWnd>(ConstructSpeedUpWnd::WND, {queue(7)});
     ASSERT_TRUE(w);
     engine::GameObject* node = at(w, "Node");
-    EXPECT_EQ(textAt(node, "titleLb"), "CONSTRUCT_SPEED_UP_BUILD_TITLE_STR");
+    EXPECT_EQ(textAt(node, "titleLb"), "Speed Up Building");
     ASSERT_TRUE(w->m_constructqueue);
     EXPECT_EQ(textAt(w->m_constructqueue->gameObject(), "lefttimeLb"), "02:00:01");
     auto cells = cellsOf<ConstructSpeedUpCell>(w->m_grid.get());
@@ -122,7 +122,7 @@ TEST_F(ConstructSpeedUpTest, TheWindowShowsTheQueueItsCostEverySecondAndItsItems
 
     engine::GameObject* once = cells[2]->gameObject();
     EXPECT_EQ(textAt(once, "titleLb"), "5 min");
-    EXPECT_EQ(textAt(once, "item/owncountLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(1)");
+    EXPECT_EQ(textAt(once, "item/owncountLb"), "Owned: 1");
     EXPECT_FALSE(shown(once, "haditem/batchuseBtn")); // held once: no batch
     EXPECT_TRUE(shown(cells[3]->gameObject(), "haditem/batchuseBtn"));
     // The tutorial asks the open window for the use button of an item prototype's cell.
@@ -216,11 +216,11 @@ TEST_F(ConstructSpeedUpTest, TheBatchWindowShowsTheTotalAndTheTimeBeyondTheFreeT
     ASSERT_TRUE(w);
     engine::GameObject* node = at(w, "Node");
     EXPECT_EQ(textAt(node, "buttonnode/numbgsp/numLb"), "2");
-    EXPECT_EQ(textAt(node, "totaltimeLb"), "CONSTRUCT_USE_TIME_TITAL_TIME_STR(02:00:00)");
-    EXPECT_EQ(textAt(node, "freetimeLeftLb"), "CONSTRUCT_FREE_SPEED_UP_LEFTTIME_STR(00:00)");
+    EXPECT_EQ(textAt(node, "totaltimeLb"), "Total time saved: 02:00:00");
+    EXPECT_EQ(textAt(node, "freetimeLeftLb"), "Free finish in 00:00");
     click(node->findChild("buttonnode/reduceonebtn"));
-    EXPECT_EQ(textAt(node, "totaltimeLb"), "CONSTRUCT_USE_TIME_TITAL_TIME_STR(60:00)");
-    EXPECT_EQ(textAt(node, "freetimeLeftLb"), "CONSTRUCT_FREE_SPEED_UP_LEFTTIME_STR(55:00)");
+    EXPECT_EQ(textAt(node, "totaltimeLb"), "Total time saved: 60:00");
+    EXPECT_EQ(textAt(node, "freetimeLeftLb"), "Free finish in 55:00");
     click(node->findChild("bottom/usebtn"));
     EXPECT_NE(logText().find("construct queue request 3277"), std::string::npos);
     frames(20);
@@ -272,7 +272,7 @@ TEST_F(ConstructSpeedUpTest, OffersAndBatchCountsFollowTheTimeLeftAndNoCountBelo
     advanceClock(500);
     frames(2);
     EXPECT_EQ(textAt(node, "buttonnode/numbgsp/numLb"), "1");
-    EXPECT_EQ(textAt(node, "totaltimeLb"), "CONSTRUCT_USE_TIME_TITAL_TIME_STR(60:00)");
+    EXPECT_EQ(textAt(node, "totaltimeLb"), "Total time saved: 60:00");
 
     // Within the free time no item is useful: the offers drop them, and the batch window's count
     // falls to none, which it never sends.

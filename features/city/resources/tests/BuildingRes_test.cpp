@@ -27,8 +27,8 @@ protected:
         // yard has no level effect. Ten hours of output at most; 1000 grain of storage.
         tables.feed(R"({"building_effect_proto": {"310002": {"effect": [[9, 17, 10]]},
                                                   "350001": {"effect": [[9, 7, 5]]}},
-                     "building_effect_show_proto": {"9_17": {"levelupdes": "GRAIN_OUTPUT"},
-                                                    "11_17": {"levelupdes": "GRAIN_STORAGE"}}})");
+                     "building_effect_show_proto": {"9_17": {"levelupdes": "EFFECT_GRAIN_PER_HOUR"},
+                                                    "11_17": {"levelupdes": "EFFECT_GRAIN_LIMIT"}}})");
         setBuildings({buildingRec(10, 31, 2), buildingRec(11, 35, 1), buildingRec(12, 32, 1), buildingRec(13, 6, 1)});
         setEffects({kavOf(11, 17, 1000), kavOf(11, 14, 500)});
         m_sub = Global::use<EventCenterManager>().connect(
@@ -100,7 +100,7 @@ TEST_F(BuildingResTest, ACollectionShowsEachRewardAndFliesItsIcon) {
     qz_net::building_res_collect_success_s2c ok;
     ok.items = {qz_net::rw(17, 40), qz_net::rw(7, 5)};
     receive(ok);
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.front(), "ROBMINE_LANGUAGE_HARVEST_BTN_STR <17> 40");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.front(), "Harvest <17> 40");
     EXPECT_EQ(flown(), (std::set<int32_t>{7, 17}));
     EXPECT_EQ(callsLike("guide.next").size(), 1u);
 
@@ -129,8 +129,8 @@ TEST_F(BuildingResTest, TheResourceWindowShowsItsRowsAndGlowsAtTheLimit) {
 
     merge({outputRec(10, 100, 12)});
     EXPECT_TRUE(shown(farm->gameObject(), "gainBtn"));
-    EXPECT_EQ(texts(farm), (std::vector<std::string>{"GRAIN_OUTPUT 10", "BUILDING_RES_CUR_OUTPUT 100/100",
-                                                     "GRAIN_STORAGE 1000", "BUILDING_RES_PER_HOUR_EARN 12"}));
+    EXPECT_EQ(texts(farm), (std::vector<std::string>{"Grain per hour 10", "Current output 100/100", "Grain storage 1000",
+                                                     "Per hour 12"}));
     ASSERT_NE(farm->m_gaineffect, 0);
     EXPECT_FALSE(Global::use<UIParticleEffectManager>().isHide(farm->m_gaineffect));
     merge({outputRec(10, 0, 12)});

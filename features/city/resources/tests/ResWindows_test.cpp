@@ -55,7 +55,7 @@ TEST_F(ResWindowsTest, TheShortfallWindowFollowsTheBagInPlace) {
     engine::GameObject* node = at(w, "Node");
     EXPECT_TRUE(shown(node, "resform"));
     EXPECT_FALSE(shown(node, "alchemyNode"));
-    EXPECT_EQ(textAt(node, "titleLb"), "BUILDING_LANGUAGE_CREATE_TITLE_STR");
+    EXPECT_EQ(textAt(node, "titleLb"), "Build");
     EXPECT_EQ(rows(w->m_grid.get()), (std::vector<std::string>{"use 602", "use 601"}));
 
     // A use of one of them refreshes that row only; the order stays.
@@ -65,7 +65,7 @@ TEST_F(ResWindowsTest, TheShortfallWindowFollowsTheBagInPlace) {
     receive(upd);
     auto cells = cellsOf<ResUnenougthCell>(w->m_grid.get());
     ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(textAt(cells[1]->gameObject(), "item/owncountLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(1)");
+    EXPECT_EQ(textAt(cells[1]->gameObject(), "item/owncountLb"), "Owned: 1");
     EXPECT_EQ(rows(w->m_grid.get()), (std::vector<std::string>{"use 602", "use 601"}));
 
     // The last of an item gone: it is offered from the shop at the end.
@@ -95,11 +95,11 @@ TEST_F(ResWindowsTest, TheAlchemyModeListsHeldSpeedUpItemsAndCountsTheDrugDown) 
     engine::GameObject* node = at(w, "Node");
     EXPECT_FALSE(shown(node, "resform"));
     EXPECT_TRUE(shown(node, "alchemyNode"));
-    EXPECT_EQ(textAt(node, "titleLb"), "BUILDING_GAIN_SPEED_UP");
+    EXPECT_EQ(textAt(node, "titleLb"), "Speed Up");
     EXPECT_TRUE(rows(w->m_grid.get()).empty()); // none held: no offers, no shop goods
-    EXPECT_EQ(textAt(node, "alchemyNode/lefttimeLb"), "BUILDING_GAIN_DRUG_LEFT_TIME_1(00:00:00)");
+    EXPECT_EQ(textAt(node, "alchemyNode/lefttimeLb"), "Ready in 00:00:00");
     frame();
-    EXPECT_EQ(textAt(node, "alchemyNode/lefttimeLb"), "BUILDING_GAIN_DRUG_LEFT_TIME_1(00:00:00)");
+    EXPECT_EQ(textAt(node, "alchemyNode/lefttimeLb"), "Ready in 00:00:00");
 
     // The drug's effect starts with 91 seconds to run, 90 by the time its count is next read.
     qz_net::building_alchemy_collect_init_s2c drugs;
@@ -109,10 +109,10 @@ TEST_F(ResWindowsTest, TheAlchemyModeListsHeldSpeedUpItemsAndCountsTheDrugDown) 
     receive(qz_net::delete_item_s2c(999, 0)); // any bag deletion rebuilds the list
     EXPECT_EQ(rows(w->m_grid.get()), (std::vector<std::string>{"use 601", "use 602"}));
     EXPECT_EQ(textAt(cellsOf<ResUnenougthCell>(w->m_grid.get()).at(0)->gameObject(), "desLb"),
-              "[EEC47E]BUILING_GAIN_DRUG_SPEED_UP_TIPS([85BB5A]BUILDING_M_TIME_NAME(10)[-])[-]");
+              "[EEC47E]Brew [85BB5A]10 min[-] min faster[-]");
     advanceClock(1);
     frame();
-    EXPECT_EQ(textAt(node, "alchemyNode/lefttimeLb"), "BUILDING_GAIN_DRUG_LEFT_TIME_1(00:01:30)");
+    EXPECT_EQ(textAt(node, "alchemyNode/lefttimeLb"), "Ready in 00:01:30");
 }
 
 TEST_F(ResWindowsTest, TheTopUpWindowHasATabPerCityResource) {

@@ -70,7 +70,7 @@ TEST_F(HeroExchangeEndToEndTest, FiveHeroesGivenBringTheChosenOneAndStartTheCool
 
     // The server keeps its own cooldown and says why it refuses.
     mgr.HeroExchange({506, 90001, 501, 502, 503}, 602);
-    ASSERT_TRUE(runUntil([&] { return lastTip() == "Error_32541"; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return lastTip() == "Those heroes cannot be exchanged."; })) << trace();
     EXPECT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(506));
 }
 

@@ -37,7 +37,6 @@ class HeroExchangeWndTest : public testing::RideWindowsTest {
 protected:
     void SetUp() override {
         RideWindowsTest::SetUp();
-        testing::showKeysAsTexts();
         Global::install<HeroInfoManager>();
         Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
             dialogs.push_back(vo);
@@ -54,7 +53,7 @@ protected:
             "hero_exchange_proto": {"1": {"daily_times": 3, "refresh_gold": 50}},
             "hero_attr_exchange_proto": {"4": {"rewards": [300044, 300045]}, "5": {"rewards": []}},
             "item_proto": {"300044": {}, "300045": {}},
-            "build_proto": {"3": {"namekey": "B3"}}})");
+            "build_proto": {"3": {"namekey": "BUILDING_NAME_3"}}})");
         Global::install<HeroExchangeManager>();
         registerHeroExchangeWindows();
         for (const char* name : {"RideChooseWnd", "ItemChooseWnd", "MultiUseWnd", "ExplainWnd"}) {
@@ -159,10 +158,10 @@ TEST_F(HeroExchangeWndTest, TheBuildingWindowNamesItselfAndLeadsToBothExchanges)
     }
     auto* w = dynamic_cast<HeroExchangeMainWnd*>(Global::use<HeroExchangeManager>().m_mainwnd.get());
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->m_titleLb), "B3");
-    EXPECT_EQ(text(w->m_heroExchangeLb), "HERO_EXCHANGE_NAME");
-    EXPECT_EQ(text(w->m_attrExchangeLb), "HERO_ATTR_EXCHANGE_NAME");
-    EXPECT_EQ(text(w->m_tipsLb), "BUILDING_HERO_EXCXHANGE_TIPS_NAME");
+    EXPECT_EQ(text(w->m_titleLb), "Hero Altar");
+    EXPECT_EQ(text(w->m_heroExchangeLb), "Hero Exchange");
+    EXPECT_EQ(text(w->m_attrExchangeLb), "Item Exchange");
+    EXPECT_EQ(text(w->m_tipsLb), "Trade heroes for a hero of your choice or for items.");
     click(w->m_heroExchangeBtn.get());
     EXPECT_TRUE(pw->queued(W::HEROEXCHANGE_WND_NAME));
     // The exchange window lies over the building window on its dark layer: the player closes it
@@ -199,12 +198,12 @@ TEST_F(HeroExchangeWndTest, AnExchangeNeedsFiveHeroesAndAWantedOneBeforeItAsks) 
     w->onClickResultHero();
     w->onHeroExchange();
     EXPECT_EQ(takeTips(),
-              (std::vector<std::string>{"HERO_EXCHANGE_CHOOSE_COST_NOTICE", "HERO_EXCHANGE_CHOOSE_COST_NOTICE"}));
+              (std::vector<std::string>{"Choose five heroes to give first.", "Choose five heroes to give first."}));
     EXPECT_FALSE(pw->queued("ItemChooseWnd"));
 
     w->onChooseCallBack({11, 12, 13, 14, 15});
     w->onHeroExchange();
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"HERO_EXCHANGE_CHOOSE_TARGET_NOTICE"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"Choose the hero to receive first."}));
     w->onClickResultHero();
     const auto pick = argAt<std::shared_ptr<ItemChooseVo>>(openArgs("ItemChooseWnd"), 2, nullptr);
     ASSERT_TRUE(pick);
@@ -221,7 +220,7 @@ TEST_F(HeroExchangeWndTest, AnExchangeNeedsFiveHeroesAndAWantedOneBeforeItAsks) 
     w->onHeroExchange();
     frames(10); // behind the two choosers still loading
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "HERO_EXCHANGE_NOTICE");
+    EXPECT_EQ(dialogs[0]->info, "The heroes you give are gone for good. Exchange them?");
     EXPECT_TRUE(takeTips().empty());
 }
 
@@ -247,7 +246,7 @@ TEST_F(HeroExchangeWndTest, TheCooldownDisablesTheExchangeAndCountsDownWithItsCl
     EXPECT_FALSE(btn->isEnabled());
     EXPECT_EQ(w->m_exchangeLb->effectColor(), (engine::Color{0, 0, 0, 1}));
     EXPECT_TRUE(shown(w->m_cdTimeLb->gameObject()));
-    EXPECT_EQ(text(w->m_cdTimeLb), "HERO_EXCHANGE_CD_TIPS(01:30:00)");
+    EXPECT_EQ(text(w->m_cdTimeLb), "Exchange again in 01:30:00");
     EXPECT_EQ(text(w->m_clearCDCostLb), "9");
 
     // During the cooldown a full choice asks nothing.
@@ -259,7 +258,7 @@ TEST_F(HeroExchangeWndTest, TheCooldownDisablesTheExchangeAndCountsDownWithItsCl
 
     setClock(1000 + 5400 - 1800);
     frames(2);
-    EXPECT_EQ(text(w->m_cdTimeLb), "HERO_EXCHANGE_CD_TIPS(00:30:00)");
+    EXPECT_EQ(text(w->m_cdTimeLb), "Exchange again in 00:30:00");
     EXPECT_EQ(text(w->m_clearCDCostLb), "5");
     setClock(1000 + 5400);
     frames(2);
@@ -273,7 +272,7 @@ TEST_F(HeroExchangeWndTest, FreeRefreshesGiveWayToTheirPrice) {
         int32_t used;
         bool free;
         std::string label;
-    } cases[] = {{1, true, "[78AACAFF]ATTR_EXCHANGE_FREE_REFRESH([85BB5AFF]2[-])[-]"}, {3, false, ""}, {5, false, ""}};
+    } cases[] = {{1, true, "[78AACAFF]Free refreshes: [85BB5AFF]2[-][-]"}, {3, false, ""}, {5, false, ""}};
     HeroAttrExchangeWnd* w = openAttr();
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w->m_refreshCostLb), "50");
@@ -286,10 +285,10 @@ TEST_F(HeroExchangeWndTest, FreeRefreshesGiveWayToTheirPrice) {
             EXPECT_EQ(text(w->m_refreshCountLb), c.label);
         }
     }
-    EXPECT_EQ(text(w->m_refreshTimeLb), "[78AACAFF]ATTR_EXCHANGE_NEXT_REFRESH_TIME([85BB5AFF]00:10:00[-])[-]");
+    EXPECT_EQ(text(w->m_refreshTimeLb), "[78AACAFF]Next refresh: [85BB5AFF]00:10:00[-][-]");
     setClock(1060);
     frames(2);
-    EXPECT_EQ(text(w->m_refreshTimeLb), "[78AACAFF]ATTR_EXCHANGE_NEXT_REFRESH_TIME([85BB5AFF]00:09:00[-])[-]");
+    EXPECT_EQ(text(w->m_refreshTimeLb), "[78AACAFF]Next refresh: [85BB5AFF]00:09:00[-][-]");
 }
 
 TEST_F(HeroExchangeWndTest, AnEntryIsMadeAsOftenAsItsScarcestHeroAllows) {
@@ -315,7 +314,7 @@ TEST_F(HeroExchangeWndTest, AnEntryIsMadeAsOftenAsItsScarcestHeroAllows) {
     EXPECT_FALSE(shown(missing->m_itemCellList[0]));
 
     missing->onExchange();
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"EXCHANGE_ATTR_NOT_ENOUGH"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"You do not have the heroes this exchange needs."}));
     both->onExchange();
     const Args multi = openArgs("MultiUseWnd");
     const auto vo = argAt<MultiUseVo>(multi, 0, MultiUseVo{});
@@ -327,13 +326,13 @@ TEST_F(HeroExchangeWndTest, AnEntryIsMadeAsOftenAsItsScarcestHeroAllows) {
     chosen(2);
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "HERO_EXCHANGE_NOTICE");
+    EXPECT_EQ(dialogs[0]->info, "The heroes you give are gone for good. Exchange them?");
 
     // A cell given an entry that asks for no hero cannot keep the number of the one before.
     both->SetData(GridData(std::make_shared<qz_net::attr_exchange>(entry(5, {}))));
     EXPECT_EQ(both->exchangeNum(), 0);
     both->onExchange();
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"EXCHANGE_ATTR_NOT_ENOUGH"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"You do not have the heroes this exchange needs."}));
 }
 
 } // namespace

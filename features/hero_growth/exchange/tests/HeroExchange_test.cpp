@@ -152,7 +152,7 @@ TEST_F(HeroExchangeTest, ExchangeRepliesKeepTheListsAndShowTheReceivedHeroAtLeve
     qz_net::hero_attr_exchange_update_s2c manual = timer;
     manual.is_manually = 1;
     receive(manual);
-    EXPECT_EQ(lastTip(), "REFRESH_SUCCESS_NOTICE");
+    EXPECT_EQ(lastTip(), "Refreshed.");
     EXPECT_EQ(attrWnd->updates, 2);
 
     auto* wnd = engine::GameObject::Create("wnd")->AddComponent<CountingView>();
@@ -176,9 +176,9 @@ TEST_F(HeroExchangeTest, ExchangeRepliesKeepTheListsAndShowTheReceivedHeroAtLeve
     EXPECT_EQ(heroes[0]->getValueString(A::ATTR_NAME).value_or(""), "Cato");
 
     qz_net::hero_exchange_error_s2c refused;
-    refused.err_no = 32540;
+    refused.err_no = 32541;
     receive(refused);
-    EXPECT_EQ(lastTip(), "Error_32540");
+    EXPECT_EQ(lastTip(), "Those heroes cannot be exchanged.");
 }
 
 TEST_F(HeroExchangeTest, UnpackRewardsShowTheKeptAndTheFreshHero) {
@@ -280,13 +280,13 @@ TEST_F(HeroExchangeTest, ClearRepliesResetTheNamedCooldownAndARefusalSaysWhy) {
     qz_net::hero_reborn_clearcd_error_s2c refused;
     refused.err_no = 31901;
     receive(refused);
-    EXPECT_EQ(lastTip(), "Error_31901");
+    EXPECT_EQ(lastTip(), "That wait cannot be cleared now.");
     EXPECT_EQ(Global::use<HeroRebornManager>().data().getUnPackCDLeftTime(), 100);
 
     qz_net::hero_attr_exchange_error_s2c attr;
-    attr.err_no = 32570;
+    attr.err_no = 31901;
     receive(attr);
-    EXPECT_EQ(lastTip(), "Error_32570");
+    EXPECT_EQ(lastTip(), "That wait cannot be cleared now.");
 }
 
 } // namespace

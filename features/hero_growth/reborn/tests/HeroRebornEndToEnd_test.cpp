@@ -105,7 +105,7 @@ TEST_F(HeroRebornEndToEndTest, AnUnpackReturnsTheHeroAndStartsItsCooldownWhichTh
     EXPECT_EQ(back[1]->getValueInt32(A::ATTR_COUNT), 2);
 
     mgr.clearHeroRebornCD(HeroRebornManager::CD_UNPACK);
-    ASSERT_TRUE(runUntil([&] { return lastTip() == "Error_31901"; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return lastTip() == "That wait cannot be cleared now."; })) << trace();
     EXPECT_TRUE(mgr.IsInHeroUnpackCD());
 
     reborn->with([](peer::PeerHeroRebornWorld& w) { w.clearAllowed = true; });

@@ -3,8 +3,6 @@
 #include "features/hero_growth/reborn/HeroRebornRules.h"
 #include "features/mounts/tests/MountsTestSupport.h"
 
-#include "features/login/testing/KeyTexts.h"
-
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/hero_growth/reborn/HeroRebornManager.h"
@@ -24,7 +22,6 @@ class HeroRebornRulesTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        testing::showKeysAsTexts();
         tables.feed(R"({"servant_hero_proto": {
             "601": {"star": 6, "herotype": 2, "special_weight": 5, "fromtype": 0},
             "951": {"star": 6, "herotype": 3, "special_weight": 5, "fromtype": 0},
@@ -118,10 +115,10 @@ TEST_F(HeroRebornRulesTest, TheForcedPriceCountsStartedHoursAndAZeroCooldownIsFr
 }
 
 TEST_F(HeroRebornRulesTest, TheCooldownTextShowsHoursUpToADayAndDaysBeyond) {
-    EXPECT_EQ(cooldownText("HERO_UNPACK_CD_TIPS", 5400), "HERO_UNPACK_CD_TIPS(01:30:00)");
+    EXPECT_EQ(cooldownText("HERO_UNPACK_CD_TIPS", 5400), "Reset again in 01:30:00");
     EXPECT_NE(cooldownText("HERO_UNPACK_CD_TIPS", 86400).find("24:00:00"), std::string::npos);
     const std::string days = cooldownText("HERO_UNPACK_CD_TIPS", 90000);
-    EXPECT_NE(days.find("1GUILDBATTLE_LANGUAGE_DAY_STR01:00:00"), std::string::npos) << days;
+    EXPECT_NE(days.find("1d 01:00:00"), std::string::npos) << days;
 }
 
 TEST_F(HeroRebornRulesTest, AnEmptyTransferSideAsksForWhatTheOtherSideHolds) {
@@ -132,8 +129,8 @@ TEST_F(HeroRebornRulesTest, AnEmptyTransferSideAsksForWhatTheOtherSideHolds) {
     EXPECT_EQ(transferHintKey(mount.get()), "HERO_TRANSFER_DES_ONLY_RIDE_TIPS");
 
     const SideValues none = heroSideValues(nullptr, 3, 4);
-    EXPECT_EQ(none.level, "COMMON_UN_KONW_STR");
-    EXPECT_EQ(none.potential, "COMMON_UN_KONW_STR");
+    EXPECT_EQ(none.level, "Unknown");
+    EXPECT_EQ(none.potential, "Unknown");
     const SideValues some = heroSideValues(heroRecord(1, 601, 50).get(), 30, 7);
     EXPECT_EQ(some.level, "50");
     EXPECT_EQ(some.attr, "30");

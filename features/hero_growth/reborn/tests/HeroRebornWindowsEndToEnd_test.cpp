@@ -108,7 +108,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheW
     w->onChooseCallBack({502});
     w->onUnpack();
     ASSERT_TRUE(confirm()) << trace();
-    EXPECT_EQ(dialogs.back(), "HERO_UNPACK_NOTICE");
+    EXPECT_EQ(dialogs.back(), "Resetting returns the hero's materials. Reset?");
     ASSERT_TRUE(runUntil([&] { return !rewards.empty() && !Global::use<HeroInfoManager>().getHeroDataById(502); }))
         << trace();
     const auto back = argAt<std::vector<World::BaseDataPtr>>(rewards[0], 3, {});
@@ -122,7 +122,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheW
     w->onChooseCallBack({503});
     w->onUnpack();
     ASSERT_TRUE(confirm()) << trace();
-    EXPECT_EQ(dialogs.back(), "HERO_FORCE_UNPACK_NOTICE");
+    EXPECT_EQ(dialogs.back(), "Spend gold to reset now?");
 }
 
 TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndStartsItsCooldown) {
@@ -135,7 +135,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndSt
     w->m_rightransfercell->onChooseLeftHeroCallBack({503});
     w->onTransfer();
     ASSERT_TRUE(confirm()) << trace();
-    EXPECT_EQ(dialogs.back(), "HERO_TRANSFER_NOTICE");
+    EXPECT_EQ(dialogs.back(), "The transfer cannot be undone. Transfer?");
     ASSERT_TRUE(runUntil([] { return Global::use<HeroRebornManager>().IsInHeroTransferCD(); })) << seen();
     EXPECT_EQ(levelOf(501), 10);
     EXPECT_EQ(levelOf(503), 40);

@@ -79,19 +79,19 @@ TEST_F(HeroTransferWndTest, EmptySidesAskForWhatTheOtherHoldsAndHeroesCompareThe
     ASSERT_TRUE(w);
     engine::GameObject* left = w->m_lefttransfercell->gameObject();
     engine::GameObject* right = w->m_rightransfercell->gameObject();
-    EXPECT_EQ(lb(left, "desLb"), "HERO_TRANSFER_DES_TIPS");
-    EXPECT_EQ(lb(right, "desLb"), "HERO_TRANSFER_DES_TIPS");
+    EXPECT_EQ(lb(left, "desLb"), "Choose a hero or a mount on each side.");
+    EXPECT_EQ(lb(right, "desLb"), "Choose a hero or a mount on each side.");
     EXPECT_FALSE(shown(w->m_rideNode.get()));
     w->onTransfer();
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"CHOOSE_HERO_NOTICE"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"Choose a hero first."}));
     frames(2);
     EXPECT_TRUE(dialogs.empty());
 
     w->m_lefttransfercell->onChooseLeftHeroCallBack({11});
-    EXPECT_EQ(lb(right, "desLb"), "HERO_TRANSFER_DES_ONLY_HERO_TIPS");
+    EXPECT_EQ(lb(right, "desLb"), "Growth moves only between heroes.");
     EXPECT_EQ(lb(left, "Hero/levelNode/beforeLevelLb"), "50");
-    EXPECT_EQ(lb(left, "Hero/levelNode/afterLevelLb"), "COMMON_UN_KONW_STR");
-    EXPECT_EQ(lb(left, "Hero/attrNode/afterAttrLb"), "COMMON_UN_KONW_STR");
+    EXPECT_EQ(lb(left, "Hero/levelNode/afterLevelLb"), "Unknown");
+    EXPECT_EQ(lb(left, "Hero/attrNode/afterAttrLb"), "Unknown");
 
     w->m_rightransfercell->onChooseLeftHeroCallBack({12});
     EXPECT_EQ(lb(left, "Hero/levelNode/afterLevelLb"), "20");
@@ -102,7 +102,7 @@ TEST_F(HeroTransferWndTest, EmptySidesAskForWhatTheOtherHoldsAndHeroesCompareThe
     w->onTransfer();
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "HERO_TRANSFER_NOTICE");
+    EXPECT_EQ(dialogs[0]->info, "The transfer cannot be undone. Transfer?");
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
 }
 
@@ -110,7 +110,7 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
     HeroTransferWnd* w = open();
     ASSERT_TRUE(w);
     w->m_lefttransfercell->onChooseLeftHeroCallBack({21});
-    EXPECT_EQ(lb(w->m_rightransfercell->gameObject(), "desLb"), "HERO_TRANSFER_DES_ONLY_RIDE_TIPS");
+    EXPECT_EQ(lb(w->m_rightransfercell->gameObject(), "desLb"), "Growth moves only between mounts.");
     EXPECT_TRUE(shown(w->m_rideNode.get()));
     const auto& rows = w->m_lefttransfercell->skillRows();
     ASSERT_EQ(rows.size(), 3u) << "slot 4 is not carried over";
@@ -118,7 +118,7 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
         EXPECT_EQ(rows[i]->gameObject()->transform()->localPosition().y, -140.0f * static_cast<float>(i));
     }
     for (const auto& row : rows) {
-        EXPECT_EQ(row->m_afterLb->text(), "COMMON_UN_KONW_STR");
+        EXPECT_EQ(row->m_afterLb->text(), "Unknown");
         EXPECT_FALSE(shown(row->m_otherLock.get()));
     }
 
@@ -127,14 +127,14 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
     ASSERT_EQ(w->m_lefttransfercell->skillRows().size(), 3u);
     const auto& row3 = w->m_lefttransfercell->skillRows()[2];
     EXPECT_EQ(row3->m_nameLb->text(), "Roar");
-    EXPECT_EQ(row3->m_beforeLb->text(), "Common_LevelSymbol_Str(4)");
+    EXPECT_EQ(row3->m_beforeLb->text(), " Lv.4");
     ASSERT_TRUE(row3->m_skilltip);
     EXPECT_EQ(row3->m_skilltip->m_skilllevel, 4) << "the press tip shows this side's level";
     EXPECT_EQ(row3->m_skilltip->m_posxdis, 220);
     EXPECT_EQ(row3->m_skilltip->m_posydis, 60);
     EXPECT_FALSE(shown(row3->m_afterLb->gameObject()));
     EXPECT_TRUE(shown(row3->m_otherLock.get()));
-    EXPECT_EQ(w->m_lefttransfercell->skillRows()[0]->m_afterLb->text(), "Common_LevelSymbol_Str(1)");
+    EXPECT_EQ(w->m_lefttransfercell->skillRows()[0]->m_afterLb->text(), " Lv.1");
 
     // Emptying the right side turns every after label back to unknown; the rows are reused.
     const auto first = w->m_lefttransfercell->skillRows()[0];
@@ -142,7 +142,7 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
     ASSERT_EQ(w->m_lefttransfercell->skillRows().size(), 3u);
     EXPECT_EQ(w->m_lefttransfercell->skillRows()[0].get(), first.get());
     for (const auto& row : w->m_lefttransfercell->skillRows()) {
-        EXPECT_EQ(row->m_afterLb->text(), "COMMON_UN_KONW_STR");
+        EXPECT_EQ(row->m_afterLb->text(), "Unknown");
         EXPECT_FALSE(shown(row->m_otherLock.get()));
     }
 }
@@ -187,13 +187,13 @@ TEST_F(HeroTransferWndTest, ARunningCooldownOffersTheForcedTransferAtItsPrice) {
     EXPECT_TRUE(shown(w->m_cd.m_clearCD.get()));
     EXPECT_FALSE(shown(w->m_cd.m_btnLb->gameObject()));
     EXPECT_EQ(w->m_cd.m_clearCDCostLb->text(), "9");
-    EXPECT_EQ(w->m_cd.m_cdTimeLb->text(), "HERO_UNTRANSFER_CD_TIPS(01:30:00)");
+    EXPECT_EQ(w->m_cd.m_cdTimeLb->text(), "Transfer again in 01:30:00");
     w->m_lefttransfercell->onChooseLeftHeroCallBack({11});
     w->m_rightransfercell->onChooseLeftHeroCallBack({12});
     w->onTransfer();
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "HERO_FORCE_TRANSFER_NOTICE");
+    EXPECT_EQ(dialogs[0]->info, "Spend gold to transfer now? It cannot be undone.");
 
     // The first frame after the cooldown ends gives the button back.
     cooldowns(0, 0);
@@ -218,7 +218,7 @@ TEST_F(HeroTransferWndTest, TheSuccessSlidesTheLeftHeroOverBeforeShowingTheResul
         frame();
     }
     EXPECT_TRUE(shown(w->m_transferEffect.get()));
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"HERO_TRANSFER_SUCCESS"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"Transferred."}));
     frames(2);
     EXPECT_EQ(cell->parent()->childCount(), siblings) << "the copy is gone";
 

@@ -9,6 +9,7 @@
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "features/items/BaseItem.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +88,14 @@ TEST_F(HeroUnPackWndTest, UnpackingAsksFirstAndNeverWithoutAChoice) {
     ASSERT_TRUE(w);
     w->onUnpack();
     frames(2);
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"CHOOSE_HERO_NOTICE"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"Choose a hero first."}));
     EXPECT_TRUE(dialogs.empty());
 
     w->onChooseCallBack({12});
     w->onUnpack();
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "HERO_UNPACK_NOTICE");
+    EXPECT_EQ(dialogs[0]->info, "Resetting returns the hero's materials. Reset?");
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
 }
 
@@ -104,16 +105,34 @@ TEST_F(HeroUnPackWndTest, ARunningCooldownShowsItsTimeAndTheForcedPrice) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w->m_cd.m_clearCD.get()));
     EXPECT_EQ(w->m_cd.m_clearCDCostLb->text(), "9");
-    EXPECT_EQ(w->m_cd.m_cdTimeLb->text(), "HERO_UNPACK_CD_TIPS(01:30:00)");
+    EXPECT_EQ(w->m_cd.m_cdTimeLb->text(), "Reset again in 01:30:00");
     w->onChooseCallBack({11});
     w->onUnpack();
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "HERO_FORCE_UNPACK_NOTICE");
+    EXPECT_EQ(dialogs[0]->info, "Spend gold to reset now?");
     cooldowns(0, 0);
     frames(2);
     EXPECT_FALSE(shown(w->m_cd.m_clearCD.get()));
     EXPECT_FALSE(shown(w->m_cd.m_cdTimeLb->gameObject()));
+}
+
+// The hub names its two ways, and each button's caption, shared with the team dungeon's join,
+// reads for both.
+TEST_F(HeroUnPackWndTest, TheHubNamesItsTwoWaysAndTheirButtonsSayEnter) {
+    serve(HeroRebornWnd::WND, {"HeroReborn/HeroRebornWnd"});
+    auto* hub = openInto<HeroRebornWnd>(HeroRebornWnd::WND, {}, &HeroRebornManager::m_uiwnd);
+    ASSERT_TRUE(hub);
+    engine::GameObject* root = hub->gameObject();
+    const std::pair<const char*, const char*> ways[] = {{"unpack", "Reset Hero"}, {"transfer", "Transfer"}};
+    for (const auto& [way, name] : ways) {
+        auto text = [&](const std::string& path) {
+            auto* l = widget::labelAt(root, path);
+            return l ? l->text() : "<none>";
+        };
+        EXPECT_EQ(text(std::string(way) + "/nameLb"), name) << way;
+        EXPECT_EQ(text(std::string(way) + "/goBtn/btnLb"), "Enter") << way;
+    }
 }
 
 TEST_F(HeroUnPackWndTest, TheManagerReachesTheWindowsOnlyWhileTheyAreOpen) {

@@ -67,8 +67,8 @@ TEST_F(ItemTransferCardWndTest, TheCardsKindDecidesTheTextsAndTheSources) {
         std::string title;
         std::vector<int64_t> sources;
     } cases[] = {
-        {8001, "TRANSFER_CARD_RIDE_TITLE_STR", {21, 23}}, // unridden special six-star mounts
-        {8002, "TRANSFER_CARD_HERO_TITLE_STR", {11, 12}}, // special six-star heroes, never the lord
+        {8001, "Mount Transfer", {21, 23}}, // unridden special six-star mounts
+        {8002, "Hero Transfer", {11, 12}},  // special six-star heroes, never the lord
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
@@ -96,7 +96,7 @@ TEST_F(ItemTransferCardWndTest, TheTargetFollowsTheSourceAndNeverSharesItsProtot
     ItemTransferCardWnd* w = open(8002);
     ASSERT_TRUE(w);
     w->onChooseRight();
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"TRANSFER_CARD_CHOOSELEFT_HERO_TIP_STR"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"Choose the hero to move growth from."}));
     EXPECT_FALSE(ride().m_choosewnd) << "no target list without a source";
 
     w->onChooseLeftCallBack({12});
@@ -129,7 +129,7 @@ TEST_F(ItemTransferCardWndTest, TheTargetFollowsTheSourceAndNeverSharesItsProtot
     EXPECT_TRUE(w->target());
     takeTips();
     w->onTransfer();
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"TRANSFER_CARD_CHOOSELEFT_HERO_TIP_STR"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"Choose the hero to move growth from."}));
     EXPECT_TRUE(dialogs.empty());
 }
 
@@ -138,12 +138,12 @@ TEST_F(ItemTransferCardWndTest, ConfirmingSendsTheSourceAndTheTargetsPrototypeOf
     ASSERT_TRUE(w);
     w->onChooseLeftCallBack({21});
     w->onTransfer();
-    EXPECT_EQ(takeTips(), (std::vector<std::string>{"TRANSFER_CARD_CHOOSERIGHT_RIDE_TIP_STR"}));
+    EXPECT_EQ(takeTips(), (std::vector<std::string>{"Choose the mount to move growth to."}));
     w->onChooseRightCallBack({952});
     w->onTransfer();
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "TRANSFER_CARD_SURE_STR");
+    EXPECT_EQ(dialogs[0]->info, "Use the transfer card?");
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
 
     // A chooser answer after the window closed changes nothing.

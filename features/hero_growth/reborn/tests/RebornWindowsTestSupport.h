@@ -1,5 +1,5 @@
 #pragma once
-// The reborn windows on their own layouts: the roster and the mounts, language keys as texts, the
+// The reborn windows on their own layouts: the roster and the mounts, the package's texts, the
 // dialogs asked for kept in `dialogs`, both cooldowns at rest, and the windows registered into the
 // reborn manager's slots by the mounts' set-up, as in the game. What the windows send goes through
 // the reborn manager; the end-to-end tests check it against the peer.
@@ -22,7 +22,6 @@ class RebornWindowsTest : public RideWindowsTest {
 protected:
     void SetUp() override {
         RideWindowsTest::SetUp();
-        showKeysAsTexts();
         Global::install<HeroInfoManager>();
         Global::install<HeroRebornManager>();
         cooldowns(0, 0);

@@ -87,7 +87,7 @@ TEST_F(RoleAdvancePanelTest, AFiveStarKindListsItsGradesReachedAndAheadWithTheir
         EXPECT_FALSE(c->m_preview->activeSelf()); // five stars: no preview
         EXPECT_EQ(c->GetContentHeight(), c->m_effectLb->height() + 27);
     }
-    EXPECT_EQ(all[0]->m_levelLb->text(), "HERO_UPGRADE_LANGUAGE_ADVANCE_LEVEL_STR(1)");
+    EXPECT_EQ(all[0]->m_levelLb->text(), "Advance +1");
     struct Case {
         size_t at;
         bool tag;
@@ -133,7 +133,7 @@ TEST_F(RoleAdvancePanelTest, AKindThatCannotAdvanceShowsTheTipAndViewOnlyHidesTh
     EXPECT_FALSE(panel->m_goBtn->activeSelf());
     EXPECT_TRUE(panel->m_grid->getDatas()->empty());
     panel->onGoAdvance();
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "HERO_UPGRADE_LANGUAGE_CANNOT_ADVANCE_TIP_STR");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "This hero cannot advance.");
 
     view->onlyShow = true;
     panel->setData(hero(101, 0));
@@ -163,7 +163,7 @@ TEST_F(RoleAdvancePanelTest, TheGoButtonOpensTheAdvanceWindowOnlyFromTheCityAndF
             EXPECT_EQ(argAt<World::BaseDataPtr>(openedWith[0].second, 0, nullptr), panel->p_heroData);
         } else {
             EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList,
-                      std::deque<std::string>{"HERO_UPGRADE_LANGUAGE_CANADVANCE_INSCENE_STR"});
+                      std::deque<std::string>{"You cannot advance heroes here."});
         }
     }
     tables.feed(R"({"funcopen_proto": {"23": {"level": 99, "tips": "TRANSFER_CLOSED"}}})");

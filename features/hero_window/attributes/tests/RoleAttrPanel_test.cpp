@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         Services<RoleAttrServices>::reset();
-        Services<LanguageServices>::reset();
         GameLanguageManager::Instance().setLan(ELanguage::EN);
         HeroWindowTest::TearDown();
     }
@@ -96,19 +95,14 @@ struct RowCase {
 
 TEST_F(RoleAttrPanelTest, ARowNamesAndWritesItsAttributeByKind) {
     const RowCase cases[] = {
-        {"seconds", A::ATTR_ATTACK_CD, 1500, nullptr, "1.5s"},
-        {"percentage inside the attack range", 3916, 125, nullptr, "+12.5%"},
-        {"percentage outside the range", 3942, 30, nullptr, "+3%"},
-        {"force power", 3908, 700, "BAR_LANGUAGE_TALENT_ATTR_ATTACK", "700"},
-        {"magic power percentage", 3938, 55, "BAR_LANGUAGE_TALENT_ATTR_ATTACK", "+5.5%"},
-        {"magic hit", 3922, 10, "BAR_LANGUAGE_TALENT_ATTR_HIT", "+1%"},
-        {"force without a mount", A::ATTR_FORCE, 800, nullptr, "800"},
-    };
-    Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
-        if (key == "ROLE_LANGUAGE_SECOND_STR") {
-            return "s";
-        }
-        return std::nullopt;
+        // Keys without a name of their own take the attribute's common name.
+        {"seconds", A::ATTR_ATTACK_CD, 1500, "Attack Interval:", "1.5s"},
+        {"percentage inside the attack range", 3916, 125, "Critical:", "+12.5%"},
+        {"percentage outside the range", 3942, 30, "HP:", "+3%"},
+        {"force power", 3908, 700, "Attack", "700"},
+        {"magic power percentage", 3938, 55, "Attack", "+5.5%"},
+        {"magic hit", 3922, 10, "Hit", "+1%"},
+        {"force without a mount", A::ATTR_FORCE, 800, "Strength:", "800"},
     };
     auto* tmpl = root->findChild("node/contentview/content/attrnode/attrNode");
     ASSERT_TRUE(tmpl);
@@ -119,10 +113,7 @@ TEST_F(RoleAttrPanelTest, ARowNamesAndWritesItsAttributeByKind) {
         auto h = hero(7, 2, 101);
         h->init(c.key, c.value);
         row.setAttrType(c.key, *h, true);
-        // Keys without a name of their own take the attribute's common name.
-        const std::string expectedName =
-            c.shownName ? std::string(c.shownName) : "COMMON_MAOHAO_STR(Attr_Key_" + std::to_string(c.key) + ")";
-        EXPECT_EQ(txt(row.p_attrstrLb), expectedName);
+        EXPECT_EQ(txt(row.p_attrstrLb), c.shownName);
         EXPECT_EQ(txt(row.p_attrLb), c.shownValue);
         EXPECT_FALSE(on(row.p_attrAddLb));
         EXPECT_FLOAT_EQ(x(row.p_attrLb), x(row.p_attrstrLb) + static_cast<float>(row.p_attrstrLb->width()) + 4.0f);
@@ -191,11 +182,11 @@ TEST_F(RoleAttrPanelTest, TheAttackKeysFollowTheAttackTypeAndTheLordFightsByMagi
         EXPECT_EQ(p->attrorder[9], c.keys[1]);
         EXPECT_EQ(p->attrorder[14], c.keys[2]);
         ASSERT_EQ(p->m_attrcells.size(), 21u);
-        EXPECT_EQ(txt(p->m_attrcells[14].p_attrstrLb), "BAR_LANGUAGE_TALENT_ATTR_HIT");
+        EXPECT_EQ(txt(p->m_attrcells[14].p_attrstrLb), "Hit");
     }
-    EXPECT_EQ(txt(p->m_attrtitle), "ROLE_LANGUAGE_MAIN_ATTR_STR");
+    EXPECT_EQ(txt(p->m_attrtitle), "Lord Attributes");
     p->setData(hero(7, 2, 101));
-    EXPECT_EQ(txt(p->m_attrtitle), "ROLE_LANGUAGE_HERO_ATTR_STR");
+    EXPECT_EQ(txt(p->m_attrtitle), "Hero Attributes");
     // Two columns 215 apart, rows 31 apart.
     const auto pos = [&](size_t i) { return p->m_attrcells[i].p_cellgo->transform()->localPosition(); };
     EXPECT_FLOAT_EQ(pos(3).x, 215.0f);
@@ -231,10 +222,10 @@ TEST_F(RoleAttrPanelTest, SkillLinesFallBackToTheTableRowAndALongNormalLinePushe
         SCOPED_TRACE(isself ? "own" : "inspected");
         RoleAttrPanel* p = panel(isself);
         p->setData(hero(7, 2, 102));
-        EXPECT_EQ(txt(p->m_normalLb), "CutCommon_EnglishMaohao_STR  cuts once");
-        EXPECT_EQ(txt(p->m_talentLb), "BoltCommon_EnglishMaohao_STR  burns one");
+        EXPECT_EQ(txt(p->m_normalLb), "Cut:  cuts once");
+        EXPECT_EQ(txt(p->m_talentLb), "Bolt:  burns one");
         EXPECT_TRUE(on(p->m_talentnode));
-        EXPECT_EQ(txt(p->m_skilltitle), "ROLE_LANGUAGE_SKILL_BATTLE_STR");
+        EXPECT_EQ(txt(p->m_skilltitle), "Battle Skill");
     }
 
     RoleAttrPanel* p = panel();
@@ -258,19 +249,19 @@ TEST_F(RoleAttrPanelTest, TheLordShowsItsNormalSkillOnlyAndArabicPutsTheDescript
     GameLanguageManager::Instance().setLan(ELanguage::AR);
     RoleAttrPanel* p = panel();
     p->setData(hero(9, 1, 1));
-    EXPECT_EQ(txt(p->m_normalLb), "rules  CrownCommon_EnglishMaohao_STR");
+    EXPECT_EQ(txt(p->m_normalLb), "rules  Crown:");
     EXPECT_FALSE(on(p->m_talentnode));
     EXPECT_FALSE(on(p->m_specialdes));
     EXPECT_FALSE(on(p->m_specialnode));
-    EXPECT_EQ(txt(p->m_skilltitle), "ROLE_LANGUAGE_SKILL_NORMAL_STR");
+    EXPECT_EQ(txt(p->m_skilltitle), "Normal Attack");
     const int32_t block = std::max(52, p->m_normalLb->height()) + 70;
     EXPECT_EQ(p->m_skillbg->height(), block);
     EXPECT_EQ(p->m_contentHeight, 370 + block + 76);
 
     // A hero's active line keeps the name first in Arabic too.
     p->setData(hero(7, 2, 101));
-    EXPECT_EQ(txt(p->m_normalLb), "cuts once  CutCommon_EnglishMaohao_STR");
-    EXPECT_EQ(txt(p->m_talentLb), "StormCommon_EnglishMaohao_STR  strikes all");
+    EXPECT_EQ(txt(p->m_normalLb), "cuts once  Cut:");
+    EXPECT_EQ(txt(p->m_talentLb), "Storm:  strikes all");
 }
 
 TEST_F(RoleAttrPanelTest, SpecialSkillsListTheLevelStillNeededAndAreRebuiltOnEachFill) {
@@ -280,11 +271,11 @@ TEST_F(RoleAttrPanelTest, SpecialSkillsListTheLevelStillNeededAndAreRebuiltOnEac
     ASSERT_EQ(p->m_specialcells.size(), 2u);
     RoleSpecialCell* reached = p->m_specialcells[0].get();
     RoleSpecialCell* ahead = p->m_specialcells[1].get();
-    EXPECT_EQ(txt(reached->p_specialLb), "COMMON_MAOHAO_STR(Iron)  hardens");
+    EXPECT_EQ(txt(reached->p_specialLb), "Iron:  hardens");
     EXPECT_FALSE(on(reached->p_conditionLb)) << "level 2 reached exactly";
     EXPECT_EQ(reached->getContentHeight(), reached->p_specialLb->height() + 10);
     ASSERT_TRUE(on(ahead->p_conditionLb));
-    EXPECT_EQ(txt(ahead->p_conditionLb), "ROLE_SPECIAL_SKILL_CONDITION_STR(4)");
+    EXPECT_EQ(txt(ahead->p_conditionLb), "Unlocks at advance +4");
     EXPECT_EQ(ahead->getContentHeight(), ahead->p_specialLb->height() + ahead->p_conditionLb->height() + 24);
     EXPECT_FLOAT_EQ(ahead->gameObject()->transform()->localPosition().y,
                     -static_cast<float>(reached->getContentHeight()));

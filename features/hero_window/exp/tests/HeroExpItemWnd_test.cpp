@@ -68,7 +68,7 @@ TEST_F(HeroExpItemWndTest, CellsCountEveryStackOfTheirKindAndUseOneItemPerTap) {
     addToBag({itemRec(1, 51, 3, 5), itemRec(2, 51, 5, 6)});
     auto* w = open();
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->gameObject(), "node/titleLb"), "HERO_EXP_RUSH_SWAP_WND_TITLE_STR");
+    EXPECT_EQ(text(w->gameObject(), "node/titleLb"), "Training");
     EXPECT_EQ(text(w->gameObject(), "node/expParBg/expLb"), "500/1000");
     EXPECT_EQ(w->m_grid->getCellsNum(), 2); // every kind, owned or not
     RoleLevelUpCell* owned = cell(w, 51);
@@ -84,7 +84,7 @@ TEST_F(HeroExpItemWndTest, CellsCountEveryStackOfTheirKindAndUseOneItemPerTap) {
     size_t before = logText().size();
     Global::use<FlyWordManager>().m_tipsList.clear();
     ASSERT_TRUE(tap(none->itemCell()->m_iconGo.get()));
-    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList, std::deque<std::string>{"ROLE_LANGUAGE_NOT_HAVE_EXP_ITEM_STR"});
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList, std::deque<std::string>{"You have no EXP items."});
     EXPECT_EQ(logText().find("item request 163", before), std::string::npos);
     EXPECT_FALSE(w->m_goingflycell);
     // Owned: the icon waits to fly and the use goes out.

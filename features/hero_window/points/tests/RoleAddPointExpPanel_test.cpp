@@ -90,10 +90,10 @@ TEST_F(RoleAddPointExpPanelTest, ShowsLevelAndExperienceWithFixedTexts) {
     EXPECT_EQ(label("levelLb")->text(), "10");
     EXPECT_FLOAT_EQ(bar(), 0.35f);
     EXPECT_EQ(label("expParBg/expLb")->text(), "350/1000");
-    EXPECT_EQ(label("titlebgsp/titleLb")->text(), "ROLE_LANGUAGE_EXP_RUSH_BTN_STR");
-    EXPECT_EQ(label("levelstrLb")->text(), "Common_Level_StrCommon_ChineseMaohao_STR");
-    EXPECT_EQ(label("expaddform/goldBtn/btnLb")->text(), "ROLE_LANGUAGE_EXP_RUSH_BTN_STR");
-    EXPECT_EQ(label("maxform/maxLb")->text(), "RIDE_LANGUAGE_RIDE_LEVEL_UP_MAX_STR");
+    EXPECT_EQ(label("titlebgsp/titleLb")->text(), "Train");
+    EXPECT_EQ(label("levelstrLb")->text(), "Level:");
+    EXPECT_EQ(label("expaddform/goldBtn/btnLb")->text(), "Train");
+    EXPECT_EQ(label("maxform/maxLb")->text(), "Maximum level reached");
     EXPECT_FALSE(active("expParBg/expaddLb")); // the template itself never shows
 
     // Experience beyond 32 bits reads whole; a need of 0 leaves the bar empty instead of NaN.
@@ -112,12 +112,12 @@ TEST_F(RoleAddPointExpPanelTest, ButtonsAndMaximumNoteFollowKindViewModeAndLevel
         const char* title;
     };
     const Case cases[] = {
-        {"hero below max", 2, 59, false, true, true, false, "ROLE_LANGUAGE_EXP_RUSH_BTN_STR"},
-        {"hero at max", 2, 60, false, true, false, true, "ROLE_LANGUAGE_EXP_RUSH_BTN_STR"},
-        {"hero past max", 2, 61, false, true, false, true, "ROLE_LANGUAGE_EXP_RUSH_BTN_STR"},
-        {"lord at a hero's max", 1, 60, false, false, true, false, "HERO_LORD_ADD_ATTR_TITLE"},
-        {"lord at max", 1, 80, false, false, false, true, "HERO_LORD_ADD_ATTR_TITLE"},
-        {"view only", 2, 10, true, false, true, false, "ROLE_LANGUAGE_EXP_RUSH_BTN_STR"},
+        {"hero below max", 2, 59, false, true, true, false, "Train"},
+        {"hero at max", 2, 60, false, true, false, true, "Train"},
+        {"hero past max", 2, 61, false, true, false, true, "Train"},
+        {"lord at a hero's max", 1, 60, false, false, true, false, "Lord Attributes"},
+        {"lord at max", 1, 80, false, false, false, true, "Lord Attributes"},
+        {"view only", 2, 10, true, false, true, false, "Train"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

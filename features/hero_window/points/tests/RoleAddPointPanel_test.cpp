@@ -150,7 +150,7 @@ TEST_F(RoleAddPointPanelTest, OneToNinePointsLeftAddAndSendOneTenOrMoreOpenTheCh
     auto* chooser = dynamic_cast<MultiUseWnd*>(pw->getWndByname("MultiUseWnd"));
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->getMaxHaveCount(), 10);
-    EXPECT_EQ(chooser->m_tipsLb->text(), "MULTI_USE_TIPS_ADDATTR");
+    EXPECT_EQ(chooser->m_tipsLb->text(), "Add Attribute Points");
     for (int i = 0; i < 3; ++i) {
         chooser->onAddOne();
     }
@@ -190,13 +190,13 @@ TEST_F(RoleAddPointPanelTest, LevelChecksOfBothTiers) {
     const Case cases[] = {
         {"499 below the cap passes", 2, 600, 499, 0, true, true, ""},
         {"500 fails silently, super decides", 2, 600, 500, 0, false, true, ""},
-        {"a hero of 60 stops at 60", 2, 60, 60, 0, false, false, "ROLE_LANGUAGE_POINT_ATTR_CANNOT_EXTENT_STR"},
+        {"a hero of 60 stops at 60", 2, 60, 60, 0, false, false, "This hero cannot take more attribute points."},
         {"a hero of 60 passes at 59", 2, 60, 59, 0, true, true, ""},
         {"a lord of 60 passes at 119", 1, 60, 119, 0, true, true, ""},
-        {"a lord of 60 stops at 120", 1, 60, 120, 0, false, false, "HERO_LORD_POINT_NOATTR_STR"},
-        {"a full super tier", 2, 2000, 500, 500, false, false, "MAX_ADD_SUPER_POINT_LIMIT_TIPS(1000)"},
+        {"a lord of 60 stops at 120", 1, 60, 120, 0, false, false, "Your lord cannot take more attribute points."},
+        {"a full super tier", 2, 2000, 500, 500, false, false, "An attribute holds at most 1000 points in all."},
         {"normal and super together reach the cap", 2, 800, 500, 300, false, false,
-         "ROLE_LANGUAGE_POINT_ATTR_CANNOT_EXTENT_STR"},
+         "This hero cannot take more attribute points."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,11 +219,11 @@ TEST_F(RoleAddPointPanelTest, LevelChecksOfBothTiers) {
     show(2, 60, 0, 0, {});
     EXPECT_FALSE(panel->checkCanAddPotentialAttr(60, true));
     EXPECT_FALSE(panel->checkCanAddSuperPotential(60, 0, true));
-    EXPECT_EQ(tips(), (std::deque<std::string>{"ROLE_LANGUAGE_POINT_PRO_CANNOT_EXTENT_STR",
-                                               "ROLE_LANGUAGE_POINT_PRO_CANNOT_EXTENT_STR"}));
+    EXPECT_EQ(tips(), (std::deque<std::string>{"This hero cannot take more potential.",
+                                               "This hero cannot take more potential."}));
     show(1, 60, 0, 0, {});
     EXPECT_FALSE(panel->checkCanAddSuperPotential(120, 0, true));
-    EXPECT_EQ(tips().back(), "HERO_LORD_POTETIAL_NOATTR_STR");
+    EXPECT_EQ(tips().back(), "Your lord cannot take more potential.");
 }
 
 TEST_F(RoleAddPointPanelTest, WithoutPointsATapLeadsToBuyingACardOrTheCampaign) {
@@ -231,7 +231,7 @@ TEST_F(RoleAddPointPanelTest, WithoutPointsATapLeadsToBuyingACardOrTheCampaign) 
     // Nothing left to buy: the tip, no window.
     show(2, 60, 0, 0, {{6, 3, 0}}, false);
     tapAttr(0);
-    EXPECT_EQ(tips(), std::deque<std::string>{"ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR"});
+    EXPECT_EQ(tips(), std::deque<std::string>{"No more points to buy at this level."});
     EXPECT_TRUE(openedWith.empty());
 
     // Buyable points: the buy window with type 10, or with a card in the bag the card window.
@@ -262,7 +262,7 @@ TEST_F(RoleAddPointPanelTest, WithoutPointsATapLeadsToBuyingACardOrTheCampaign) 
     EXPECT_FALSE(pw->getWndByname("CarduseWnd"));
     frames(3);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "POINT_SUPPER_ATTR_UNITEM_TIP_STR");
+    EXPECT_EQ(dialogs[0]->info, "You have no Super Attribute Cards. Get them in the campaign?");
 }
 
 TEST_F(RoleAddPointPanelTest, RowsShowTheRecordAndTheResetButtonCountsOnlyDistributedPoints) {
@@ -271,7 +271,7 @@ TEST_F(RoleAddPointPanelTest, RowsShowTheRecordAndTheResetButtonCountsOnlyDistri
     EXPECT_EQ(force.attrkey, 6);
     EXPECT_EQ(force.addLebel->text(), "+8"); // 2 × (3 + 1)
     EXPECT_EQ(force.curLabel->text(), "92"); // 100 without the points' 8
-    EXPECT_EQ(force.attrObj->GetComponent<engine::ui::UILabel>()->text(), "ForceCommon_ChineseMaohao_STR");
+    EXPECT_EQ(force.attrObj->GetComponent<engine::ui::UILabel>()->text(), "Force:");
     EXPECT_EQ(panel->m_addAttrs[1].attrkey, 7); // rows fill in record order within each block
     const AddPotentialComp& crit = panel->m_addPotential[0];
     EXPECT_EQ(crit.addLebel->text(), "+1.5%"); // 5 × 3 tenths
@@ -309,9 +309,8 @@ TEST_F(RoleAddPointPanelTest, RepliesReloadTheRowsAndAResetTellsWhatCameBack) {
         const char* text;
     };
     const Case cases[] = {
-        {30, 12,
-         "POINT_ADD_NOTIFY_RESET_SUCCESS(POINT_ADD_NEW_TYPE_1(30)Common_FUHAO_DOUHAO_STRPOINT_ADD_NEW_TYPE_2(12))"},
-        {0, 12, "POINT_ADD_NOTIFY_RESET_SUCCESS(POINT_ADD_NEW_TYPE_2(12))"},
+        {30, 12, "Points returned: +30 attribute points, +12 potential"},
+        {0, 12, "Points returned: +12 potential"},
     };
     for (const Case& c : cases) {
         show(2, 60, 5, 2, {{6, 3, 0}, {21, 2, 0}});

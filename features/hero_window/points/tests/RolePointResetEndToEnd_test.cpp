@@ -79,7 +79,7 @@ TEST_F(RolePointResetEndToEndTest, TheConfirmSendsTheHeroAndTheChosenKinds) {
     // The peer reset every point: the potential alone has nothing to reset and only tips.
     RolePointResetWnd* w = open();
     confirm(w, false, true);
-    ASSERT_TRUE(runUntil([&] { return tipSeen("ROLE_LANGUAGE_POINT_NORESETPROPOINT_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("No potential to reset."); })) << trace();
     EXPECT_EQ(resets().size(), 1u);
     EXPECT_TRUE(wndOpen("ResetPointWnd"));
 

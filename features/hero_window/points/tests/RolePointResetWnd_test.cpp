@@ -49,12 +49,12 @@ TEST_F(RolePointResetWndTest, PriceAndConfirmFollowTheChoicesAndThePointsTheHero
         const char* tip; // "" when the reset is sent
     };
     const Case cases[] = {
-        {"nothing chosen", 3, 3, false, false, "0", "ROLE_LANGUAGE_POINT_CHOOSE_RESET_TYPE_STR"},
+        {"nothing chosen", 3, 3, false, false, "0", "Choose what to reset."},
         {"both, both held", 3, 3, true, true, "150", ""},
         {"both, none held: sent anyway", 0, 0, true, true, "0", ""},
         {"attribute alone, held", 3, 0, true, false, "100", ""},
-        {"potential alone, none held", 3, 0, false, true, "0", "ROLE_LANGUAGE_POINT_NORESETPROPOINT_STR"},
-        {"attribute alone, none held", 0, 3, true, false, "0", "ROLE_LANGUAGE_POINT_NORESETATTRPOINT_STR"},
+        {"potential alone, none held", 3, 0, false, true, "0", "No potential to reset."},
+        {"attribute alone, none held", 0, 3, true, false, "0", "No attribute points to reset."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,7 +90,7 @@ TEST_F(RolePointResetWndTest, TheResourceWindowShowsThePlayersResourcesOnce) {
     EXPECT_EQ(text(root, "middle/phyLb"), "55");
     EXPECT_EQ(text(root, "middle/legeneLb"), "7000000000");
     EXPECT_EQ(text(root, "middle/contriLb"), "0");
-    EXPECT_EQ(text(root, "titleLb"), "ROLEINFO_LANGUAGE_TITLE_STR");
+    EXPECT_EQ(text(root, "titleLb"), "Player Info");
     me->update(3009, World::AttrValue(int32_t{60}));
     frame();
     EXPECT_EQ(text(root, "middle/phyLb"), "55"); // a snapshot of the opening

@@ -9,7 +9,6 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/login/login/LoginData.h"
-#include "features/login/testing/KeyTexts.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "platform/PlatformAdapters.h"
@@ -31,7 +30,6 @@ class RoleInfoWndTest : public HeroWindowTest {
 protected:
     void SetUp() override {
         HeroWindowTest::SetUp();
-        showKeysAsTexts();
         tables.feed(R"({"title_contrast_proto": {"3": {"name": "Knight", "quality": 2}}})");
         auto me = Global::use<MainCharManager>().getMainCharData();
         me->init(A::ATTR_NAME, World::AttrValue(std::string("[ff0000]Boss")));
@@ -92,12 +90,12 @@ TEST_F(RoleInfoWndTest, ShowsThePlayerTheLordAndTheirResources) {
     EXPECT_EQ(w->m_titleSp->spriteName(), "1zjm_huizhang3");
     EXPECT_EQ(w->m_expLb->text(), "50/200");
     EXPECT_FLOAT_EQ(w->m_expBar->value(), 0.25f);
-    EXPECT_EQ(w->m_guildLb->text(), "FRIEND_LANGUAGE_GUILD_EMPTY");
+    EXPECT_EQ(w->m_guildLb->text(), "None");
     EXPECT_EQ(w->m_vipLb->text(), "VIP4");
     EXPECT_EQ(w->m_idLb->text(), "ID:7001");
     EXPECT_EQ(text(root, "middle/phyLb"), "88");
     EXPECT_EQ(text(root, "middle/stoneLb"), "1200");
-    EXPECT_EQ(text(root, "middle/phytipLb"), "ROLE_LANGUAGE_INFO_PHY_RECOVER_STR");
+    EXPECT_EQ(text(root, "middle/phytipLb"), "Restores 1 stamina every few minutes");
     EXPECT_EQ(text(root, "bottom/serverbtn/btnLb"), "FAQ");
     // The guild name and the VIP label follow their captions.
     EXPECT_FLOAT_EQ(x(w->m_guildLb.get()), x(w->m_guildStrLb.get()) + w->m_guildStrLb->width() + 10);
@@ -140,10 +138,10 @@ TEST_F(RoleInfoWndTest, TheCustomerServiceButtonsFollowTheChannel) {
         int pages; // common pages opened by help, privacy and service together
         const char* serviceText;
     } cases[] = {
-        {"Test", true, 3, "FAQ"},                               // no publisher manager: the common pages
-        {"tovik_android", true, 0, "FAQ"},                      // a publisher without any service: nothing
-        {"zenra_android", false, 0, "FAQ"},                     // hidden on this channel
-        {"dastor_android", true, 0, "ROLE_INFO_SERVERBTN_STR"}, // the publisher's own service
+        {"Test", true, 3, "FAQ"},               // no publisher manager: the common pages
+        {"tovik_android", true, 0, "FAQ"},      // a publisher without any service: nothing
+        {"zenra_android", false, 0, "FAQ"},     // hidden on this channel
+        {"dastor_android", true, 0, "Support"}, // the publisher's own service
     };
     for (const Case& c : cases) {
         onChannel(c.channel);
@@ -173,8 +171,10 @@ TEST_F(RoleInfoWndTest, TheAccountDialogOfAVisitorOffersTheRegistrationGift) {
     w->onAccount();
     frames(5);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "Common_exit_visit_game");
-    EXPECT_EQ(dialogs[0]->btnRightstr, "Common_exitvisit_game_no");
+    EXPECT_EQ(
+        dialogs[0]->info,
+        "You are playing as a guest. Bind your account before leaving, or your progress may be lost. Leave anyway?");
+    EXPECT_EQ(dialogs[0]->btnRightstr, "Register");
     EXPECT_TRUE(dialogs[0]->IsshowcloseBtn);
     ASSERT_TRUE(dialogs[0]->closeFunc);
     dialogs[0]->closeFunc(MessageResult{});
@@ -193,8 +193,8 @@ TEST_F(RoleInfoWndTest, TheAccountDialogOfARegisteredAccountOnlyAsksToLeave) {
     w->onAccount();
     frames(5);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->info, "Common_exit_game_account");
-    EXPECT_EQ(dialogs[0]->btnLeftstr, "Common_notice_text_0001");
+    EXPECT_EQ(dialogs[0]->info, "Log out and return to the login screen?");
+    EXPECT_EQ(dialogs[0]->btnLeftstr, "OK");
     EXPECT_FALSE(dialogs[0]->IsshowcloseBtn);
     EXPECT_FALSE(dialogs[0]->closeFunc) << "closing only closes";
 }

@@ -72,14 +72,14 @@ TEST_F(ItemBagPanelTest, TheCellShowsLevelOrCountAndTheMarks) {
         bool equipped, fragment, compose;
     };
     const Case cases[] = {
-        {102, 1, 3, 7, "COMMON_SMALL_LEVEL_STR(7)", true, false, false},     // worn equipment
-        {102, 1, 0, 7, "COMMON_SMALL_LEVEL_STR(7)", false, false, false},    // the same in the bag
-        {107, 1, 10001, 2, "COMMON_SMALL_LEVEL_STR(2)", true, false, false}, // treasure slot
-        {109, 1, 11100, 0, "COMMON_SMALL_LEVEL_STR(0)", true, false, false}, // soul slot
-        {102, 1, 101, 0, "COMMON_SMALL_LEVEL_STR(0)", false, false, false},  // just past the hero slots
-        {108, 2, 5, 0, "2", true, false, false},                             // worn fashion shows its count
-        {110, 1, 3, 0, "", false, false, false},                             // a gem stone never worn-marked
-        {105, 5, 0, 0, "5", false, true, true},                              // enough pieces to compose
+        {102, 1, 3, 7, "+7", true, false, false},     // worn equipment
+        {102, 1, 0, 7, "+7", false, false, false},    // the same in the bag
+        {107, 1, 10001, 2, "+2", true, false, false}, // treasure slot
+        {109, 1, 11100, 0, "+0", true, false, false}, // soul slot
+        {102, 1, 101, 0, "+0", false, false, false},  // just past the hero slots
+        {108, 2, 5, 0, "2", true, false, false},      // worn fashion shows its count
+        {110, 1, 3, 0, "", false, false, false},      // a gem stone never worn-marked
+        {105, 5, 0, 0, "5", false, true, true},       // enough pieces to compose
         {105, 4, 0, 0, "4", false, true, false},
         {114, 9, 0, 0, "9", false, true, false}, // a treasure fragment never hints
         {100, 3, 2, 0, "3", false, false, false},
@@ -121,7 +121,7 @@ TEST_F(ItemBagPanelTest, ASuitPieceShowsItsSlotAndOneRowPerBaseAttribute) {
     EXPECT_EQ(attrs->childCount(), 0u); // no item layout yet: nothing drawn
     cell->setItemGo(layout);
     auto* slot = root->findChild("slotLb");
-    EXPECT_EQ(slot->GetComponent<engine::ui::UILabel>()->text(), "(ITEM_LANGUAGE_SLOT_3)");
+    EXPECT_EQ(slot->GetComponent<engine::ui::UILabel>()->text(), "(Armor)");
     ASSERT_EQ(attrs->childCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(attrs->child(i)->transform()->localPosition().y, -22.0f * static_cast<float>(i));

@@ -121,15 +121,15 @@ TEST_F(CarduseTest, TheWindowShowsThePricesAndSendsWithOrWithoutTheCard) {
     Global::use<MainCharManager>().getMainCharData()->init(ResourceTypeDefine::getTabType(4), int32_t{1000});
     auto* w = open<ItemCarduseWnd>("CarduseWnd", {int32_t{1}, card(2026, 61), int32_t{301}});
     ASSERT_TRUE(w);
-    EXPECT_EQ(textAt(w, "desLb"), "ITEM_LANGUAGE_CARD_SKILL_DES_STR(Rebate card)");
-    EXPECT_EQ(textAt(w, "titleLb"), "GUILD_LANGUAGE_TRANSFORM_TITLE_STR");
+    EXPECT_EQ(textAt(w, "desLb"), "Use Rebate card to learn this skill without paying the cost.");
+    EXPECT_EQ(textAt(w, "titleLb"), "Notice");
     EXPECT_FALSE(shown(w, "cardform"));
     EXPECT_EQ(textAt(w, "cardprice/numLb"), "700");
     EXPECT_EQ(textAt(w, "fullprice/numLb"), "1001");
     // 1,000 held: the card price can be paid, the full price not.
     EXPECT_EQ(w->m_cardPriceLb->color(), ColorDefine::FinishConditionColor);
     EXPECT_EQ(w->m_fullPriceLb->color(), ColorDefine::UnFinishConditionColor);
-    EXPECT_EQ(textAt(w, "noCardBtn/label"), "ITEM_LANGUAGE_CARD_SKILL_USE_RES_STR(Gold)");
+    EXPECT_EQ(textAt(w, "noCardBtn/label"), "Use Gold");
     EXPECT_FALSE(shown(w, "herocostLb"));
     click(at(w, "useCardBtn"));
     click(at(w, "noCardBtn"));
@@ -145,7 +145,7 @@ TEST_F(CarduseTest, TheWindowShowsThePricesAndSendsWithOrWithoutTheCard) {
     w = open<ItemCarduseWnd>("CarduseWnd", {int32_t{8}, card(2091, 62), int64_t{900}});
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w, "herocostLb"));
-    EXPECT_EQ(textAt(w, "herocostLb"), "ITEM_LANGUAGE_CARD_ADVANCE_COSTHERO_STR(Aria,2)");
+    EXPECT_EQ(textAt(w, "herocostLb"), "Requires 2 x Aria");
     EXPECT_EQ(w->m_fullPriceLb->color(), engine::Color::white());
     EXPECT_FLOAT_EQ(at(w, "fullprice")->transform()->localPosition().y, -92.0f);
     EXPECT_FALSE(shown(w, "noCardBtn/label"));
@@ -213,10 +213,10 @@ TEST_F(CarduseTest, ThePointChooserTellsWhichLimitStoppedIt) {
         const char* text;
     };
     const Case cases[] = {
-        {CardKind::POINT_ATTR, {0, 1}, false, "MAX_ADD_POINT_LIMIT_TIPS(500)"},
-        {CardKind::POINT_SUPER_ATTR, {0, 2}, false, "MAX_ADD_SUPER_POINT_LIMIT_TIPS(1000)"},
-        {CardKind::POINT_SUPER_ATTR, {0, 1}, true, "HERO_LORD_POINT_NOATTR_STR"},
-        {CardKind::POINT_POTENTIAL, {4, 0}, false, "ROLE_LANGUAGE_POINT_PRO_CANNOT_EXTENT_STR"},
+        {CardKind::POINT_ATTR, {0, 1}, false, "An attribute holds at most 500 normal points."},
+        {CardKind::POINT_SUPER_ATTR, {0, 2}, false, "An attribute holds at most 1000 points in all."},
+        {CardKind::POINT_SUPER_ATTR, {0, 1}, true, "Your lord cannot take more attribute points."},
+        {CardKind::POINT_POTENTIAL, {4, 0}, false, "This hero cannot take more potential."},
     };
     owned(70, 2081, 3, 70);
     for (const Case& c : cases) {
@@ -234,7 +234,7 @@ TEST_F(CarduseTest, APointPurchaseRefreshesTheWindowOrClosesItWhenNoCardIsLeft) 
     auto cardItem = card(2081, 65);
     auto* w = open<ItemCarduseWnd>("CarduseWnd", {int32_t{6}, cardItem, int64_t{900}, int32_t{1}, int32_t{2001}});
     ASSERT_TRUE(w);
-    EXPECT_EQ(textAt(w, "cardform/captionLb"), "ITEM_LANGUAGE_OWNCAR_STR");
+    EXPECT_EQ(textAt(w, "cardform/captionLb"), "Cards owned:");
     EXPECT_EQ(textAt(w, "cardform/numLb"), "1");
     owned(66, 2081, 2, 66);
     mgr().onPointBuySuccess();

@@ -50,7 +50,7 @@ TEST_F(DuelChallengeEndToEndTest, TheChallengeButtonDuelsTheInspectedRoleAndARef
 
     chat->with([](peer::PeerChatWorld& w) { w.duelRefuseCode = 10301; });
     ASSERT_TRUE(challenge()) << trace();
-    ASSERT_TRUE(runUntil([&] { return tipSeen("Error_10301"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("You cannot challenge this player now."); })) << trace();
     EXPECT_EQ(duels(), (std::vector<int64_t>{OTHER, OTHER}));
 }
 

@@ -103,7 +103,7 @@ TEST_F(TaskObtainTest, LevelLinesShowTheStateTagOrTheGoButton) {
         EXPECT_EQ(line->tagShown, c.tag);
         EXPECT_EQ(line->tagOpen, c.open);
         EXPECT_EQ(line->showArea, c.area);
-        EXPECT_EQ(line->tagText, c.open ? "TASK_LANGUAGE_LEVEL_STATE_OPEN" : "TASK_LANGUAGE_LEVEL_STATE_UNOPEN");
+        EXPECT_EQ(line->tagText, c.open ? "Open" : "Locked");
         const engine::Color top = c.open ? engine::Color(1.0f, 240 / 255.0f, 0.0f) : engine::Color(1.0f, 1.0f, 1.0f);
         EXPECT_FLOAT_EQ(line->tagTop.g, top.g);
         EXPECT_FLOAT_EQ(line->tagTop.b, top.b);
@@ -112,7 +112,7 @@ TEST_F(TaskObtainTest, LevelLinesShowTheStateTagOrTheGoButton) {
     EXPECT_NE(line->text.find("Lv 12 Ridge"), std::string::npos);
     EXPECT_EQ(line->fightText, "3400");
     EXPECT_EQ(line->areaText, "Vale");
-    EXPECT_EQ(line->goText, "ITEM_LANGUAGE_FORM_OUTPOST_STR");
+    EXPECT_EQ(line->goText, "Go");
     // A treasure outpost of a single-field type reads the level's unlock, not the outpost's.
     EXPECT_TRUE(describeTaskObtain(source(From::FROMTREASURE, 501))->tagOpen);
     outpostsOpen = {502};
@@ -127,23 +127,16 @@ TEST_F(TaskObtainTest, OtherLinesIgnoreTheGoSwitch) {
         const char* go; // nullptr: hidden
     };
     const Case cases[] = {
-        {source(From::FROMBLACKMARKET, 3, false), "blackLb",
-         "BLACKMARKET_LANGUAGE_BLACK_MARKET_STRBLACKMARKET_LANGUAGE_SHOP_TITLE_2",
-         "ITEM_LANGUAGE_FORM_BLACKMARKET_STR"},
-        {source(From::FROMVIPGIFT, 9, false), "vipgiftLb", "ITEM_LANGUAGE_FORM_VIP_STR",
-         "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR"},
-        {source(From::FROMBOX, 0), "boxLb", "ITEM_LANGUAGE_FORM_BOX_STR", "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR"},
-        {source(From::FROMSHOP, 2001), "fiedlshopLb", "FIELD_SHOP_NAME_2001",
-         "ITEM_LANGUAGE_FORM_FIELDSHOP_GO_BTN_STR"},
-        {source(From::FORMACTIVITY, 0), "activityLb", "BLACKMARKET_LANGUAGE_FROM_ACTIVITY_STR", nullptr},
-        {source(From::FORMTREASURE, 0), "treasureLb", "BLACKMARKET_LANGUAGE_FROM_TREASURE_STR", nullptr},
-        {source(From::FORMFIELDBOX, 2002), "fieldboxLb",
-         "Common_Brackets_Str(WORLD_MAP_DIFFICULT_BTN_STR)PeakBLACKMARKET_LANGUAGE_FROM_FIELDBOX_STR",
-         "SOUL_FORM_GO_TO_DUNGEON_BTN_STR"},
-        {source(From::FORMFIELDBOX, 2001), "fieldboxLb", "ValeBLACKMARKET_LANGUAGE_FROM_FIELDBOX_STR",
-         "SOUL_FORM_GO_TO_DUNGEON_BTN_STR"},
-        {source(From::FROMDUNGEON, 0), "dungeonLb", "SOUL_FORM_GO_TO_DUNGEON_STR", "SOUL_FORM_GO_TO_DUNGEON_BTN_STR"},
-        {source(From::FROMVIPSHOP, 0), "vipshopLb", "GEMSTONE_GOSHOP_GET_STR", "SOUL_FORM_GO_TO_DUNGEON_BTN_STR"},
+        {source(From::FROMBLACKMARKET, 3, false), "blackLb", "Black Market: Rune Merchant", "Go"},
+        {source(From::FROMVIPGIFT, 9, false), "vipgiftLb", "VIP Gifts", "Go"},
+        {source(From::FROMBOX, 0), "boxLb", "Boxes", "Go"},
+        {source(From::FROMSHOP, 2), "fiedlshopLb", "Goblin Woods Shop", "Go"}, // a shipped field with a shop
+        {source(From::FORMACTIVITY, 0), "activityLb", "Events", nullptr},
+        {source(From::FORMTREASURE, 0), "treasureLb", "Treasure hunts", nullptr},
+        {source(From::FORMFIELDBOX, 2002), "fieldboxLb", "(Hard)Peak chest", "Go"},
+        {source(From::FORMFIELDBOX, 2001), "fieldboxLb", "Vale chest", "Go"},
+        {source(From::FROMDUNGEON, 0), "dungeonLb", "Dungeon", "Go"},
+        {source(From::FROMVIPSHOP, 0), "vipshopLb", "Buy in Shop", "Go"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);

@@ -22,12 +22,12 @@ using testing::LeagueWarTest;
 
 constexpr const char* MAINLAND_TABLES = R"({
   "mainland_pos_proto": {
-    "1": {"namekey": "POS_KING", "tag_icon": "tag_1", "maxnum": 1, "order": 1},
-    "4": {"namekey": "POS_GENERAL", "tag_icon": "tag_4", "maxnum": 2, "order": 3},
-    "3": {"namekey": "POS_MINISTER", "tag_icon": "tag_3", "maxnum": 1, "order": 2}
+    "1": {"namekey": "MAINLAND_POS_1", "tag_icon": "tag_1", "maxnum": 1, "order": 1},
+    "4": {"namekey": "FORCE_POS_3", "tag_icon": "tag_4", "maxnum": 2, "order": 3},
+    "3": {"namekey": "FORCE_POS_2", "tag_icon": "tag_3", "maxnum": 1, "order": 2}
   },
   "lord_hero_proto": {"501": {"res_id": 9001}, "502": {"res_id": 9002}},
-  "force_proto": {"1": {"name_key": "FORCE_1"}}
+  "force_proto": {"1": {"name_key": "FORCE_NAME_1"}}
 })";
 
 class MainLandTest : public LeagueWarTest, protected testing::WindowParts {
@@ -74,7 +74,7 @@ TEST_F(MainLandTest, ThePositionFollowsTheInitAndTheUpdates) {
     receive(qz_net::mainland_reinit_s2c(4, 3));
     EXPECT_EQ(mainland().getPosition(), 4);
     EXPECT_EQ(mainland().getGodForce(), 3);
-    EXPECT_EQ(MainLandManager::getKingStr(), "POS_KING");
+    EXPECT_EQ(MainLandManager::getKingStr(), "King");
 }
 
 TEST_F(MainLandTest, AnAppointmentsSuccessClosesItsWindowsOpenOrNot) {
@@ -94,7 +94,7 @@ TEST_F(MainLandTest, AnAppointmentsSuccessClosesItsWindowsOpenOrNot) {
     EXPECT_FALSE(pw->isOpen("LeaguePositionActionWnd"));
     EXPECT_FALSE(pw->isOpen("CheckRoleWnd"));
     const auto& queued = Global::use<FlyWordManager>().m_tipsList;
-    EXPECT_EQ(std::count(queued.begin(), queued.end(), "MAINLAND_APPOOINT_SUCCESS_TIP_STR"), 1);
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), "Appointment made"), 1);
 }
 
 TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServerForAnyChoice) {
@@ -113,7 +113,7 @@ TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServer
         receive(msg);
         MainLandAppointWnd* w = waitFor(mainland().m_appointwnd);
         ASSERT_TRUE(w && w->getIsReady());
-        EXPECT_EQ(text(w->gameObject(), "titleLb"), "MAINLAND_APPOOINT_TITLE_STR");
+        EXPECT_EQ(text(w->gameObject(), "titleLb"), "Appoint");
         std::vector<int32_t> shownPositions;
         for (const auto& d : *w->grid()->getDatas()) {
             shownPositions.push_back(d.as<MainLandLeftPosLeftVo>()->p_position);
@@ -133,8 +133,8 @@ TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServer
     auto* full = dynamic_cast<MainLandAppointCell*>(w->grid()->GetCellById(GridDataId(int64_t{4})));
     auto* member = dynamic_cast<MainLandAppointCell*>(w->grid()->GetCellById(GridDataId(int64_t{13})));
     ASSERT_TRUE(full && member);
-    EXPECT_EQ(text(full->gameObject(), "posBtn/btnLb"), "POS_GENERAL");
-    EXPECT_EQ(text(full->gameObject(), "leftLb"), "GUILD_LANGUAGE_APPOINT_LEFT_STR(0)");
+    EXPECT_EQ(text(full->gameObject(), "posBtn/btnLb"), "Army General");
+    EXPECT_EQ(text(full->gameObject(), "leftLb"), "Places left: 0");
     EXPECT_FALSE(shown(member->gameObject(), "leftLb"));
     click(full->gameObject()->findChild("posBtn"));
     click(member->gameObject()->findChild("posBtn"));
@@ -172,7 +172,7 @@ TEST_F(MainLandTest, TheHistoryListsTheSeasonsThenTheRunningOneNumberedByTheCoun
     receive(msg);
     MainLandHistoryWnd* w = waitFor(mainland().m_historywnd);
     ASSERT_TRUE(w && w->getIsReady());
-    EXPECT_EQ(text(w->gameObject(), "captions/kingLb"), "POS_KING");
+    EXPECT_EQ(text(w->gameObject(), "captions/kingLb"), "King");
     auto cell = [&](int32_t s) { return w->grid()->GetCellByIndex(s - 1)->gameObject(); };
     ASSERT_TRUE(w->grid()->GetCellByIndex(2));
     EXPECT_TRUE(shown(cell(1), "resultnode"));
@@ -180,9 +180,9 @@ TEST_F(MainLandTest, TheHistoryListsTheSeasonsThenTheRunningOneNumberedByTheCoun
     EXPECT_EQ(text(cell(1), "resultnode/kingLb"), "S1 Rex");
     EXPECT_EQ(text(cell(1), "resultnode/medalLb"), "41");
     EXPECT_EQ(text(cell(1), "resultnode/timeLb"), "23/11/14");
-    EXPECT_EQ(text(cell(2), "unresultnode/tipLb"), "MAINLAND_SEASON_UNRESULT_STR");
+    EXPECT_EQ(text(cell(2), "unresultnode/tipLb"), "No king");
     EXPECT_EQ(text(cell(3), "seasonLb"), "3");
-    EXPECT_EQ(text(cell(3), "unresultnode/tipLb"), "MAIN_LAND_GOINGBATTLE_STR");
+    EXPECT_EQ(text(cell(3), "unresultnode/tipLb"), "In progress");
 }
 
 TEST_F(MainLandTest, EveryPositionShowsItsHoldersThenFreePlacesUpToItsMaximum) {
@@ -251,9 +251,9 @@ TEST_F(KingWindowTest, TheKingsModelStaysForTheSameFigureAndGoesForAnotherOrAnEm
     engine::GameObject* go = w->gameObject();
     EXPECT_EQ(text(go, "kingnameLb"), "Rex");
     EXPECT_EQ(text(go, "left/leagueLb"), "Lanterns");
-    EXPECT_EQ(text(go, "left/countryLb"), "FORCE_1");
-    EXPECT_EQ(text(go, "left/leaguestrLb"), "COMMON_MAOHAO_STR(LEAGUE_LANGUAGE_STR)");
-    EXPECT_EQ(text(go, "right/historyBtn/btnLb"), "MAIN_LAND_HISTORY_STR");
+    EXPECT_EQ(text(go, "left/countryLb"), "Crimson Camp");
+    EXPECT_EQ(text(go, "left/leaguestrLb"), "League:");
+    EXPECT_EQ(text(go, "right/historyBtn/btnLb"), "History");
     auto first = w->kingModel();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->p_modelId, 9001);
@@ -266,7 +266,7 @@ TEST_F(KingWindowTest, TheKingsModelStaysForTheSameFigureAndGoesForAnotherOrAnEm
     EXPECT_EQ(w->kingModel()->p_modelId, 9002);
     w->setData(god(0, 502), nullptr);
     EXPECT_FALSE(w->kingModel());
-    EXPECT_EQ(text(go, "kingnameLb"), "MAIN_LAND_KING_EMPTY_STR");
+    EXPECT_EQ(text(go, "kingnameLb"), "No king yet");
 
     // The stand inspects nobody on an empty throne; the history asks for the seasons.
     click(go->findChild("kingstand"));

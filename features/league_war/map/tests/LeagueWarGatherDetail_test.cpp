@@ -135,8 +135,8 @@ TEST_F(LeagueWarGatherDetailTest, AnotherLeaguesGatheringShowsItsOwnerAndSlotsWi
     engine::GameObject* go = w->gameObject();
     EXPECT_TRUE(shown(go, "top/titlenode/singlenode"));
     EXPECT_FALSE(shown(go, "top/titlenode/kingnode"));
-    EXPECT_EQ(text(go, "top/titlenode/singlenode/leaguenameLb"), "LEAGUEWAR_TEAN_OF_LEAGUE_STR(Harbor)");
-    EXPECT_EQ(text(go, "top/titlenode/singlenode/memberLb"), "COMMON_FENSHUWITHKUOHAO_STR(4,10)");
+    EXPECT_EQ(text(go, "top/titlenode/singlenode/leaguenameLb"), "Team of Harbor");
+    EXPECT_EQ(text(go, "top/titlenode/singlenode/memberLb"), "(4/10)");
     EXPECT_FALSE(shown(go, "top/buyform"));
     EXPECT_FALSE(shown(go, "bottom/timenode"));
     EXPECT_FALSE(shown(go, "bottom/selfbottom"));
@@ -174,8 +174,8 @@ TEST_F(LeagueWarGatherDetailTest, OwnGatheringShowsCountersAndOffersEarlyStartOn
         ASSERT_TRUE(w->buyNode());
         engine::GameObject* node = w->buyNode()->gameObject();
         EXPECT_EQ(shown(node, "straighttimesnode"), c.reserves);
-        EXPECT_EQ(text(node, "straightsnode/straightsmaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(3,22)");
-        EXPECT_EQ(text(node, "skillrecovernode/skillrecovermaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(0,3)");
+        EXPECT_EQ(text(node, "straightsnode/straightsmaxLb"), "(3/22)");
+        EXPECT_EQ(text(node, "skillrecovernode/skillrecovermaxLb"), "(0/3)");
         EXPECT_EQ(w->ownSlot(), 1);
         pw->hide(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, {});
         for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
@@ -205,13 +205,13 @@ TEST_F(LeagueWarGatherDetailTest, CountdownRedrawsOncePerSecondAndUpdatesReachSl
     receive(up);
     size_t total = 0;
     EXPECT_EQ(heldSlots(*w, &total), (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(text(go, "top/titlenode/singlenode/memberLb"), "COMMON_FENSHUWITHKUOHAO_STR(2,10)");
+    EXPECT_EQ(text(go, "top/titlenode/singlenode/memberLb"), "(2/10)");
     receive(qz_net::league_war_update_straight_s2c(9, 4));
     receive(qz_net::league_war_update_skill_recover_s2c(2, 0));
     engine::GameObject* node = w->buyNode()->gameObject();
-    EXPECT_EQ(text(node, "straightsnode/straightsmaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(9,22)");
+    EXPECT_EQ(text(node, "straightsnode/straightsmaxLb"), "(9/22)");
     EXPECT_EQ(text(node, "straighttimesnode/straighttimesmaxLb"), "4");
-    EXPECT_EQ(text(node, "skillrecovernode/skillrecovermaxLb"), "COMMON_FENSHUWITHKUOHAO_STR(2,3)");
+    EXPECT_EQ(text(node, "skillrecovernode/skillrecovermaxLb"), "(2/3)");
     EXPECT_EQ(w->data()->p_straights, 3) << "the gathering keeps the counters it was opened with";
 }
 
@@ -240,7 +240,7 @@ TEST_F(LeagueWarGatherDetailTest, KingCityListsOneLinePerLeagueInsteadOfTheOwner
         engine::GameObject* line = king->child(i);
         if (line->activeSelf()) {
             ys.push_back(line->transform()->localPosition().y);
-            EXPECT_EQ(text(line, "memberLb"), "COMMON_FENSHUWITHKUOHAO_STR(4,10)");
+            EXPECT_EQ(text(line, "memberLb"), "(4/10)");
         }
     }
     EXPECT_EQ(ys, (std::vector<float>{0.0f, -36.0f}));
@@ -258,7 +258,7 @@ TEST_F(LeagueWarGatherDetailTest, AddButtonsOpenThePurchaseOnlyForThePlayersCurr
     clearTips();
     click(node->findChild("straightsnode/straightsaddBtn"));
     frame();
-    EXPECT_TRUE(tipQueued("LEAGUEWAR_UNJOINED_BUY_TIP_STR")) << "the player's gathering is not this one";
+    EXPECT_TRUE(tipQueued("Join a gathering first.")) << "the player's gathering is not this one";
     EXPECT_FALSE(pw->isOpen(WndNameDefine::LEAGUEWAR_BUYTIMES_WND));
 
     receive(qz_net::league_war_update_gatherid_s2c(41));
@@ -281,12 +281,12 @@ TEST_F(LeagueWarGatherDetailTest, PurchaseCountsFollowTheLimitAndTheGold) {
         int32_t count;
         const char* tipKey;
     } cases[] = {
-        {2, 300, 0, "addtenbtn", 10, nullptr},                                  // ten units past the gold
-        {2, 300, 0, "addten+addone", 10, "LEAGUEWAR_EXTENT_BUYTIMES_GOLD_STR"}, // then one more is short
-        {18, 100000, 0, "addtenbtn", 4, nullptr},                               // clamped to the limit
-        {22, 100000, 0, "addtenbtn", 0, "LEAGUEWAR_EXTENT_BUYWINTIMES_STR"},    // at the cap
-        {22, 100000, 0, "addonebtn", 0, "LEAGUEWAR_EXTENT_BUYWINTIMES_STR"},
-        {2, 50, 0, "addonebtn", 0, "LEAGUEWAR_EXTENT_BUYTIMES_GOLD_STR"},
+        {2, 300, 0, "addtenbtn", 10, nullptr},                               // ten units past the gold
+        {2, 300, 0, "addten+addone", 10, "Not enough gold"},                 // then one more is short
+        {18, 100000, 0, "addtenbtn", 4, nullptr},                            // clamped to the limit
+        {22, 100000, 0, "addtenbtn", 0, "You cannot buy more win streaks."}, // at the cap
+        {22, 100000, 0, "addonebtn", 0, "You cannot buy more win streaks."},
+        {2, 50, 0, "addonebtn", 0, "Not enough gold"},
         {2, 100000, 7, "reducetenbtn", 0, nullptr},
         {2, 100000, 0, "reduceonebtn", 0, nullptr},
     };
@@ -329,7 +329,7 @@ TEST_F(LeagueWarGatherDetailTest, ReservesAreLimitedByActionAndEnergyAndAloneNee
     clearTips();
     click(row->findChild("addonebtn"));
     frame();
-    EXPECT_TRUE(tipQueued("LEAGUEWAR_EXTENT_BUYWINTIMES_ENERGY_STR"));
+    EXPECT_TRUE(tipQueued("Not enough energy to store more skill recoveries."));
     click(w->gameObject()->findChild("bottom/buyBtn"));
     EXPECT_EQ(testing::LeagueWarTest::logText().find("league_war_buy_skill_recover_c2s is not sent") !=
                   std::string::npos,
@@ -346,9 +346,9 @@ TEST_F(LeagueWarGatherDetailTest, ReservesAreLimitedByActionAndEnergyAndAloneNee
         int32_t first, second;
         const char* tipKey;
     } refusals[] = {
-        {"15", 3, 0, 1, "LEAGUEWAR_BUY_TIMES_FIRST_STRAIGHT_STR"}, // the win streak still at its free level
-        {"17", 0, 0, 1, "LEAGUEWAR_BUY_TIMES_FIRST_MAGIC_STR"},    // no magic use bought yet
-        {"14", 3, 0, 0, "LEAGUEWAR_BUY_TIMES_CHOOSE_TIP_STR"},     // nothing chosen
+        {"15", 3, 0, 1, "Buy win streaks first."},      // the win streak still at its free level
+        {"17", 0, 0, 1, "Buy skill recoveries first."}, // no magic use bought yet
+        {"14", 3, 0, 0, "Choose how many to buy."},     // nothing chosen
     };
     for (const Refusal& r : refusals) {
         LeagueWarBuyTimesWnd* b = openBuy(r.tag, r.current, 0);
@@ -392,10 +392,10 @@ TEST_F(LeagueWarGatherDetailTest, EachSeatOffersTheOneActionThatFitsInItsStyle) 
         const char* label;
         bool yellow, enabled;
     } cases[] = {
-        {5, 1, "GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR", true, true}, // the player's own seat
-        {5, 2, "MUTIL_TEAM_JOIN_STR", false, false},                      // a member the player may not remove
-        {1, 2, "COMMON_KICK_OUT_STR", false, true},                       // ... and one the chief may
-        {5, 3, "MUTIL_TEAM_JOIN_STR", false, true},                       // a free seat
+        {5, 1, "Leave", true, true},   // the player's own seat
+        {5, 2, "Join", false, false},  // a member the player may not remove
+        {1, 2, "Remove", false, true}, // ... and one the chief may
+        {5, 3, "Join", false, true},   // a free seat
     };
     for (const Case& c : cases) {
         setCamp(1, c.campPosition);
@@ -456,7 +456,7 @@ TEST_F(LeagueWarGatherDetailTest, AFreeSeatMovesThePlayerAtOnceWithinTheGatherin
         frame();
     }
     ASSERT_TRUE(box && box->data() && box->data()->btnLeftFunc);
-    EXPECT_EQ(box->data()->info, "LEAGUEWAR_TEAM_CHANGE_TEAM_TIP_STR([FFD800]CITY_102[-])");
+    EXPECT_EQ(box->data()->info, "You are already gathering at [FFD800]Redhold[-]. Change to this team?");
     box->data()->btnLeftFunc({});
     EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 2);
 }

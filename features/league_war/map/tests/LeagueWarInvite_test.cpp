@@ -44,7 +44,7 @@ TEST_F(LeagueWarInviteTest, AttackersKeepTheServersOrderAndAPassedGatheringShows
     receive(qz_net::league_war_gather_attack_list_s2c{});
     LeagueWarAttackGatherListWnd* w = waitFor(war().m_attackgatherwnd);
     ASSERT_TRUE(w && w->getIsReady());
-    EXPECT_EQ(text(w->gameObject(), "emptyLb"), "LEAGUEWAR_NO_ATTACK_GATHER_STR");
+    EXPECT_EQ(text(w->gameObject(), "emptyLb"), "No gathering is attacking");
     pw->hide(WndNameDefine::LEAGUEWAR_ATTACKGATHERLIST_WND, {});
     for (int i = 0; i < 30 && war().m_attackgatherwnd; ++i) {
         frame();
@@ -78,7 +78,7 @@ TEST_F(LeagueWarInviteTest, AttackersKeepTheServersOrderAndAPassedGatheringShows
         auto* cell =
             dynamic_cast<LeagueWarAttackGatherListCell*>(w->grid()->GetCellById(GridDataId(int64_t{r.gather})));
         ASSERT_TRUE(cell && cell->getIsReady());
-        EXPECT_EQ(text(cell->gameObject(), "numLb"), "COMMON_FENSHUWITHKUOHAO_STR(4,10)");
+        EXPECT_EQ(text(cell->gameObject(), "numLb"), "(4/10)");
         auto* fore =
             cell->gameObject()->findChild("timenode/timeParBg/timeParFore")->GetComponent<engine::ui::UISprite>();
         EXPECT_FLOAT_EQ(fore->fillAmount(), r.fill) << r.gather;
@@ -92,7 +92,6 @@ TEST_F(LeagueWarInviteTest, AttackersKeepTheServersOrderAndAPassedGatheringShows
 // texts: an invitation's flag, name and button, a free place's, and a gathering's flag, name, bar
 // and button.
 TEST_F(LeagueWarInviteTest, InvitationsAndAttackersLieInsideTheirViews) {
-    testing::ShippedTexts texts;
     qz_net::league_war_king_invited_leagues_s2c invited;
     invited.leagues = {league(20), league(21)};
     invited.leagues[0].name = "Northwatch League";
@@ -163,7 +162,7 @@ TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {
     EXPECT_EQ(w->grid()->getDatas()->at(1).as<LeagueWarLeagueBaseVo>()->p_leagueid, 21);
     auto* invited = dynamic_cast<LeagueWarInviteCell*>(w->grid()->GetCellById(GridDataId(int64_t{20})));
     ASSERT_TRUE(invited);
-    EXPECT_EQ(text(invited->gameObject(), "actionBtn/btnLb"), "FRIEND_LANGUAGE_REMOVE_BLACK_BTN_STR");
+    EXPECT_EQ(text(invited->gameObject(), "actionBtn/btnLb"), "Remove");
     click(invited->gameObject()->findChild("actionBtn"));
     EXPECT_EQ(sends("league_war_delete_invited_league_c2s"), 0) << "withdrawing asks first";
     MessageBox* box = nullptr;
@@ -171,7 +170,7 @@ TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {
         frame();
     }
     ASSERT_TRUE(box && box->data() && box->data()->btnLeftFunc);
-    EXPECT_EQ(box->data()->info, "LEAGUEWAR_DELETE_INVITE_TIP_STR");
+    EXPECT_EQ(box->data()->info, "Withdraw this league's invitation?");
     click(box->gameObject()->findChild("bgsp/Bottom/BtnOk"));
     EXPECT_EQ(sends("league_war_delete_invited_league_c2s"), 1);
     for (int i = 0; i < 10 && Global::use<DialogManager>().commonDialog(); ++i) {
@@ -184,7 +183,7 @@ TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {
     EXPECT_EQ(w->grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, 21);
     auto* free = dynamic_cast<LeagueWarInviteCell*>(w->grid()->GetCellByIndex(2));
     ASSERT_TRUE(free);
-    EXPECT_EQ(text(free->gameObject(), "nameLb"), "COMMON_EMPTY_STR");
+    EXPECT_EQ(text(free->gameObject(), "nameLb"), "None");
     // The third slot lies below the view: the player drags the list from the first row's button.
     ASSERT_TRUE(drag(w->grid()->GetCellByIndex(0)->gameObject()->findChild("actionBtn"), {0, 200}));
     for (int i = 0; i < 30; ++i) {
@@ -210,14 +209,14 @@ TEST_F(LeagueWarInviteTest, CandidatesSkipTheOwnLeagueKeepRanksAndFollowThePushe
         auto* cell = w->grid()->GetCellById(GridDataId(int64_t{id}));
         return cell ? text(cell->gameObject(), "actionBtn/btnLb") : "<none>";
     };
-    EXPECT_EQ(label(31), "GROUP_INV_BTN_STR");
-    EXPECT_EQ(label(32), "FRIEND_LANGUAGE_REMOVE_BLACK_BTN_STR");
+    EXPECT_EQ(label(31), "Invite");
+    EXPECT_EQ(label(32), "Remove");
 
     // Two adds of one league need two deletes to clear it; a push for an unshown league is kept.
     receive(qz_net::league_war_add_invited_league_s2c(league(31)));
     receive(qz_net::league_war_add_invited_league_s2c(league(31)));
     receive(qz_net::league_war_add_invited_league_s2c(league(77)));
-    EXPECT_EQ(label(31), "FRIEND_LANGUAGE_REMOVE_BLACK_BTN_STR");
+    EXPECT_EQ(label(31), "Remove");
     receive(qz_net::league_war_delete_invited_league_s2c(31));
     EXPECT_TRUE(w->getIsInvited(31));
     EXPECT_TRUE(w->getIsInvited(77));

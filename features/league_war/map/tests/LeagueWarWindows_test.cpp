@@ -125,7 +125,7 @@ TEST_F(LeagueWarWindowsTest, ATabWithoutItsDataWaitsForTheReplyAndOnlyTheShownTa
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->currentTab(), 2);
     EXPECT_TRUE(wnd->holdsReport());
-    EXPECT_EQ(text(wnd->gameObject(), "node/titleLb"), "CITY_101");
+    EXPECT_EQ(text(wnd->gameObject(), "node/titleLb"), "Stonebridge");
 
     // The information tab is asked for; the report stays shown until the details arrive.
     click(wnd->gameObject()->findChild("node/lefttag/btn1"));
@@ -185,7 +185,7 @@ TEST_F(LeagueWarWindowsTest, GatheringAtACityOfAnotherLeagueAsksWhetherToHelpIns
     LeagueWarCityWnd* wnd = openCity(details(101, S::BELONG_OTHERLEAGUE));
     ASSERT_TRUE(wnd);
     engine::GameObject* p = wnd->infoPanel()->gameObject();
-    EXPECT_EQ(text(p, "bottom/gathernode/costLb"), "COMMON_WITH_COUNT_STR(1)");
+    EXPECT_EQ(text(p, "bottom/gathernode/costLb"), "x1");
     EXPECT_EQ(wnd->infoPanel()->costLb()->color(), ColorDefine::UnFinishConditionColor) << "no gathering item";
     click(p->findChild("bottom/gathernode/gatherBtn"));
     MessageBox* box = nullptr;
@@ -193,7 +193,8 @@ TEST_F(LeagueWarWindowsTest, GatheringAtACityOfAnotherLeagueAsksWhetherToHelpIns
         frame();
     }
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "LEAGUEWAR_HADOTHERLEAGUE_GATHER_TIP_STR");
+    EXPECT_EQ(box->data()->info,
+              "Another league of your camp is already gathering here. Start your own gathering or help them?");
     // The help choice switches the window to its sign-up tab, which it asks for afresh.
     ASSERT_TRUE(box->data()->btnRightFunc);
     box->data()->btnRightFunc({});
@@ -207,7 +208,7 @@ TEST_F(LeagueWarWindowsTest, RewardBlocksMoveDownForAFourthRewardAndTheBigCityNo
     LeagueWarCityInfoPanel* info = small->infoPanel();
     EXPECT_EQ(info->conquerRewards().size(), 3u);
     ASSERT_EQ(info->dailyRewards().size(), 2u);
-    EXPECT_EQ(info->dailyRewards()[0]->rewardLb()->text(), "LEAGUEWAR_CITY_DAILY_REWARD_STR(1,2)");
+    EXPECT_EQ(info->dailyRewards()[0]->rewardLb()->text(), "2 per 1 min");
     EXPECT_EQ(info->dailyRewards()[0]->resTip()->m_protoId, 21);
     EXPECT_EQ(info->dailyRewards()[1]->resTip()->m_protoId, 22);
     EXPECT_EQ(info->dailyRewards()[1]->gameObject()->transform()->localPosition().y, -46.0f);
@@ -243,8 +244,11 @@ TEST_F(LeagueWarWindowsTest, EachKindOfCallWaitsThirtySecondsAfterItsLastOne) {
         const char* tip;
     };
     const Step steps[] = {
-        {0, force, true, nullptr},  {29, force, false, "MULTI_INVIT_TOO_QUICK(1)"},   {29, league, true, nullptr},
-        {30, force, true, nullptr}, {45, league, false, "MULTI_INVIT_TOO_QUICK(14)"},
+        {0, force, true, nullptr},
+        {29, force, false, "Wait 1 s before inviting again."},
+        {29, league, true, nullptr},
+        {30, force, true, nullptr},
+        {45, league, false, "Wait 14 s before inviting again."},
     };
     for (const Step& s : steps) {
         at(s.at);
@@ -314,15 +318,15 @@ TEST_F(LeagueWarWindowsTest, TheSignUpPanelShowsTheDefenderApartAndLabelsJoining
     ASSERT_TRUE(panel && panel->defendData());
     EXPECT_EQ(panel->defendData()->p_gatherid, 2);
     engine::GameObject* defend = panel->gameObject()->findChild("defendnode");
-    EXPECT_EQ(text(defend, "memberLb"), "COMMON_FENSHUWITHKUOHAO_STR(4,20)");
-    EXPECT_EQ(text(defend, "actionBtn/btnLb"), "LEAGUEWAR_SIGN_UP_CHECK_BTN_STR") << "another camp";
+    EXPECT_EQ(text(defend, "memberLb"), "(4/20)");
+    EXPECT_EQ(text(defend, "actionBtn/btnLb"), "View") << "another camp";
     ASSERT_TRUE(panel->grid() && panel->grid()->getDatas());
     ASSERT_EQ(panel->grid()->getDatas()->size(), 2u);
     auto* own = dynamic_cast<LeagueWarCitySignUpCell*>(panel->grid()->GetCellById(GridDataId(int64_t{1})));
     auto* camp = dynamic_cast<LeagueWarCitySignUpCell*>(panel->grid()->GetCellById(GridDataId(int64_t{3})));
     ASSERT_TRUE(own && camp);
-    EXPECT_EQ(text(own->gameObject(), "actionBtn/btnLb"), "LEAGUEWAR_SIGN_UP_JOIN_BTN_STR");
-    EXPECT_EQ(text(camp->gameObject(), "actionBtn/btnLb"), "LEAGUEWAR_SIGN_UP_CHECK_BTN_STR") << "a big city";
+    EXPECT_EQ(text(own->gameObject(), "actionBtn/btnLb"), "Join");
+    EXPECT_EQ(text(camp->gameObject(), "actionBtn/btnLb"), "View") << "a big city";
 
     // The next list has no defender: its button goes.
     wnd->onReceiveWarGatherList(listOf(102, {team(4, 1, 8, 1)}));
@@ -458,7 +462,7 @@ TEST_F(LeagueWarGatherWindowTest, TheWindowWaitsForTheBoardAndListsTheGatherings
     EXPECT_TRUE(shown(own->gameObject(), "campbgSp2"));
     EXPECT_FALSE(shown(own->gameObject(), "leaguebgSp"));
     EXPECT_EQ(text(own->gameObject(), "middlenode/timenode/timeParBg/timeLb"), "00:05:00");
-    EXPECT_EQ(text(own->gameObject(), "attacknode/attacknumLb"), "COMMON_FENSHUWITHKUOHAO_STR(0,10)");
+    EXPECT_EQ(text(own->gameObject(), "attacknode/attacknumLb"), "(0/10)");
 
     // The defence side: no countdown and no attacker's flag; the attacker's button shows the detail.
     click(panel->gameObject()->findChild("tag/defenceBtn"));
@@ -466,8 +470,8 @@ TEST_F(LeagueWarGatherWindowTest, TheWindowWaitsForTheBoardAndListsTheGatherings
     auto* defend = dynamic_cast<LeagueWarGatherCell*>(panel->grid()->GetCellById(GridDataId(int64_t{50})));
     ASSERT_TRUE(defend);
     EXPECT_FALSE(shown(defend->gameObject(), "middlenode/timenode"));
-    EXPECT_EQ(text(defend->gameObject(), "attacknode/attacknameLb"), "COMMON_ENERGY_STR");
-    EXPECT_EQ(text(defend->gameObject(), "attacknode/attackactionBtn/btnLb"), "COMMON_DETAIL_STR");
+    EXPECT_EQ(text(defend->gameObject(), "attacknode/attacknameLb"), "Enemy");
+    EXPECT_EQ(text(defend->gameObject(), "attacknode/attackactionBtn/btnLb"), "Details");
     EXPECT_TRUE(shown(defend->gameObject(), "defencenode/defenceactionBtn"));
 
     // A list update keeps the defence side.
@@ -554,7 +558,7 @@ TEST_F(LeagueWarGatherWindowTest, TheBoardListsOldestFirstAndPostsOnlyWithTheRig
     setCamp(1, 3);
     panel->input()->setValue("[ff0000][-]");
     panel->onClickSend();
-    EXPECT_TRUE(tipQueued("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
+    EXPECT_TRUE(tipQueued("Type a message first."));
     EXPECT_EQ(panel->input()->value(), "[ff0000][-]");
     panel->input()->setValue("[b]to the walls[/b]");
     panel->onClickSend();

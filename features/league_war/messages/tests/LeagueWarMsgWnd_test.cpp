@@ -79,7 +79,7 @@ TEST_F(LeagueWarMsgWndTest, TheBoardTabLoadsFirstAndTheDotsFollowTheFlags) {
     EXPECT_FALSE(w->boardPanel()->gameObject()->activeSelf());
     EXPECT_TRUE(shown(events, "contentnode/emptytipLb"));
     EXPECT_EQ(events->findChild("contentnode/emptytipLb")->GetComponent<engine::ui::UILabel>()->text(),
-              "LEAGUE_MSG_EVENT_EMPTY_STR");
+              "No events yet");
     w->onSelectTab(1);
     EXPECT_TRUE(events->activeSelf());
     EXPECT_TRUE(shown(tags, "btn2/tipsp")) << "showing a tab does not clear its dot";
@@ -88,7 +88,6 @@ TEST_F(LeagueWarMsgWndTest, TheBoardTabLoadsFirstAndTheDotsFollowTheFlags) {
 // The letters, a long one wrapping within its bubble, and the war events lie inside their lists'
 // views, as the lists place them.
 TEST_F(LeagueWarMsgWndTest, LettersAndEventsLieInsideTheirViews) {
-    testing::ShippedTexts texts;
     qz_net::force_letter_content_s2c content;
     for (int32_t id = 1; id <= 3; ++id) {
         qz_net::force_board b;
@@ -130,8 +129,9 @@ TEST_F(LeagueWarMsgWndTest, LettersAndEventsLieInsideTheirViews) {
 TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMembersAgainstTheLimit) {
     struct Case {
         uint8_t faction;
-        const char* key;
-    } cases[] = {{1, "LEAGUE_MSG_ATTACK_TIP_STR"}, {2, "LEAGUE_MSG_DEFENT_TIP_STR"}};
+        const char* side;
+    } cases[] = {{1, "Your league attacked [EEC47E]Stonebridge[-]."},
+                 {2, "Your league defended [EEC47E]Stonebridge[-]."}};
     for (const Case& c : cases) {
         engine::GameObject* go = engine::GameObject::Create("event");
         for (const char* n : {"citynameLb", "sideLb", "numLb", "timeLb"}) {
@@ -147,9 +147,9 @@ TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMemb
         e.cur_member_count = 4;
         cell->SetData(GridData(std::make_shared<LeagueWarMsgWarEventVo>(e)));
         auto text = [&](const char* n) { return go->findChild(n)->GetComponent<engine::ui::UILabel>()->text(); };
-        EXPECT_EQ(text("sideLb"), std::string(c.key) + "([EEC47E]CITY_101[-])");
-        EXPECT_EQ(text("numLb"), "LEAGUE_MSG_SELF_NUM_TIP_STR([EEC47E]COMMON_FENSHUWITHKUOHAO_STR(4,10)[-])");
-        EXPECT_EQ(text("goBtn/btnLb"), "RACING_LANGUAGE_GOCHANGLE_STR");
+        EXPECT_EQ(text("sideLb"), c.side);
+        EXPECT_EQ(text("numLb"), "Members: [EEC47E](4/10)[-]");
+        EXPECT_EQ(text("goBtn/btnLb"), "Go");
         engine::Object::DestroyImmediate(go);
     }
 }

@@ -23,7 +23,7 @@ protected:
         LeagueWarWindowTest::SetUp();
         closeAtEnd = {LeagueWarTaskManager::TASK_WND};
         tables.feed(R"({"force_member_quest_proto": {
-          "1": {"target": 5, "title": "Q1", "explain": "E1", "rewards": [[5001, 2]]},
+          "1": {"target": 5, "title": "FORCE_QUEST_TITLE_1", "explain": "FORCE_QUEST_EXPLAIN_1", "rewards": [[5001, 2]]},
           "2": {"target": 3, "title": "Q2", "explain": "E2", "rewards": []},
           "3": {"target": 1, "title": "Q3", "explain": "E3", "rewards": [[5001, 1], [5002, 4]]},
           "4": {"target": 9, "title": "Q4", "explain": "E4", "rewards": []}
@@ -122,8 +122,8 @@ TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect)
     EXPECT_FALSE(shown(go, "movenode/Left/tipsLb"));
     ASSERT_TRUE(w->selected());
     EXPECT_EQ(w->selected()->p_id, 1) << "the claimable quest is first";
-    EXPECT_EQ(text(go, "movenode/Right/explainLb"), "E1");
-    EXPECT_EQ(text(go, "movenode/Right/rewardstrLb"), "LEAGUEWAR_TASK_REWARD_STR");
+    EXPECT_EQ(text(go, "movenode/Right/explainLb"), "Join three gatherings.");
+    EXPECT_EQ(text(go, "movenode/Right/rewardstrLb"), "Reward:");
     ASSERT_TRUE(w->infoPanel()->grid() && w->infoPanel()->grid()->getDatas());
     EXPECT_EQ(w->infoPanel()->grid()->getDatas()->size(), 1u) << "one reward pair";
     auto* getBtn = go->findChild("movenode/Right/getBtn")->GetComponent<engine::ui::UIButton>();
@@ -147,7 +147,7 @@ TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect)
     receive(qz_net::force_member_quest_update_data_s2c(quest(2, 3)));
     auto* row = w->grid()->GetCellById(GridDataId(int64_t{2}));
     ASSERT_TRUE(row);
-    EXPECT_EQ(text(row->gameObject(), "progressLb"), "COMMON_FENSHUWITHKUOHAO_STR(3,3)");
+    EXPECT_EQ(text(row->gameObject(), "progressLb"), "(3/3)");
     EXPECT_TRUE(grey()) << "the details wait for the next selection";
     // A full list selects the first quest again.
     receive(list<qz_net::force_member_quest_update_s2c>({quest(2, 3), quest(1, 6)}, 90000));

@@ -11,10 +11,10 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "features/login/testing/KeyTexts.h"
 #include "protocol/item_use_training.h"
 #include "tables/tests/FedTables.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/tests/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ protected:
                                      "m2": {"pvepvptype": 2, "loadwords": [4, 4]},
                                      "m3": {"pvepvptype": 1}},
                         "noteword": {"3": {"word": "Tip three"}, "4": {"word": "Tip four"}}})");
-        testing::showKeysAsTexts();
+        texts.emplace();
     }
     void TearDown() override {
         mgr.reset();
@@ -46,6 +46,7 @@ protected:
             m->doClean();
         }
         tables.clear();
+        texts.reset();
         WndTest::TearDown();
     }
     void createOverlay() {
@@ -60,6 +61,7 @@ protected:
     std::shared_ptr<LoadingManager> mgr;
     engine::AssetRef<GameObject> overlayTemplate;
     Proto::testing::FedTables tables;
+    std::optional<testing::ShippedTexts> texts;
 };
 
 TEST_F(LoadingOverlayTest, JobsAreOnePerTypeAndTheNewestIsPresented) {
@@ -119,7 +121,7 @@ TEST_F(LoadingOverlayTest, JobsAreOnePerTypeAndTheNewestIsPresented) {
         {"an animation only blocks", {{true, T::WIAIACTION, {}}}, true, 1, false, false, ""},
         {"a map without words", {{true, T::CHANGE_SCENE, {std::string("m3")}}}, true, 1, true, false, ""},
         {"a map without a row", {{true, T::CHANGE_SCENE, {std::string("nowhere")}}}, true, 1, true, false, ""},
-        {"a scene change without a map", {{true, T::CHANGE_SCENE, {}}}, true, 1, true, false, "Loading_type_2"},
+        {"a scene change without a map", {{true, T::CHANGE_SCENE, {}}}, true, 1, true, false, "Loading..."},
     };
     for (const Case& c : cases) {
         for (const Op& op : c.ops) {

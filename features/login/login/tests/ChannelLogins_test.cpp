@@ -197,9 +197,9 @@ TEST_F(FailedChannelLoginTest, TheDialogOffersExitOrARetryThreeSecondsLater) {
     boot();
     MessageBox* box = dialog();
     ASSERT_TRUE(box) << trace();
-    EXPECT_EQ(box->data()->info, "Account_Login_to_account_tips_str");
-    EXPECT_EQ(box->data()->btnLeftstr, "ServerListReqErrorExit");
-    EXPECT_EQ(box->data()->btnRightstr, "ServerListReqRetry");
+    EXPECT_EQ(box->data()->info, "Could not log in to your account. Try again?");
+    EXPECT_EQ(box->data()->btnLeftstr, "Quit");
+    EXPECT_EQ(box->data()->btnRightstr, "Retry");
     EXPECT_FALSE(showing(LoadingType::CONNECT_SERVER));
     EXPECT_EQ(channels->count("/account/devicelogin"), 1);
 

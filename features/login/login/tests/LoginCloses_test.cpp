@@ -161,9 +161,11 @@ TEST_F(LoginClosesTest, TheVisitorBoxShowsItsTextsAndRunsTheChosenAction) {
     BaseWnd* box = openBox();
     ASSERT_TRUE(box) << trace();
     engine::GameObject* go = box->gameObject();
-    for (auto [path, key] : {std::pair{"bgsp/desLb", "Login_Visit_tips"},
-                             {"bgsp/Bottom/BtnOk/SureLabel", "Common_notice_text_0001"},
-                             {"bgsp/Bottom/BtnCancel/CancelLabel", "Common_notice_text_0002"}}) {
+    for (auto [path, key] :
+         {std::pair{"bgsp/desLb",
+                    "You are playing as a guest. Bind your account to keep your progress. Continue as a guest?"},
+          {"bgsp/Bottom/BtnOk/SureLabel", "OK"},
+          {"bgsp/Bottom/BtnCancel/CancelLabel", "Cancel"}}) {
         auto* label = widget::labelAt(go, path);
         ASSERT_TRUE(label) << path;
         EXPECT_EQ(label->text(), key) << path;

@@ -30,7 +30,7 @@ using testing::ClientHarness;
 
 struct Shown {
     const char* path;
-    const char* text; // the key: the harness shows keys as texts
+    const char* text; // as the player reads it
 };
 
 // The captions and hints of a form's lines below `panel`.
@@ -42,10 +42,10 @@ void expectForm(engine::GameObject* panel, std::initializer_list<const char*> li
         bool masked;
     };
     static const Line all[] = {
-        {"account", "SERVER_LANGUAGE_ACCOUNT_DEFAULT_STR", "Login_inputDesc", false},
-        {"password", "SERVER_LANGUAGE_PASSWARD_DEFAULT_STR", "Login_passwordDesc", true},
-        {"password_confirm", "SERVER_LANGUAGE_Confirm_PASSWARD_DEFAULT_STR", "Login_password_confirm", true},
-        {"mobile", "SERVER_LANGUAGE_MOBILE_DEFAULT_STR", "Login_mobile", false},
+        {"account", "Account", "Enter your account name", false},
+        {"password", "Password", "Enter your password", true},
+        {"password_confirm", "Confirm", "Enter your password again", true},
+        {"mobile", "Mobile", "Mobile number (optional)", false},
     };
     ASSERT_TRUE(panel);
     for (const char* node : lines) {
@@ -97,12 +97,13 @@ TEST_F(LoginTextsTest, TheAccountWindowALoginWithoutAnAccountOpensHasEveryCaptio
     ASSERT_TRUE(w) << trace();
     engine::GameObject* go = w->gameObject();
     expectTexts(go, {
-                        {"login_login/btnQuickPlay/Label", "Login_Trial_btn_str"},
-                        {"login_login/btnRegist/Label", "Login_Regist_btn_str"},
-                        {"login_login/btnLogin/Label", "Login_Login_btn_str"},
-                        {"login_regist/Label", "Login_regist_title_str"},
-                        {"login_bind/Label", "Login_Bind_title_str"},
-                        {"login_bind/Label_tips", "Login_Bind_title_tips_str"},
+                        {"login_login/btnQuickPlay/Label", "Quick Play"},
+                        {"login_login/btnRegist/Label", "Register"},
+                        {"login_login/btnLogin/Label", "Log In"},
+                        {"login_regist/Label", "Create an Account"},
+                        {"login_bind/Label", "Bind Your Account"},
+                        {"login_bind/Label_tips",
+                         "Give your guest account a name and password of your own to keep your progress."},
                     });
     // The registration and binding panels end in the same two buttons: back, and register.
     for (std::string panel : {"login_regist", "login_bind"}) {
@@ -110,8 +111,8 @@ TEST_F(LoginTextsTest, TheAccountWindowALoginWithoutAnAccountOpensHasEveryCaptio
         auto* back = widget::labelAt(go, panel + "/btnBack/Label");
         auto* regist = widget::labelAt(go, panel + "/btnRegist/Label");
         ASSERT_TRUE(back && regist);
-        EXPECT_EQ(back->text(), "Common_notice_text_0006");
-        EXPECT_EQ(regist->text(), "Common_exitvisit_game_no");
+        EXPECT_EQ(back->text(), "Back");
+        EXPECT_EQ(regist->text(), "Register");
     }
     expectForm(w->m_Login.get(), {"account", "password"});
     expectForm(w->m_Regist.get(), {"account", "password", "password_confirm", "mobile"});
@@ -159,12 +160,12 @@ TEST_F(LoginTextsTest, TheLoginWindowsLanguageButtonShowsTheCurrentLanguagesName
     ASSERT_TRUE(shown(w->m_languageform));
     engine::GameObject* go = w->gameObject();
     expectTexts(go, {
-                        {"main/infobgsp/chooseserverLb", "Change_Server_Str"},
-                        {"main/topleft/noticeBtn/btnLb", "Notice_Title_Str"},
-                        {"main/topleft/accountBtn/btnLb", "ROLEINFO_LANGUAGE_ACCOUNT_STR"},
-                        {"main/enterBtn/btnLb", "Enter_Game_Str"},
-                        {"main/topright/noticesp/noticeLb", "Notice_Title_Str"},
-                        {"main/topright/guoqinode/languagestrLb", "Common_Lanugage_Value_Str"},
+                        {"main/infobgsp/chooseserverLb", "Change Server"},
+                        {"main/topleft/noticeBtn/btnLb", "Announcements"},
+                        {"main/topleft/accountBtn/btnLb", "Account"},
+                        {"main/enterBtn/btnLb", "Enter Game"},
+                        {"main/topright/noticesp/noticeLb", "Announcements"},
+                        {"main/topright/guoqinode/languagestrLb", "Language"},
                         {"main/topright/guoqinode/guoqiBtn/btnLb", "English"},
                     });
 
@@ -190,7 +191,6 @@ TEST_F(LoginTextsTest, TheLoginWindowsLanguageButtonShowsTheCurrentLanguagesName
 
 TEST_F(LoginTextsTest, TheLoginWindowsCaptionsAndTheVisitorsTextsShipInEnglish) {
     rememberCurrentAccount();
-    useLauncherTexts();
     boot();
     LoginWnd* w = loginWindow();
     ASSERT_TRUE(w) << trace();
@@ -220,7 +220,7 @@ TEST_F(LoginTextsTest, TheRegistrationGiftsBindingFormHasItsCaptionsAndHints) {
     gift.openGiftWnd();
     ASSERT_TRUE(runUntil([&] { return gift.m_wnd.get() != nullptr; }));
     engine::GameObject* go = gift.m_wnd->gameObject();
-    expectTexts(go, {{"Label", "Login_Regist_Reward_Str"}, {"btnRegist/Label", "Login_Bind_btn_str"}});
+    expectTexts(go, {{"Label", "Bind your account to claim this reward"}, {"btnRegist/Label", "Bind"}});
     expectForm(go, {"account", "password", "password_confirm", "mobile"});
     EXPECT_EQ(logText().find("has no label for the text"), std::string::npos) << logText();
 }

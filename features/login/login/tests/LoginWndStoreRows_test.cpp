@@ -96,9 +96,9 @@ TEST_F(LoginWndStoreRowsTest, AStoreUserSeesTheNicknameRowAndTheLogoutAsksFirst)
     ASSERT_TRUE(tap(w->m_yybLogoutBtn.get()));
     ASSERT_TRUE(runUntil([] { return testing::shownDialog() != nullptr; }));
     const DialogVo& asked = *testing::shownDialog()->data();
-    EXPECT_EQ(asked.info, "Account_Switch_tips2_str");
-    EXPECT_EQ(asked.btnLeftstr, "Common_notice_text_0001");
-    EXPECT_EQ(asked.btnRightstr, "Common_notice_text_0002");
+    EXPECT_EQ(asked.info, "Switch anyway?");
+    EXPECT_EQ(asked.btnLeftstr, "OK");
+    EXPECT_EQ(asked.btnRightstr, "Cancel");
     EXPECT_FALSE(AndroidBridge::fakeActivity()->last("logout")); // nothing before the answer
 }
 

@@ -71,9 +71,9 @@ protected:
         EXPECT_TRUE(peer->postsLost());
         EXPECT_NE(Global::gameState, GameState::GAMING);
         engine::GameObject* dlg = topDialog();
-        EXPECT_EQ(textAt(dlg, "bgsp/tips/desLb"), "NetWork_RECONNECT_TIP_STR");
-        EXPECT_EQ(textAt(dlg, "bgsp/Bottom/BtnOk/SureLabel"), "DIALOG_RETURN_LOGIN");
-        EXPECT_EQ(textAt(dlg, "bgsp/Bottom/BtnCancel/CancelLabel"), "NetWork_RECONNECT_CONTINUE");
+        EXPECT_EQ(textAt(dlg, "bgsp/tips/desLb"), "Connection lost. Reconnect?");
+        EXPECT_EQ(textAt(dlg, "bgsp/Bottom/BtnOk/SureLabel"), "Back to Sign-in");
+        EXPECT_EQ(textAt(dlg, "bgsp/Bottom/BtnCancel/CancelLabel"), "Reconnect");
         engine::GameObject* mid = dlg->findChild("bgsp/Bottom/BtnMid");
         EXPECT_FALSE(mid && mid->activeSelf());
         // The waiting overlay is down so that the dialog can be answered.

@@ -102,10 +102,10 @@ TEST_F(ServerListWndTest, GroupsServersAndTheirMarksFollowTheList) {
     ServerListWnd* w = openList();
     ASSERT_TRUE(w) << trace();
     ASSERT_TRUE(w->m_closeBtn && w->m_titleLb && w->m_laststrLb && w->m_lastPos && w->m_leftGrid && w->m_rightGrid);
-    EXPECT_EQ(w->m_titleLb->text(), "SERVER_LIST_CHANGE_WND_TITLE_STR");
-    EXPECT_EQ(w->m_laststrLb->text(), "Last_Login_Server");
+    EXPECT_EQ(w->m_titleLb->text(), "Servers");
+    EXPECT_EQ(w->m_laststrLb->text(), "Last server:");
     ASSERT_EQ(w->m_stateLbs.size(), 3u);
-    EXPECT_EQ(w->m_stateLbs[2].get() ? w->m_stateLbs[2]->text() : "", "SERVER_STATE_MAINTAIN_STR");
+    EXPECT_EQ(w->m_stateLbs[2].get() ? w->m_stateLbs[2]->text() : "", "Maintenance");
 
     // Groups by index, largest first, whatever the answer's order; the first is chosen.
     auto groups = w->groupCells();
@@ -179,15 +179,15 @@ TEST_F(ServerListWndTest, StoppedAndMaintainedServersExplainATestServerIsChosen)
     // One common dialog at a time: the second waits for the first.
     MessageBox* first = testing::shownDialog();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->data()->info, "server_maintained_tips1");
+    EXPECT_EQ(first->data()->info, "The server is under maintenance. Please try again later.");
     EXPECT_EQ(Global::use<DialogManager>().waitingCount(), 1u);
     EXPECT_TRUE(wndOpen(WndNameDefine::SERVER_LIST));
     ASSERT_TRUE(testing::pressDialogButton(first->m_midBtn.get()));
     ASSERT_TRUE(runUntil([] {
         MessageBox* box = testing::shownDialog();
-        return box && box->data()->info != "server_maintained_tips1";
+        return box && box->data()->info != "The server is under maintenance. Please try again later.";
     })) << trace();
-    EXPECT_EQ(testing::shownDialog()->data()->info, "server_maintained_tips2(back at noon)");
+    EXPECT_EQ(testing::shownDialog()->data()->info, "The server is under maintenance: back at noon");
     EXPECT_TRUE(wndOpen(WndNameDefine::SERVER_LIST));
     EXPECT_EQ(Global::use<LoginManager>().CurServerVo()->uniqueServerid, "20");
 

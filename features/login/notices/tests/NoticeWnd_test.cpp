@@ -50,8 +50,8 @@ TEST_F(NoticeWndTest, AnnouncementsAreListedInTheServicesOrderAndStacked) {
     ASSERT_TRUE(p) << trace();
     NoticeWnd* w = Global::use<NoticeManager>().m_wnd.get();
     ASSERT_TRUE(w->m_btnOk && p->m_grid && p->m_scrollView && p->m_scrollBar && p->m_cell && p->m_Tips && p->m_Loading);
-    EXPECT_EQ(widget::labelAt(w->gameObject(), "btnOk/Label")->text(), "Common_notice_text_0001");
-    EXPECT_EQ(widget::labelAt(p->gameObject(), "titlelb")->text(), "Notice_Title_Str");
+    EXPECT_EQ(widget::labelAt(w->gameObject(), "btnOk/Label")->text(), "OK");
+    EXPECT_EQ(widget::labelAt(p->gameObject(), "titlelb")->text(), "Announcements");
     EXPECT_FALSE(shown(p->m_Tips));
     EXPECT_FALSE(p->m_cell->activeSelf());
 
@@ -87,7 +87,7 @@ TEST_F(NoticeWndTest, AnEmptySetShowsTheHintWithoutLines) {
     ASSERT_TRUE(p) << trace();
     EXPECT_TRUE(p->m_cells.empty());
     ASSERT_TRUE(shown(p->m_Tips));
-    EXPECT_EQ(p->m_Tips->text(), "Notice_Not_Exist");
+    EXPECT_EQ(p->m_Tips->text(), "No notices right now.");
 }
 
 TEST_F(NoticeWndTest, APlayersDragInTheMiddleOfTheAnnouncementsBringsTheLastIntoView) {
@@ -137,7 +137,7 @@ TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsThroughOneBoundedSeq
     NoticePanel* p = open();
     ASSERT_TRUE(p) << trace();
     ASSERT_TRUE(shown(p->m_Tips));
-    EXPECT_EQ(p->m_Tips->text(), "Notice_Req_tips");
+    EXPECT_EQ(p->m_Tips->text(), "Loading notices");
     EXPECT_TRUE(p->isLoading);
     std::set<std::string> dots;
     for (int i = 0; i < 100; ++i) {

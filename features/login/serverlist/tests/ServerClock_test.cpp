@@ -5,9 +5,9 @@
 #include "core/Global.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/Time.h"
-#include "features/login/testing/KeyTexts.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/role_entry.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/windows/UIServices.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         Global::m_managerList.emplace();
-        testing::showKeysAsTexts();
+        texts.emplace();
         clock = Global::install<ServerDataTimeManager>();
     }
     void TearDown() override {
@@ -33,6 +33,7 @@ protected:
         Global::m_managerList.reset();
         QZNetLib::NetMsgDispatch::dropInstance();
         Services<ServerTimeServices>::reset();
+        texts.reset();
         resetUIServices();
         CoreTest::TearDown();
     }
@@ -45,6 +46,7 @@ protected:
         QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(m);
     }
     std::shared_ptr<ServerDataTimeManager> clock;
+    std::optional<testing::ShippedTexts> texts;
 };
 
 TEST_F(ServerClockTest, NowIsTheServerTimePlusWholeRealSecondsSinceItArrived) {
@@ -109,14 +111,13 @@ TEST_F(ServerClockTest, CalendarValuesAreUtc) {
     EXPECT_EQ(clock->getCurrentDay(), 10);
     // Earlier the same UTC day: its time; one second before that day's midnight: the date.
     EXPECT_EQ(clock->getDateTimeStrExcetyToday(1'707'523'200 + 60), "00:01");
-    EXPECT_NE(clock->getDateTimeStrExcetyToday(1'707'523'199).find("GUILD_LANGUAGE_LOG_BIGCELL_TITLE_STR("),
-              std::string::npos);
-    EXPECT_EQ(clock->getofflineTimeByTimeStamp(1'707'539'400 + 500), "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(0)");
+    EXPECT_EQ(clock->getDateTimeStrExcetyToday(1'707'523'199), "February 9th");
+    EXPECT_EQ(clock->getofflineTimeByTimeStamp(1'707'539'400 + 500), "0 min ago");
 }
 
 TEST_F(ServerClockTest, DurationTextsHaveFixedForms) {
     using M = ServerDataTimeManager;
-    const std::string day = "GUILDBATTLE_LANGUAGE_DAY_STR";
+    const std::string day = "d ";
     struct Case {
         std::string (*fn)(int64_t);
         int64_t s;
@@ -134,13 +135,13 @@ TEST_F(ServerClockTest, DurationTextsHaveFixedForms) {
         {&M::getDateTimeShortestShowStr, 86'400, "24:00:00"},
         {&M::getDateTimeShortestShowStr, 172'800, "2" + day},
         {&M::getDateTimeStr, 0, "0"},
-        {&M::getDateTimeStr, 3'661, "SIGN_LANGUAGE_HOUR_STR(1)SIGN_LANGUAGE_MIN_STR(1)SIGN_LANGUAGE_SEC_STR(1)"},
-        {&M::getDateTimeStr, 86'400, "SIGN_LANGUAGE_DAY_STR(1)"},
-        {&M::getofflineTime, 59, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(0)"},
-        {&M::getofflineTime, 3'600, "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(1)"},
-        {&M::getofflineTime, 86'400, "ARENA_LANGUAGE_CHALLENGE_TIME_DAY_STR(1)"},
-        {&M::getofflineTime, 2'591'999, "ARENA_LANGUAGE_CHALLENGE_TIME_DAY_STR(29)"},
-        {&M::getofflineTime, 2'592'000, "ARENA_LANGUAGE_CHALLENGE_TIME_MONTH_STR(1)"},
+        {&M::getDateTimeStr, 3'661, "1h 1m 1s"},
+        {&M::getDateTimeStr, 86'400, "1d "},
+        {&M::getofflineTime, 59, "0 min ago"},
+        {&M::getofflineTime, 3'600, "1 h ago"},
+        {&M::getofflineTime, 86'400, "1 d ago"},
+        {&M::getofflineTime, 2'591'999, "29 d ago"},
+        {&M::getofflineTime, 2'592'000, "1 months ago"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.fn(c.s), c.text) << c.s;

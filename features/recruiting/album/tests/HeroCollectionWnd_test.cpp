@@ -135,7 +135,7 @@ TEST_F(HeroCollectionWndTest, BonusRowsProgressAndGreyFollowTheCollection) {
     NewBarCollectCell* missing = cellOf(w, 401);
     EXPECT_FLOAT_EQ(missing->m_attrLb->color().r, NewBarCollectCell::GREY);
     EXPECT_NE(got->m_attrLb->color().r, NewBarCollectCell::GREY);
-    EXPECT_EQ(got->m_attrLb->text(), "Attr_Effect_1+30");
+    EXPECT_EQ(got->m_attrLb->text(), "Physical Attack+30");
     ASSERT_TRUE(got->m_herocell);
     EXPECT_EQ(got->m_herocell->data()->getValueInt32(AttrKeyDefine::ATTR_LEVEL), 1);
     EXPECT_EQ(got->m_herocell->data()->getValueInt64(AttrKeyDefine::ATTR_ID), 601);

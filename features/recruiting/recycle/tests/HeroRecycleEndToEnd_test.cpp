@@ -103,7 +103,7 @@ TEST_F(HeroRecycleEndToEndTest, ASoldHeroLeavesTheListAndItsStonesArrive) {
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_FUSHI), 5);
     const auto& tips = tipsShown();
     EXPECT_NE(std::find_if(tips.begin(), tips.end(),
-                           [](const std::string& t) { return t.rfind("NEW_BAR_SELL_SUCCESS_TIP_STR", 0) == 0; }),
+                           [](const std::string& t) { return t.rfind("Heroes recycled. Received ", 0) == 0; }),
               tips.end());
     heroes->with([](peer::PeerHeroWorld& h) {
         ASSERT_EQ(h.heroes.size(), 1u);

@@ -145,16 +145,16 @@ TEST_F(HeroRecycleWndTest, TabsListWhatMaySellAndSayWhenNothingDoes) {
     showTab(w, 1);
     EXPECT_TRUE(listed(w).empty());
     EXPECT_TRUE(shown(w->m_notipLb->gameObject()));
-    EXPECT_EQ(w->m_notipLb->text(), "REA_LANGUAGE_NO_RIDE_SELL_STR");
+    EXPECT_EQ(w->m_notipLb->text(), "No mounts to recycle");
     EXPECT_FALSE(shown(w->m_heroIcon.get()));
     EXPECT_TRUE(shown(w->m_rideIcon.get()));
-    EXPECT_EQ(w->m_oneLb->text(), "NEW_BAR_SELL_CHOOSE_RIDE_TIP_STR");
+    EXPECT_EQ(w->m_oneLb->text(), "Green mounts");
 
     positions[10] = 2;
     positions[12] = 3;
     showTab(w, 0);
     EXPECT_TRUE(listed(w).empty());
-    EXPECT_EQ(w->m_notipLb->text(), "REA_LANGUAGE_NO_HERO_SELL_STR");
+    EXPECT_EQ(w->m_notipLb->text(), "No heroes to recycle");
 }
 
 TEST_F(HeroRecycleWndTest, GroupSwitchesTickLowGradesAndUntickMatchingEntriesWhenOff) {
@@ -201,11 +201,11 @@ TEST_F(HeroRecycleWndTest, TheTickBoxTogglesOnlyWhenTheDragStaysBelowTen) {
     struct Case {
         std::vector<float> path;
         bool toggles;
-    } cases[] = {{{}, true},          {{4.0f, 9.0f}, true},  {{-6.0f, -10.0f}, true}, {{11.0f}, false},
-                 {{-12.0f}, false},   {{12.0f, 9.0f}, true}, {{12.0f, 10.0f}, false}, {{-14.0f, -9.0f}, true}};
+    } cases[] = {{{}, true},        {{4.0f, 9.0f}, true},  {{-6.0f, -10.0f}, true}, {{11.0f}, false},
+                 {{-12.0f}, false}, {{12.0f, 9.0f}, true}, {{12.0f, 10.0f}, false}, {{-14.0f, -9.0f}, true}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(::testing::Message() << k.path.size() << " moves, last "
-                                          << (k.path.empty() ? 0.0f : k.path.back()));
+        SCOPED_TRACE(::testing::Message()
+                     << k.path.size() << " moves, last " << (k.path.empty() ? 0.0f : k.path.back()));
         const bool before = w->GetIsInChoose(30, 2);
         pressAlong(c->gameObject()->findChild("chooseToggle"), k.path);
         EXPECT_EQ(w->GetIsInChoose(30, 2) != before, k.toggles);
@@ -291,14 +291,14 @@ TEST_F(RecycleSaleTest, OnlyAnAdvancedOrFiveStarChoiceAsksFirst) {
     NewBarRecycleWnd* w = open();
     ASSERT_TRUE(w);
     sell(w);
-    EXPECT_EQ(tips().back(), "NEW_BAR_SELL_CHOOSE_TIP_STR");
+    EXPECT_EQ(tips().back(), "Choose what to recycle first.");
 
     struct Case {
         std::vector<int64_t> ids;
         const char* ask; // none: sold at once
-    } cases[] = {{{42}, "NEW_BAR_SELL_SPECIAL_TIP_STR"},
-                 {{43}, "NEW_BAR_SELL_ADVANCE_TIP_STR"},
-                 {{43, 42}, "NEW_BAR_SELL_ADVANCE_AND_SPECIAL_TIP_STR"}};
+    } cases[] = {{{42}, "Some of these heroes have five stars or more. Sell them anyway?"},
+                 {{43}, "Some of these heroes are advanced. Sell them anyway?"},
+                 {{43, 42}, "Some of these heroes are advanced and some have five stars or more. Sell them anyway?"}};
     for (const Case& k : cases) {
         for (int64_t id : k.ids) {
             tick(w, id);
@@ -333,9 +333,9 @@ TEST_F(RecycleSaleTest, AnAdvancedOrFiveStarMountChoiceAsksWithTheMountsText) {
     struct Case {
         std::vector<int64_t> ids;
         const char* ask;
-    } cases[] = {{{97}, "NEW_BAR_SELL_SPECIAL_RIDE_TIP_STR"},
-                 {{96}, "NEW_BAR_SELL_ADVANCE_RIDE_TIP_STR"},
-                 {{96, 97}, "NEW_BAR_SELL_ADVANCE_AND_SPECIAL_RIDE_TIP_STR"}};
+    } cases[] = {{{97}, "Some of these mounts have five stars or more. Sell them anyway?"},
+                 {{96}, "Some of these mounts are advanced. Sell them anyway?"},
+                 {{96, 97}, "Some of these mounts are advanced and some have five stars or more. Sell them anyway?"}};
     for (const Case& k : cases) {
         for (int64_t id : k.ids) {
             tick(w, id);

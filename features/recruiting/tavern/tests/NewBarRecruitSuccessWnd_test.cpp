@@ -81,13 +81,9 @@ TEST_F(NewBarRecruitSuccessWndTest, SingleResultRevealsOnItsTimetable) {
         std::vector<float> starXs;
         const char* text;
     } cases[] = {
-        {601, engine::Color(1, 0.517f, 0), true, {0, 32, 64, 96, 128, 160}, "NEW_BAR_RECUIT_ONE_SUCCESS_SHOW_TIPS"},
-        {301, engine::Color(1, 1, 1), false, {48, 80, 112}, "NEW_BAR_RECUIT_ONE_SUCCESS_SHOW_TIPS"},
-        {951,
-         engine::Color(0.486f, 0.286f, 1),
-         true,
-         {16, 48, 80, 112, 144},
-         "NEW_BAR_RECUIT_ONE_RIDE_SUCCESS_SHOW_TIPS"},
+        {601, engine::Color(1, 0.517f, 0), true, {0, 32, 64, 96, 128, 160}, "You recruited a new hero!"},
+        {301, engine::Color(1, 1, 1), false, {48, 80, 112}, "You recruited a new hero!"},
+        {951, engine::Color(0.486f, 0.286f, 1), true, {16, 48, 80, 112, 144}, "You got a new mount!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.proto);

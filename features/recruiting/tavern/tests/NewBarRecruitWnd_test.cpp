@@ -86,8 +86,7 @@ TEST_F(NewBarRecruitWndTest, CountdownsDotsAndBannersAtReadinessAndAfterwards) {
         int32_t type;
         const char* text;
         bool dot;
-    } now[] = {{1, "NEW_BAR_RESURITE_FREE_COUNT_TIME_STR(00:00:01)", false},
-               {2, "NEW_BAR_RESURITE_FREE_COUNT_TIME_STR(100:00:00)", false}};
+    } now[] = {{1, "Free in 00:00:01", false}, {2, "Free in 100:00:00", false}};
     for (const Case& c : now) {
         const auto& g = w->m_groups[static_cast<size_t>(c.type - 1)];
         EXPECT_EQ(text(g.leftTimeLb), c.text) << c.type;
@@ -95,7 +94,7 @@ TEST_F(NewBarRecruitWndTest, CountdownsDotsAndBannersAtReadinessAndAfterwards) {
     }
     // About a second later the normal draw is free: its notice and red dot come at the next refresh.
     frames(120, 10.0);
-    EXPECT_EQ(text(w->m_groups[0].leftTimeLb), "NEW_BAR_RESURITE_FREE_NOTICE");
+    EXPECT_EQ(text(w->m_groups[0].leftTimeLb), "Free draw available!");
     EXPECT_TRUE(shown(w->m_groups[0].tipsp.get()));
     // The gold banner stays until the manager's relay for its type, whatever the tag.
     qz_net::recruit_update_first_cost_draw_s2c first;
@@ -154,7 +153,7 @@ TEST_F(NewBarRecruitWndTest, CardPanelsShowFreeDrawsCostsAndTheFreeTenDrawCounte
         bool oneFree;
         const char* tenCost; // "" when the ten-draw is free
         const char* counter; // "" when hidden
-    } cases[] = {{1, true, "2700", "ACTIVITY_FREE_TEN_LEFT_STR(3)"}, {2, false, "", ""}};
+    } cases[] = {{1, true, "2700", "Free 10x draws left: 3"}, {2, false, "", ""}};
     for (const Case& c : cases) {
         NewBarRecruitCard* p = w->card(c.type);
         ASSERT_TRUE(p && p->getIsReady()) << c.type;
@@ -173,7 +172,7 @@ TEST_F(NewBarRecruitWndTest, CardPanelsShowFreeDrawsCostsAndTheFreeTenDrawCounte
             EXPECT_EQ(p->m_leftfreeLb->text(), c.counter);
         }
     }
-    EXPECT_EQ(w->card(1)->m_titleLb->text(), "NEW_BAR_TEM_MUST_GET_STR(4)");
+    EXPECT_EQ(w->card(1)->m_titleLb->text(), "Guaranteed 4-star hero");
     EXPECT_EQ(w->card(2)->m_oneCostLb->text(), "280");
 }
 

@@ -103,23 +103,25 @@ protected:
         }
         return recruit();
     }
-    static void pressHandler(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        auto* l = engine::ui::UIEventListener::get(go);
-        if (l->onPress) {
-            l->onPress(go, false);
-        } else {
-            ASSERT_TRUE(l->onClick);
-            l->onClick(go);
-        }
-    }
     // A player's tap on a button of a turned card, where the card table's camera shows it: the
-    // card and its panel stand in the tavern's scene, not on the interface.
+    // card and its panel stand in the tavern's scene, and the window's card touch area hands the
+    // tap on to what lies under the finger there.
     bool tapOnCard(engine::GameObject* button) {
-        NewBarWnd* wnd = dynamic_cast<NewBarWnd*>(bar().getBarWnd());
-        engine::GameObject* d3 = wnd ? wnd->p_camera3DUI.get() : nullptr;
-        const engine::Camera* camera = d3 ? d3->GetComponentInChildren<engine::Camera>(true) : nullptr;
-        return tapShown(button, camera, button);
+        NewBarRecruitWnd* w = recruit();
+        if (!w || !w->cardTouch() || !button) {
+            ADD_FAILURE() << "no card is open to tap on";
+            return false;
+        }
+        // As a player does, the finger waits for the card to come to rest, turned and lifted.
+        engine::Vector3 last = button->transform()->position();
+        int stillFrames = 0;
+        runUntil([&] {
+            const engine::Vector3 now = button->transform()->position();
+            stillFrames = now == last ? stillFrames + 1 : 0;
+            last = now;
+            return stillFrames >= 3;
+        });
+        return tapShown(w->cardTouch(), w->cardCamera(), button);
     }
     std::vector<qz_net::recruit_draw_c2s> draws() {
         std::vector<qz_net::recruit_draw_c2s> out;
@@ -138,12 +140,17 @@ TEST_F(TavernWindowsEndToEndTest, OneDrawFromTheNormalCardRevealsTheHeroModel) {
     NewBarRecruitWnd* w = toRecruitWindow();
     ASSERT_TRUE(w);
     // The peer's start: the normal draw is free now, the gold one in an hour.
-    EXPECT_EQ(w->m_groups[0].leftTimeLb->text(), "NEW_BAR_RESURITE_FREE_NOTICE");
+    EXPECT_EQ(w->m_groups[0].leftTimeLb->text(), "Free draw available!");
     EXPECT_TRUE(w->m_groups[0].tipsp->activeInHierarchy());
     // The player taps the normal card on the table, which turns over, and its one-draw button.
     ASSERT_TRUE(tap(w->m_groups[0].tapArea.get()));
     NewBarRecruitCard* card = w->card(1);
     ASSERT_TRUE(card);
+    // A tap on the card's face between its buttons draws nothing, and the window stays.
+    ASSERT_TRUE(tapOnCard(card->m_bgcollider.get()));
+    frames(5);
+    EXPECT_TRUE(draws().empty());
+    EXPECT_EQ(recruit(), w);
     ASSERT_TRUE(tapOnCard(card->m_oneBtn.get()));
     ASSERT_TRUE(runUntil([this] { return result() && result()->m_openValid; })) << trace();
     ASSERT_EQ(draws().size(), 1u);
@@ -171,11 +178,11 @@ TEST_F(TavernWindowsEndToEndTest, TenDrawFromTheGoldCardRevealsTenCellsAndDrawsA
     NewBarRecruitCard* card = w->card(2);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->m_tenCostLb->text(), "2800");
-    // The cards stand in the tavern's scene, whose camera takes no touch of its own: the interface
-    // camera's hit test cannot tell the card's buttons apart, so the ten-draw button's own handler
-    // is what this test presses.
-    pressHandler(card->m_tenBtn.get());
+    ASSERT_TRUE(tapOnCard(card->m_tenBtn.get()));
     ASSERT_TRUE(runUntil([this] { return result() && result()->m_openValid; })) << trace();
+    ASSERT_EQ(draws().size(), 1u);
+    EXPECT_EQ(draws()[0].type, 2);
+    EXPECT_EQ(draws()[0].times, 10) << "the tap reached the ten-draw, not the one-draw beside it";
     NewBarRecruitSuccessWnd* r = result();
     ASSERT_TRUE(runUntil([r] { return r->step() == 15; }, 5000));
     ASSERT_EQ(r->cells().size(), 10u);
