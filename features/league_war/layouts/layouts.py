@@ -262,7 +262,7 @@ def message_panel():
         scroll((840, 440)),
         message_cell(),
         node("Bottom", (0, -250), None, [
-            text_input("ChatInput", (-100, 0), 600, 50),
+            text_input("ChatInput", (-100, 0), 600, 50, picture="input_bg"),
             labelled("SendButton", "btn_send", 160, 50, (300, 0), [
                 node("costnode", (0, -40), None, [sp("costsp", "icon_gold", 24, 24, (-30, 0)), lb("costLb", None, 18)]),
             ]),
