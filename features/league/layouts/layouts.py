@@ -58,8 +58,8 @@ def invite_cell():
     # The accept and refuse buttons stand one above the other in the right-hand column, apart, so a
     # tap beside one never reaches the other, and under the row's language.
     return league_row("InviteCell", [
-        button("agreebtn", "btn_agree", 90, 40, (160, -3), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 90, 40, (160, -48), [lb("btnLb")]),
+        button("agreebtn", "btn_agree", 90, 38, (160, -1), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 90, 38, (160, -44), [lb("btnLb")]),
     ], rank=False)
 
 
