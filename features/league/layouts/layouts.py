@@ -193,7 +193,7 @@ def text_line():
 def info_panel():
     return node("UnionInfoPanel", None, None, [
         node("flagnode", (-300, 120), None, [node("flagpos"), button("changeBtn", "btn_change", 100, 40, (0, -80))]),
-        node("declarationnode", (-300, -120), None, [
+        node("declarationnode", (-255, -120), None, [
             text_input("noticeInput", (0, 0), 300, 120, picture="input_bg"),
             sp("writeBtn", "write_mark", 40, 40, (140, 50)),
         ]),
@@ -276,8 +276,8 @@ def log_panel():
         # The title stands below the day's top and the lines start under it, as the day's height
         # counts them; a line runs within the view's width.
         node("LogCell", None, [widget(400, 80)], shifted(LOG_DAY_SHIFT, [
-            lb("dateLb", (0, -12), 22),
-            node("content", (0, -40)),
+            lb("dateLb", (0, -10), 22),
+            node("content", (0, -46)),
             node("InfoCell", None, None, [
                 text_area(LOG_VIEW - 20, 30),
                 text_line(),
@@ -323,7 +323,9 @@ MEMBER_WND_VIEW = (2 * (284 - 27), 340)
 
 def sort_column(name, x):
     return node(name, (x, 0), [sprite("title_col", MEMBER_COLUMN_W, 40), collider(MEMBER_COLUMN_W, 40)], [
-        lb("strLb", None, 18), sp("rowsp", "arrow", 20, 20, (40, 0), active=False),
+        # A caption longer than its column shrinks to fit it.
+        lb("strLb", None, 18, w=MEMBER_COLUMN_W - 6, h=30, overflow="ShrinkContent"),
+        sp("rowsp", "arrow", 20, 20, (40, 0), active=False),
     ])
 
 
@@ -333,7 +335,9 @@ def member_panel_cell():
             sort_column(name, x) for name, x in MEMBER_COLUMNS.items()
         ], active=False),
         node("LeagueMemberCell", None, [widget(500, 58)], shifted(MEMBER_ROW_SHIFT, [
-            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H), collider(500, MEMBER_ROW_H)]),
+            # The name takes the taps of its column (the member's profile), the background those of
+            # the rest of the row (the actions on the member).
+            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H), collider(374, MEMBER_ROW_H, (63, 0))]),
             node("rolenameLb", (MEMBER_NAME_X, 0), [label(size=18, depth=5), collider(120, 30)]),
             lb("levelLb", (MEMBER_COLUMNS["level"], 0), 18), lb("positionLb", (MEMBER_COLUMNS["position"], 0), 18),
             lb("fightLb", (MEMBER_COLUMNS["fight"], 0), 18),
