@@ -276,8 +276,8 @@ def log_panel():
         # The title stands below the day's top and the lines start under it, as the day's height
         # counts them; a line runs within the view's width.
         node("LogCell", None, [widget(400, 80)], shifted(LOG_DAY_SHIFT, [
-            lb("dateLb", (0, -10), 22),
-            node("content", (0, -46)),
+            lb("dateLb", (0, -12), 22),
+            node("content", (0, -48)),
             node("InfoCell", None, None, [
                 text_area(LOG_VIEW - 20, 30),
                 text_line(),
