@@ -146,8 +146,10 @@ def buy_count_wnd():
 # ---------------------------------------------------------------- sweep results
 
 def sweep_entry():
+    # The list hangs an entry 24 below the top of its place: the entry's parts sit 57 down, so that
+    # its title starts at the place's top and its reward panel ends at the place's bottom.
     return node("cellTmpl", None, [widget(220, 176)], [
-        node("reward", None, None, [
+        node("reward", (0, -57), None, [
             lb("titleLb", (0, 70), 22),
             sp("expIcon", "icon_exp", 32, 32, (-200, 30)),
             lb("expLb", (-150, 30)),
@@ -173,7 +175,8 @@ def sweep_results_wnd():
         node("list", (-417, 230), [grid_view(834, 400)], [node("content")]),
         node("tapArea", (0, -230), [widget(880, 100, 1), collider(880, 100)]),
         node("blockArea", (0, 30), [panel(3), widget(834, 400, 5), collider(834, 400)]),
-        button("closeBtn", "btn_close", 64, 64, (408, 250)),
+        # Above the list's view, on the background's top edge.
+        button("closeBtn", "btn_close", 64, 64, (408, 264)),
         sweep_entry(),
     ])
 
@@ -284,14 +287,16 @@ def field_reward_wnd():
 # ---------------------------------------------------------------- recorded fights
 
 def strategy_cell():
-    return node("cellTmpl", None, [widget(220, 107)], [
+    # The list hangs a row 140 below the top of its 107-high place: the parts sit 91 up, inside the
+    # place, the name, the level and the watch button stacked beside the head.
+    return node("cellTmpl", None, [widget(220, 107)], shifted((0, 91), [
         button("head", "head_frame", 80, 80, (-80, 0), [sp("iconSp", "head_icon", 72, 72),
                                                         sp("frameSp", "head_frame", 80, 80)]),
-        lb("nameLb", (20, 25), 18),
-        lb("levelStrLb", (0, -10), 16),
-        lb("levelLb", (60, -10), 16),
-        wide_button("watchBtn", (40, -40), spr="btn_blue"),
-    ], active=False)
+        lb("nameLb", (20, 38), 18),
+        lb("levelStrLb", (30, 12), 16),
+        lb("levelLb", (100, 12), 16),
+        wide_button("watchBtn", (60, -28), spr="btn_blue"),
+    ]), active=False)
 
 
 def strategy_wnd():
