@@ -261,7 +261,8 @@ def field_reward_wnd():
                 lb("captionLb", (-60, 0)),
                 lb("valueLb", (40, 0)),
                 lb("tipLb", (0, -30), 16),
-                wide_button("explainBtn", (160, 0), spr="btn_blue"),
+                # Right of the buy button, which a nightmare stage may show too.
+                button("explainBtn", "btn_blue", 100, 60, (210, 0), [lb("btnLb")]),
             ], active=False),
             button("buyBtn", "btn_add", 48, 48, (120, -40)),
         ]),
@@ -269,7 +270,8 @@ def field_reward_wnd():
         node("res", (120, 40), None, [res_slot("expSlot", (-120, 0)), res_slot("moneySlot", (0, 0)),
                                       res_slot("firstSlot", (120, 0))]),
         lb("dropStrLb", (120, 0), 20),
-        lb("taskTipLb", (120, -190), 16),
+        # Left of the challenge button, above the sweep buttons; a long tip shrinks into its place.
+        lb("taskTipLb", (-60, -190), 16, w=300, h=22, overflow="ShrinkContent"),
         # The drops' row ends above the challenge button and at the background's right edge.
         node("rewardGrid", (-60, -15), [grid_view(440, 120, 3)], [node("content")]),
         # A few drops stand still in a row of three places, the row moved along by how many there
@@ -591,7 +593,7 @@ def new_ex_change_wnd():
             # The cost, then the rewards, both left of the strategy and challenge buttons: the
             # second reward's amount ends short of them.
             node("costnode", (-120, 0), [widget(400, 80)], [
-                lb("costphystrLb", (-150, 20), h=24, depth=5),
+                lb("costphystrLb", (-100, 20), h=24, depth=5, pivot="Right"),
                 node("physp", (-80, 20), [sprite("res_physical", 30, 30, 2), collider(30, 30)]),
                 lb("costphyLb", (-40, 20), w=60, h=24, depth=5),
                 lb("leftcountstrLb", (-150, -20), h=24, depth=5),
@@ -618,7 +620,9 @@ def box_success_wnd():
         node("node", None, [widget(1000, 500)], [
             lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
             surebtn(),
-            # The rewards' scrolling grid hangs its 1000 x 300 view from its top-left corner here.
+            # The rewards' scrolling grid hangs its 1000 x 300 view from its top-left corner here,
+            # on a ground that shows where the window ends and a tap outside closes it.
+            sp("listbg", "jiugongge_di2", 1000, 300, (0, 0), depth=0),
             node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
                 node("content", None, [widget(1000, 300)]),
             ]),
@@ -643,6 +647,7 @@ def box_successwith_title_wnd():
         node("node", None, [widget(1000, 500)], [
             lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
             surebtn(),
+            sp("listbg", "jiugongge_di2", 1000, 300, (0, 0), depth=0),
             node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
                 node("content", None, [widget(1000, 300)]),
             ]),
