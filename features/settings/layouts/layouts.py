@@ -13,7 +13,9 @@ def close_button(name="closebtn", pos=(420, 250)):
 
 
 def text_input(name, w, h, pos=None):
-    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)])
+    # The field's frame lies under it, showing where it takes taps.
+    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+                [sp("frameSp", "input_frame", w, h, depth=2)])
 
 
 def scroll(w, h, corner, name="contentview", children=None):
