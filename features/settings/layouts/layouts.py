@@ -118,11 +118,15 @@ def main_tower_wnd():
     return window("MainTowerWnd", [
         # The title bar's close button, 64 high, is centred on this node's height: it shows whole.
         node("topTitleGo", (0, 288), [widget(1136, 60)]),
+        # The building's card on the left and the level-up bar along the bottom, as in the other
+        # building windows; the tip and the tower's buttons stand between the card and the bar.
+        node("leftNodePos", (-410, 10)),
+        node("levelUpNodePos", (0, -272)),
         node("infoNodePosGo", (240, 60), [widget(400, 300)]),
-        lb("tipsLb", (240, -150), 18, w=400, h=60),
-        button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -240), [lb("btnLb")]),
-        button("magicHouseBtn", "jiugongge_anniu_lan", 160, 60, (240, -240), [lb("magicHoseBtnLb")]),
-        button("libraryBtn", "jiugongge_anniu_lan", 160, 60, (420, -240), [lb("libraryBtnLb")]),
+        lb("tipsLb", (240, -120), 18, w=400, h=60),
+        button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -185), [lb("btnLb")]),
+        button("magicHouseBtn", "jiugongge_anniu_lan", 160, 60, (240, -185), [lb("magicHoseBtnLb")]),
+        button("libraryBtn", "jiugongge_anniu_lan", 160, 60, (420, -185), [lb("libraryBtnLb")]),
     ])
 
 
