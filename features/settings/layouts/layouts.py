@@ -209,11 +209,13 @@ def translat_tips():
 
 def google_tip():
     return window("GoogleTip", [
-        node("posform", None, [widget(240, 220)], [
-            sp("bgsp", "jiugongge_tips", 240, 220),
-            wide_button("loginBtn", (0, 70)),
+        # Held close round its three buttons: the window hangs it below the button that opened it,
+        # and it ends above the screen's bottom edge.
+        node("posform", None, [widget(240, 200)], [
+            sp("bgsp", "jiugongge_tips", 240, 200),
+            wide_button("loginBtn", (0, 66)),
             wide_button("achieveBtn", (0, 0)),
-            wide_button("rankBtn", (0, -70)),
+            wide_button("rankBtn", (0, -66)),
         ]),
     ])
 
