@@ -83,6 +83,7 @@ constexpr int32_t SEQUENCE_BOXES = 5; // a sequence's bar of number boxes
 constexpr int32_t CONTENT_BOUNTY = 1; // the content's bounty
 constexpr int32_t GUILD_QUESTS = 12;
 constexpr int32_t CONTENT_GUILD_QUEST = 1; // the content's guild quest
+constexpr int32_t CONTENT_CAMP_QUEST = 1;  // the content's camp member quest
 // The kinds of relation to another role.
 constexpr uint8_t FRIEND = 1;
 constexpr uint8_t BLACK_LISTED = 3;
@@ -250,7 +251,17 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     if (auto* war = families.find<LeagueWarAnswers>()) {
-        war->with([](PeerLeagueWarWorld& w) {
+        war->with([filled](PeerLeagueWarWorld& w) {
+            // The camp's member quest of the content, two of its three steps done (a fresh account
+            // has none yet).
+            w.quests.clear();
+            if (filled) {
+                qz_net::f_quest quest;
+                quest.id = CONTENT_CAMP_QUEST;
+                quest.cur_value = 2;
+                w.quests.push_back(quest);
+                w.questTargets[CONTENT_CAMP_QUEST] = 3;
+            }
             w.cities.clear();
             for (int32_t type : {1, 2}) {
                 PeerWarCity city;
