@@ -630,6 +630,15 @@ const WalkWays leagueWays{
      {[](WalkContext& c) {
           ensureLeague(c);
           arrangeGatherings(c);
+          // The city's last war went on for more battles than its report tab shows at once (a
+          // fresh account's server reports none).
+          withWar(c, [&](peer::PeerLeagueWarWorld& w) {
+              std::vector<qz_net::l_war_report>& lines = w.cityReports[BIG_CITY];
+              lines.clear();
+              for (uint8_t i = 1; i <= (c.freshAccount ? 0 : 12); ++i) {
+                  lines.push_back(battleLine(BATTLE_TIME - 600 * i, i, static_cast<uint8_t>(i % 2)));
+              }
+          });
           Global::use<LeagueWarManager>().send_league_war_city_details_c2s(BIG_CITY);
       },
       {}}},
