@@ -293,10 +293,14 @@ protected:
             parts.emplace_back(m_partShown.first.get(), m_partShown.second.get());
         }
         std::vector<std::pair<engine::GameObject*, engine::GameObject*>> swaps;
+        std::vector<std::pair<engine::GameObject*, engine::GameObject*>> switchedOn;
         if (m_partOwn.first && m_partOwn.second) {
             swaps.emplace_back(m_partOwn.first.get(), m_partOwn.second.get());
+            if (m_partShown.first) {
+                switchedOn.emplace_back(m_partShown.first.get(), m_partOwn.first.get());
+            }
         }
-        LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, parts, swaps);
+        LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, parts, swaps, switchedOn);
         ++m_states;
     }
 

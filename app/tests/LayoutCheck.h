@@ -491,11 +491,17 @@ public:
     // `swaps` names parts shown for the look with the node they stand in: where such a part
     // stands on the very place of one of its siblings, it is the sibling's alternative (a second
     // state of one control), not a control beside it.
+    // `switchedOn` names, for a part shown for the look, the highest node switched on with it:
+    // what else that node holds shows as the page left it when it put the node away, not as the
+    // page shows it, so what meets in it is no fault of this state unless it is the part's own (the
+    // state where the page shows the node judges the rest).
     void run(const std::vector<LaidList>& laid = {},
              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {},
-             const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& swaps = {}) {
+             const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& swaps = {},
+             const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& switchedOn = {}) {
         m_shownParts = shownParts;
         m_swaps = swaps;
+        m_switchedOn = switchedOn;
         gather(laid);
         for (const View& v : m_views) {
             if (std::any_of(laid.begin(), laid.end(), [&](const LaidList& l) { return l.grid == v.list.grid; })) {
@@ -595,6 +601,11 @@ private:
     // Whether the two nodes are a shown part of a row and another node of that row (one of the
     // row's alternatives meeting the other).
     bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
+        for (const auto& [top, part] : m_switchedOn) {
+            if (top != part && holds(top, a) && holds(top, b) && !(holds(part, a) && holds(part, b))) {
+                return true;
+            }
+        }
         for (const auto& [part, row] : m_shownParts) {
             if ((holds(part, a) && holds(row, b) && !holds(part, b)) ||
                 (holds(part, b) && holds(row, a) && !holds(part, a))) {
@@ -1297,6 +1308,7 @@ private:
     const BaseWnd* m_wnd;
     LayoutState m_state;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_shownParts;
+    std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_switchedOn;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;
