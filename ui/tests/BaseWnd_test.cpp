@@ -255,17 +255,16 @@ TEST_F(BaseWndTest, NewBaseWndSetsUpOnceAndItsCloseButtonClosesTheNamedWindow) {
 }
 
 TEST_F(BaseWndTest, FixedLabelsTakeTheirLanguageTexts) {
-    services->texts["Common_ok"] = "OK";
     GameObject* go = instance("Wnd.prefab");
     auto* w = go->AddComponent<CountingWnd>();
     auto* a = GameObject::Create("a", go)->AddComponent<engine::ui::UILabel>();
     auto* b = GameObject::Create("b", go)->AddComponent<engine::ui::UILabel>();
     b->setText("old");
-    w->initFixLb({a, b}, {"Common_ok", "Missing_key"});
-    EXPECT_EQ(a->text(), "OK");
+    w->initFixLb({a, b}, {"Common_Receive_Str", "Missing_key"});
+    EXPECT_EQ(a->text(), "Receive");
     EXPECT_EQ(b->text(), "");
     w->initFixLb({a}, {});
-    EXPECT_EQ(a->text(), "OK");
+    EXPECT_EQ(a->text(), "Receive");
 }
 
 TEST_F(BaseWndTest, FindChildSearchesDepthFirstBelowTheRoot) {

@@ -35,10 +35,6 @@ protected:
         Services<FlyWordHooks>::get().worldToViewport = [](engine::Vector3 w) -> std::optional<engine::Vector2> {
             return engine::Vector2(w.x, w.y);
         };
-        for (const char* key : {"BATTLE_MSG_SHIELD_RESIST", "BATTLE_MSG_BUFF_RESIST", "BATTLE_MSG_BUFF_POISION_IMMU",
-                                "BATTLE_MSG_DIRECT_HIT", "WORD_CAST", "WORD_HIT"}) {
-            services->texts[key] = std::string("word:") + key;
-        }
         kt::Services<Proto::TableServices>::get().getTable = [this](const std::string& name) -> Proto::Iproto* {
             auto it = m_tables.find(name);
             return it == m_tables.end() ? nullptr : it->second.get();
@@ -89,9 +85,9 @@ TEST_F(BattleFlyTest, DamageTextsPickTheirGlyphsByKindAndSource) {
         {2, 0, 0, "(", "Blood"},
         {4, 0, 0, ")", "Blood"},
         {105, -5, 0, "!", "Blood"},
-        {6, 0, 0, "word:BATTLE_MSG_SHIELD_RESIST", "Buff"},
-        {106, -9, 0, "word:BATTLE_MSG_DIRECT_HIT", "Buff"},
-        {12, 0, 0, "", "Buff"}, // a word without a language text
+        {6, 0, 0, "Absorbed", "Buff"},
+        {106, -9, 0, "Direct hit", "Buff"},
+        {12, 0, 0, "Miss", "Buff"},
     };
     for (const Case& c : cases) {
         GameObject* go = show(Type::Damage, {c.kind, c.value, c.lord});
@@ -153,7 +149,7 @@ TEST_F(BattleFlyTest, BuffEffectAndCustomWordsComeFromTheirTables) {
     feed("buff_proto", R"({"11": {"name": "stun", "desc": "", "type": 1, "combintype": 0, "duration_type": 0,
         "duration_time": 0, "duration_value": 0, "interval": 0, "effectid": 0, "displayid": 0, "displaytype": 0,
         "displayorder": 0, "max_level": 1, "forceclear": 0, "fly_name": "Stunned", "caster_fly_name": "Stunning"}})");
-    feed("effect_show_proto", R"({"5": {"target_fly_name": "WORD_HIT", "caster_fly_name": "WORD_CAST",
+    feed("effect_show_proto", R"({"5": {"target_fly_name": "BATTLE_BEWITCHED", "caster_fly_name": "BATTLE_BEWITCH",
         "caster_effectId": 0, "target_effectId": 0}})");
     struct Case {
         Type type;
@@ -163,8 +159,8 @@ TEST_F(BattleFlyTest, BuffEffectAndCustomWordsComeFromTheirTables) {
     const std::vector<Case> cases = {
         {Type::Buff, {11, 1}, "Stunned"},
         {Type::Buff, {11, 0}, "Stunning"},
-        {Type::EFFECT, {5, 1}, "word:WORD_HIT"},
-        {Type::EFFECT, {5, 0}, "word:WORD_CAST"},
+        {Type::EFFECT, {5, 1}, "Bewitched"},
+        {Type::EFFECT, {5, 0}, "Bewitch!"},
         {Type::Custom, {2, 3}, "3s"},
         {Type::Custom, {1, 4}, "x4"},
     };
@@ -189,9 +185,9 @@ TEST_F(BattleFlyTest, ResistedBuffsShowTheirImmunityWordsOnlyWithARateDecrease) 
     EXPECT_TRUE(fly->m_battleFlyObjects.empty());
     fly->showBattleResistFly(&unit, 7, 5);
     ASSERT_EQ(fly->m_battleFlyObjects.size(), 1u);
-    EXPECT_EQ(label(fly->m_battleFlyObjects[0].get(), "Buff")->text(), "word:BATTLE_MSG_BUFF_RESIST");
+    EXPECT_EQ(label(fly->m_battleFlyObjects[0].get(), "Buff")->text(), "Resisted");
     fly->showBattleResistFly(&unit, SpellEffectDefine::SPELL_EFFECT_DEACTIVE_POISION, 5);
-    EXPECT_EQ(label(fly->m_battleFlyObjects[1].get(), "Buff")->text(), "word:BATTLE_MSG_BUFF_POISION_IMMU");
+    EXPECT_EQ(label(fly->m_battleFlyObjects[1].get(), "Buff")->text(), "Poison immune");
 
     TestUnit unloaded(nullptr);
     fly->showBattleFly(&unloaded, Type::Damage, {1, -1, 0});

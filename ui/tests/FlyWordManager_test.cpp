@@ -126,8 +126,6 @@ TEST_F(FlyWordManagerTest, ServerErrorsShowTheirTextOrOpenTheirPurchaseAndAlways
     h.openBuyStoneWnd = [&](bool own) { opened.push_back(std::string("stone ") + (own ? "own" : "server")); };
     h.openGetScoreTipWnd = [&](bool own) { opened.push_back(std::string("score ") + (own ? "own" : "server")); };
     h.openBuyChallengeWnd = [&](int32_t t) { opened.push_back("challenge " + std::to_string(t)); };
-    services->texts["Error_10036"] = "no stamina"; // the purchase wins over a text
-    services->texts["Error_123"] = "Too many requests";
 
     struct Case {
         int32_t code;
@@ -135,10 +133,11 @@ TEST_F(FlyWordManagerTest, ServerErrorsShowTheirTextOrOpenTheirPurchaseAndAlways
         std::string tip;
     };
     const std::vector<Case> cases = {
-        {10032, "money own", ""},       {10035, "gold server", ""},
+        {10032, "money own", ""}, // the purchase wins over the code's text, "Not enough money"
+        {10035, "gold server", ""},
         {10036, "stamina server", ""},  {10051, "stone server", ""},
         {10070, "score server", ""},    {10443, "challenge 2", ""},
-        {123, "", "Too many requests"}, {456, "", ""},
+        {10061, "", "Not enough soul shards"}, {456, "", ""},
     };
     for (const Case& c : cases) {
         opened.clear();
@@ -162,8 +161,6 @@ TEST_F(FlyWordManagerTest, ServerErrorsShowTheirTextOrOpenTheirPurchaseAndAlways
 // goes with the connections that hold it.
 TEST_F(FlyWordManagerTest, ListedErrorMessagesShowTheirCodesTextWhileTheirRegistrationLasts) {
     startedFly();
-    services->texts["Error_123"] = "Too many requests";
-    services->texts["Error_77"] = "Shop closed";
     auto d = QZNetLib::NetMsgDispatch::Instance();
     struct Owner {};
     Owner owner;
@@ -185,11 +182,11 @@ TEST_F(FlyWordManagerTest, ListedErrorMessagesShowTheirCodesTextWhileTheirRegist
         return texts;
     };
     qz_net::tech_error_s2c tech;
-    tech.err_no = 123;
+    tech.err_no = 10061;
     qz_net::vip_error_s2c vip;
-    vip.err_no = 77;
-    EXPECT_EQ(shownAfter(tech), std::vector<std::string>{"Too many requests"});
-    EXPECT_EQ(shownAfter(vip), std::vector<std::string>{"Shop closed"});
+    vip.err_no = 10101;
+    EXPECT_EQ(shownAfter(tech), std::vector<std::string>{"Not enough soul shards"});
+    EXPECT_EQ(shownAfter(vip), std::vector<std::string>{"This unit has fallen."});
 
     subs.reset();
     EXPECT_EQ(d->handlerCount(qz_net::tech_error_s2c::MSG_ID), 0u);

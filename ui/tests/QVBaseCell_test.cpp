@@ -44,15 +44,14 @@ TEST_F(QVBaseCellTest, ANewCellBindsItsControlsOnceAndShowsEveryItem) {
 }
 
 TEST_F(QVBaseCellTest, FixedLabelsTakeTheLanguageTextsOfTheirKeys) {
-    services->texts["Cell_title"] = "Title";
     engine::GameObject* go = engine::GameObject::Create("cell");
     auto* cell = go->AddComponent<OrderCell>();
     auto* a = engine::GameObject::Create("a", go)->AddComponent<engine::ui::UILabel>();
     auto* b = engine::GameObject::Create("b", go)->AddComponent<engine::ui::UILabel>();
     b->setText("keep");
-    cell->initFixLb({a}, {"Cell_title", "Cell_more"});
+    cell->initFixLb({a}, {"Common_Receive_Str", "Cell_more"});
     cell->initFixLb({a, b}, {});
-    EXPECT_EQ(a->text(), "Title");
+    EXPECT_EQ(a->text(), "Receive");
     EXPECT_EQ(b->text(), "keep");
 }
 

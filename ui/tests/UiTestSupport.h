@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up of the window framework tests: the interface root from a small fixture, the
-// scheduler, the window manager with its backdrops and title templates, and recording doubles of
-// every service the framework calls. Asset loads complete on the next frame unless held.
+// scheduler, the window manager with its backdrops and title templates, the package's texts through
+// a running language manager, and recording doubles of every other service the framework calls.
+// Asset loads complete on the next frame unless held.
 #include "core/BaseManager.h"
 #include "core/Global.h"
 #include "core/SchedulerManager.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UIRegistration.h"
 #include "engine/ui/UISystem.h"
 #include "ui/root/UIManager.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/windows/AsynPanelManager.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/DialogManager.h"
@@ -34,6 +36,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -249,9 +252,6 @@ public:
         h.playUIEffectSound = [this](const std::string& f, bool loop, engine::AudioSource*) {
             playUIEffectSound(f, loop);
         };
-        h.getLanStr = [this](const std::string& key, const std::vector<std::string>& params) {
-            return getLanStr(key, params);
-        };
         return h;
     }
 
@@ -296,14 +296,6 @@ public:
 
     void StopFlyObjectEffect() { ++stopFly; }
     void playUIEffectSound(const std::string& f, bool) { add("sound " + f); }
-    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>&) {
-        auto it = texts.find(key);
-        if (it == texts.end()) {
-            return std::nullopt;
-        }
-        return it->second;
-    }
-
     // Calls matching a prefix.
     std::vector<std::string> callsStartingWith(const std::string& prefix) const {
         std::vector<std::string> out;
@@ -324,7 +316,6 @@ public:
     engine::Ref<engine::Behaviour> uiCamera;
     engine::Ref<engine::Behaviour> worldCamera;
     int stopFly = 0;
-    std::map<std::string, std::string> texts;
 
 private:
     void add(std::string s) { calls->push_back(std::move(s)); }
@@ -373,6 +364,7 @@ protected:
         assets = std::make_shared<FakeAssets>();
         Services<UIServices>::install(services->hooks());
         Services<UIAssets>::install(assets->hooks());
+        shippedTexts.emplace();
         Services<UIFactories>::get().blackWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlackWnd>(); };
         Services<UIFactories>::get().blurWnd = [](engine::GameObject& go) { return go.AddComponent<TestBlurWnd>(); };
         installRootHooks();
@@ -425,6 +417,7 @@ protected:
             engine::Console::setCapture(false);
             m_strictLayouts = false;
         }
+        shippedTexts.reset();
         resetUIServices();
         services.reset();
         assets.reset();
@@ -538,6 +531,8 @@ protected:
     engine::ui::PlayerTap m_held{2};
     CallLog calls;
     std::shared_ptr<RecordingServices> services;
+    // The package's texts, as a player reads them.
+    std::optional<ShippedTexts> shippedTexts;
     std::shared_ptr<FakeAssets> assets;
     SchedulerManager* scheduler = nullptr;
     engine::AssetRef<engine::GameObject> rootTemplate;

@@ -7,6 +7,7 @@
 #include "battle/core/BattleTipHooks.h"
 #include "battle/effects/BattleEffectsDamage.h"
 #include "core/lang/LanguageManager.h"
+#include "ui/tests/ShippedTexts.h"
 
 namespace kt::testing {
 
@@ -192,17 +193,9 @@ TEST(BattleDamageEffects, AdditionsMergeByTypeAndTipsFormatTheirArgument) {
         BattleEffectManager::effect_values_add(m.type, v, m.add);
         EXPECT_EQ(v, m.expected) << m.type;
     }
-    // Attribute names and changes come from the item rules, state and mode texts from the language
-    // strings.
-    const std::map<std::string, std::string, std::less<>> words = {
-        {"BATTLE_DEBUFF_EFFECT_RESIST_5", "stun -{0}%"},
-        {"BATTLE_DEBUFF_EFFECT_RESIST_1", "poison -{0}%"},
-        {"BATTLE_DEBUFF_EFFECT_ADD_2", "damage +{0}%"},
-    };
-    Services<LanguageServices>::get().findWord = [&](std::string_view key) -> std::optional<std::string_view> {
-        auto it = words.find(key);
-        return it == words.end() ? std::nullopt : std::optional<std::string_view>(it->second);
-    };
+    // Attribute names and changes come from the item rules, state and mode texts from the package's
+    // language texts.
+    const ShippedTexts texts;
     auto& hooks = Services<BattleTipHooks>::get();
     hooks.getAttrOnlyStr = [](int32_t key) { return fmt::format("attr{}", key); };
     hooks.isPercentEffectKey = [](int32_t key) { return key == 7; };
@@ -230,16 +223,15 @@ TEST(BattleDamageEffects, AdditionsMergeByTypeAndTipsFormatTheirArgument) {
         {1, {12, -25, 105, 30}, 2, "attr105"},                // an even argument names the attribute
         {1, {12, -25, 105, 30}, -1, "attr12=-25,attr105=30"}, // no argument: every pair
         {1, {12, -25}, 4, "attr12=-25"},                      // outside the list: every pair
-        {18, {5, 300, 1, 155}, -1, "stun -30%,poison -15%"},
-        {18, {5, 300, 3, 100}, 0, "stun -30%,"}, // a state without a text leaves its place empty
-        {106, {2, -125, 50}, -1, "damage +12.5%"},
+        {18, {5, 300, 1, 155}, -1, "Stun resistance 30%,All state resistance 15%"},
+        {18, {5, 300, 11, 100}, 0, "Stun resistance 30%,"}, // a state without a text leaves its place empty
+        {106, {2, -125, 50}, -1, "Skill damage +12.5% against a burning target"},
     };
     for (const Tip& t : tips) {
         EXPECT_EQ(BattleEffectManager::getEffectArgDesc(t.type, t.args, t.argIndex), t.expected)
             << t.type << " " << t.argIndex;
     }
     Services<BattleTipHooks>::reset();
-    Services<LanguageServices>::reset();
 }
 
 } // namespace kt::testing

@@ -13,7 +13,6 @@
 #include "net/NetMsgDispatch.h"
 #include "tables/tests/FedTables.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/tests/ShippedTexts.h"
 #include "ui/tests/UiTestSupport.h"
 #include "ui/windows/DialogManager.h"
 
@@ -36,7 +35,6 @@ protected:
         Global::install<MainLordManager>();
         Global::install<FunctionOpenManager>();
         installPlayerServices();
-        shippedTexts.emplace();
         auto& h = PlayerHooks::get();
         h.isInbattleScene = [this] { return inBattle; };
         h.getMaxLevelByType = [this](int32_t type) { return type == 1 ? mainBuildingLevel : 0; };
@@ -54,7 +52,6 @@ protected:
         TipSources::clear();
         GuideTargets::clear();
         tables.clear();
-        shippedTexts.reset();
         WndTest::TearDown();
         // A floating-text manager made after the clean-up above (a tip flown by a window that
         // closed with the test) is outside the registry's list; it goes too, with its tips.
@@ -96,8 +93,6 @@ protected:
     Proto::testing::FedTables tables;
     std::vector<std::string> seen;
     bool inBattle = false;
-    // The package's texts, as a player reads them.
-    std::optional<ShippedTexts> shippedTexts;
     int32_t mainBuildingLevel = 0;
     std::function<void()> sceneChange;
 };
