@@ -66,6 +66,7 @@ constexpr int32_t SERVERS = 40;
 constexpr int32_t FIRST_GROUP_SERVERS = 16;
 constexpr int32_t SERVERS_A_GROUP = 3;
 constexpr int32_t BOARD_QUESTS = 12;
+constexpr int32_t OWN_QUESTS = 2;
 constexpr int32_t CONTENT_QUEST = 1; // the content's quest of the board
 // A hero's record: its kind (2, a hero beside the lord), level and prototype; the content's hero
 // and the ids the heroes are given.
@@ -481,12 +482,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     if (auto* quests = families.find<QuestAnswers>(); quests && filled) {
         quests->with([](PeerQuestWorld& w) {
             for (int32_t i = 1; i <= BOARD_QUESTS; ++i) {
-                qz_net::q offer;
-                offer.questid = 5000 + i;
-                offer.protoid = CONTENT_QUEST;
-                offer.state = 2;
-                offer.leftsec = 600 * i;
-                w.board.push_back(offer);
+                w.board.emplace_back(5000 + i, CONTENT_QUEST, 0, "", 600 * i, 2, std::vector<int32_t>{});
+            }
+            // The player runs two of them, which the main screen's quest tip names in turn.
+            for (int32_t i = 1; i <= OWN_QUESTS; ++i) {
+                w.own.emplace_back(6000 + i, CONTENT_QUEST, w.roleId, "", 3600 * i, 2, std::vector<int32_t>{});
             }
         });
     }

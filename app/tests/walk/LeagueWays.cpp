@@ -527,6 +527,11 @@ const WalkWays leagueWays{
     {WndNameDefine::LEAGUE_CHANGEFLAG_WND,
      {[](WalkContext& c) {
           ensureLeague(c);
+          // The flag button of the management window opens it, over that window.
+          if (!c.pw.isOpen(WndNameDefine::LEAGUE_MANAGER_WND)) {
+              Global::use<LeagueManager>().send_league_enter_c2s();
+              c.runUntil([&c] { return c.pw.isOpen(WndNameDefine::LEAGUE_MANAGER_WND); });
+          }
           c.pw.open(WndNameDefine::LEAGUE_CHANGEFLAG_WND, {});
       },
       {}}},
