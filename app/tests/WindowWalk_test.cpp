@@ -54,8 +54,8 @@ using testing::switchedOff;
 // What the walk must reach at least: the windows it opened, the bound objects it looked at and the
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
 constexpr size_t WINDOWS_FLOOR = 323;
-constexpr size_t BOUND_FLOOR = 2335;
-constexpr size_t LISTS_FLOOR = 126;
+constexpr size_t BOUND_FLOOR = 2342;
+constexpr size_t LISTS_FLOOR = 127;
 // What the walk of a fresh account's world must see at least: the pages that show a list of none.
 constexpr size_t EMPTY_FLOOR = 126;
 
