@@ -1222,6 +1222,11 @@ private:
                     !layout::overlapping(shown, c.rect)) {
                     continue;
                 }
+                // A rich text's runs each take taps for their link: a run meeting its neighbour is
+                // one text, as the text-to-text rule below holds.
+                if (c.go->parent() == n->go->parent() && c.go->name() == n->go->name()) {
+                    continue;
+                }
                 // A text printed whole on a control of its own group (a count on its item's icon,
                 // a name on its row's background) is that control's.
                 if (c.rect.contains(shown, ScreenCheck::SLACK) && nearKin(c.go, n->go)) {
