@@ -769,7 +769,8 @@ def mutil_player_inv_wnd():
         node("titlesp", (0, 250), None, [text("titleLb", w=160)]),
         node("InvPanel", (-290, 215), [grid_view(580, 450, 1)], [node("Container", None, [widget(580, 450, 1)])]),
         text("noInvLabel", w=160),
-        node("Cell", None, [widget(580, 110, 1)], [
+        # The list stops 26 short of the last row's place: a row's parts sit 11 up, inside it.
+        node("Cell", None, [widget(580, 110, 1)], shifted((0, 11), [
             sp("headIcon", "", 70, 70, (-230, -35), depth=4, atlas=""),
             node("headFrame", (-230, -35), [sprite("", 80, 80, 5, ""), collider(80, 80)]),
             text("nameLb", (-100, -15), w=160),
@@ -777,7 +778,7 @@ def mutil_player_inv_wnd():
             text("powerLb", (40, -50), w=160),
             packet_btn("invBtn", (200, -35)),
             text("invitedLb", (200, -35), w=160),
-        ]),
+        ])),
     ])
 
 
