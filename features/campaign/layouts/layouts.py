@@ -469,8 +469,8 @@ def text(name, pos=None, size=20, w=100, active=True, **extra):
     return lb(name, pos, size, active, w, 26, depth=6, **extra)
 
 
-def totalres_sp(name):
-    return node(name, (-45, 0), [sprite("", 30, 30, 4, ""), collider(30, 30)])
+def totalres_sp(name, x=-45):
+    return node(name, (x, 0), [sprite("", 30, 30, 4, ""), collider(30, 30)])
 
 
 def btn_close_3(name, pos=None):
@@ -769,7 +769,8 @@ def mutil_player_inv_wnd():
         node("titlesp", (0, 250), None, [text("titleLb", w=160)]),
         node("InvPanel", (-290, 215), [grid_view(580, 450, 1)], [node("Container", None, [widget(580, 450, 1)])]),
         text("noInvLabel", w=160),
-        node("Cell", None, [widget(580, 110, 1)], [
+        # The list stops 26 short of the last row's place: a row's parts sit 11 up, inside it.
+        node("Cell", None, [widget(580, 110, 1)], shifted((0, 11), [
             sp("headIcon", "", 70, 70, (-230, -35), depth=4, atlas=""),
             node("headFrame", (-230, -35), [sprite("", 80, 80, 5, ""), collider(80, 80)]),
             text("nameLb", (-100, -15), w=160),
@@ -777,7 +778,7 @@ def mutil_player_inv_wnd():
             text("powerLb", (40, -50), w=160),
             packet_btn("invBtn", (200, -35)),
             text("invitedLb", (200, -35), w=160),
-        ]),
+        ])),
     ])
 
 
@@ -897,27 +898,31 @@ def rob_mine_wnd():
                 lb("nameLb", (0, 190), w=120, h=24, depth=6),
                 node("starnode", (0, -175), [widget(120, 30)], [sp("starSp", "", 120, 30, depth=4, atlas="")]),
             ]),
+            # The window lays each value from its caption's right end: captions and values run
+            # rightwards from their left edges, the resource amounts' grounds too.
             node("mineinfo", (60, 0), None, [
-                lb("totalstrLb", (0, 170), w=120, h=24, depth=6),
-                sp("totalresbg", "", 120, 30, (160, 170), [
-                    totalres_sp("totalresSp"),
-                    lb("totalLb", (15, 0), w=120, h=24, depth=6),
-                ], depth=4, atlas=""),
+                lb("totalstrLb", (-60, 170), w=120, h=24, depth=6, pivot="Left"),
+                sp("totalresbg", "", 120, 30, (100, 170), [
+                    totalres_sp("totalresSp", 15),
+                    lb("totalLb", (75, 0), w=120, h=24, depth=6),
+                ], depth=4, atlas="", pivot="Left"),
                 node("infonode", None, [widget(120, 30)], [
-                    lb("ownerstrLb", (0, 110), w=120, h=24, depth=6),
-                    node("ownerLb", (120, 110), [label(depth=6, w=120, h=24), collider(120, 24)]),
+                    lb("ownerstrLb", (-60, 110), w=120, h=24, depth=6, pivot="Left"),
+                    # The owner's name takes a tap (it shows the owner): its ground shows where.
+                    node("ownerLb", (60, 110), [label(depth=6, w=120, h=24, pivot="Left"), collider(120, 24, (60, 0))],
+                         [sp("bgSp", "yyb_name_bg", 120, 26, (60, 0), depth=5)]),
                     lb("levelLb", (300, 110), w=120, h=24, depth=6),
                     sp("fightbgsp", "", 120, 30, (100, 70), depth=4, atlas=""),
                     lb("fightLb", (100, 70), w=120, h=24, depth=6),
-                    lb("guildstrLb", (0, 30), w=120, h=24, depth=6),
-                    lb("guildLb", (120, 30), w=120, h=24, depth=6),
-                    lb("currentstrLb", (0, -10), w=120, h=24, depth=6),
-                    sp("currentresbgSp", "", 120, 30, (160, -10), [
-                        totalres_sp("currentresSp"),
-                        lb("currentLb", (15, 0), w=120, h=24, depth=6),
-                    ], depth=4, atlas=""),
-                    lb("lefttimestrLb", (0, -50), w=120, h=24, depth=6),
-                    lb("lefttimeLb", (120, -50), w=120, h=24, depth=6),
+                    lb("guildstrLb", (-60, 30), w=120, h=24, depth=6, pivot="Left"),
+                    lb("guildLb", (60, 30), w=120, h=24, depth=6, pivot="Left"),
+                    lb("currentstrLb", (-60, -10), w=120, h=24, depth=6, pivot="Left"),
+                    sp("currentresbgSp", "", 120, 30, (100, -10), [
+                        totalres_sp("currentresSp", 15),
+                        lb("currentLb", (75, 0), w=120, h=24, depth=6),
+                    ], depth=4, atlas="", pivot="Left"),
+                    lb("lefttimestrLb", (-60, -50), w=120, h=24, depth=6, pivot="Left"),
+                    lb("lefttimeLb", (60, -50), w=120, h=24, depth=6, pivot="Left"),
                 ]),
                 lb("emptyLb", (100, 40), active=False, w=120, h=24, depth=6),
             ]),

@@ -149,7 +149,8 @@ def rescell_part():
 
 def building_area_wnd():
     return node("BuildingAreaWnd", None, [widget(400, 200)], [
-        node("chooseWd", None, [widget(360, 160, 1), collider(360, 160)]),
+        # The area's plate shows where a tap chooses it.
+        node("chooseWd", None, [sprite("jiugongge_tips", 360, 160, 1), collider(360, 160)]),
         lb("nameLb", None, 26, w=200),
         close_btn((214, 84)),
     ])

@@ -23,6 +23,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/RowTaps.h"
 #include "ui/root/UIManager.h"
+#include "ui/utils/ScreenCover.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -248,6 +249,8 @@ void LoginRegistWnd::_Awake() {
     UIScreen::Instance().keepDesignedSize(gameObject());
     GameObject* go = gameObject();
     bg = go->findChild("bgsp");
+    // A tap anywhere beside the panels reaches the backdrop, on a screen of any shape.
+    coverScreen(bg.get());
     m_Login = go->findChild("login_login");
     m_Regist = go->findChild("login_regist");
     m_Bind = go->findChild("login_bind");

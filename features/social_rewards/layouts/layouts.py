@@ -3,7 +3,7 @@ and invite panels). Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import grid_view, label, node, panel, sprite, widget
-from parts import button, lb, tip_dot, yellow_button
+from parts import button, lb, sp, tip_dot, yellow_button
 
 
 def ad_cell():
@@ -34,10 +34,10 @@ def facebook_wnd():
     return node("FacebookWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
+        # The panels' headings: all three panels show at once, so the headings take no tap.
         node("top", (0, 230), None, [
-            yellow_button("likeBtn", (-200, 0), [tip_dot("tipsp")]),
-            yellow_button("shareBtn", (0, 0), [tip_dot("tipsp")]),
-            yellow_button("inviteBtn", (200, 0), [tip_dot("tipsp")]),
+            sp(name, "btn_yellow", 140, 56, (x, 0), [lb("btnLb"), tip_dot("tipsp")])
+            for name, x in (("likeBtn", -200), ("shareBtn", 0), ("inviteBtn", 200))
         ]),
         # The three panels show at once, side by side, each at three fifths of its size: two 700-wide
         # list views and the share rewards would not fit the screen at their own size. The like
