@@ -20,7 +20,10 @@ def charge_cell():
     # that much lower, so the card's top lies inside the view.
     return node("ChargeCell", None, [widget(323, 434)], [
         node("front", (0, -10), None, [
-            button("bgSp", "cz_kuang_di", 310, 420),
+            # The card's face takes the card's tap; its price button stands on it as its child.
+            button("bgSp", "cz_kuang_di", 310, 420, None, [
+                button("buyBtn", "btn_yellow", 200, 60, (0, -170), [lb("priceLb", size=22)]),
+            ]),
             # The first top-up ribbon holds its caption and lies inside the card's top-left
             # corner, which is the view's edge for the first column; the name stands below it.
             node("tag", (-72, 186), [sprite("cz_shouchong_biao", 150, 36)],
@@ -47,7 +50,6 @@ def charge_cell():
                 lb("desLb", (0, 0), 16),
                 button("checkBtn", "btn_check", 50, 50, (120, 0)),
             ], active=False),
-            button("buyBtn", "btn_yellow", 200, 60, (0, -170), [lb("priceLb", size=22)]),
             node("price", (0, -170)),
             lb("vipexpLb", (0, -130), 16),
             node("bluepay", (0, -40), active=False),
