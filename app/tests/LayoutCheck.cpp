@@ -238,6 +238,7 @@ protected:
         m_tab.clear();
         checkPages(std::string(WndNameDefine::MAIN_UI), "", wnd, root, tabsTaken, tabsSeen);
         m_tab.clear();
+        checkPlacedRows(std::string(WndNameDefine::MAIN_UI));
         hideAllButMainScreen();
     }
 
@@ -667,16 +668,27 @@ protected:
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) + ": " + why);
                     continue;
                 }
-                runUntil([&] { return pw->queuedCount() == 0 && pw->getWndByname(window) && settled(); }, 5000);
+                // The main screen is no window of the window manager: its rows are looked at on it.
+                const bool onMainScreen = window == WndNameDefine::MAIN_UI;
+                runUntil([&] { return pw->queuedCount() == 0 && (onMainScreen || pw->getWndByname(window)) && settled(); },
+                         5000);
                 const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
-                const engine::Ref<engine::GameObject> root(shown ? shown->gameObject() : nullptr);
-                if (!root || !atRest(root.get()) || !shown) {
+                const engine::Ref<engine::GameObject> root(
+                    onMainScreen ? (mainScreen() ? mainScreen()->gameObject() : nullptr)
+                                 : (shown ? shown->gameObject() : nullptr));
+                if (!root || !atRest(root.get()) || (!shown && !onMainScreen)) {
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) +
                                         ": the window went");
                     continue;
                 }
                 ++m_lays;
                 look(window, shown, root.get(), state(count, place.what));
+            }
+            if (place.after) {
+                testing::WalkContext context{
+                    *pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }, *families, false};
+                testing::PlacedContext placed{context, nullptr};
+                place.after(placed);
             }
         }
     }
