@@ -3,7 +3,7 @@ tab buttons with the sale badge, the four pages, the charge cell with its front 
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, widget
+from prefab import collider, label, node, panel, prefab_children, sprite, ui_button, widget
 from parts import button, lb, scroll_list, shifted, sp
 
 
@@ -72,7 +72,8 @@ def slg_shop_cell():
     # The list places a good's middle 4 below the middle of its 248-high place: the good's parts sit
     # 4 higher, so that its frame ends above the last line's bottom edge where the list stops.
     return node("SlgShopCell", None, [widget(240, 240)], shifted((0, 4), [
-        button("bg", "shop_cell_bg", 240, 240),
+        # The good's own tap takes the ground above its price, whose icon shows its tip while held.
+        node("bg", None, [sprite("shop_cell_bg", 240, 240), collider(240, 192, (0, 24)), ui_button()]),
         # The good's name, which its item cell prints above it, ends under the view's top.
         node("itemPos", (0, 24)),
         lb("nameLb", (0, -50), 18),
