@@ -67,7 +67,7 @@ void ActivityCardCell::init() {
         m_glow = glow->GetOrAddComponent<QVSpriteAnimation>();
         widget::show(glow, false);
     }
-    widget::dragsList(widget::childAt(go, "bgSp"));
+    widget::dragsList(go);
     if (auto* gold = widget::childAt(go, "cardNode/tipNode/goldSp")) {
         gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }

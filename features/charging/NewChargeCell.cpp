@@ -111,7 +111,7 @@ void NewChargeCell::init() {
         };
     };
     widget::onRowClick(at("front/bgSp"), this, [fn = guarded(&NewChargeCell::onClickBg)](auto&) { fn(); });
-    widget::onRowClick(at("front/buyBtn"), this, [fn = guarded(&NewChargeCell::onClickBuy)](auto&) { fn(); });
+    widget::onRowClick(at("front/bgSp/buyBtn"), this, [fn = guarded(&NewChargeCell::onClickBuy)](auto&) { fn(); });
     widget::onRowClick(at("front/box/checkBtn"), this, [fn = guarded(&NewChargeCell::onClickCheck)](auto&) { fn(); });
     widget::onRowClick(at("back/backBtn"), this, [fn = guarded(&NewChargeCell::onClickBack)](auto&) { fn(); });
     widget::setText(label("front/tag/tagLb"), UIUtils::lanStr("NEW_CHARGE_LANGUAGE_FIRST_CHARTGE_TAG_STR"));
@@ -223,7 +223,7 @@ void NewChargeCell::updateUINormal() {
         initItem();
         updateGroupPurchaseState();
     } else {
-        widget::show(at("front/buyBtn"), true);
+        widget::show(at("front/bgSp/buyBtn"), true);
     }
     if (card) {
         if (auto reward = cardRewardOf(row->type)) {
@@ -265,7 +265,7 @@ void NewChargeCell::initPalt(const std::string& defaultPrice) {
         return;
     }
     const std::string price = Global::use<ChargeManager>().getStoreLocalPrice(*row, key.chargeid);
-    widget::setText(label("front/buyBtn/priceLb"), price.empty() ? defaultPrice : price);
+    widget::setText(label("front/bgSp/buyBtn/priceLb"), price.empty() ? defaultPrice : price);
 }
 
 void NewChargeCell::updateUIMycard() {
@@ -283,10 +283,10 @@ void NewChargeCell::updateUIMycard() {
     unpdateTag();
     widget::setText(label("front/get/goldLb"), std::to_string(row->gold));
     centreGoldLine(false);
-    widget::setText(label("front/buyBtn/priceLb"), "NT$" + std::to_string(row->price) + "(MyCard)");
+    widget::setText(label("front/bgSp/buyBtn/priceLb"), "NT$" + std::to_string(row->price) + "(MyCard)");
     widget::setText(label("front/nameLb"), std::string(row->title));
     widget::show(at("front/box"), false);
-    widget::show(at("front/buyBtn"), true);
+    widget::show(at("front/bgSp/buyBtn"), true);
     const bool bonus =
         StoreFlowHooks::callOr("MyCard activity", &StoreFlowServices::myCardIsInActivity, false) && row->add_gold >= 1;
     widget::show(at("front/card"), bonus);
@@ -319,8 +319,8 @@ void NewChargeCell::updateUIBluePay() {
         widget::show(at(path), false);
     }
     unpdateTag();
-    widget::show(at("front/buyBtn"), true);
-    widget::setText(label("front/buyBtn/priceLb"), key.chargeid == 1 ? "BluePay" : "BlueCoins");
+    widget::show(at("front/bgSp/buyBtn"), true);
+    widget::setText(label("front/bgSp/buyBtn/priceLb"), key.chargeid == 1 ? "BluePay" : "BlueCoins");
     GameObject* holder = at("front/bluepay");
     GameObject* tmpl = at("front/bluepayLine");
     if (holder) {
@@ -400,7 +400,7 @@ void NewChargeCell::updateGroupPurchaseState() {
     const bool canBuy =
         ChargeHooks::callOr("group purchases", &ChargeServices::getIsGrouppurchaseCanBuy, true, key.chargeid);
     widget::show(at("front/box/time"), !canBuy);
-    widget::show(at("front/buyBtn"), canBuy);
+    widget::show(at("front/bgSp/buyBtn"), canBuy);
     if (canBuy) {
         m_timecount = false;
         return;
@@ -420,7 +420,7 @@ void NewChargeCell::updateTime() {
     m_timecount = false;
     if (ChargeHooks::callOr("group purchases", &ChargeServices::getIsGrouppurchaseCanBuy, false, key.chargeid)) {
         widget::show(at("front/box/time"), false);
-        widget::show(at("front/buyBtn"), true);
+        widget::show(at("front/bgSp/buyBtn"), true);
     }
 }
 

@@ -66,13 +66,13 @@ std::vector<int32_t> limitMerchantGoods(int32_t sceneId) {
 void LimitShopCell::bind() {
     bindSale();
     GameObject* root = gameObject();
-    m_origionpriceSp = widget::spriteAt(root, "origion/priceSp");
-    m_origionpriceLb = widget::labelAt(root, "origion/priceLb");
-    m_nowpriceSp = widget::spriteAt(root, "now/priceSp");
-    m_nowpriceLb = widget::labelAt(root, "now/priceLb");
-    widget::setText(widget::labelAt(root, "origion/captionLb"),
+    m_origionpriceSp = widget::spriteAt(root, "bgBtn/origion/priceSp");
+    m_origionpriceLb = widget::labelAt(root, "bgBtn/origion/priceLb");
+    m_nowpriceSp = widget::spriteAt(root, "bgBtn/now/priceSp");
+    m_nowpriceLb = widget::labelAt(root, "bgBtn/now/priceLb");
+    widget::setText(widget::labelAt(root, "bgBtn/origion/captionLb"),
                     UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_ORIGION_STR"));
-    widget::setText(widget::labelAt(root, "now/captionLb"), UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_NOW_STR"));
+    widget::setText(widget::labelAt(root, "bgBtn/now/captionLb"), UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_NOW_STR"));
 }
 
 void LimitShopCell::takeData(const GridData& data) {

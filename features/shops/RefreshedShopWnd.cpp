@@ -40,7 +40,7 @@ void RefreshedShopCell::bind() {
     bindSale();
     GameObject* root = gameObject();
     m_nameLb = widget::labelAt(root, "nameLb");
-    m_priceSp = widget::spriteAt(root, "priceSp");
+    m_priceSp = widget::spriteAt(root, "bgBtn/priceSp");
     m_priceLb = widget::labelAt(root, "priceLb");
 }
 

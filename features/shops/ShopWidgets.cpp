@@ -142,7 +142,9 @@ void MarketGoodsCell::init() {
         return;
     }
     is_init = true;
-    m_itempos = widget::childAt(gameObject(), "itemPos");
+    // Where the cell has a background button, the goods' icon stands on it, as its child.
+    engine::GameObject* bg = gameObject()->findChildExact("bgBtn");
+    m_itempos = widget::childAt(bg ? bg : gameObject(), "itemPos");
     bind();
 }
 

@@ -150,9 +150,10 @@ def acc_cost_wnd():
 
 
 def card_cell():
-    return node("cardCell", None, [widget(300, 460)], [
-        # Dragging the card scrolls the row of cards.
-        node("bgSp", None, [sprite("card_bg", 300, 460, depth=0), collider(300, 460)]),
+    # Dragging the card scrolls the row of cards: the card itself takes the drag, under the
+    # controls that stand on it.
+    return node("cardCell", None, [widget(300, 460), collider(300, 460)], [
+        node("bgSp", None, [sprite("card_bg", 300, 460, depth=0)]),
         lb("nameLb", (0, 200), 24),
         sp("iconSp", "card_icon", (0, 80), 120, 120),
         node("cardNode", (0, -40), [widget(280, 160)], [

@@ -3,7 +3,7 @@ tab buttons with the sale badge, the four pages, the charge cell with its front 
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, widget
+from prefab import collider, label, node, panel, prefab_children, sprite, ui_button, widget
 from parts import button, lb, scroll_list, shifted, sp
 
 
@@ -20,7 +20,10 @@ def charge_cell():
     # that much lower, so the card's top lies inside the view.
     return node("ChargeCell", None, [widget(323, 434)], [
         node("front", (0, -10), None, [
-            button("bgSp", "cz_kuang_di", 310, 420),
+            # The card's face takes the card's tap; its price button stands on it as its child.
+            button("bgSp", "cz_kuang_di", 310, 420, None, [
+                button("buyBtn", "btn_yellow", 200, 60, (0, -170), [lb("priceLb", size=22)]),
+            ]),
             # The first top-up ribbon holds its caption and lies inside the card's top-left
             # corner, which is the view's edge for the first column; the name stands below it.
             node("tag", (-72, 186), [sprite("cz_shouchong_biao", 150, 36)],
@@ -47,7 +50,6 @@ def charge_cell():
                 lb("desLb", (0, 0), 16),
                 button("checkBtn", "btn_check", 50, 50, (120, 0)),
             ], active=False),
-            button("buyBtn", "btn_yellow", 200, 60, (0, -170), [lb("priceLb", size=22)]),
             node("price", (0, -170)),
             lb("vipexpLb", (0, -130), 16),
             node("bluepay", (0, -40), active=False),
@@ -70,7 +72,8 @@ def slg_shop_cell():
     # The list places a good's middle 4 below the middle of its 248-high place: the good's parts sit
     # 4 higher, so that its frame ends above the last line's bottom edge where the list stops.
     return node("SlgShopCell", None, [widget(240, 240)], shifted((0, 4), [
-        button("bg", "shop_cell_bg", 240, 240),
+        # The good's own tap takes the ground above its price, whose icon shows its tip while held.
+        node("bg", None, [sprite("shop_cell_bg", 240, 240), collider(240, 192, (0, 24)), ui_button()]),
         # The good's name, which its item cell prints above it, ends under the view's top.
         node("itemPos", (0, 24)),
         lb("nameLb", (0, -50), 18),

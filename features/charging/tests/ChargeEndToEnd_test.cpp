@@ -64,7 +64,7 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     ASSERT_TRUE(activity);
     const size_t consumes = activity->count("consume");
     const size_t logs = activity->count("consumeLog");
-    ASSERT_TRUE(tap(cell->gameObject()->findChildExact("front/buyBtn"))) << trace();
+    ASSERT_TRUE(tap(cell->gameObject()->findChildExact("front/bgSp/buyBtn"))) << trace();
     const FakeActivity::Call* purchase = activity->last("purchase");
     ASSERT_TRUE(purchase);
     EXPECT_EQ(nativeString(purchase->args.at(0)), "gem_6");

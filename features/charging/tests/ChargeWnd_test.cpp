@@ -234,7 +234,7 @@ TEST_F(ChargeWndTest, CellsShowTheFirstChargeTagAndRefuseAHeldCard) {
     ASSERT_TRUE(tap(month->gameObject()->findChildExact("front/bgSp")));
     EXPECT_EQ(tips(), std::vector<std::string>{"You already have an active Monthly Card."});
     EXPECT_TRUE(store->purchases.empty());
-    ASSERT_TRUE(tap(gold->gameObject()->findChildExact("front/buyBtn")));
+    ASSERT_TRUE(tap(gold->gameObject()->findChildExact("front/bgSp/buyBtn")));
     ASSERT_EQ(store->purchases.size(), 1u);
     EXPECT_EQ(store->purchases[0].goodsid, "gem_6");
     store->answer(true);
@@ -243,7 +243,7 @@ TEST_F(ChargeWndTest, CellsShowTheFirstChargeTagAndRefuseAHeldCard) {
 
 TEST_F(ChargeWndTest, CellsShowTheChannelStorePriceAndTheDefaultWhereTheStoreGaveNone) {
     auto price = [](NewChargeCell* c) {
-        auto* l = c ? widget::labelAt(c->gameObject(), "front/buyBtn/priceLb") : nullptr;
+        auto* l = c ? widget::labelAt(c->gameObject(), "front/bgSp/buyBtn/priceLb") : nullptr;
         return l ? l->text() : std::string("<no label>");
     };
     useChannel(PlatformChannelType::Android_GooglePlay);

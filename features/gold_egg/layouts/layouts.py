@@ -70,8 +70,9 @@ def gold_egg_wnd():
             node("scrollview", (-280, 200), [grid_view(560, 400)], [
                 node("content", None, [widget(10, 10)], [
                     node("bar", (280, -50), None, [
-                        # The bar runs from the top box down to the lowest, inside the view.
-                        sp("bgSp", "bar_bg", 24, 340, (0, -142)),
+                        # The track runs down from the top box's upper edge; the window makes it as
+                        # long as its boxes need (its width, turned to run downwards).
+                        dict(node("bgSp", (0, 30), [sprite("bar_bg", 300, 24, pivot="Left")]), rotation=[0, 0, -90]),
                         box("finishend", 0),
                         box("finishmiddle", -95),
                         box("finishstart", -190, drop=-125),

@@ -116,7 +116,9 @@ def score_table_wnd():
             node("scrollview", (-190, 200), [grid_view(380, 410)], [
                 node("content", None, [widget(10, 10)], [
                     node("bar", (190, -50), None, [
-                        node("bg", None, [sprite("bar_bg", 24, 300)]),
+                        # The track runs down from the top box's upper edge; the window makes it as
+                        # long as its boxes need (its width, turned to run downwards).
+                        dict(node("bg", (0, 30), [sprite("bar_bg", 300, 24, pivot="Left")]), rotation=[0, 0, -90]),
                         box_cell("finishend", 0),
                         box_cell("finishmiddle", -95),
                         box_cell("finishstart", -190, drop=-125),

@@ -126,12 +126,14 @@ def college_shop_wnd():
 
 def mall_cell():
     # The goods' icon takes its own tap (its tip): it sits above the cell's middle, where a tap
-    # reaches the cell's background. The price's icon shows its resource's tip while held.
+    # reaches the cell's background. The price's icon shows its resource's tip while held. Both
+    # icons stand on the background as its children: their taps are parts of the cell's own.
     return node("MallCell", None, [widget(234, 244)], [
-        node("bgBtn", None, tap(220, 230, "shop_cell_bg")),
-        node("itemPos", (0, 50)),
+        node("bgBtn", None, tap(220, 230, "shop_cell_bg"), [
+            node("itemPos", (0, 50)),
+            node("priceSp", (-30, -90), [sprite("icon_gold", 30, 30), collider(30, 30)]),
+        ]),
         lb("nameLb", (0, -20), 18),
-        node("priceSp", (-30, -90), [sprite("icon_gold", 30, 30), collider(30, 30)]),
         lb("priceLb", (10, -90), 18),
         node("sellout", None, [sprite("sc_shouqing", 120, 50)], [lb("Label", size=18)], active=False),
     ], active=False)
@@ -235,12 +237,14 @@ def price_line(name, pos):
 
 
 def limit_cell():
-    # As the mall's cell: the goods' icon above the cell's middle, each price's icon with its tip.
+    # As the mall's cell: the goods' icon above the cell's middle, each price's icon with its tip,
+    # all on the cell's background.
     return node("LimitCell", None, [widget(234, 244)], [
-        node("bgBtn", None, tap(220, 230, "shop_cell_bg")),
-        node("itemPos", (0, 50)),
-        price_line("origion", (0, -60)),
-        price_line("now", (0, -90)),
+        node("bgBtn", None, tap(220, 230, "shop_cell_bg"), [
+            node("itemPos", (0, 50)),
+            price_line("origion", (0, -60)),
+            price_line("now", (0, -90)),
+        ]),
         node("sellout", None, [sprite("sc_shouqing", 120, 50)], [lb("Label", size=18)], active=False),
     ], active=False)
 
