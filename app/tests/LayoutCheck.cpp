@@ -615,6 +615,20 @@ protected:
         return reached;
     }
 
+    // Whether a row part's drag forwarder hands its drags to the list: the list it was given, or,
+    // given none, the list it finds above itself at the first touch.
+    static bool passesTo(const QVDragScrollView& forwarder, const QVGridList& grid) {
+        if (forwarder.scrollView) {
+            return forwarder.scrollView.get() == &grid;
+        }
+        for (const engine::GameObject* g = forwarder.gameObject(); g; g = g->parent()) {
+            if (const auto* list = g->findComponent<QVGridList>()) {
+                return list == &grid;
+            }
+        }
+        return false;
+    }
+
     // Where a finger starts a drag of the list: a point of its view where the hit test answers the
     // list's touch area, or a row's part that passes a drag on to the list.
     static std::optional<engine::Vector2> dragStart(const QVGridList& grid) {
@@ -639,7 +653,7 @@ protected:
                                          view.y0 + (view.y1 - view.y0) * static_cast<float>(j) / STEPS};
                 const engine::GameObject* hit = engine::ui::UICamera::raycast(at);
                 for (const engine::GameObject* g = hit; g && g != holder; g = g->parent()) {
-                    if (const auto* d = g->findComponent<QVDragScrollView>(); d && d->scrollView.get() == &grid) {
+                    if (const auto* d = g->findComponent<QVDragScrollView>(); d && d->enabled() && passesTo(*d, grid)) {
                         return at;
                     }
                     if (g->findComponent<engine::ui::UIDragScrollView>()) {
