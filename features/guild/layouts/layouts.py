@@ -278,9 +278,14 @@ def shop_wnd():
 
 def func_entry(name, pos):
     return node(name, pos, [sprite("guild_func_bg", 300, 120)], [
-        lb("nameLb", (-60, 30), 22), lb("desLb", (-60, -10), 16),
+        lb("nameLb", (-60, 30), 22), des_lb(),
         button("gobtn", "btn_yellow", 100, 50, (100, -20), [lb("btnLb"), tipsp()]),
     ])
+
+
+def des_lb():
+    """An entry's description: it wraps within the entry's left side, clear of its go button."""
+    return node("desLb", (-140, -10), [label(size=16, w=180, pivot="Left", overflow="ResizeHeight")])
 
 
 def func_wnd():
@@ -373,13 +378,14 @@ def role_row(name, extra, shift):
 def member_cell():
     return role_row("MemberCell", [
         lb("todaystrLb", (-60, -24), 16), icon("todaySp", "icon_contribute", 22, 22, (0, -24)),
-        lb("todayLb", (20, -24), 16),
+        node("todayLb", (16, -24), [label(size=16, pivot="Left")]),
         lb("totalstrLb", (-60, -48), 16), icon("totalSp", "icon_contribute", 22, 22, (0, -48)),
-        lb("totalLb", (20, -48), 16),
-        lb("positionLb", (120, 35), 18),
-        button("actionbtn", "btn_blue", 100, 44, (160, -20), [lb("btnLb")]),
-        node("online", (120, 0), None, [lb("Label", None, 16)]),
-        node("offline", (120, 0), None, [lb("strLb", (0, 10), 14), lb("timeLb", (0, -10), 14)], active=False),
+        node("totalLb", (16, -48), [label(size=16, pivot="Left")]),
+        # The right-hand column: the position, then whether the member is on, then the actions.
+        lb("positionLb", (150, 35), 18),
+        button("actionbtn", "btn_blue", 100, 40, (160, -32), [lb("btnLb")]),
+        node("online", (150, 10), None, [lb("Label", None, 16)]),
+        node("offline", (150, 10), None, [lb("strLb", (0, 8), 14), lb("timeLb", (0, -6), 14)], active=False),
     ], MANAGE_ROW_SHIFT)
 
 
@@ -406,8 +412,11 @@ def manage_wnd():
         node("left", (-380, 0), None, [
             lb("nameLb", (0, 200), 24),
             node("flagSp", (0, 120), [sprite("guild_badge_1", 100, 100, depth=2)]),
-            lb("leaderstrLb", (-60, 50), 18),
-            node("leaderLb", (20, 50), [label(size=18), collider(120, 30)]),
+            # The leader's name, which opens the leader's profile, runs right from just past its
+            # caption (the window sets it there by the caption's width), on a strip of its own.
+            node("leaderstrLb", (-100, 50), [label(size=18, pivot="Left")]),
+            node("leaderLb", (-40, 50), [label(size=18, pivot="Left"), collider(120, 30, (60, 0))],
+                 [sp("stripSp", "jiugongge_di", 120, 24, (60, 0), depth=3)]),
             lb("levelstrLb", (-40, 10)), lb("levelLb", (40, 10)),
             bar("expbar", 200, (0, -30)), lb("expLb", (0, -30), 18),
             button("changebtn", "btn_blue", 140, 50, (-80, -110), [lb("btnLb")]),
@@ -445,7 +454,7 @@ def member_list_wnd():
         button("btnClose", "btn_close", 64, 64, (260, 240)),
         lb("numLb", (0, 200), 18),
         scroll(clip=(480, 330)),
-        role_row("MemberCell", [lb("positionLb", (120, 35), 18)], ROSTER_ROW_SHIFT),
+        role_row("MemberCell", [lb("positionLb", (150, 35), 18)], ROSTER_ROW_SHIFT),
     ])
 
 
@@ -556,7 +565,8 @@ def change_flag_wnd():
 
 def activity_wnd():
     boss = node("boss", (0, -80), [sprite("guild_func_bg", 300, 120)], [
-        lb("nameLb", (-60, 30), 22), lb("desLb", (-60, -10), 16), lb("levelLb", (100, -20), 16),
+        # The level that opens the boss stands under the description, which it never reaches.
+        lb("nameLb", (-60, 30), 22), des_lb(), node("levelLb", (-140, -45), [label(size=16, pivot="Left")]),
         button("gobtn", "btn_yellow", 100, 50, (100, -20), [lb("btnLb"), tipsp()]),
     ])
     return window("GuildActivityWnd", [
