@@ -151,8 +151,10 @@ def join_wnd():
 
 
 def title(name, pos):
-    """A character's title over the guild hall: its caption and its red dot."""
-    return node(name, pos, [sprite("guild_title_bg", 160, 50), collider(160, 50)], [lb("Label"), tipsp((70, 20))])
+    """A character's title over the guild hall: its caption and its red dot. The titles stand over
+    the hall's characters, which stand close: a title keeps narrow and its caption shrinks to it."""
+    return node(name, pos, [sprite("guild_title_bg", 130, 50), collider(130, 50)],
+                [lb("Label", w=120, h=30, overflow="ShrinkContent"), tipsp((55, 20))])
 
 
 def guild_wnd():
@@ -162,8 +164,9 @@ def guild_wnd():
         node("top", (-380, 240), None, [
             node("flagbgSp", None, [sprite("guild_badge_bg", 100, 100), collider(100, 100)],
                  [node("flagSp", None, [sprite("guild_badge_1", 90, 90, depth=2)])]),
-            lb("nameLb", (120, 30), 24),
-            lb("numLb", (120, 0)),
+            # The name and the member count run right from beside the badge.
+            node("nameLb", (65, 30), [label(size=24, pivot="Left")]),
+            node("numLb", (65, 0), [label(pivot="Left")]),
             lb("noticeLb", (120, -30), 18),
             button("noticebtn", "btn_edit", 40, 40, (300, -30)),
             node("distip", (70, -70), None, [
