@@ -328,7 +328,8 @@ def confirm_wnd(name, password):
         lb("tipLb", (0, 70), 20),
     ]
     if password:
-        parts += [lb("passwordLb", (-160, 0)),
+        # The caption ends just left of its field.
+        parts += [node("passwordLb", (-100, 0), [label(pivot="Right")]),
                   text_input("passwordInput", (60, 0), 300, 50, limit=100, picture="input_bg")]
     parts.append(button("surebtn", "btn_yellow", 160, 60, (0, -100), [lb("btnLb")]))
     return window(name, parts)

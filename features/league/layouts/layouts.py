@@ -462,7 +462,8 @@ def dialog(name, inputs, extra=None):
              button("sureBtn", "btn_normal", 160, 56, (0, -140), [lb("btnLb")])]
     y = 40
     for caption, field in inputs:
-        parts.append(lb(caption, (-160, y), 18))
+        # A caption ends just left of its field.
+        parts.append(node(caption, (-100, y), [label(size=18, pivot="Right")]))
         parts.append(text_input(field, (60, y), 300, 50, picture="input_bg"))
         y -= 70
     return window(name, parts + (extra or []))
