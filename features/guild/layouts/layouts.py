@@ -257,10 +257,11 @@ def shop_cell():
         lb("nameLb", (0, 190), 22),
         sp("boxSp", "guild_store_box", 160, 160, (0, 80)),
         node("salenode", None, None, [
-            lb("rewardstrLb", (-120, -30), 18), icon("rewardSp", "icon_money", 30, 30, (0, -30)),
-            lb("rewardLb", (40, -30), 18),
-            lb("pricestrLb", (-120, -70), 18), icon("priceSp", "icon_contribute", 30, 30, (0, -70)),
-            lb("priceLb", (40, -70), 18),
+            # Each caption runs right from its start; the store sets its icon and amount after it.
+            node("rewardstrLb", (-120, -30), [label(size=18, pivot="Left")]), icon("rewardSp", "icon_money", 30, 30, (0, -30)),
+            node("rewardLb", (22, -30), [label(size=18, pivot="Left")]),
+            node("pricestrLb", (-120, -70), [label(size=18, pivot="Left")]), icon("priceSp", "icon_contribute", 30, 30, (0, -70)),
+            node("priceLb", (22, -70), [label(size=18, pivot="Left")]),
             button("buybtn", "btn_yellow", 140, 50, (0, -170), [lb("btnLb")]),
         ]),
         lb("leftLb", (0, -120), 18),

@@ -115,7 +115,8 @@ def dissuasion_wnd():
     ]
     reward_extra = [button("getrewardbtn", "btn_yellow", 160, 50, (0, -245), [lb("btnLb")])]
     return node("GuildDissuasionWnd", None, [panel(0), widget(1136, 640)], [
-        lb("titleLb", (0, 290), 28),
+        # The title stands above the tabs' row.
+        lb("titleLb", (0, 294), 28),
         button("btnClose", "btn_close", 64, 64, (530, 286)),
         button("explainbtn", "btn_explain", 60, 60, (460, 290), [lb("btnLb")]),
         node("tabs", None, None, [tab(0, True), tab(1, False), tab(2, True), tab(3, True)]),
