@@ -45,9 +45,10 @@ def guild_rows(depth=2, start_x=446):
 def badge_view(clip, top):
     """The badge list: its view hangs from its top-left corner, centred and its top at `top`; the
     two sections start at the view's left."""
-    section = lambda name, pos: node(name, pos, None, [lb("titleLb", (0, 40), 22), node("content")])  # noqa: E731
+    # A section's badges hang under its title, whose top lies inside the view.
+    section = lambda name, pos: node(name, pos, None, [lb("titleLb", None, 22), node("content", (0, -75))])  # noqa: E731
     return node("badgeview", (-clip[0] // 2, top), [grid_view(*clip, 4)], [
-        node("content", None, [widget(10, 10)], [section("normalnode", (80, -40)), section("highnode", (80, -240))]),
+        node("content", None, [widget(10, 10)], [section("normalnode", (80, -20)), section("highnode", (80, -240))]),
     ])
 
 
@@ -56,7 +57,9 @@ def flag_cell():
     return node("FlagCell", None, [widget(140, 180)], [
         node("flagSp", None, [sprite("guild_badge_1", 120, 120, depth=2), collider(120, 120)]),
         sp("selectSp", "choose_mark", 130, 130, None, active=False),
-        node("buynode", (0, -80), None, [icon("costSp", "icon_gold", 30, 30, (-30, 0)), lb("costLb", (20, 0), 18)]),
+        # The price runs right from beside its icon (the badge window sets where it starts).
+        node("buynode", (0, -80), None, [icon("costSp", "icon_gold", 30, 30, (-30, 0)),
+                                         node("costLb", (-10, 0), [label(size=18, pivot="Left")])]),
     ])
 
 
