@@ -82,7 +82,9 @@ def info_panel():
                     # from its corner.
                     top_left("valueLb", 18, (90, 0), 160,
                              [{"type": "BoxCollider", "center": [80, -12, 0], "size": [160, 24, 0]}]),
-                    node("evaluatePos", (260, -12)),
+                    # The like button follows the name, small enough to keep within the name's
+                    # line and clear of the goal above it.
+                    node("evaluatePos", (260, -16), scale=(0.7, 0.7, 1)),
                 ]),
                 reward_block("reward1", (20, -134)),
                 reward_block("reward2", (20, -234)),
