@@ -278,7 +278,8 @@ def shop_wnd():
         close_button(),
         node("TopRight", (300, 290)),
         lb("refreshLb", (0, 240), 18),
-        scroll(clip=(740, 500)),
+        # The goods' view hangs from its top-left corner under the restock line.
+        node("contentview", (-370, 225), [grid_view(740, 500)], [node("content", None, [widget(10, 10)])]),
         shop_cell(),
     ])
 
