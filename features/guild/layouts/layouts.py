@@ -522,7 +522,8 @@ def change_pos_wnd():
         node("headpos", (0, 60)),
         sp("bgSp", "guild_pos_slot", 130, 200),
         lb("emptyLb", (0, 60), 18),
-        lb("constrLb", (-40, -20), 16), lb("conLb", (30, -20), 16),
+        # The holder's contribution: its caption over its value, both on the place's middle.
+        lb("constrLb", (0, -10), 16), lb("conLb", (0, -30), 16),
         button("actionbtn", "btn_yellow", 120, 48, (0, -70), [lb("btnLb")]),
     ]), active=False)
     return window("GuildChangePositionWnd", [
