@@ -164,7 +164,8 @@ void GuildShopCell::placeAfter(const char* caption, const char* sprite, const ch
     const engine::Vector3 s = sp->transform()->localPosition();
     const float spX = c.x + static_cast<float>(cap->width()) + static_cast<float>(sp->width() / 2);
     sp->transform()->setLocalPosition({spX, s.y, 0});
-    lb->transform()->setLocalPosition({spX + static_cast<float>(sp->width() / 2) - 4, c.y, 0});
+    // The amount starts a little past the icon, never on it.
+    lb->transform()->setLocalPosition({spX + static_cast<float>(sp->width() / 2) + 4, c.y, 0});
 }
 
 // Window.

@@ -149,13 +149,13 @@ template <class Shop> void LeagueMallShopCell<Shop>::init() {
     if (engine::GameObject* bg = widget::childAt(go, "bigbgsp")) {
         widget::onRowClick(bg, this, [](LeagueMallShopCell& c) { c.onClickView(); });
     }
-    engine::GameObject* price = widget::childAt(go, "pricenode");
+    engine::GameObject* price = widget::childAt(go, "bigbgsp/pricenode");
     for (int k = 0; k < 2; ++k) {
         if (engine::GameObject* slot = widget::childAt(price, "price" + std::to_string(k + 1))) {
             m_rescells[k] = slot->GetOrAddComponent<BaseResCell>();
         }
     }
-    keyText(widget::labelAt(go, "selloutnode/sellLb"), "ARENA_LANGUAGE_HONOUR_SELLOUT_STR");
+    keyText(widget::labelAt(go, "bigbgsp/selloutnode/sellLb"), "ARENA_LANGUAGE_HONOUR_SELLOUT_STR");
 }
 
 template <class Shop> void LeagueMallShopCell<Shop>::setItemGo(engine::GameObject* itemgo) {
@@ -163,7 +163,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::setItemGo(engine::GameObjec
         return;
     }
     init();
-    if (engine::GameObject* pos = widget::childAt(gameObject(), "itempos")) {
+    if (engine::GameObject* pos = widget::childAt(gameObject(), "bigbgsp/itempos")) {
         engine::GameObject* go = itemgo ? engine::Instantiate(itemgo, pos) : engine::GameObject::Create("item", pos);
         go->SetActive(true);
         go->transform()->setLocalScale({1.0f, 1.0f, 1.0f});
@@ -215,7 +215,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::drawWhenReady() {
 
 template <class Shop> void LeagueMallShopCell<Shop>::showMark() {
     engine::GameObject* go = gameObject();
-    engine::GameObject* mark = widget::childAt(go, "selloutnode");
+    engine::GameObject* mark = widget::childAt(go, "bigbgsp/selloutnode");
     if (m_good->getIsSellOut()) {
         widget::show(mark, true);
         keyText(widget::labelAt(mark, "sellLb"), "ARENA_LANGUAGE_HONOUR_SELLOUT_STR");
@@ -225,7 +225,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::showMark() {
     } else {
         widget::show(mark, false);
     }
-    engine::GameObject* limit = widget::childAt(go, "limitnode");
+    engine::GameObject* limit = widget::childAt(go, "bigbgsp/limitnode");
     const auto line = mallLimitLine(*m_good);
     widget::show(limit, line.has_value());
     if (line) {

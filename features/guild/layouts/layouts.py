@@ -45,9 +45,10 @@ def guild_rows(depth=2, start_x=446):
 def badge_view(clip, top):
     """The badge list: its view hangs from its top-left corner, centred and its top at `top`; the
     two sections start at the view's left."""
-    section = lambda name, pos: node(name, pos, None, [lb("titleLb", (0, 40), 22), node("content")])  # noqa: E731
+    # A section's badges hang under its title, whose top lies inside the view.
+    section = lambda name, pos: node(name, pos, None, [lb("titleLb", None, 22), node("content", (0, -75))])  # noqa: E731
     return node("badgeview", (-clip[0] // 2, top), [grid_view(*clip, 4)], [
-        node("content", None, [widget(10, 10)], [section("normalnode", (80, -40)), section("highnode", (80, -240))]),
+        node("content", None, [widget(10, 10)], [section("normalnode", (80, -20)), section("highnode", (80, -240))]),
     ])
 
 
@@ -56,7 +57,9 @@ def flag_cell():
     return node("FlagCell", None, [widget(140, 180)], [
         node("flagSp", None, [sprite("guild_badge_1", 120, 120, depth=2), collider(120, 120)]),
         sp("selectSp", "choose_mark", 130, 130, None, active=False),
-        node("buynode", (0, -80), None, [icon("costSp", "icon_gold", 30, 30, (-30, 0)), lb("costLb", (20, 0), 18)]),
+        # The price runs right from beside its icon (the badge window sets where it starts).
+        node("buynode", (0, -80), None, [icon("costSp", "icon_gold", 30, 30, (-30, 0)),
+                                         node("costLb", (-10, 0), [label(size=18, pivot="Left")])]),
     ])
 
 
@@ -151,8 +154,10 @@ def join_wnd():
 
 
 def title(name, pos):
-    """A character's title over the guild hall: its caption and its red dot."""
-    return node(name, pos, [sprite("guild_title_bg", 160, 50), collider(160, 50)], [lb("Label"), tipsp((70, 20))])
+    """A character's title over the guild hall: its caption and its red dot. The titles stand over
+    the hall's characters, which stand close: a title keeps narrow and its caption shrinks to it."""
+    return node(name, pos, [sprite("guild_title_bg", 130, 50), collider(130, 50)],
+                [lb("Label", w=120, h=30, overflow="ShrinkContent"), tipsp((55, 20))])
 
 
 def guild_wnd():
@@ -162,8 +167,9 @@ def guild_wnd():
         node("top", (-380, 240), None, [
             node("flagbgSp", None, [sprite("guild_badge_bg", 100, 100), collider(100, 100)],
                  [node("flagSp", None, [sprite("guild_badge_1", 90, 90, depth=2)])]),
-            lb("nameLb", (120, 30), 24),
-            lb("numLb", (120, 0)),
+            # The name and the member count run right from beside the badge.
+            node("nameLb", (65, 30), [label(size=24, pivot="Left")]),
+            node("numLb", (65, 0), [label(pivot="Left")]),
             lb("noticeLb", (120, -30), 18),
             button("noticebtn", "btn_edit", 40, 40, (300, -30)),
             node("distip", (70, -70), None, [
@@ -254,10 +260,11 @@ def shop_cell():
         lb("nameLb", (0, 190), 22),
         sp("boxSp", "guild_store_box", 160, 160, (0, 80)),
         node("salenode", None, None, [
-            lb("rewardstrLb", (-120, -30), 18), icon("rewardSp", "icon_money", 30, 30, (0, -30)),
-            lb("rewardLb", (40, -30), 18),
-            lb("pricestrLb", (-120, -70), 18), icon("priceSp", "icon_contribute", 30, 30, (0, -70)),
-            lb("priceLb", (40, -70), 18),
+            # Each caption runs right from its start; the store sets its icon and amount after it.
+            node("rewardstrLb", (-120, -30), [label(size=18, pivot="Left")]), icon("rewardSp", "icon_money", 30, 30, (0, -30)),
+            node("rewardLb", (22, -30), [label(size=18, pivot="Left")]),
+            node("pricestrLb", (-120, -70), [label(size=18, pivot="Left")]), icon("priceSp", "icon_contribute", 30, 30, (0, -70)),
+            node("priceLb", (22, -70), [label(size=18, pivot="Left")]),
             button("buybtn", "btn_yellow", 140, 50, (0, -170), [lb("btnLb")]),
         ]),
         lb("leftLb", (0, -120), 18),
@@ -271,16 +278,22 @@ def shop_wnd():
         close_button(),
         node("TopRight", (300, 290)),
         lb("refreshLb", (0, 240), 18),
-        scroll(clip=(740, 500)),
+        # The goods' view hangs from its top-left corner under the restock line.
+        node("contentview", (-370, 225), [grid_view(740, 500)], [node("content", None, [widget(10, 10)])]),
         shop_cell(),
     ])
 
 
 def func_entry(name, pos):
     return node(name, pos, [sprite("guild_func_bg", 300, 120)], [
-        lb("nameLb", (-60, 30), 22), lb("desLb", (-60, -10), 16),
+        lb("nameLb", (-60, 30), 22), des_lb(),
         button("gobtn", "btn_yellow", 100, 50, (100, -20), [lb("btnLb"), tipsp()]),
     ])
+
+
+def des_lb():
+    """An entry's description: it wraps within the entry's left side, clear of its go button."""
+    return node("desLb", (-140, -10), [label(size=16, w=180, pivot="Left", overflow="ResizeHeight")])
 
 
 def func_wnd():
@@ -320,7 +333,8 @@ def confirm_wnd(name, password):
         lb("tipLb", (0, 70), 20),
     ]
     if password:
-        parts += [lb("passwordLb", (-160, 0)),
+        # The caption ends just left of its field.
+        parts += [node("passwordLb", (-100, 0), [label(pivot="Right")]),
                   text_input("passwordInput", (60, 0), 300, 50, limit=100, picture="input_bg")]
     parts.append(button("surebtn", "btn_yellow", 160, 60, (0, -100), [lb("btnLb")]))
     return window(name, parts)
@@ -373,13 +387,14 @@ def role_row(name, extra, shift):
 def member_cell():
     return role_row("MemberCell", [
         lb("todaystrLb", (-60, -24), 16), icon("todaySp", "icon_contribute", 22, 22, (0, -24)),
-        lb("todayLb", (20, -24), 16),
+        node("todayLb", (16, -24), [label(size=16, pivot="Left")]),
         lb("totalstrLb", (-60, -48), 16), icon("totalSp", "icon_contribute", 22, 22, (0, -48)),
-        lb("totalLb", (20, -48), 16),
-        lb("positionLb", (120, 35), 18),
-        button("actionbtn", "btn_blue", 100, 44, (160, -20), [lb("btnLb")]),
-        node("online", (120, 0), None, [lb("Label", None, 16)]),
-        node("offline", (120, 0), None, [lb("strLb", (0, 10), 14), lb("timeLb", (0, -10), 14)], active=False),
+        node("totalLb", (16, -48), [label(size=16, pivot="Left")]),
+        # The right-hand column: the position, then whether the member is on, then the actions.
+        lb("positionLb", (150, 35), 18),
+        button("actionbtn", "btn_blue", 100, 40, (160, -32), [lb("btnLb")]),
+        node("online", (150, 10), None, [lb("Label", None, 16)]),
+        node("offline", (150, 10), None, [lb("strLb", (0, 8), 14), lb("timeLb", (0, -6), 14)], active=False),
     ], MANAGE_ROW_SHIFT)
 
 
@@ -406,8 +421,11 @@ def manage_wnd():
         node("left", (-380, 0), None, [
             lb("nameLb", (0, 200), 24),
             node("flagSp", (0, 120), [sprite("guild_badge_1", 100, 100, depth=2)]),
-            lb("leaderstrLb", (-60, 50), 18),
-            node("leaderLb", (20, 50), [label(size=18), collider(120, 30)]),
+            # The leader's name, which opens the leader's profile, runs right from just past its
+            # caption (the window sets it there by the caption's width), on a strip of its own.
+            node("leaderstrLb", (-100, 50), [label(size=18, pivot="Left")]),
+            node("leaderLb", (-40, 50), [label(size=18, pivot="Left"), collider(120, 30, (60, 0))],
+                 [sp("stripSp", "jiugongge_di", 120, 24, (60, 0), depth=3)]),
             lb("levelstrLb", (-40, 10)), lb("levelLb", (40, 10)),
             bar("expbar", 200, (0, -30)), lb("expLb", (0, -30), 18),
             button("changebtn", "btn_blue", 140, 50, (-80, -110), [lb("btnLb")]),
@@ -445,7 +463,7 @@ def member_list_wnd():
         button("btnClose", "btn_close", 64, 64, (260, 240)),
         lb("numLb", (0, 200), 18),
         scroll(clip=(480, 330)),
-        role_row("MemberCell", [lb("positionLb", (120, 35), 18)], ROSTER_ROW_SHIFT),
+        role_row("MemberCell", [lb("positionLb", (150, 35), 18)], ROSTER_ROW_SHIFT),
     ])
 
 
@@ -504,7 +522,8 @@ def change_pos_wnd():
         node("headpos", (0, 60)),
         sp("bgSp", "guild_pos_slot", 130, 200),
         lb("emptyLb", (0, 60), 18),
-        lb("constrLb", (-40, -20), 16), lb("conLb", (30, -20), 16),
+        # The holder's contribution: its caption over its value, both on the place's middle.
+        lb("constrLb", (0, -10), 16), lb("conLb", (0, -30), 16),
         button("actionbtn", "btn_yellow", 120, 48, (0, -70), [lb("btnLb")]),
     ]), active=False)
     return window("GuildChangePositionWnd", [
@@ -556,7 +575,8 @@ def change_flag_wnd():
 
 def activity_wnd():
     boss = node("boss", (0, -80), [sprite("guild_func_bg", 300, 120)], [
-        lb("nameLb", (-60, 30), 22), lb("desLb", (-60, -10), 16), lb("levelLb", (100, -20), 16),
+        # The level that opens the boss stands under the description, which it never reaches.
+        lb("nameLb", (-60, 30), 22), des_lb(), node("levelLb", (-140, -45), [label(size=16, pivot="Left")]),
         button("gobtn", "btn_yellow", 100, 50, (100, -20), [lb("btnLb"), tipsp()]),
     ])
     return window("GuildActivityWnd", [

@@ -82,7 +82,9 @@ def info_panel():
                     # from its corner.
                     top_left("valueLb", 18, (90, 0), 160,
                              [{"type": "BoxCollider", "center": [80, -12, 0], "size": [160, 24, 0]}]),
-                    node("evaluatePos", (260, -12)),
+                    # The like button follows the name, small enough to keep within the name's
+                    # line and clear of the goal above it.
+                    node("evaluatePos", (260, -16), scale=(0.7, 0.7, 1)),
                 ]),
                 reward_block("reward1", (20, -134)),
                 reward_block("reward2", (20, -234)),
@@ -115,7 +117,8 @@ def dissuasion_wnd():
     ]
     reward_extra = [button("getrewardbtn", "btn_yellow", 160, 50, (0, -245), [lb("btnLb")])]
     return node("GuildDissuasionWnd", None, [panel(0), widget(1136, 640)], [
-        lb("titleLb", (0, 290), 28),
+        # The title stands above the tabs' row.
+        lb("titleLb", (0, 294), 28),
         button("btnClose", "btn_close", 64, 64, (530, 286)),
         button("explainbtn", "btn_explain", 60, 60, (460, 290), [lb("btnLb")]),
         node("tabs", None, None, [tab(0, True), tab(1, False), tab(2, True), tab(3, True)]),

@@ -143,21 +143,31 @@ def van_reward(i):
     ])
 
 
+def caption_lb(name, y):
+    return node(name, (-215, y), [label(size=20, pivot="Right")])
+
+
+def crew_lb(name, y):
+    return node(name, (-150, y), [label(size=20), collider(120, 30)], [sp("stripSp", "jiugongge_di", 120, 26, depth=3)])
+
+
 def guild_robot_wnd():
     return node("GuildRobotWnd", None, [panel(0), widget(700, 460)], [
         button("closeBtn", "btn_close", 60, 60, (320, 200)),
         lb("titleLb", (0, 200), 26),
         # The two crew names stand one under the other, as the goods they carry do.
-        lb("crewStrLb", (-280, 145), 20),
-        node("crewLb1", (-150, 145), [label(size=20), collider(120, 30)]),
-        node("crewLb2", (-150, 112), [label(size=20), collider(120, 30)]),
-        lb("guildStrLb", (-280, 75), 20),
+        # The captions end where their values' column starts; a crew name, which opens the
+        # player's profile, lies on a strip of its own.
+        caption_lb("crewStrLb", 145),
+        crew_lb("crewLb1", 145),
+        crew_lb("crewLb2", 112),
+        caption_lb("guildStrLb", 75),
         lb("guildLb", (-150, 75), 20),
-        lb("goodsStrLb", (-280, 40), 20),
+        caption_lb("goodsStrLb", 40),
         lb("goodsLb1", (-150, 40), 20),
         lb("goodsLb2", (-150, 10), 20),
         node("reward", (0, -50), None, [
-            lb("rewardStrLb", (-280, 0), 20),
+            caption_lb("rewardStrLb", 0),
             node("slots", (-150, 0), None, [van_reward(1), van_reward(2), van_reward(3)]),
         ]),
         lb("cannotLb", (0, -50), 20, active=False),

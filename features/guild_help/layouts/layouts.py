@@ -3,7 +3,7 @@ with today's contribution, the other members' requests with their help buttons, 
 shown without a guild. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import grid_view, node, panel, sprite, widget
+from prefab import grid_view, label, node, panel, sprite, widget
 from parts import button, lb
 
 
@@ -16,11 +16,12 @@ def scroll(clip, pos=None):
 
 
 def help_cell(name, height, other):
-    parts = [lb("nameLb", (-100, 20), 18), lb("typeLb", (120, 20), 18), bar("progress", 200, (-60, -15)),
+    # The name (and a helper's name) run right from beside the head.
+    parts = [node("nameLb", (-110, 20), [label(size=18, pivot="Left")]), lb("typeLb", (120, 20), 18), bar("progress", 200, (-60, -15)),
              lb("progressLb", (80, -15), 16)]
     if other:
         # The head (90 across) keeps inside the row's left edge, which is the view's.
-        parts += [node("rolePos", (-164, 0)), lb("roleLb", (-100, 45), 18), button("helpbtn", "btn_yellow", 100, 44, (150, -20), [lb("btnLb")])]
+        parts += [node("rolePos", (-164, 0)), node("roleLb", (-110, 45), [label(size=18, pivot="Left")]), button("helpbtn", "btn_yellow", 100, 44, (150, -20), [lb("btnLb")])]
     return node(name, None, [widget(420, height)], parts, active=False)
 
 
@@ -32,7 +33,7 @@ def help_wnd():
         node("self", (-260, 0), None, [
             node("rolePos", (-150, 200)),
             lb("nameLb", (0, 200), 22),
-            lb("contributestrLb", (0, 160), 18),
+            node("contributestrLb", (-95, 160), [label(size=18, pivot="Left")]),
             bar("progress", 300, (0, 130)),
             lb("progressLb", (0, 130), 16),
             lb("contributetipLb", (0, 100), 16),

@@ -61,8 +61,9 @@ def info_panel():
         # inside the view's sides.
         node("scroll", (-260, 190), [grid_view(520, 340)], [
             node("content", None, [widget(520, 350)], [
-                left_lb("maxtipLb", (30, -7), 16),
-                left_lb("desLb", (30, -7), 18),
+                # The tip and the description hang down from their tops, as the panel stacks them.
+                node("maxtipLb", (30, -7), [label(size=16, pivot="TopLeft")]),
+                node("desLb", (30, -7), [label(size=18, pivot="TopLeft")]),
                 node("goal", (30, -78), None, [left_lb("captionLb", None, 18), left_lb("valueLb", (80, 0), 18)]),
                 node("dis", (30, -110), None, [
                     left_lb("torolecaptionLb", None, 18), left_lb("toroleLb", (80, 0), 18),
@@ -71,7 +72,10 @@ def info_panel():
                 ]),
                 node("common", (30, -110), None, [
                     left_lb("rolecaptionLb", None, 18),
-                    node("roleLb", (80, 0), [label(size=18), collider(160, 30)]),
+                    # The poster's name, which opens the poster's profile, runs right from past its
+                    # caption on a strip no taller than its line, clear of the goal above.
+                    node("roleLb", (100, 0), [label(size=18, pivot="Left"), collider(160, 22, (80, 0))],
+                         [sp("stripSp", "jiugongge_di", 160, 22, (80, 0), depth=3)]),
                     reward_pair("reward", (230, -40)),
                 ]),
             ]),

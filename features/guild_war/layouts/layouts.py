@@ -2,7 +2,7 @@
 point's information window and a point's war schedule, and the duel's names panel in battle. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, node, sprite, widget
+from prefab import collider, grid_view, label, node, sprite, widget
 from parts import button, labelled, lb, shifted, sp, window
 
 
@@ -34,20 +34,31 @@ def pair(caption, value, pos):
     return [lb(caption, pos), lb(value, (pos[0] + 120, pos[1]))]
 
 
+def ended_pair(caption, value, at):
+    """A caption ending at `at` and its value running right from just past it."""
+    return [node(caption, at, [label(pivot="Right")]), node(value, (at[0] + 10, at[1]), [label(pivot="Left")])]
+
+
+def reward_tip(name, y):
+    return node(name, (-100, y), [label(size=16, w=200, pivot="Left", overflow="ResizeHeight")])
+
+
 def point_info_wnd():
     return window("GuildPointInfoWnd", [
         lb("titleLb", (0, 250), 26),
         button("closeBtn", "btn_close", 60, 60, (440, 250)),
         node("top", (-300, 150), None, [
-            *pair("typestrLb", "typeLb", (0, 40)),
-            *pair("teamstrLb", "teamLb", (0, 0)),
-            *pair("ownerstrLb", "ownerLb", (300, 40)),
-            *pair("fightstrLb", "fightLb", (300, 0)),
-            labelled("checkteamBtn", "btn_small", 140, 50, (600, 20)),
+            # Each caption ends where its value starts.
+            *ended_pair("typestrLb", "typeLb", (40, 40)),
+            *ended_pair("teamstrLb", "teamLb", (40, 0)),
+            *ended_pair("ownerstrLb", "ownerLb", (390, 40)),
+            *ended_pair("fightstrLb", "fightLb", (390, 0)),
+            labelled("checkteamBtn", "btn_small", 140, 50, (665, 20)),
         ]),
         node("reward", (-300, 40), None, [
-            lb("attackstrLb", (0, 0)), lb("attacktipLb", (0, -30), 16), node("attackpos", (150, 0)),
-            lb("holdstrLb", (0, -90)), lb("holdtipLb", (0, -120), 16), node("holdpos", (150, -90)),
+            # A tip wraps under its caption, left of the rewards.
+            lb("attackstrLb", (0, 0)), reward_tip("attacktipLb", -30), node("attackpos", (150, 0)),
+            lb("holdstrLb", (0, -90)), reward_tip("holdtipLb", -120), node("holdpos", (150, -90)),
         ]),
         node("time", (-300, -120), None, [
             lb("fighttimestrLb", (0, 0)), lb("fighttimeLb", (120, 0)),
@@ -243,7 +254,7 @@ def self_apply_wnd():
     row = node("SignUpCell", None, [widget(900, 144)], shifted((460 - 476, -148 // 2 + 86), [
         sp("tagsp", "jingong", 60, 40, (-400, 50), [lb("tagLb")]),
         sp("ownsp", "own_team", 40, 40, (-340, 50), active=False),
-        lb("nameLb", (-230, 50)), lb("timeLb", (0, 50)), lb("numLb", (200, 50)),
+        lb("nameLb", (-230, 50)), lb("timeLb", (0, 50)), lb("numLb", (170, 50)),
         labelled("joinBtn", "btn_small", 120, 44, (270, 50)),
         labelled("goBtn", "btn_small", 120, 44, (395, 50)),
         # The member strip's view hangs from its top-left corner: from just below the row's buttons

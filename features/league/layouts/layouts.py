@@ -440,14 +440,18 @@ def shop_wnd(name, entries, countdown, medal):
             list_view(900, 440),
             node("toppanel", None, None, [node("rowform", (0, -240), None, [lb("tipLb", None, 18)])]),
         ]),
-        node("ShopBigCell", None, [widget(880, 296)], [lb("titleLb", (422, -20), 22), node("contentpos", (82, -150))],
+        node("ShopBigCell", None, [widget(880, 296)], [lb("titleLb", (422, -13), 22), node("contentpos", (82, -150))],
              active=False),
+        # A good's parts lie on its background, which opens the good: the price icons on it show
+        # their tips, the sold-out stamp lies across it under the good's count.
         node("ShopCell", None, [widget(160, 230)], [
-            node("bigbgsp", None, [sprite("goods_bg", 160, 230), collider(160, 230)]),
-            node("itempos", (0, 40)),
-            node("pricenode", (0, -50), None, [price_slot("price1", 0), price_slot("price2", -30)]),
-            node("selloutnode", None, None, [sp("sellsp", "sold_out", 120, 60), lb("sellLb", None, 20)], active=False),
-            node("limitnode", (0, -100), None, [lb("limitLb", None, 16)]),
+            node("bigbgsp", None, [sprite("goods_bg", 160, 230), collider(160, 230)], [
+                node("itempos", (0, 32)),
+                node("pricenode", (0, -50), None, [price_slot("price1", 0), price_slot("price2", -30)]),
+                node("selloutnode", (0, -22), None, [sp("sellsp", "sold_out", 120, 60), lb("sellLb", None, 20)],
+                     active=False),
+                node("limitnode", (0, -100), None, [lb("limitLb", None, 16)]),
+            ]),
         ], active=False),
     ])
 
@@ -458,7 +462,8 @@ def dialog(name, inputs, extra=None):
              button("sureBtn", "btn_normal", 160, 56, (0, -140), [lb("btnLb")])]
     y = 40
     for caption, field in inputs:
-        parts.append(lb(caption, (-160, y), 18))
+        # A caption ends just left of its field.
+        parts.append(node(caption, (-100, y), [label(size=18, pivot="Right")]))
         parts.append(text_input(field, (60, y), 300, 50, picture="input_bg"))
         y -= 70
     return window(name, parts + (extra or []))

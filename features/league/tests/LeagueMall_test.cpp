@@ -187,8 +187,8 @@ TEST_F(LeagueMallTest, AGroupLaysOutItsGoodsByIdFiveToARow) {
     EXPECT_FLOAT_EQ(big->cells()[4]->transform()->localPosition().x, 672.0f);
     // A personal goods shows its limit line always; one with a limit of 0 is marked sold out.
     engine::GameObject* zero = small->cells()[0]->gameObject();
-    EXPECT_TRUE(zero->findChild("selloutnode")->activeSelf());
-    EXPECT_EQ(text(zero, "limitnode/limitLb"), "Left: 0/0");
+    EXPECT_TRUE(zero->findChild("bigbgsp/selloutnode")->activeSelf());
+    EXPECT_EQ(text(zero, "bigbgsp/limitnode/limitLb"), "Left: 0/0");
     EXPECT_TRUE(w->gameObject()->findChild("contentnode/toppanel/rowform")->activeSelf()) << "two groups";
 }
 
@@ -196,13 +196,13 @@ TEST_F(LeagueMallTest, AnUpdateRedrawsItsGoodsAndASecondListChangesNothing) {
     LeagueMallPersonalShopWnd* w = openPersonal({personal(11, 100, 0, 1), personal(12, 100, 0, 3)});
     ASSERT_TRUE(w);
     engine::GameObject* cell = w->groupCell(100)->cells()[0]->gameObject();
-    EXPECT_FALSE(cell->findChild("selloutnode")->activeSelf());
+    EXPECT_FALSE(cell->findChild("bigbgsp/selloutnode")->activeSelf());
 
     qz_net::league_mall_person_update_data_s2c up;
     up.data = personal(11, 100, 1, 1);
     receive(up);
-    EXPECT_TRUE(cell->findChild("selloutnode")->activeSelf());
-    EXPECT_EQ(text(cell, "limitnode/limitLb"), "Left: 0/1");
+    EXPECT_TRUE(cell->findChild("bigbgsp/selloutnode")->activeSelf());
+    EXPECT_EQ(text(cell, "bigbgsp/limitnode/limitLb"), "Left: 0/1");
     up.data = personal(99, 100, 1, 1); // a goods the window does not hold
     receive(up);
 

@@ -201,7 +201,7 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     auto* group = shop.groupCell(10);
     ASSERT_EQ(group->cells().size(), 1u);
     engine::GameObject* cell = group->cells()[0]->gameObject();
-    EXPECT_FALSE(cell->findChild("selloutnode")->activeSelf());
+    EXPECT_FALSE(cell->findChild("bigbgsp/selloutnode")->activeSelf());
 
     // The shared buy dialog is not built here; its buy button sends the purchase.
     const int32_t itemsBefore = Global::use<ItemManager>().getItemNumByProto(300044);
@@ -210,7 +210,7 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
     ASSERT_EQ(shop.goods().size(), 1u);
     EXPECT_EQ(shop.goods()[0]->p_bought, 1);
-    EXPECT_TRUE(cell->findChild("selloutnode")->activeSelf());
+    EXPECT_TRUE(cell->findChild("bigbgsp/selloutnode")->activeSelf());
     int32_t gold = 0;
     std::vector<int32_t> buys;
     leagues->with([&](peer::PeerLeagueWorld& w) {

@@ -263,9 +263,9 @@ def message_panel():
         message_cell(),
         node("Bottom", (0, -250), None, [
             text_input("ChatInput", (-100, 0), 600, 50, picture="input_bg"),
-            labelled("SendButton", "btn_send", 160, 50, (300, 0), [
-                node("costnode", (0, -40), None, [sp("costsp", "icon_gold", 24, 24, (-30, 0)), lb("costLb", None, 18)]),
-            ]),
+            labelled("SendButton", "btn_send", 160, 50, (300, 0)),
+            # A letter's price stands under the send button.
+            node("costnode", (300, -40), None, [sp("costsp", "icon_gold", 24, 24, (-30, 0)), lb("costLb", None, 18)]),
         ]),
     ])
 
@@ -295,7 +295,7 @@ def team_member_cell():
         node("rolenode", (0, 20)),
         sp("possp", "force_tag", 30, 30, (-45, 60)),
         lb("nameLb", (0, -40), 18),
-        labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 46, (0, -80)),
+        labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 46, (0, -77)),
     ]), active=False)
 
 
@@ -525,7 +525,8 @@ def task_wnd():
                     node("contentview", (-212, 100), [grid_view(424, 190)],
                          [node("content", None, [widget(10, 10)])]),
                 ]),
-                labelled("getBtn", "btn_get", 160, 50, (0, -180)),
+                # The claim button shows once a quest is chosen.
+                labelled("getBtn", "btn_get", 160, 50, (0, -180), active=False),
                 lb("hadgetLb", (0, -180)),
             ]),
         ]),
@@ -600,7 +601,9 @@ def mainland_history_wnd():
         button("closeBtn", "btn_close", 64, 64, (360, 230)),
         node("captions", (0, 180), None, [
             lb("seasonLb", (-300, 0)), lb("kingLb", (-120, 0)),
-            node("medalsp", (50, 0), [sprite("icon_forcemedal", 30, 30), collider(30, 30)]), lb("medalLb", (110, 0)),
+            # The medals' caption runs right from its icon.
+            node("medalsp", (50, 0), [sprite("icon_forcemedal", 30, 30), collider(30, 30)]),
+            node("medalLb", (72, 0), [label(pivot="Left")]),
             lb("timeLb", (280, 0)),
         ]),
         node("contentview", (-340, 160), [grid_view(680, 340)], [node("content", None, [widget(10, 10)])]),

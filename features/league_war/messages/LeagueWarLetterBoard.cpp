@@ -285,7 +285,7 @@ void LeagueWarMessagePanel::init() {
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("LEAGUE_MEMBER_LEAVEMESSAGE_INPUT_STR"));
     }
-    m_costLb = widget::labelAt(m_bottom.get(), "SendButton/costnode/costLb");
+    m_costLb = widget::labelAt(m_bottom.get(), "costnode/costLb");
     widget::onClick(widget::childAt(m_bottom.get(), "SendButton"), this,
                     [](LeagueWarMessagePanel& p) { p.onClickSend(); });
     engine::GameObject* content = widget::childAt(go, "contentview/content");

@@ -337,6 +337,7 @@ void LeagueWarTaskWnd::init() {
     if (engine::GameObject* right = widget::childAt(go, "movenode/Right")) {
         m_infoPanel = right->AddComponent<LeagueWarTaskInfoPanel>();
         m_infoPanel->p_itemcellgo = m_itemcellgo;
+        m_infoPanel->init();
     }
     auto* caption = widget::labelAt(left, "timenode/lefttiemstrLb");
     keyText(caption, "LEAGUEWAR_TASK_REFRESH_TIME_STR");

@@ -124,9 +124,10 @@ public:
     const LeagueWarTaskVo* shown() const { return m_data.get(); }
     QVGridList* grid() const { return m_grid.get(); }
     engine::Ref<engine::GameObject> p_itemcellgo;
+    // Finds the panel's parts and binds its claim button, once; `p_itemcellgo` is set before.
+    void init();
 
 private:
-    void init();
     bool m_isinit = false;
     std::shared_ptr<LeagueWarTaskVo> m_data;
     engine::Ref<QVGridList> m_grid;
