@@ -42,13 +42,8 @@ constexpr int64_t OTHER_LORD = 9101;
 constexpr const char* OTHER_NAME = "Warden";
 
 qz_net::display_role otherLord() {
-    qz_net::display_role role;
-    role.roleid = OTHER_LORD;
-    role.rolename = OTHER_NAME;
-    role.rolelevel = 38;
+    qz_net::display_role role = displayRole(OTHER_LORD, OTHER_NAME, 38);
     role.role_title = 1;
-    role.icon = 1;
-    role.frame = 1;
     return role;
 }
 
