@@ -99,13 +99,18 @@ def attack():
     ])
 
 
-def compose():
-    """The fragments' count and progress, two lines between the information and the buttons."""
-    return group("compose", (-190, -172), [
+# Where the fragments' count and the sale price stand, between the information and the buttons.
+COMPOSE_AT = (-190, -172)
+SALE_AT = (-190, -200)
+
+
+def compose(pos=COMPOSE_AT, active=True):
+    """The fragments' count and progress, two lines."""
+    return group("compose", pos, [
         top_left_text("titleLb", w=200),
         top_left_text("countLb", (0, -26), w=200),
         top_left_text("progressLb", (200, 0)),
-    ])
+    ], active)
 
 
 def icon(pos=None, tappable=True):
@@ -117,10 +122,11 @@ def icon(pos=None, tappable=True):
     ])
 
 
-def sale():
-    # Each price's icon stands clear of the caption's end and under the information's view.
-    return group("sale", (-190, -200), [
-        top_left_text("titleLb"),
+def sale(pos=SALE_AT, active=True):
+    # Each price's icon stands clear of the caption's end and under the information's view; the
+    # caption's box is the count's, whose place it takes on a panel without a count.
+    return group("sale", pos, [
+        top_left_text("titleLb", w=200),
         group("price1", (125, 0), [
             node("sp", None, [sprite("res_3", 30, 30, 4), collider(30, 30)]),
             top_left_text("numLb", (20, 0)),
@@ -129,66 +135,78 @@ def sale():
             node("sp", None, [sprite("res_7", 30, 30, 4), collider(30, 30)]),
             top_left_text("numLb", (20, 0)),
         ]),
-    ])
+    ], active)
 
 
-# The blocks of an item's information, as the panels that show them bind them; the window places
-# the gem, enchantment, set and description blocks one under another as it fills them.
+# The blocks of an item's information, as the panels bind them (every panel reads them all); the
+# window places the gem, enchantment, set and description blocks one under another as it fills
+# them.
 ALL_BLOCKS = ("attr", "strength", "simpleDes", "gem", "enchant", "suit", "des")
+
+# Where a block stands in the information: the title of the attributes, the enhancement line under
+# it, then the attribute lines.
+BLOCK_Y = {"attr": 0, "strength": -30, "simpleDes": -34, "gem": 0, "enchant": 0, "suit": 0, "des": 0}
 
 
 def scroll(pos=None, blocks=ALL_BLOCKS, hidden=()):
-    """The scrolling information with the blocks a panel shows (`hidden`: those the panel shows
-    only when the item has them). The title of the attributes, the enhancement line under it, then
-    the attribute lines."""
-    def block(name, make):
-        return [make(name not in hidden)] if name in blocks else []
+    """The scrolling information. Of its blocks, those of `blocks` are the panel's (`hidden`: those
+    it shows only when the item has them); the others stay hidden at the top, where a title stands
+    in the place of the attributes' title."""
+    def at(name):
+        return (0, BLOCK_Y[name]) if name in blocks else (0, 0 if name != "simpleDes" else -34)
 
+    def on(name):
+        return name in blocks and name not in hidden
+
+    attr_y = at("attr")[1]
     return node("scroll", pos, [grid_view(380, 240, 10)], [
-        node("content", None, [widget(380, 240)],
-            block("attr", lambda on: top_left_text("attrTitleLb", w=200, active=on))
-            + block("attr", lambda on: group("attrform", (0, -60), active=on))
-            + block("attr", lambda on: group("attrItem", (0, -60), [
+        node("content", None, [widget(380, 240)], [
+            top_left_text("attrTitleLb", (0, attr_y), w=200, active=on("attr")),
+            group("attrform", (0, attr_y - 60), active=on("attr")),
+            group("attrItem", (0, attr_y - 60), [
                 top_left_text("nameLb", w=240),
                 top_left_text("valueLb", (260, 0), w=120),
-            ], active=False))
-            + block("simpleDes", lambda on: top_left_text("simpleDesLb", (0, -34), w=360, overflow="ResizeHeight",
-                                                          active=on))
-            + block("strength", lambda on: group("strengthform", (0, -30), [
+            ], active=False),
+            top_left_text("simpleDesLb", at("simpleDes"), w=360, overflow="ResizeHeight", active=on("simpleDes")),
+            group("strengthform", at("strength"), [
                 top_left_text("titleLb", w=200),
                 top_left_text("levelLb", (180, 0), w=200),
-            ], active=on))
-            + block("gem", lambda on: group("gemform", None, [
+            ], active=on("strength")),
+            group("gemform", at("gem"), [
                 top_left_text("titleLb", w=200),
                 # The holes hang under the title, the gems' effects under the holes.
                 group("holes", (42, -72)),
                 group("effects", (0, -120)),
                 group("effectItem", None, [top_left_text("nameLb", w=160), top_left_text("valueLb", (170, 0), w=180)],
                     active=False),
-            ], active=on))
-            + block("enchant", lambda on: group("enchantform", None, [
+            ], active=on("gem")),
+            group("enchantform", at("enchant"), [
                 top_left_text("titleLb", w=200),
                 top_left_text("textLb", (0, -34), w=360, overflow="ResizeHeight"),
-            ], active=on))
-            + block("suit", lambda on: group("suitform", None, [
+            ], active=on("enchant")),
+            group("suitform", at("suit"), [
                 top_left_text("titleLb", w=200),
                 group("lines", (0, -34)),
                 group("suitItem", None, [
                     top_left_text("countLb", w=140),
                     top_left_text("effectLb", (150, 0), w=230, overflow="ResizeHeight"),
                 ], active=False),
-            ], active=on))
-            + block("des", lambda on: group("desform", None, [
+            ], active=on("suit")),
+            group("desform", at("des"), [
                 top_left_text("titleLb", w=200),
                 top_left_text("desLb", (0, -34), w=360, overflow="ResizeHeight"),
-            ], active=on))),
+            ], active=on("des")),
+        ]),
     ])
 
 
-# Where each of a panel's buttons stands: the bottom row's left and right places, the set
-# button under the item's kind, inside the screen's right edge.
+# Every button a detail panel reads, and where each stands on a panel that offers it: the bottom
+# row's left and right places, the set button under the item's kind, inside the screen's right
+# edge.
 PANEL_BUTTONS = {
     "sellBtn": (118, -250),
+    "useBtn": (-118, -250),
+    "previewBtn": (0, -250),
     "strengthBtn": (-118, -250),
     "suitBtn": (128, 130),
     "equipBtn": (-118, -250),
@@ -199,19 +217,23 @@ PANEL_BUTTONS = {
 
 
 def equip_panel(name, buttons, blocks, hidden=(), tappable_icon=True, parts=("sale",)):
-    """A detail panel of the bag with what its kind of item shows: the buttons it offers (no others,
-    which would stand over them with nothing to do), its information blocks, and of `parts` the
-    sale price, the fragments' count and the attack type."""
+    """A detail panel of the bag with what its kind of item shows: the buttons it offers, its
+    information blocks, and of `parts` the sale price or the fragments' count. What another kind
+    offers stays hidden on the place of what this one shows (the buttons on its first button's, the
+    sale and the count on each other's)."""
+    spare = PANEL_BUTTONS[buttons[0]]
+    counts = "compose" in parts
     return node(name, None, [widget(480, 560)], [
         icon((-160, 212), tappable_icon),
         top_left_text("nameLb", (-110, 260), w=300),
         stars(),
         top_left_text("countLb", (-110, 200), w=200),
         top_left_text("slotLb", (40, 260), w=200),
-    ] + ([attack()] if "attack" in parts else []) + [
+        attack(),
         scroll((-190, 70), blocks, hidden),
-    ] + ([compose()] if "compose" in parts else []) + ([sale()] if "sale" in parts else [])
-        + [sell_btn(b, PANEL_BUTTONS[b]) for b in buttons], False)
+        compose(COMPOSE_AT if counts else SALE_AT, counts),
+        sale(SALE_AT if "sale" in parts else COMPOSE_AT, "sale" in parts),
+    ] + [sell_btn(b, PANEL_BUTTONS[b] if b in buttons else spare, active=b in buttons) for b in PANEL_BUTTONS], False)
 
 
 def tab(i):
@@ -272,8 +294,13 @@ def item_cost_choose_wnd():
 
 def base_item_info():
     return node("BaseItemInfo", None, [widget(480, 560)], [
-        # The item's own cell stands where the bag's panels show its picture.
+        # The item's own cell stands where the bag's panels show its picture, which stays hidden.
         group("itempos", (-180, 230)),
+        node("icon", (-180, 230), None, [
+            sp("qualitysp", "quality_1", 96, 96),
+            sp("iconsp", "icon_item", 84, 84, depth=2),
+            lb("levelLb", (44, -44), 16, w=200, h=24, depth=5, pivot="BottomRight"),
+        ], False),
         top_left_text("nameLb", (-110, 260), w=300),
         stars(),
         top_left_text("countLb", (-110, 200), w=200),
@@ -445,12 +472,15 @@ def new_item_wnd():
                 stars(),
                 top_left_text("countLb", (-110, 200), w=200),
                 top_left_text("slotLb", (40, 260), w=200),
+                attack(),
                 scroll((-190, 70), ("simpleDes", "des")),
+                compose(SALE_AT, False),
                 sale(),
                 sell_btn("useBtn", (-118, -262)),
                 sell_btn_part("previewBtn", (13, -262)),
                 sell_btn_part("sellBtn", (136, -262)),
-            ], False),
+            ] + [sell_btn(b, (-118, -262), active=False) for b in PANEL_BUTTONS
+                 if b not in ("useBtn", "previewBtn", "sellBtn")], False),
             equip_panel("equipPanel", ("sellBtn", "strengthBtn", "suitBtn"),
                 ("attr", "strength", "gem", "enchant", "suit"), ("enchant", "suit"), parts=("sale", "attack")),
             equip_panel("fragmentPanel", ("suitBtn", "composeBtn", "sourceBtn"), ("attr", "simpleDes", "suit", "des"),
