@@ -182,6 +182,46 @@ TEST_F(ItemPanelsTest, EachTabListsItsOrderedItemsAndSelectsTheFirstOnItsPanel) 
     EXPECT_FALSE(w->m_tabTip->activeSelf());
 }
 
+// The bag's columns fill its view: a finger that starts on an item drags the list to its last
+// row, and the drag picks no item.
+TEST_F(ItemPanelsTest, ADragStartedOnAnItemScrollsTheBagToItsLastRow) {
+    std::vector<qz_net::i> many;
+    for (int64_t id = 1; id <= 30; ++id) {
+        many.push_back(itemRec(id, 31, 1, static_cast<int32_t>(199 + id)));
+    }
+    addToBag(many);
+    ItemWnd* w = openBag();
+    ASSERT_TRUE(w);
+    frames(40, 10.0);
+    const std::vector<int64_t> ids = gridIds(w);
+    ASSERT_EQ(ids.size(), 30u);
+    auto shownCell = [&](int64_t id) -> engine::GameObject* {
+        for (QVBaseCell* c : w->m_grild->GetAllCells()) {
+            auto* cell = dynamic_cast<ItemCell*>(c);
+            if (cell && cell->gameObject()->activeSelf() && cell->item() &&
+                cell->item()->int64Or(K::ITEM_ATTR_ID) == id && engine::ui::PlayerTap::aim(cell->m_btn.get()).lands) {
+                return cell->m_btn.get();
+            }
+        }
+        return nullptr;
+    };
+    const ItemVoPtr picked = w->p_selectData;
+    ASSERT_TRUE(picked);
+    EXPECT_FALSE(shownCell(ids.back())) << "the last item lies below the view";
+
+    for (int i = 0; i < 4 && !shownCell(ids.back()); ++i) {
+        engine::GameObject* from = nullptr;
+        for (auto it = ids.rbegin(); it != ids.rend() && !from; ++it) {
+            from = shownCell(*it);
+        }
+        ASSERT_TRUE(from) << "no item shows in the bag's view";
+        ASSERT_TRUE(drag(from, {0, 300}));
+        frames(30);
+    }
+    EXPECT_TRUE(shownCell(ids.back())) << "the drags scrolled the last item into view";
+    EXPECT_EQ(w->p_selectData, picked) << "a drag is no tap";
+}
+
 TEST_F(ItemPanelsTest, AnEmptyFirstTabLeavesTheRightHiddenAndTheCurrentTabIsNotRebuilt) {
     addToBag({itemRec(3, 201, 1, 202), itemRec(7, 202, 1, 206)});
     ItemWnd* w = openBag();
