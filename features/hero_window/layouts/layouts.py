@@ -136,7 +136,9 @@ def attrstr_lb():
 
 
 def bgsp():
-    return node("bgsp", None, [sprite("di", 440, 50, 2), collider(440, 50)])
+    # The row's face takes its presses between the attribute's name and the add button, which
+    # take their own.
+    return node("bgsp", None, [sprite("di", 440, 50, 2), collider(244, 50, (36, 0))])
 
 
 def embattle_btn(name, pos=None):
@@ -442,23 +444,26 @@ def role_info_wnd():
             text("vipLevelLb", (120, 20), 22, w=120),
             text("idLb", (120, -20), 22, w=200),
         ]),
+        # Each balance: its icon, its name from the icon's right edge, its value in a column after
+        # the names; the stamina's regeneration note follows the value (the window places it
+        # there from the value's left edge).
         node("middle", (0, -20), None, [
             physp("physp", (-380, 40)),
-            text("phystrLb", (-330, 40), 22, w=120),
-            text("phyLb", (-200, 40), 22, w=120),
+            text("phystrLb", (-354, 40), 22, w=120, pivot="Left"),
+            text("phyLb", (-230, 40), 22, w=120, pivot="Left"),
             physp("stonesp", (-380, -4)),
-            text("stonestrLb", (-330, -4), 22, w=120),
-            text("stoneLb", (-200, -4), 22, w=120),
+            text("stonestrLb", (-354, -4), 22, w=120, pivot="Left"),
+            text("stoneLb", (-230, -4), 22, w=120, pivot="Left"),
             physp("creditsp", (-380, -48)),
-            text("creditstrLb", (-330, -48), 22, w=120),
-            text("creditLb", (-200, -48), 22, w=120),
+            text("creditstrLb", (-354, -48), 22, w=120, pivot="Left"),
+            text("creditLb", (-230, -48), 22, w=120, pivot="Left"),
             physp("honoursp", (-380, -92)),
-            text("honourstrLb", (-330, -92), 22, w=120),
-            text("honourLb", (-200, -92), 22, w=120),
+            text("honourstrLb", (-354, -92), 22, w=120, pivot="Left"),
+            text("honourLb", (-230, -92), 22, w=120, pivot="Left"),
             physp("legendsp", (-380, -136)),
-            text("legendstrLb", (-330, -136), 22, w=120),
-            text("legeneLb", (-200, -136), 22, w=120),
-            text("phytipLb", (-80, 40), 18, w=300),
+            text("legendstrLb", (-354, -136), 22, w=120, pivot="Left"),
+            text("legeneLb", (-230, -136), 22, w=120, pivot="Left"),
+            text("phytipLb", (-80, 40), 18, w=300, pivot="Left"),
         ]),
         node("bottom", (0, -260), None, [
             settingbtn("settingbtn", (-420, 0)),
