@@ -58,7 +58,8 @@ def introcebgsp(name, pos=None):
 
 
 def ridepre_btn(name, pos=None):
-    return node(name, pos, [sprite("anniu_lan", 160, 56, 4), ui_button(), collider(160, 56)], [text("btnLb", w=120)])
+    """A blue button wide enough for the longest of its captions."""
+    return node(name, pos, [sprite("anniu_lan", 184, 56, 4), ui_button(), collider(184, 56)], [text("btnLb", w=120)])
 
 
 def addlevel(name, pos=None):
@@ -304,7 +305,8 @@ def ride_info_wnd():
                     ]),
                 ]),
                 node("bottom", (0, -275), [widget(640, 80)], [
-                    sp("attrbgsp", "shuxing_di", 600, 60, None, [
+                    # Inside the screen's right edge.
+                    sp("attrbgsp", "shuxing_di", 540, 60, None, [
                         lb("attrstrLb", (-150, 0), w=120, h=24, depth=5),
                         lb("attrLb", (50, 0), w=120, h=24, depth=5),
                     ], depth=2),
@@ -399,8 +401,9 @@ def ride_skill_panel():
 
 def ride_with_role_preview_wnd():
     return node("RideWithRolePreviewWnd", None, [widget(1136, 640), panel()], [
-        node("TopRight"),
-        node("nowTe", None, [texture(930, 930), collider(930, 600)]),
+        # The title bar along the top; the model turns under a drag anywhere below it.
+        node("TopRight", (0, 280)),
+        node("nowTe", None, [texture(930, 930), collider(930, 540, (0, -30))]),
     ])
 
 
