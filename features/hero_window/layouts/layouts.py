@@ -77,9 +77,11 @@ def role_exp_rush_wnd():
             close_button("closebtn", (300, 230)),
             lb("levelstrLb", (-120, 140)), lb("levelLb", (-40, 140)),
             exp_bar(),
+            # The window stacks its four choices down from here, 74 apart; the train button and the
+            # experience it gives stand right of them.
             node("tog", (-100, 0)), tog_cell,
-            lb("addexpLb", (100, -160)),
-            button("upbtn", "jiugongge_anniu_huang", 160, 60, (0, -200), [lb("btnLb")]),
+            lb("addexpLb", (150, -150)),
+            button("upbtn", "jiugongge_anniu_huang", 160, 60, (150, -200), [lb("btnLb")]),
             lb("tipLb", (0, -250), w=500),
             node("baojiact", (200, 0), None, [lb("baojiLb")]),
             node("baojipos", (0, 100), None, [lb("baojiLb", size=30, active=False)]),
@@ -96,7 +98,7 @@ def role_exp_rush_tip_wnd():
 
 
 def role_exp_item_wnd():
-    cost_item = node("costItem", None, [widget(126, 100)], [node("itempos"), lb("countLb", (0, -50))],
+    cost_item = node("costItem", None, [widget(126, 100)], [node("itempos"), lb("countLb", (0, -54))],
                      active=False)
     return window("RoleExpItemWnd", [
         node("node", None, None, [
