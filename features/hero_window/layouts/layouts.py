@@ -117,12 +117,14 @@ def text(name, pos=None, size=20, w=100, active=True, **extra):
     return lb(name, pos, size, active, w, 28, depth=6, **extra)
 
 
+# A slot's add mark and its piece's picture take the taps of the whole slot frame, whose place
+# they take while they show.
 def add_sp():
-    return node("addSp", None, [sprite("jia", 40, 40, 5), collider(40, 40)], active=False)
+    return node("addSp", None, [sprite("jia", 40, 40, 5), collider(90, 90)], active=False)
 
 
 def icon_sp():
-    return node("iconSp", None, [sprite("touming", 80, 80, 4), collider(80, 80)], active=False)
+    return node("iconSp", None, [sprite("touming", 80, 80, 4), collider(90, 90)], active=False)
 
 
 def physp(name, pos=None):
@@ -220,7 +222,8 @@ def bg_sp():
 
 
 def role_magic_big_cell(name):
-    return node(name, None, [widget(408, 172)], [
+    # Laid from its top left corner; the template waits where the list's first row goes.
+    return node(name, (-204, 135), [widget(408, 172)], [
         sp("attrbgsp", "di", 408, 40, (204, -20), [lb("introceLb", None, 22, w=380, depth=0)], depth=0),
         node("skillpos", (48, -90), [widget(416, 112)]),
         lb("tipsLb", (204, -70), 22, w=380, depth=0),
@@ -603,8 +606,10 @@ def role_wnd():
             ]),
             node("Middle", (88, 5), [widget(480, 400)]),
         ]),
+        # The strip stands a hero 60 into its 110 place: the frame keeps 3 left of the cell's origin,
+        # so its selection mark stays inside the place.
         node("RoleCell", None, [widget(110, 120)], [
-            node("bgSp", (0, 32), [sprite("baikuang", 96, 96, 3), collider(96, 96)], [
+            node("bgSp", (-3, 32), [sprite("baikuang", 96, 96, 3), collider(96, 96)], [
                 sp("iconSp", "", 84, 84, depth=3),
                 sp("tagSp", "shangzhen", 30, 30, depth=3),
                 sp("tipsp", "hongdian", 20, 20, depth=6),
