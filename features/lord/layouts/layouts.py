@@ -109,12 +109,13 @@ def buy_icon_wnd():
 
 def frame_cell(w, h, dx=0, caption_under=False):
     """A frame; `dx` moves its children right where the list hangs the cell nearer its left edge
-    than its middle. Its caption stands beside it, or under it in a cell no wider than the frame."""
-    dy = 9 if caption_under else 0
+    than its middle. Its caption stands beside it, or under it in a cell no wider than the frame
+    (whose list stands each cell 51 below its place's top, in places 113 high)."""
+    dy = 6 if caption_under else 0
     return node("framecell", None, [widget(w, h)], [
         button("iconbgsp", "touxiangkuang", 90, 90, (-w // 2 + 60 + dx, dy)),
         sp("lockSp", "suo", 36, 36, (-w // 2 + 90 + dx, dy - 30)),
-        lb("desLb", (-w // 2 + 60 + dx, -46) if caption_under else (40 + dx, 0), 18),
+        lb("desLb", (-w // 2 + 60 + dx, -49) if caption_under else (40 + dx, 0), 18),
     ], active=False)
 
 
