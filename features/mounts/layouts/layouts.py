@@ -232,12 +232,12 @@ def ride_collect_wnd():
             node("contentview", (-450, 160), [grid_view(980, 290, 0)], [node("content", None, [widget(100, 60, 2)])]),
             # The bonus block: its title right-aligned against the rows, which the window lays 234
             # apart from "attrpos", each its name and its value after it.
-            node("top", (40, 240), None, [
+            node("top", (0, 240), None, [
                 text("topstrLb", (-360, -20), w=160, pivot="Right"),
                 node("attrpos", (-350, -20)),
                 node("attrgo", None, None, [
-                    text("attrstrLb", w=170, pivot="Left"),
-                    text("attrLb", (174, 0), w=56, pivot="Left"),
+                    text("attrstrLb", w=180, pivot="Left"),
+                    text("attrLb", (182, 0), w=48, pivot="Left"),
                 ], False),
             ]),
             # The progress: its caption, then the bar with its numbers.

@@ -316,8 +316,8 @@ def bar_recycle_wnd():
 def bonus_row():
     """A row of a collection's bonus block: the attribute's name and, after it, its bonus."""
     return node("attrgo", None, None, [
-        text("attrstrLb", w=170, pivot="Left"),
-        text("attrLb", (174, 0), w=56, pivot="Left"),
+        text("attrstrLb", w=180, pivot="Left"),
+        text("attrLb", (182, 0), w=48, pivot="Left"),
     ], False)
 
 
@@ -346,8 +346,8 @@ def bar_show_wnd():
             # The bonus block: its title right-aligned against the rows, which the window lays 234
             # apart from "attrpos", each its name and its value after it.
             node("top", None, None, [
-                text("topstrLb", (-340, 205), w=160, pivot="Right"),
-                node("attrpos", (-330, 205)),
+                text("topstrLb", (-350, 205), w=160, pivot="Right"),
+                node("attrpos", (-340, 205)),
                 bonus_row(),
             ]),
             node("bottom", None, None, [
