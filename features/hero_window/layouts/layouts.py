@@ -667,8 +667,9 @@ def treasure():
         node("equipBtn", (0, -160), [sprite("anniu", 160, 50, 0), ui_button(), collider(160, 50)], [
             lb("butttonLb", None, 22, w=120, depth=0),
         ]),
-        # The slot the panel copies, hidden on the first slot's place.
-        node("TreasureEquip", (-165, 100), [widget(100, 100)], [
+        # The slot the panel copies, hidden where a seventh slot would stand: the panel sets six
+        # from "pos", four to a row 110 apart.
+        node("TreasureEquip", (55, -10), [widget(100, 100)], [
             sp("bgsp", "kuang", 100, 100, depth=0),
             node("iconBgSp", None, [sprite("kuang", 90, 90, 2), collider(90, 90)], [
                 lb("levelLb", None, 18, w=80, h=22, depth=6),
