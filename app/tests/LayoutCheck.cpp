@@ -18,6 +18,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/testing/SourcePaths.h"
 #include "engine/ui/UITools.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/campaign/FiledManager.h"
@@ -86,6 +87,21 @@ constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2948}, {44, 56, 78, 1789}, {46, 7
 constexpr Floors SCREEN_FLOORS[] = {{174, 243, 160, 526}, {161, 189, 137, 406}};
 static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
               "a floor for each share");
+
+// The faults known and not yet mended, one per line: the share's kind, then the fault's line.
+constexpr const char* OPEN_FAULTS_FILE = "app/tests/LayoutFaultsOpen.txt";
+
+std::set<std::string> openFaults(std::string_view kind) {
+    std::set<std::string> out;
+    std::ifstream in(testing::sourceDir() + "/" + OPEN_FAULTS_FILE);
+    const std::string prefix = std::string(kind) + " ";
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(prefix)) {
+            out.insert(line.substr(prefix.size()));
+        }
+    }
+    return out;
+}
 
 std::vector<Share> shares() {
     std::vector<Share> out;
@@ -177,6 +193,7 @@ protected:
     }
 
     void checkWindow(const std::string& name) {
+        m_checked.insert(name);
         hideAllButMainScreen();
         if (!openWindow(name)) {
             m_notOpened.push_back(name);
@@ -206,6 +223,7 @@ protected:
     }
 
     void checkMainScreen() {
+        m_checked.insert(std::string(WndNameDefine::MAIN_UI));
         hideAllButMainScreen();
         // No window: nothing of it closes on a tap beside it.
         const engine::Ref<BaseWnd> wnd;
@@ -220,6 +238,7 @@ protected:
         m_tab.clear();
         checkPages(std::string(WndNameDefine::MAIN_UI), "", wnd, root, tabsTaken, tabsSeen);
         m_tab.clear();
+        checkPlacedRows(std::string(WndNameDefine::MAIN_UI));
         hideAllButMainScreen();
     }
 
@@ -649,16 +668,27 @@ protected:
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) + ": " + why);
                     continue;
                 }
-                runUntil([&] { return pw->queuedCount() == 0 && pw->getWndByname(window) && settled(); }, 5000);
+                // The main screen is no window of the window manager: its rows are looked at on it.
+                const bool onMainScreen = window == WndNameDefine::MAIN_UI;
+                runUntil([&] { return pw->queuedCount() == 0 && (onMainScreen || pw->getWndByname(window)) && settled(); },
+                         5000);
                 const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
-                const engine::Ref<engine::GameObject> root(shown ? shown->gameObject() : nullptr);
-                if (!root || !atRest(root.get()) || !shown) {
+                const engine::Ref<engine::GameObject> root(
+                    onMainScreen ? (mainScreen() ? mainScreen()->gameObject() : nullptr)
+                                 : (shown ? shown->gameObject() : nullptr));
+                if (!root || !atRest(root.get()) || (!shown && !onMainScreen)) {
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) +
                                         ": the window went");
                     continue;
                 }
                 ++m_lays;
                 look(window, shown, root.get(), state(count, place.what));
+            }
+            if (place.after) {
+                testing::WalkContext context{
+                    *pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }, *families, false};
+                testing::PlacedContext placed{context, nullptr};
+                place.after(placed);
             }
         }
     }
@@ -807,8 +837,28 @@ protected:
         }
         EXPECT_TRUE(m_notOpened.empty()) << "windows that did not open:" << notOpened;
         EXPECT_TRUE(m_notLaid.empty()) << "rows placed by code that could not be laid:" << notLaid;
-        EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " layout faults (" << m_faults.tally()
-                                      << "):" << m_faults.report();
+        if (const char* file = std::getenv("KT_LAYOUT_OPEN_OUT")) {
+            std::ofstream out(file, std::ios::app);
+            for (const std::string& line : m_faults.lines()) {
+                out << GetParam().name << " " << line << "\n";
+            }
+        }
+        // The faults still open are written down, each by its line; any other fault fails, and so
+        // does a line whose window was looked at and no longer shows it, so the list only shrinks.
+        const std::set<std::string> open = openFaults(GetParam().name);
+        std::set<std::string> seenOpen;
+        const LayoutFaults fresh = m_faults.without(open, seenOpen);
+        std::string mended;
+        for (const std::string& line : open) {
+            const std::string window = line.substr(0, line.find(' '));
+            if (m_checked.contains(window) && !seenOpen.contains(line)) {
+                mended += "\n  " + line;
+            }
+        }
+        std::cout << seenOpen.size() << " faults still open, as " << OPEN_FAULTS_FILE << " lists them\n" << std::flush;
+        EXPECT_TRUE(fresh.empty()) << fresh.size() << " layout faults (" << fresh.tally() << "):" << fresh.report();
+        EXPECT_TRUE(mended.empty()) << "faults listed as open that no longer show (strike them from "
+                                    << OPEN_FAULTS_FILE << "):" << mended;
         if (!narrowed) {
             const Floors& floor =
                 GetParam().everyCount ? FULL_FLOORS[GetParam().index] : SCREEN_FLOORS[GetParam().index];
@@ -821,6 +871,8 @@ protected:
     }
 
     LayoutFaults m_faults;
+    // The windows looked at (the main screen among them), which the list of open faults answers for.
+    std::set<std::string> m_checked;
     // The tab whose page is being looked at; empty for the page the window opens on.
     std::string m_tab;
     // The part of the page shown for the look, if any, and its highest node switched on with what

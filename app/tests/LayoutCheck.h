@@ -136,6 +136,30 @@ public:
         }
         return out;
     }
+    // Each fault as one line of its own: its window, node, kind and what lies there, without the
+    // numbers and states that change from run to run, so that a list of faults can name it.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (const auto& [key, seen] : m_faults) {
+            const auto& [kind, window, node, what] = key;
+            out.push_back(window + " " + node + ": " + layoutFaultName(kind) + " (" + what + ")");
+        }
+        return out;
+    }
+    // The faults whose line is not among `known`; the lines of `known` seen go to `seen`.
+    LayoutFaults without(const std::set<std::string>& known, std::set<std::string>& seen) const {
+        LayoutFaults out;
+        for (const auto& [key, s] : m_faults) {
+            const auto& [kind, window, node, what] = key;
+            const std::string line = window + " " + node + ": " + layoutFaultName(kind) + " (" + what + ")";
+            if (known.contains(line)) {
+                seen.insert(line);
+            } else {
+                out.m_faults.emplace(key, s);
+            }
+        }
+        return out;
+    }
     // How many faults of each kind, one line.
     std::string tally() const {
         std::string out;

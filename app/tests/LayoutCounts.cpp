@@ -6,10 +6,14 @@
 #include "core/Args.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
+#include "features/city/BuildingManager.h"
+#include "features/city/queues/ConstructQueueManager.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
+#include "protocol/construct_queue.h"
 #include "protocol/guild_boss.h"
 #include "tables/RowIds.h"
 #include "tables/item.h"
+#include "tables/talent_tech.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/RewardWnd.h"
 
@@ -66,6 +70,59 @@ constexpr int32_t GUILD_BOSS = 1;
 constexpr int MOST_REWARDS = 20;
 // A sweep is of one or five tries.
 constexpr int MOST_SWEEPS = 5;
+
+// The main screen's construction bar lays a row for each running queue: a player runs at most
+// two building queues, the research queue and the internal task at once.
+constexpr int MOST_QUEUES = 4;
+
+// The queues the store holds, as the server would send them again.
+std::vector<qz_net::construct_q> heldQueues() {
+    std::vector<qz_net::construct_q> out;
+    for (const ConstructQueueVoPtr& q : Global::use<ConstructQueueManager>().getAllQueue()) {
+        if (q) {
+            out.emplace_back(q->p_id, q->p_type, q->p_target_value, q->p_duration, q->getLeftTime(),
+                             q->m_exist_left_sec, static_cast<uint8_t>(q->p_kind), q->p_extra_data);
+        }
+    }
+    return out;
+}
+
+// `count` queues under way: building queues on the city's own buildings, the longest names first
+// as the city holds them, then research of the first technology.
+std::vector<qz_net::construct_q> queuesUnderWay(int count) {
+    std::vector<qz_net::construct_q> out;
+    int32_t id = 9000;
+    for (const BaseBuildingVoPtr& b : Global::use<BuildingManager>().getAllBuildingVos()) {
+        if (static_cast<int>(out.size()) + 1 >= count) {
+            break;
+        }
+        if (b && !b->getIsEmptyBuilding()) {
+            out.emplace_back(id++, static_cast<int32_t>(ConstructQueueDefine::ConstructType::BUILD), 0, 3600, 1800, 1800,
+                             0, std::vector<int32_t>{b->p_locationId});
+        }
+    }
+    const int32_t tech = firstRowId<Proto::tech_proto>();
+    while (static_cast<int>(out.size()) < count) {
+        out.emplace_back(id++, static_cast<int32_t>(ConstructQueueDefine::ConstructType::SCENE), 0, 7200, 5400, 5400, 0,
+                         std::vector<int32_t>{tech});
+    }
+    return out;
+}
+
+// The world's queues from before the bar was laid with queues of its own.
+std::vector<qz_net::construct_q>& queuesBefore() {
+    static std::vector<qz_net::construct_q> before;
+    return before;
+}
+
+bool queuesArrive(PlacedContext& c, std::vector<qz_net::construct_q> list) {
+    // Sent as the server sends a city's queues again on a reconnection, which the bar redraws on.
+    qz_net::construct_queue_reinit_s2c init;
+    init.list = std::move(list);
+    const size_t want = init.list.size();
+    arrives(init);
+    return c.walk.runUntil([&] { return Global::use<ConstructQueueManager>().getAllQueue().size() == want; });
+}
 
 } // namespace
 
@@ -124,6 +181,23 @@ const std::vector<PlacedRows>& placedRows() {
                  return false;
              }
              return true;
+         }},
+        // The main screen's construction bar lays a row for each queue under way, below the row
+        // that says a queue stands idle.
+        {std::string(W::MAIN_UI), "construction queues", countsUpTo(1, MOST_QUEUES),
+         [](PlacedContext& c, int count, std::string& why) {
+             if (count == 1) {
+                 queuesBefore() = heldQueues();
+             }
+             if (!queuesArrive(c, queuesUnderWay(count))) {
+                 why = "the queue store did not take the queues";
+                 return false;
+             }
+             return true;
+         },
+         [](PlacedContext& c) {
+             // The world's own queues again, for the pages looked at after the main screen.
+             static_cast<void>(queuesArrive(c, queuesBefore()));
          }},
     };
     return rows;

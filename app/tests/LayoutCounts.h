@@ -30,6 +30,9 @@ struct PlacedRows {
     // Lays `count` rows through the window's own code; false, with a reason, when it cannot. The
     // window may be reopened by it: the check looks at whatever window of that name then shows.
     std::function<bool(PlacedContext&, int count, std::string& why)> lay;
+    // Puts back what the world held before the counts were laid, where laying them changed what
+    // other pages show; none where nothing outlasts the window.
+    std::function<void(PlacedContext&)> after{};
 };
 
 // Every such place, in one list.

@@ -53,9 +53,9 @@ using testing::switchedOff;
 
 // What the walk must reach at least: the windows it opened, the bound objects it looked at and the
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
-constexpr size_t WINDOWS_FLOOR = 322;
-constexpr size_t BOUND_FLOOR = 2260;
-constexpr size_t LISTS_FLOOR = 109;
+constexpr size_t WINDOWS_FLOOR = 323;
+constexpr size_t BOUND_FLOOR = 2335;
+constexpr size_t LISTS_FLOOR = 126;
 // What the walk of a fresh account's world must see at least: the pages that show a list of none.
 constexpr size_t EMPTY_FLOOR = 126;
 
@@ -104,6 +104,11 @@ protected:
         if (way != testing::WalkWays::all().end()) {
             way->second.open(context);
         } else {
+            // A window whose player's way hands it nothing: its name alone opens it.
+            ++m_byName;
+            if (std::getenv("KT_WALK_DEBUG")) {
+                std::cout << "by name: " << name << "\n";
+            }
             pw->open(name, {});
         }
         if (!waitUntil([&] { return pw->isOpen(name) && pw->getWndByname(name) && settled(); }, 5000)) {
@@ -216,8 +221,9 @@ protected:
             const GridDataList* rows = grid->getDatas();
             if (std::getenv("KT_WALK_DEBUG") && grid->gameObject()->activeInHierarchy() && panel && panel->enabled() &&
                 grid->isInit()) {
+                // A list whose owner never gave it rows lays its content by hand.
                 std::cout << "rows: " << what << " " << pathBelow(grid->gameObject(), root) << " "
-                          << (rows ? rows->size() : 0) << "\n";
+                          << (rows ? std::to_string(rows->size()) : std::string("by-hand")) << "\n";
             }
             if (grid->gameObject()->activeInHierarchy() && panel && panel->enabled() && grid->isInit() &&
                 (!rows || rows->empty())) {
@@ -304,7 +310,13 @@ protected:
             EXPECT_GE(screen.boundSeen.size(), BOUND_FLOOR) << "the walk looked at fewer bound objects than it did";
             EXPECT_GE(listsDragged, LISTS_FLOOR) << "the walk dragged fewer lists than it did";
         }
-        std::cout << "walked " << m_windows << " of " << names.size() << " windows (" << notAlone
+        if (std::getenv("KT_WALK_DEBUG")) {
+            for (const std::string& list : m_emptySeen) {
+                std::cout << "seen empty: " << list << "\n";
+            }
+        }
+        std::cout << "walked " << m_windows << " of " << names.size() << " windows (" << m_byName
+                  << " by name alone, " << notAlone
                   << " not opened alone, " << notWalked << " of other scenes' steps), " << m_tabs << " tabs, "
                   << listsDragged << " lists dragged, " << m_emptySeen.size() << " lists seen empty, "
                   << screen.boundSeen.size() << " bound objects\n";
@@ -316,6 +328,8 @@ protected:
     // The tab buttons the pages of the window being walked showed so far.
     std::set<std::string> m_tabsSeen;
     size_t m_windows = 0;
+    // The windows opened by name alone, with no way of their own.
+    size_t m_byName = 0;
     size_t m_tabs = 0;
 };
 

@@ -47,9 +47,17 @@ void takeFrom(engine::GameObject* root, std::string_view target, std::string_vie
     if (!t || !a) {
         return;
     }
-    t->transform()->setLocalPosition(a->transform()->localPosition());
+    if (t->parent() == a->parent()) {
+        t->transform()->setLocalPosition(a->transform()->localPosition());
+        if (rotation) {
+            t->transform()->setLocalEulerAngles(a->transform()->localEulerAngles());
+        }
+        return;
+    }
+    // An anchor under another parent stands in that parent's frame: the node goes where it stands.
+    t->transform()->setPosition(a->transform()->position());
     if (rotation) {
-        t->transform()->setLocalEulerAngles(a->transform()->localEulerAngles());
+        t->transform()->setRotation(a->transform()->rotation());
     }
 }
 

@@ -28,7 +28,8 @@ engine::Color colorOf(const Proto::TableList<int32_t>& rgb);
 // Colours the widget at `path`, if there is one.
 void tint(engine::GameObject* root, std::string_view path, engine::Color c);
 
-// Gives `target` the local position of the anchor node `from`, and its rotation when asked.
+// Puts `target` where the anchor node `from` stands, whatever parent each has, and turns it as the
+// anchor is turned when asked.
 void takeFrom(engine::GameObject* root, std::string_view target, std::string_view from, bool rotation = false);
 
 // Turns the role picture round when `isturn` is 1, and places and sizes it by the row's pairs.

@@ -24,6 +24,8 @@
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -49,6 +51,29 @@ int32_t addHurtPercent() {
 
 } // namespace
 
+void GuildBossUIDamageCell::SetData(const GridData& data) {
+    auto vo = data.as<GuildBossDamageVo>();
+    if (!vo) {
+        LoggerHelper::Error("guild boss damage list: a row was given something other than a damage entry; it is "
+                            "left as it was");
+        return;
+    }
+    m_data = *vo;
+    // Another player's name: shown as text, never as markup.
+    auto* name = widget::labelAt(gameObject(), "nameLb");
+    widget::setPlayerText(name, fmt::format("{}.{}", m_data->p_index, m_data->p_damagerank.role.rolename));
+    RoleUtil::setRoleNameByTitle(name, m_data->p_damagerank.role.role_title);
+    widget::setText(widget::labelAt(gameObject(), "damageLb"), std::to_string(m_data->p_damagerank.damage));
+}
+
+GridData GuildBossUIDamageCell::GetData() {
+    return m_data ? GridData(std::make_shared<GuildBossDamageVo>(*m_data)) : GridData();
+}
+
+GridDataId GuildBossUIDamageCell::GetDataId() {
+    return m_data ? GridDataId(int64_t{m_data->p_index}) : GridDataId();
+}
+
 void GuildBossUIWnd::init() {
     if (m_isinit) {
         return;
@@ -68,7 +93,7 @@ void GuildBossUIWnd::init() {
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_STR"));
     widget::setText(widget::labelAt(go, "damage/myDamageStrLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_DAMAGE_STR"));
-    widget::setText(widget::labelAt(go, "damage/emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
+    widget::setText(widget::labelAt(go, "damage/bg/emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
     widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
 
     if (engine::GameObject* area = widget::childAt(go, "TouchArea")) {
@@ -86,6 +111,32 @@ void GuildBossUIWnd::init() {
                     [](auto&) { Global::use<GuildBossManager>().send_guild_boss_inspire_c2s(); });
     widget::onClick(widget::childAt(go, "damage/bg"), this,
                     [](auto&) { Global::use<PopWindowManager>().open(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, {}); });
+    // The top of the ranking in a grid that takes no drag: a tap anywhere on it reaches the
+    // background under it, which opens the whole ranking.
+    m_damageGrid = addGrid(widget::childAt(go, "damage/bg/list/content"), widget::childAt(go, "damage/DamageCell"),
+                           {.direction = QVGridList::ScrollDirection::VERTICAL,
+                            .cellW = 180,
+                            .cellH = 69,
+                            .colNum = 1,
+                            .rowNum = 1,
+                            .startX = 19,
+                            .startY = -56,
+                            .riskDis = 16,
+                            .changePageDis = 100,
+                            .totaladd = true,
+                            .canDrag = false,
+                            .dampen = GridSetup::Dampen{15, 70, 50}});
+    if (m_damageGrid) {
+        m_subs += m_damageGrid->OnCreateCell.connect(*this, [](engine::GameObject* cell) {
+            if (cell && !cell->GetComponent<GuildBossUIDamageCell>()) {
+                cell->AddComponent<GuildBossUIDamageCell>();
+            }
+        });
+        m_damageGrid->init(nullptr, nullptr);
+    } else {
+        LoggerHelper::Error("guild boss window: the layout lacks the damage list or its cell; the ranking's top is "
+                            "not shown");
+    }
     widget::onClick(widget::childAt(go, "embattleBtn"), this, [](auto&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{GUILDBOSS_EMBATTLE});
     });
@@ -162,22 +213,15 @@ void GuildBossUIWnd::initSelfInfo() {
 }
 
 void GuildBossUIWnd::initDamageRole() {
-    engine::GameObject* go = gameObject();
     const auto shown = m_data->getUIShowRankData();
-    for (size_t i = 0; i < GuildBossData::UIONLYSHOWROLENUM; ++i) {
-        engine::GameObject* cell = widget::childAt(go, fmt::format("damage/cell{}", i + 1));
-        widget::show(cell, i < shown.size());
-        if (i >= shown.size()) {
-            continue;
+    if (m_damageGrid) {
+        GridDataList rows;
+        for (const GuildBossDamageVo& vo : shown) {
+            rows.emplace_back(std::make_shared<const GuildBossDamageVo>(vo));
         }
-        const GuildBossDamageVo& vo = shown[i];
-        // Another player's name: shown as text, never as markup.
-        auto* name = widget::labelAt(cell, "nameLb");
-        widget::setPlayerText(name, fmt::format("{}.{}", vo.p_index, vo.p_damagerank.role.rolename));
-        RoleUtil::setRoleNameByTitle(name, vo.p_damagerank.role.role_title);
-        widget::setText(widget::labelAt(cell, "damageLb"), std::to_string(vo.p_damagerank.damage));
+        m_damageGrid->SetData(std::move(rows));
     }
-    widget::show(widget::childAt(go, "damage/emptyLb"), shown.empty());
+    widget::show(widget::childAt(gameObject(), "damage/bg/emptyLb"), shown.empty());
 }
 
 void GuildBossUIWnd::initInspire() {

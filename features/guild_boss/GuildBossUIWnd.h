@@ -5,10 +5,14 @@
 // and the line-up. While it is open it asks for
 // fresh map data once a minute.
 #include "defs/EmBattleDefine.h"
+#include "engine/Signal.h"
 #include "engine/Ref.h"
+#include "features/guild_boss/GuildBossData.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qz_net {
@@ -17,8 +21,20 @@ struct slot_skill;
 
 namespace kt {
 
-class GuildBossData;
 class BaseSkillCell;
+class QVGridList;
+
+// One entry of the damage list: the place and name, coloured by the player's title, and the damage.
+class GuildBossUIDamageCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GuildBossUIDamageCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override;
+    GridDataId GetDataId() override;
+
+private:
+    std::optional<GuildBossDamageVo> m_data;
+};
 
 class GuildBossUIWnd : public BaseWnd {
 public:
@@ -39,6 +55,7 @@ public:
     void onInspireSuccess();
     void onChangeEquipSkill(const qz_net::slot_skill& slot);
     const std::vector<engine::Ref<BaseSkillCell>>& skillCells() const { return m_skills; }
+    QVGridList* damageList() const { return m_damageGrid.get(); }
 
     int32_t m_refreshmaplasttime = 0;
 
@@ -51,6 +68,8 @@ private:
     GuildBossData* m_data = nullptr;
     engine::Ref<engine::GameObject> m_skillGo;
     std::vector<engine::Ref<BaseSkillCell>> m_skills;
+    engine::Ref<QVGridList> m_damageGrid;
+    engine::Connections m_subs;
     bool m_isinit = false;
 };
 

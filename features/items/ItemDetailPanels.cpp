@@ -602,8 +602,7 @@ void ItemFragmentPanel::fill() {
         if (m_stars) {
             m_stars->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
         }
-        const auto* row = Proto::findRow<Proto::item_proto>(int64_t{target});
-        fillAttackType(m_attackLb.get(), m_attackSp.get(), row ? row->herotype : 0);
+        fillAttackType(m_attackLb.get(), m_attackSp.get(), Proto::findRow<Proto::item_proto>(int64_t{target}));
     }
     m_height = 0;
     clearChildren(m_attrform.get());

@@ -135,9 +135,8 @@ void ItemBaseInfoPanel::fillTop() {
     widget::show(m_slotLb.get(), equipType);
     if (equipType) {
         const auto* row = Proto::findRow<Proto::item_proto>(int64_t{targetOf(item)});
-        const int32_t herotype = row ? row->herotype : 0;
-        fillAttackType(m_attackLb.get(), m_attackSp.get(), herotype);
-        // Without its row the piece names no slot, rather than ask for one the slots lack.
+        fillAttackType(m_attackLb.get(), m_attackSp.get(), row);
+        // Without its row the piece names no slot either, rather than ask for one the slots lack.
         widget::setText(m_slotLb.get(),
                         row ? UIUtils::lanStr("Common_Brackets_Str",
                                               {UIUtils::lanStr(RoleDefine::EQUIPSLOT_NAME_TEXTS.key(row->equipslot))})

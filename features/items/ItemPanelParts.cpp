@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemTipWidgets.h"
+#include "tables/item.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -105,6 +106,14 @@ void fillAttackType(engine::ui::UILabel* l, engine::ui::UISprite* sp, int32_t he
     }
     if (sp) {
         sp->setSpriteName(herotype == 1 ? "wuli" : "mofa");
+    }
+}
+
+void fillAttackType(engine::ui::UILabel* l, engine::ui::UISprite* sp, const Proto::item_protoItem* piece) {
+    widget::show(l, piece != nullptr);
+    widget::show(sp, piece != nullptr);
+    if (piece) {
+        fillAttackType(l, sp, piece->herotype);
     }
 }
 

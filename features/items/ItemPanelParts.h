@@ -17,6 +17,10 @@
 #include <string_view>
 #include <utility>
 
+namespace Proto {
+struct item_protoItem;
+} // namespace Proto
+
 namespace kt {
 
 class BaseResTips;
@@ -66,6 +70,9 @@ void fillHeader(const ItemVo& item, engine::ui::UISprite* frame, engine::ui::UIS
 void placeStarsUnder(BaseStar* stars, engine::ui::UILabel* name, int32_t count);
 // The attack-type label and its sprite ("wuli" for 1, "mofa" otherwise).
 void fillAttackType(engine::ui::UILabel* label, engine::ui::UISprite* sprite, int32_t herotype);
+// The same for the heroes who wear `piece`; a piece whose row is missing names no attack type, so
+// both are hidden rather than claim one.
+void fillAttackType(engine::ui::UILabel* label, engine::ui::UISprite* sprite, const Proto::item_protoItem* piece);
 
 // Destroys every line under `form` and makes one per pair from `tmpl`, `step` apart downward;
 // `texts` gives a line's name and value. The count of lines made.

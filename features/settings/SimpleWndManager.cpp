@@ -262,8 +262,13 @@ void MainTowerWnd::build() {
         SimpleWndHooks::call("building widgets", &SimpleWndServices::showBuildingWidget, kind, *go, m_data);
         return go;
     };
-    m_levelUpNode = widget(m_levelUpNodeGo.get(), root, BuildingWidgetKind::LEVEL_UP);
-    m_leftNode = widget(m_leftNodeGo.get(), root, BuildingWidgetKind::LEFT);
+    // The shared level-up bar and building card stand where the layout places them.
+    const auto place = [root](std::string_view name) {
+        GameObject* at = root->findChild(name);
+        return at ? at : root;
+    };
+    m_levelUpNode = widget(m_levelUpNodeGo.get(), place("levelUpNodePos"), BuildingWidgetKind::LEVEL_UP);
+    m_leftNode = widget(m_leftNodeGo.get(), place("leftNodePos"), BuildingWidgetKind::LEFT);
     m_infoNodePosGo = root->findChild("infoNodePosGo");
     m_infoNode = widget(m_infoNodeGo.get(), m_infoNodePosGo.get(), BuildingWidgetKind::INFO);
 

@@ -66,10 +66,11 @@ def window(name, children):
     return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
-def text_input(name, pos, w, h, limit=0):
-    """A tappable text field of that size taking up to `limit` characters (0: any), with its label
-    "inputLb"."""
-    return node(name, pos, [{"type": "UIInput", "characterLimit": limit}, collider(w, h)],
+def text_input(name, pos, w, h, limit=0, picture="input_frame"):
+    """A tappable text field of that size taking up to `limit` characters (0: any), its frame (the
+    sprite `picture`) showing where it takes taps, with its label "inputLb"."""
+    return node(name, pos, [sprite(picture, w, h, 2), {"type": "UIInput", "characterLimit": limit},
+                            collider(w, h)],
                 [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
 
 

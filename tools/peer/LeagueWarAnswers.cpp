@@ -410,6 +410,10 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onGatherList(const qz_net::league_wa
 LeagueWarAnswers::Replies LeagueWarAnswers::onReport(const qz_net::league_war_query_report_c2s& m) {
     auto out = std::make_shared<qz_net::league_war_report_s2c>();
     out->city = m.city;
+    std::lock_guard lock(m_mu);
+    if (auto it = m_world.cityReports.find(m.city); it != m_world.cityReports.end()) {
+        out->reports = it->second;
+    }
     return {out};
 }
 

@@ -125,6 +125,8 @@ struct PeerLeagueWarWorld {
     std::vector<qz_net::rw> questRewards;
     int32_t questLeftSec = 3600;
     std::vector<int32_t> questClaims;
+    // The last war's battles of each city, by city, as a city's report tab asks for them.
+    std::map<int32_t, std::vector<qz_net::l_war_report>> cityReports;
     // The duels of the reported battles and the replay each duel's video plays (one for all).
     std::vector<qz_net::l_war_details> details;
     qz_net::battle_data replay;

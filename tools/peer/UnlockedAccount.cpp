@@ -8,6 +8,7 @@
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/FriendAnswers.h"
 #include "tools/peer/GuildBountyAnswers.h"
+#include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
@@ -65,6 +66,7 @@ constexpr int32_t SERVERS = 40;
 constexpr int32_t FIRST_GROUP_SERVERS = 16;
 constexpr int32_t SERVERS_A_GROUP = 3;
 constexpr int32_t BOARD_QUESTS = 12;
+constexpr int32_t OWN_QUESTS = 2;
 constexpr int32_t CONTENT_QUEST = 1; // the content's quest of the board
 // A hero's record: its kind (2, a hero beside the lord), level and prototype; the content's hero
 // and the ids the heroes are given.
@@ -80,6 +82,9 @@ constexpr int64_t FIRST_MOUNT = 61000;
 constexpr int32_t SEQUENCES = 8;
 constexpr int32_t SEQUENCE_BOXES = 5; // a sequence's bar of number boxes
 constexpr int32_t CONTENT_BOUNTY = 1; // the content's bounty
+constexpr int32_t GUILD_QUESTS = 12;
+constexpr int32_t CONTENT_GUILD_QUEST = 1; // the content's guild quest
+constexpr int32_t CONTENT_CAMP_QUEST = 1;  // the content's camp member quest
 // The kinds of relation to another role.
 constexpr uint8_t FRIEND = 1;
 constexpr uint8_t BLACK_LISTED = 3;
@@ -247,7 +252,17 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     if (auto* war = families.find<LeagueWarAnswers>()) {
-        war->with([](PeerLeagueWarWorld& w) {
+        war->with([filled](PeerLeagueWarWorld& w) {
+            // The camp's member quest of the content, two of its three steps done (a fresh account
+            // has none yet).
+            w.quests.clear();
+            if (filled) {
+                qz_net::f_quest quest;
+                quest.id = CONTENT_CAMP_QUEST;
+                quest.cur_value = 2;
+                w.quests.push_back(quest);
+                w.questTargets[CONTENT_CAMP_QUEST] = 3;
+            }
             w.cities.clear();
             for (int32_t type : {1, 2}) {
                 PeerWarCity city;
@@ -467,12 +482,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     if (auto* quests = families.find<QuestAnswers>(); quests && filled) {
         quests->with([](PeerQuestWorld& w) {
             for (int32_t i = 1; i <= BOARD_QUESTS; ++i) {
-                qz_net::q offer;
-                offer.questid = 5000 + i;
-                offer.protoid = CONTENT_QUEST;
-                offer.state = 2;
-                offer.leftsec = 600 * i;
-                w.board.push_back(offer);
+                w.board.emplace_back(5000 + i, CONTENT_QUEST, 0, "", 600 * i, 2, std::vector<int32_t>{});
+            }
+            // The player runs two of them, which the main screen's quest tip names in turn.
+            for (int32_t i = 1; i <= OWN_QUESTS; ++i) {
+                w.own.emplace_back(6000 + i, CONTENT_QUEST, w.roleId, "", 3600 * i, 2, std::vector<int32_t>{});
             }
         });
     }
@@ -496,6 +510,34 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 seq.offer_no_number = 0;
                 w.sequences.push_back(seq);
                 w.seqNumbers.emplace_back(i, 5 * i);
+            }
+        });
+    }
+    // The guild's quests, more of each of the quest window's lists than its view shows at once, as
+    // the login sends them: those the player took on (the odd ones done), those the player sent
+    // out (some taken by members, the first ones handed in) and the guild's entries the player may
+    // still send out, all of the content's one guild quest.
+    if (auto* quests = families.find<GuildQuestAnswers>(); quests && filled) {
+        quests->with([](PeerGuildQuestWorld& w) {
+            constexpr uint8_t DONE = 1;
+            constexpr uint8_t UNDER_WAY = 2;
+            constexpr uint8_t HANDED_IN = 4;
+            for (int32_t i = 1; i <= GUILD_QUESTS; ++i) {
+                qz_net::g_q taken;
+                taken.questid = 91000 + i;
+                taken.protoid = CONTENT_GUILD_QUEST;
+                taken.dispatcher = someone(9200 + i, "Member " + std::to_string(i));
+                taken.leftsec = 3600 * i;
+                taken.state = i % 2 == 1 ? DONE : UNDER_WAY;
+                taken.value = i % 2;
+                w.accepted.push_back(taken);
+                qz_net::g_q sent = taken;
+                sent.questid = 92000 + i;
+                sent.dispatcher = qz_net::display_role{};
+                sent.owner = i % 3 == 0 ? qz_net::display_role{} : someone(9300 + i, "Member " + std::to_string(i));
+                sent.state = i <= 2 ? HANDED_IN : UNDER_WAY;
+                w.dispatched.push_back(sent);
+                w.entries.push_back(qz_net::g_dis_q(i, CONTENT_GUILD_QUEST, i % 3));
             }
         });
     }

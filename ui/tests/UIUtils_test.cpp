@@ -2,6 +2,7 @@
 
 #include "core/assets/ResourceManager.h"
 #include "core/config/ConfigFileParser.h"
+#include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/EffectDefine.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UITexture.h"
 #include "ui/anim/QVTweenColor.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/tests/WidgetTestSupport.h"
 #include "ui/text/QVSpriteAnimation.h"
 
@@ -334,14 +336,10 @@ TEST_F(UIUtilsTest, ResourceLabelsShowThePlayersAmountsAndFlashGreen) {
 }
 
 TEST_F(UIUtilsTest, LanguageTextsStarsAndAnimationRates) {
-    auto lang = useLanguage();
-    lang->texts["COMMON_MAOHAO_STR"] = "{0}:";
-    lang->texts["Attr_Key_4006"] = "Might";
-    lang->texts["Attr_Effect_4006"] = "Might up";
-    lang->texts["TASK_LANGUAGE_STR_COUNT_STR"] = "{0} stars";
-    EXPECT_EQ(UIUtils::getAttrStr(4006), "Might:");
-    EXPECT_EQ(UIUtils::getAttrEffectStr(4006), "Might up:");
-    EXPECT_EQ(UIUtils::getAttrStr(1), ":");
+    testing::ShippedTexts texts;
+    EXPECT_EQ(UIUtils::getAttrStr(AttrKeyDefine::ATTR_FIGHTFORCE), "Power:");
+    EXPECT_EQ(UIUtils::getAttrEffectStr(AttrEffectDefine::ATTR_EFFECT_FORCE_POWER), "Physical Attack:");
+    EXPECT_EQ(UIUtils::getAttrStr(1), ":") << "a key without a text names nothing";
 
     auto* star = child(layer, "star")->AddComponent<UISprite>();
     UILabel* lb = label("stars", "");
@@ -357,7 +355,7 @@ TEST_F(UIUtilsTest, LanguageTextsStarsAndAnimationRates) {
         UIUtils::setTaskStar(c.count, star, lb);
         EXPECT_EQ(star->spriteName(), c.sprite) << c.count;
         EXPECT_EQ(lb->color(), c.color) << c.count;
-        EXPECT_EQ(lb->text(), std::to_string(c.count) + " stars");
+        EXPECT_EQ(lb->text(), "x" + std::to_string(c.count));
     }
 
     auto* anim = child(layer, "fx")->AddComponent<QVSpriteAnimation>();

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/tests/WidgetTestSupport.h"
 #include "ui/utils/WidgetEvents.h"
 
@@ -105,15 +106,14 @@ TEST_F(WidgetAccessTest, WritesByPathOrOnANodeReachOnlyThatNodesWidget) {
 }
 
 TEST_F(WidgetAccessTest, AWindowsTextTableFillsItsLabelsAndNamesANodeWithoutOne) {
-    auto lang = useLanguage();
-    lang->texts["TITLE_STR"] = "Lord";
+    ShippedTexts texts;
     static constexpr widget::KeyText TEXTS[] = {
-        {"top/title", "TITLE_STR"},
+        {"top/title", "Common_Receive_Str"},
         {"icon", "ICON_STR"},        // a sprite, no label
         {"top/nothing", "GONE_STR"}, // no such node
     };
     widget::keyTexts(root, TEXTS);
-    EXPECT_EQ(label->text(), "Lord");
+    EXPECT_EQ(label->text(), "Receive");
     EXPECT_NE(logText().find("root: icon has no label for the text ICON_STR"), std::string::npos) << logText();
     EXPECT_EQ(logText().find("GONE_STR"), std::string::npos); // the look-up itself tells of a missing node
     widget::keyTexts(nullptr, TEXTS);

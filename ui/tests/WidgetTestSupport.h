@@ -27,23 +27,6 @@
 
 namespace kt::testing {
 
-// Language texts by key; a text's "{0}" is replaced by the first parameter.
-class FakeLanguage final {
-public:
-    std::map<std::string, std::string> texts;
-    std::optional<std::string> getLanStr(const std::string& key, const std::vector<std::string>& params) {
-        auto it = texts.find(key);
-        if (it == texts.end()) {
-            return std::nullopt;
-        }
-        std::string s = it->second;
-        if (auto at = s.find("{0}"); at != std::string::npos && !params.empty()) {
-            s.replace(at, 3, params[0]);
-        }
-        return s;
-    }
-};
-
 struct FakeMainChar {
     std::map<int32_t, int64_t> attrs;
     int64_t maxPhy = 0;
@@ -109,13 +92,6 @@ protected:
         release(at, finger);
     }
 
-    std::shared_ptr<FakeLanguage> useLanguage() {
-        auto lang = std::make_shared<FakeLanguage>();
-        Services<UIServices>::get().getLanStr = [lang](const std::string& key, const std::vector<std::string>& params) {
-            return lang->getLanStr(key, params);
-        };
-        return lang;
-    }
     std::shared_ptr<FakeMainChar> useMainChar() {
         auto mc = std::make_shared<FakeMainChar>();
         Services<MainCharServices>::get().getAttrValueInt64 = [mc](int32_t key) {

@@ -256,6 +256,20 @@ const WalkWays cityWays{
                                         return row.type == 1;
                                     }).value_or(0)};
                     })},
+    // A field's daily box, tapped on the field: the first box of that kind, else (the content's
+    // field boxes may all be treasure boxes) the content's first box, whose rewards the window
+    // shows as it shows a daily box's.
+    {N::EVERYDAY_BOX_REWARD_WND, WalkWays::args(N::EVERYDAY_BOX_REWARD_WND,
+                                                [](WalkContext&) {
+                                                    std::optional<int32_t> daily;
+                                                    Proto::wild_box_proto::Instance().ListItem(
+                                                        [&](const Proto::wild_box_protoItem& row) {
+                                                            if (!daily && row.type != 1) {
+                                                                daily = Proto::decimalRowId<Proto::wild_box_proto>(row.id);
+                                                            }
+                                                        });
+                                                    return Args{daily.value_or(firstRowId<Proto::wild_box_proto>())};
+                                                })},
     {N::BOX_REWARD_SUCCESS_WND, {[](WalkContext&) { openRewardWnd(rewardsWithAnItem()); }, {}}},
     {N::BOX_REWARD_SUCCESS_WITH_TITLE_WND,
      {[](WalkContext&) {

@@ -11,6 +11,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/NewChatCell.h"
 #include "features/city/BuildingManager.h"
@@ -101,6 +102,22 @@ NewChatCell* otherLordsLineInChat(WalkContext& c) {
     return shown;
 }
 
+// What the other lord wrote to the player, as the server pushes each private line, until the
+// conversation holds more lines than the friend chat's list shows at once (to a fresh account,
+// nobody wrote yet).
+void otherLordWrote(WalkContext& c) {
+    constexpr size_t LINES = 15;
+    const size_t held = Global::use<ChatManager>().data().getChatDataByRoleId(OTHER_LORD).size();
+    for (size_t i = held + 1; i <= (c.freshAccount ? 0 : LINES); ++i) {
+        qz_net::chat_s2c line;
+        line.info.type = static_cast<int32_t>(ChatChannelType::PRIVATE);
+        line.info.role = otherLord();
+        line.info.msginfo = "Letter " + std::to_string(i) + ": the ford is clear as far as the mill.";
+        line.info.force = 1;
+        arrives(line);
+    }
+}
+
 const WalkWays frameWays{
     // The warehouse's level-up under way, finished at once from the construction bar.
     {WndNameDefine::COMMON_RESANDTIME_COST,
@@ -183,16 +200,19 @@ const WalkWays frameWays{
      {[](WalkContext&) { Global::use<CheckOtherManager>().recv_inspect_role_base_s2c(otherLordProfile()); }, {}}},
     // The inspection window's chat button: the conversation with the inspected lord.
     {WndNameDefine::FRIEND_CHAT_NAME,
-     {[](WalkContext&) {
+     {[](WalkContext& c) {
+          otherLordWrote(c);
           ChatHooks::get().openFriendChat(std::make_shared<const qz_net::inspect_role_base_s2c>(otherLordProfile()));
       },
       {}}},
     // The invitation panel's first gift.
     {WndNameDefine::FRIEND_GIFT_WND_NAME, tipOf(WndNameDefine::FRIEND_GIFT_WND_NAME, 1)},
     // The main screen's chat button, after more lines came on each channel than the chat's list
-    // shows at once (to a fresh account, none came yet).
+    // shows at once, the other lord's letters among them (to a fresh account, none came yet). The
+    // team's channel stays empty: the player is in no team.
     {WndNameDefine::CHAT_WND,
      {[](WalkContext& c) {
+          otherLordWrote(c);
           for (const ChatChannelType channel :
                {ChatChannelType::WORLD, ChatChannelType::GUILD, ChatChannelType::FORCE, ChatChannelType::LEAGUE}) {
               for (int i = 1; i <= (c.freshAccount ? 0 : 15); ++i) {

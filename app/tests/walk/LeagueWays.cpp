@@ -527,6 +527,11 @@ const WalkWays leagueWays{
     {WndNameDefine::LEAGUE_CHANGEFLAG_WND,
      {[](WalkContext& c) {
           ensureLeague(c);
+          // The flag button of the management window opens it, over that window.
+          if (!c.pw.isOpen(WndNameDefine::LEAGUE_MANAGER_WND)) {
+              Global::use<LeagueManager>().send_league_enter_c2s();
+              c.runUntil([&c] { return c.pw.isOpen(WndNameDefine::LEAGUE_MANAGER_WND); });
+          }
           c.pw.open(WndNameDefine::LEAGUE_CHANGEFLAG_WND, {});
       },
       {}}},
@@ -625,6 +630,15 @@ const WalkWays leagueWays{
      {[](WalkContext& c) {
           ensureLeague(c);
           arrangeGatherings(c);
+          // The city's last war went on for more battles than its report tab shows at once (a
+          // fresh account's server reports none).
+          withWar(c, [&](peer::PeerLeagueWarWorld& w) {
+              std::vector<qz_net::l_war_report>& lines = w.cityReports[BIG_CITY];
+              lines.clear();
+              for (uint8_t i = 1; i <= (c.freshAccount ? 0 : 12); ++i) {
+                  lines.push_back(battleLine(BATTLE_TIME - 600 * i, i, static_cast<uint8_t>(i % 2)));
+              }
+          });
           Global::use<LeagueWarManager>().send_league_war_city_details_c2s(BIG_CITY);
       },
       {}}},

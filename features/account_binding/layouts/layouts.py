@@ -83,8 +83,9 @@ def status(bind_x=-140, switch_x=140):
         lb("accountStateStrLb", (-200, 100), 20),
         lb("accountSafeLb", (0, 100), 20),
         lb("accountDangerLb", (0, 100), 20),
-        lb("advicestrLb", (-200, 50), 20),
-        lb("adviceLb", (0, 50), 18),
+        # The advice runs right from its caption's end and shrinks into the window.
+        lb("advicestrLb", (-130, 50), 20, pivot="Right"),
+        lb("adviceLb", (-120, 50), 18, w=460, overflow="ShrinkContent", pivot="Left"),
         lb("bindtipsLb", (0, -110), 18),
         labelled("bindBtn", (bind_x, -190)),
         labelled("switchBtn", (switch_x, -190), "btn_blue"),

@@ -34,8 +34,10 @@ def achievement_wnd():
         node("closeBtn", (380, 280), tap(64, 64, "btn_close")),
         # The fixed rows share the list's row pattern, whose parts hang from the row's corner.
         node("topform", (0, 210), None, [node("topparent", (-344, 52))], active=False),
-        sp("xianSp", "cj_line", 700, 4, (0, 160)),
-        sp("contentbgSp", "cj_list_bg", 710, 452, (0, -50)),
+        sp("xianSp", "cj_line", 700, 4, (0, 168)),
+        # The window shortens the background and the list's view by the fixed rows above them, the
+        # view from its top: the background stands on its bottom edge, just below the view's.
+        sp("contentbgSp", "cj_list_bg", 710, 452, (0, -286), pivot="Bottom"),
         # The list's view hangs from its top-left corner: centred on the background, below the line.
         node("contentpanel", (-350, 164), [grid_view(700, 420)], [node("contentwg", None, [widget(10, 10)])]),
         lb("tipLb", (0, 0), 22),

@@ -4,7 +4,7 @@ tools/layouts/make_layouts.py.
 """
 
 from prefab import grid_view, node, panel, sprite, tap, widget
-from parts import lb, shifted
+from parts import lb, shifted, sp
 
 
 def go_button(name, pos):
@@ -28,15 +28,19 @@ def list_wnd(name):
 def activity_cell():
     return node("ActivityCell", None, [widget(420, 108)], [
         node("tagSp", (-150, 0), [sprite("", 80, 80)]),
-        lb("tagLb", (-20, 0), 22),
+        # The name runs right from its icon and wraps before the button.
+        lb("tagLb", (-100, 0), 22, w=176, pivot="Left", overflow="ResizeHeight"),
         go_button("chooseBtn", (140, 0)),
     ])
 
 
 def daily_wnd():
-    return node("DailyActivityWnd", None, [panel(0), widget(1136, 640)], [
+    # The window closes on a tap outside: its background shows where it ends, around the list's
+    # whole view, and the close button stands in its top right corner beside the view.
+    return node("DailyActivityWnd", None, [panel(0), widget(880, 620)], [
+        sp("bg", "common_di", 880, 620),
         lb("titleLb", (0, 280), 28),
-        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        node("closeBtn", (400, 276), tap(64, 64, "btn_close")),
         scroll("contentwg", (700, 520)),
         # The list places a row's middle 318 in from its view's left edge, 32 left of the view's
         # middle: the row's parts sit that much right, its picture inside the view.

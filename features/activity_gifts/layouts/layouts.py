@@ -61,9 +61,10 @@ def growth_cell():
 def growth_wnd():
     return frame("ActivityGropupGiftWnd", [
         lb("fundTitleLb", (-300, 220), 24),
-        lb("rewardTitleLb", (-300, 180)),
-        tip_sp("rewardSp", "icon_gold", (-200, 180)),
-        lb("rewardNumLb", (-160, 180)),
+        # The total's icon and count follow the caption's text, as in the rows.
+        left_lb("rewardTitleLb", (-400, 180)),
+        tip_sp("rewardSp", "icon_gold", (-280, 180)),
+        left_lb("rewardNumLb", (-260, 180)),
         lb("vipTipLb", (200, 220)),
         node("buyBtn", (350, 180), tap(160, 56, "btn_yellow"), [lb("priceLb")]),
         node("hadBuy", (350, 180), [sprite("had_buy", 120, 50)], [lb("hadBuyLb")]),
@@ -78,11 +79,12 @@ def level_gift_cell():
     # the row's parts sit 176 right and 57 up, so that the rows fill the 700-wide view from its top.
     # The title and the condition share the top line; the four rewards, 110 apart, stand below
     # them from the row's left edge, clear of the button at its right end. The list stops 2 short
-    # of its content's end, so the rewards' frames end 2 above the row's bottom edge.
+    # of its content's end, so the rewards' frames end 6 above the row's bottom edge, and a chosen
+    # reward's wider frame 2 above it.
     return node("giftCell", None, [widget(700, 130)], shifted((176, 57), [
-        left_lb("titleLb", (-335, 46), 24),
-        left_lb("conditionLb", (-150, 46)),
-        node("itemPos", (-287, -15)),
+        left_lb("titleLb", (-335, 49), 24),
+        left_lb("conditionLb", (-150, 49)),
+        node("itemPos", (-287, -11)),
         node("hadGet", (270, 0), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
         take_button(pos=(270, 0)),
     ]))
@@ -156,12 +158,14 @@ def card_cell():
         node("cardNode", (0, -40), [widget(280, 160)], [
             node("tipNode", (0, 60), [widget(200, 40)], [tip_sp("goldSp", "icon_gold", (-40, 0), 30, 30),
                                                          lb("goldLb", (10, 0))]),
-            tip_sp("resSp", "icon_gold", (-80, 10), 40, 40),
-            sp("itemSp", "item_icon", (-80, 10), 40, 40),
-            lb("dayRewardLb", (20, 10)),
-            lb("effectLb", (0, -40)),
+            # The day's reward follows its icon; the texts wrap within the card, clear of the
+            # cards beside it.
+            tip_sp("resSp", "icon_gold", (-110, 10), 40, 40),
+            sp("itemSp", "item_icon", (-110, 10), 40, 40),
+            left_lb("dayRewardLb", (-85, 10)),
+            lb("effectLb", (0, -40), w=260, overflow="ResizeHeight"),
         ]),
-        lb("tipLb", (0, -130)),
+        lb("tipLb", (0, -130), w=260, overflow="ResizeHeight"),
         node("doubleNode", (110, 200), [sprite("double_tag", 60, 60)]),
         take_button(pos=(0, -190), extra=[node("tipSp", (60, 20), [sprite("red_dot", 24, 24, depth=6)], active=False)]),
         node("hadGet", (0, -190), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
@@ -182,10 +186,11 @@ def send_gold_wnd():
         node("sendgold", None, [widget(800, 400)], [
             lb("tipLb", (0, 120)),
             node("price", (0, 20), [widget(300, 50)], [
-                lb("priceStrLb", (-100, 0)),
+                # The caption ends before the gold's icon and the count starts after it.
+                node("priceStrLb", (-25, 0), [label(pivot="Right")]),
                 # The gold's icon shows the gold's tip while held.
                 tip_sp("priceSp", "icon_gold", (0, 0)),
-                lb("priceLb", (60, 0)),
+                left_lb("priceLb", (25, 0)),
             ]),
             node("getBtn", (0, -150), tap(200, 56, "btn_yellow"), [lb("btnLb")]),
         ]),

@@ -34,12 +34,14 @@ def acc_charge_choose_wnd():
         node("heropos", (0, 20), [widget(120, 120)]),
         toggle("toggle", (0, -80)),
     ], active=False)
-    return node("AccChargeChooseWnd", None, [panel(0), widget(800, 560)], [
+    # Five columns 172 apart from 92 in: the view is as wide as they need, 12 to spare each side,
+    # and the close button stands in the window's corner above it.
+    return node("AccChargeChooseWnd", None, [panel(0), widget(920, 560)], [
         lb("titleLb", (0, 240), 26),
-        node("closeBtn", (370, 240), tap(64, 64, "btn_close")),
+        node("closeBtn", (430, 256), tap(64, 64, "btn_close")),
         # The list's view hangs from its top-left corner: centred between the title and the sure
         # button.
-        scroll("listview", (700, 420), (-350, 220)),
+        scroll("listview", (872, 420), (-436, 220)),
         cell,
         node("sureBtn", (0, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
         lb("statusLb", (0, -240)),
@@ -65,7 +67,8 @@ def acc_task_wnd():
         node("arrowSp", (-290, 0), [sprite("jiantou", 24, 24, depth=2)]),
         node("starSp", (-240, 0), [sprite("xingxing", 30, 30, depth=2)]),
         lb("starLb", (-200, 0)),
-        node("tipSp", (300, 20), [sprite("red_dot", 24, 24, depth=6)], active=False),
+        # The red dot sits in the title's top right corner, inside its band.
+        node("tipSp", (300, 16), [sprite("red_dot", 24, 24, depth=6)], active=False),
         bar("progress", (60, 0), children=[lb("progressLb")]),
         node("contentwg", (0, -60), [widget(640, 10)], [
             node("bgSp", None, [sprite("content_di", 640, 30)]),

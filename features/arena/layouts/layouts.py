@@ -59,17 +59,19 @@ def arena_wnd():
             text_button("buyBtn", "btn_blue", (-260, 0)),
             button("changeBtn", "btn_refresh", 60, 60, (480, 0)),
         ]),
+        # Ten slots side by side, ending before the set button.
         node("skill", (120, -180), None, [
             lb("tipLb", (-200, 60), 16),
-            node("content", (-200, 0), None, [node("skill_%d" % i, (90 * i, 0)) for i in range(10)]),
+            node("content", (-420, 0), None, [node("skill_%d" % i, (70 * i, 0)) for i in range(10)]),
             text_button("setBtn", "btn_blue", (330, 0)),
         ]),
-        node("buttons", (480, 200), None, [
+        # A row under the title bar, above the rival cards, which reach the screen's right edge.
+        node("buttons", (-90, 226), None, [
             text_button("ruleBtn", "btn_blue", (0, 0)),
-            text_button("shopBtn", "btn_blue", (0, -70)),
-            text_button("recordBtn", "btn_blue", (0, -140), [tip_dot()]),
-            text_button("rankBtn", "btn_blue", (0, -210)),
-            button("topRankBtn", "btn_king", 70, 70, (0, -290), [tip_dot()]),
+            text_button("shopBtn", "btn_blue", (150, 0)),
+            text_button("recordBtn", "btn_blue", (300, 0), [tip_dot()]),
+            text_button("rankBtn", "btn_blue", (450, 0)),
+            button("topRankBtn", "btn_king", 70, 70, (570, 0), [tip_dot()]),
         ]),
     ])
 
@@ -114,11 +116,12 @@ def reward_band_cell():
     return node("rewardCellTmpl", None, [widget(500, 52)], [
         lb("rankLb", (-180, 0), 18),
         tip_icon("goldIcon", "icon_fushi", 30, 30, (-60, 0)),
-        lb("goldLb", (-30, 0), 18),
+        # The amounts run right from their icons.
+        lb("goldLb", (-43, 0), 18, pivot="Left"),
         tip_icon("honourIcon", "icon_honor", 30, 30, (40, 0)),
-        lb("honourLb", (70, 0), 18),
+        lb("honourLb", (57, 0), 18, pivot="Left"),
         tip_icon("moneyIcon", "icon_money", 30, 30, (140, 0)),
-        lb("moneyLb", (170, 0), 18),
+        lb("moneyLb", (157, 0), 18, pivot="Left"),
     ], active=False)
 
 
@@ -162,14 +165,16 @@ def arena_break_wnd():
         lb("historyLb", (40, 120), 22),
         lb("offLb", (40, 120), 20, active=False),
         lb("curCaptionLb", (-120, 70), 20),
-        lb("curLb", (0, 70), 22),
-        lb("changeLb", (60, 70), 20),
+        # The window lays the change in brackets from the rank's right end: both run rightwards.
+        lb("curLb", (-20, 70), 22, pivot="Left"),
+        lb("changeLb", (60, 70), 20, pivot="Left"),
         sp("arrowSp", "zhuangbei_jiantou", 24, 30, (95, 70)),
         lb("rewardCaptionLb", (-120, 10), 20),
         tip_icon("reward1Icon", "icon_fushi", 36, 36, (-40, 10)),
-        lb("reward1Lb", (-17, 10), 18),
+        # The amounts run right from their icons.
+        lb("reward1Lb", (-20, 10), 18, pivot="Left"),
         tip_icon("reward2Icon", "icon_honor", 36, 36, (60, 10)),
-        lb("reward2Lb", (83, 10), 18),
+        lb("reward2Lb", (80, 10), 18, pivot="Left"),
         lb("mailLb", (0, -50), 18),
         text_button("sureBtn", "btn_yellow", (0, -140)),
     ])
@@ -183,13 +188,14 @@ def shop_section():
         lb("titleLb", (60, -14), 22),
         lb("countdownLb", (360, -14), 18, active=False),
         node("normal", (60, -14), None, [
-            lb("nextLb", (200, 0), 18),
-            lb("freeLb", (380, 0), 18),
+            lb("nextLb", (80, 0), 18, pivot="Left"),
+            # The free count and the no-more note end before the refresh button.
+            lb("freeLb", (444, 0), 18, pivot="Right"),
             node("cost", (380, 0), None, [
                 tip_icon("costIcon", "icon_gold", 30, 30, (0, 0)),
                 lb("costLb", (30, 0), 18),
             ], active=False),
-            lb("maxLb", (380, 0), 18, active=False),
+            lb("maxLb", (444, 0), 18, active=False, pivot="Right"),
             text_button("refreshBtn", "btn_blue", (520, 0)),
         ]),
         node("goods", (77, -166)),

@@ -146,8 +146,10 @@ def buy_count_wnd():
 # ---------------------------------------------------------------- sweep results
 
 def sweep_entry():
+    # The list hangs an entry 24 below the top of its place: the entry's parts sit 57 down, so that
+    # its title starts at the place's top and its reward panel ends at the place's bottom.
     return node("cellTmpl", None, [widget(220, 176)], [
-        node("reward", None, None, [
+        node("reward", (0, -57), None, [
             lb("titleLb", (0, 70), 22),
             sp("expIcon", "icon_exp", 32, 32, (-200, 30)),
             lb("expLb", (-150, 30)),
@@ -173,7 +175,8 @@ def sweep_results_wnd():
         node("list", (-417, 230), [grid_view(834, 400)], [node("content")]),
         node("tapArea", (0, -230), [widget(880, 100, 1), collider(880, 100)]),
         node("blockArea", (0, 30), [panel(3), widget(834, 400, 5), collider(834, 400)]),
-        button("closeBtn", "btn_close", 64, 64, (408, 250)),
+        # Above the list's view, on the background's top edge.
+        button("closeBtn", "btn_close", 64, 64, (408, 264)),
         sweep_entry(),
     ])
 
@@ -258,7 +261,8 @@ def field_reward_wnd():
                 lb("captionLb", (-60, 0)),
                 lb("valueLb", (40, 0)),
                 lb("tipLb", (0, -30), 16),
-                wide_button("explainBtn", (160, 0), spr="btn_blue"),
+                # Right of the buy button, which a nightmare stage may show too.
+                button("explainBtn", "btn_blue", 100, 60, (210, 0), [lb("btnLb")]),
             ], active=False),
             button("buyBtn", "btn_add", 48, 48, (120, -40)),
         ]),
@@ -266,7 +270,8 @@ def field_reward_wnd():
         node("res", (120, 40), None, [res_slot("expSlot", (-120, 0)), res_slot("moneySlot", (0, 0)),
                                       res_slot("firstSlot", (120, 0))]),
         lb("dropStrLb", (120, 0), 20),
-        lb("taskTipLb", (120, -190), 16),
+        # Left of the challenge button, above the sweep buttons; a long tip shrinks into its place.
+        lb("taskTipLb", (-60, -190), 16, w=300, h=22, overflow="ShrinkContent"),
         # The drops' row ends above the challenge button and at the background's right edge.
         node("rewardGrid", (-60, -15), [grid_view(440, 120, 3)], [node("content")]),
         # A few drops stand still in a row of three places, the row moved along by how many there
@@ -284,14 +289,16 @@ def field_reward_wnd():
 # ---------------------------------------------------------------- recorded fights
 
 def strategy_cell():
-    return node("cellTmpl", None, [widget(220, 107)], [
+    # The list hangs a row 140 below the top of its 107-high place: the parts sit 91 up, inside the
+    # place, the name, the level and the watch button stacked beside the head.
+    return node("cellTmpl", None, [widget(220, 107)], shifted((0, 91), [
         button("head", "head_frame", 80, 80, (-80, 0), [sp("iconSp", "head_icon", 72, 72),
                                                         sp("frameSp", "head_frame", 80, 80)]),
-        lb("nameLb", (20, 25), 18),
-        lb("levelStrLb", (0, -10), 16),
-        lb("levelLb", (60, -10), 16),
-        wide_button("watchBtn", (40, -40), spr="btn_blue"),
-    ], active=False)
+        lb("nameLb", (20, 38), 18),
+        lb("levelStrLb", (30, 12), 16),
+        lb("levelLb", (100, 12), 16),
+        wide_button("watchBtn", (60, -28), spr="btn_blue"),
+    ]), active=False)
 
 
 def strategy_wnd():
@@ -586,7 +593,7 @@ def new_ex_change_wnd():
             # The cost, then the rewards, both left of the strategy and challenge buttons: the
             # second reward's amount ends short of them.
             node("costnode", (-120, 0), [widget(400, 80)], [
-                lb("costphystrLb", (-150, 20), h=24, depth=5),
+                lb("costphystrLb", (-100, 20), h=24, depth=5, pivot="Right"),
                 node("physp", (-80, 20), [sprite("res_physical", 30, 30, 2), collider(30, 30)]),
                 lb("costphyLb", (-40, 20), w=60, h=24, depth=5),
                 lb("leftcountstrLb", (-150, -20), h=24, depth=5),
@@ -613,7 +620,9 @@ def box_success_wnd():
         node("node", None, [widget(1000, 500)], [
             lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
             surebtn(),
-            # The rewards' scrolling grid hangs its 1000 x 300 view from its top-left corner here.
+            # The rewards' scrolling grid hangs its 1000 x 300 view from its top-left corner here,
+            # on a ground that shows where the window ends and a tap outside closes it.
+            sp("listbg", "jiugongge_di2", 1000, 300, (0, 0), depth=0),
             node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
                 node("content", None, [widget(1000, 300)]),
             ]),
@@ -638,6 +647,7 @@ def box_successwith_title_wnd():
         node("node", None, [widget(1000, 500)], [
             lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
             surebtn(),
+            sp("listbg", "jiugongge_di2", 1000, 300, (0, 0), depth=0),
             node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
                 node("content", None, [widget(1000, 300)]),
             ]),

@@ -10,7 +10,8 @@ from parts import button, lb, scroll_list, shifted, sp
 def tab_button(i):
     children = [lb("label"), sp("icon", "icon_tab_%d" % i, 40, 40, (-60, 0))]
     if i == 1:
-        children.append(sp("goldTip", "cz_zhekou_di", 80, 40, (70, 30), [lb("discountLb", size=16)], active=False))
+        # The sale badge stands on the tab's top edge, left of the cards' view.
+        children.append(sp("goldTip", "cz_zhekou_di", 80, 40, (40, 30), [lb("discountLb", size=16)], active=False))
     return button("btn%d" % i, "zuoyeqian_changtai", 160, 70, (-488, 200 - 90 * i), children)
 
 
@@ -26,16 +27,19 @@ def charge_cell():
                  [node("tagLb", None, [label(size=16, w=140, h=30, overflow="ShrinkContent")])], active=False),
             lb("nameLb", (0, 142), 22),
             sp("iconSp", "cz_icon_1", 160, 160, (4, 12)),
-            node("get", (0, -90), None, [
-                sp("goldSp", "icon_gold", 36, 36, (-40, 0)),
-                lb("goldLb", (0, 0), 22),
-                lb("doubleLb", (60, 0), 22, active=False),
+            # A card's block stands between its icon and the gold line.
+            # The gold line runs right from its origin, which the cell puts at minus half its
+            # width: the icon, then the amount from 10 before the icon's end, then "X2".
+            node("get", (0, -98), None, [
+                sp("goldSp", "icon_gold", 36, 36, (18, 0)),
+                lb("goldLb", (26, 0), 22, pivot="Left"),
+                lb("doubleLb", (60, 0), 22, active=False, pivot="Left"),
             ]),
-            node("card", (0, -60), None, [
+            node("card", (0, -50), None, [
                 sp("goldSp", "icon_gold", 36, 36, (-60, 0)),
                 sp("itembgSp", "item_bg", 60, 60, (-60, 0), active=False),
                 lb("goldLb", (0, 0), 18),
-                lb("effectLb", (0, -30), 16),
+                lb("effectLb", (0, -24), 16),
             ], active=False),
             node("box", (0, -60), None, [
                 node("time", (0, -40), None, [lb("captionLb", (-40, 0), 16), lb("timeLb", (60, 0), 16)],
@@ -67,7 +71,8 @@ def slg_shop_cell():
     # 4 higher, so that its frame ends above the last line's bottom edge where the list stops.
     return node("SlgShopCell", None, [widget(240, 240)], shifted((0, 4), [
         button("bg", "shop_cell_bg", 240, 240),
-        node("itemPos", (0, 30)),
+        # The good's name, which its item cell prints above it, ends under the view's top.
+        node("itemPos", (0, 24)),
         lb("nameLb", (0, -50), 18),
         # The price's icon shows its resource's tip while held.
         node("priceIcon", (-30, -90), [sprite("icon_gold", 30, 30), collider(30, 30)]),

@@ -35,7 +35,8 @@ def chat_wnd():
         ], active=False),
     ])
     input_line = node("input", (0, -270), [widget(1000, 70)], [
-        node("inputBg", None, [sprite("chat_input_bg", 760, 60), collider(760, 60)]),
+        # The field's ground ends before the face button.
+        node("inputBg", (-40, 0), [sprite("chat_input_bg", 680, 60), collider(680, 60)]),
         # A widget of its own lifts the field over the backgrounds it lies on.
         node("inputField", (-60, 0), [widget(640, 56, 4), {"type": "UIInput", "characterLimit": 300},
                                       collider(640, 56)],
@@ -109,8 +110,9 @@ def role_info_check_wnd():
         node("titleSp", (-300, 180), [sprite("1zjm_huizhang0", 60, 60, 3)]),
         node("nameLb", (-260, 190), [label(size=24, pivot="Left")]),
         node("vipLb", (-260, 160), [label(size=20, pivot="Left")]),
-        button("inviteBtn", (250, 180), 140, 50),
-        button("chatBtn", (250, 120), 140, 50),
+        # Wide enough for the longer caption.
+        button("inviteBtn", (250, 180), 160, 50),
+        button("chatBtn", (250, 120), 160, 50),
         # The like and dislike thumbs stand clear below the chat button.
         node("likeAnchor", (150, 40), [widget(80, 40)]),
         node("hateAnchor", (250, 40), [widget(80, 40)]),

@@ -214,7 +214,8 @@ def building_detail_wnd():
         node("contentpanel", (-350, 115), [grid_view(700, 380), widget(700, 380)], [
             node("contentwd", None, [widget(700, 380, 2)]),
         ]),
-        node("cellNodeGo", None, [widget(700, 42)], [
+        # The row templates wait above the list's view, behind the heading.
+        node("cellNodeGo", (0, 160), [widget(700, 42)], [
             main_tower_content_cell("MainTowerContentCell"),
             hero_exchange_content_cell("HeroExchangeContentCell"),
             node("AlchemyContentCell", None, [widget(700, 42)], [
@@ -281,9 +282,10 @@ def building_level_up_wnd():
                 ]),
                 node("conditioncell", None, [widget(430, 64)], [
                     sp("unconditionSp", "jz_weidacheng", 28, 28, (-190, 0), depth=4),
+                    # The queue's note and its time shrink into their places before the button.
                     node("queueform", None, [widget(400, 60)], [
-                        lb("queuedesLb", (-80, 0), w=200, h=24),
-                        lb("queuelefttimeLb", (60, 0), w=120, h=24),
+                        lb("queuedesLb", (-170, 0), w=150, h=24, pivot="Left", overflow="ShrinkContent"),
+                        lb("queuelefttimeLb", (-12, 0), w=100, h=24, pivot="Left", overflow="ShrinkContent"),
                         node("speedUpBtn", (152, 0), [
                             sprite("jz_zonganniu", 110, 48, 3),
                             collider(110, 48),
@@ -335,7 +337,8 @@ def building_level_up_wnd():
                 sp("iconSp", "jz_shengji", 40, 40, (-60, 0), depth=4),
                 lb("btnLb", (20, 0), w=140, h=24, depth=5),
             ]),
-            sp("guideArow", "guide_arrow", 60, 60, (360, 70), active=False, depth=6),
+            # Beside the build button, clear of the effects' list above it.
+            sp("guideArow", "guide_arrow", 60, 60, (490, 0), active=False, depth=6),
         ]),
     ])
 
@@ -419,14 +422,15 @@ def construct_speed_up_wnd():
                 node("content", None, [widget(420, 432, 1)]),
             ]),
             node("speedupcell", None, [widget(420, 108, 3)], [
+                # The item stands high in its row, its name or count below it, both inside the row.
                 node("item", (-160, 0), None, [
-                    sp("special", "jz_mianfei", 90, 90, None, [
+                    sp("special", "jz_mianfei", 90, 90, (0, 5), [
                         sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=27),
                         sp("specialsp", "jz_shizhong", 60, 60, depth=28),
                     ], depth=29),
-                    node("itempos"),
-                    lb("nameLb", (0, -50), 18, h=24, depth=30, overflow="ShrinkContent"),
-                    lb("owncountLb", (0, -40), 18, h=24, depth=31, overflow="ShrinkContent"),
+                    node("itempos", (0, 5)),
+                    lb("nameLb", (0, -45), 18, h=24, depth=30, overflow="ShrinkContent"),
+                    lb("owncountLb", (0, -45), 18, h=24, depth=31, overflow="ShrinkContent"),
                 ]),
                 # Between the item and the buttons (which start 68 right of the middle), so that a long
                 # title or description shrinks into its place and never runs under a button.
@@ -519,14 +523,15 @@ def res_use_add_wnd():
 
 def rescell():
     return node("Rescell", None, [widget(420, 108, 30)], [
+        # The item stands high in its row, its name or count below it, both inside the row.
         node("item", (-160, 0), None, [
-            sp("special", "jz_mianfei", 90, 90, None, [
+            sp("special", "jz_mianfei", 90, 90, (0, 5), [
                 sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=31),
                 sp("specialsp", "jz_shizhong", 60, 60, depth=32),
             ], depth=33),
-            node("itempos"),
-            lb("nameLb", (0, -50), 18, h=24, depth=34, overflow="ShrinkContent"),
-            lb("owncountLb", (0, -40), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
+            node("itempos", (0, 5)),
+            lb("nameLb", (0, -45), 18, h=24, depth=34, overflow="ShrinkContent"),
+            lb("owncountLb", (0, -45), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
         ]),
         # Between the item and the buttons (which start 68 right of the middle), so that a long
         # title or description shrinks into its place and never runs under a button.

@@ -60,7 +60,8 @@ def dungeon_fate_wnd():
         ], active=False),
         node("fate", (0, -250), None, [
             node("cost", (-200, 0), None, [
-                sp("costIcon", "icon_gold", 30, 30, (0, 0)),
+                # The icon shows the cost's tip while held: a finger reaches it.
+                tip_icon("costIcon", "icon_gold", 30, 30, (0, 0)),
                 lb("costLb", (30, 0), 18),
             ]),
             text_button("changeBtn", "btn_blue", (0, 0)),
@@ -97,7 +98,8 @@ def dungeon_level_wnd():
                                          collider(300, 300)]),
         node("info", (200, 60), None, [
             lb("titleLb", (0, 120), 22),
-            node("rolePos", (-150, 60)),
+            # The role's head stands clear above the first caption.
+            node("rolePos", (-150, 72)),
         ] + pair("highCaptionLb", "highLb", 20) + pair("curCaptionLb", "curLb", -20)
           + pair("defendCaptionLb", "defendLb", -60) + pair("winCaptionLb", "winLb", -100) + [
             button("refreshBtn", "btn_refresh", 60, 60, (180, 120)),
@@ -123,7 +125,8 @@ def dungeon_statistics_wnd():
         lb("titleLb", (0, 270), 24),
         button("closeBtn", "btn_close", 60, 60, (470, 270)),
         lb("progressLb", (-380, 220), 20),
-        node("signInput", (200, 220), [{"type": "UIInput", "characterLimit": 50}, collider(400, 44)],
+        node("signInput", (200, 220), [sprite("input_frame", 400, 44, 2), {"type": "UIInput", "characterLimit": 50},
+                                       collider(400, 44)],
              [node("signLb", None, [label(size=18, depth=5, w=380, h=40)])]),
         node("head", (0, 180), None, [
             lb("levelLb", (-300, 0), 20),
@@ -139,11 +142,13 @@ def dungeon_statistics_wnd():
 
 
 def shop_cell():
+    # The list stops 2 short of the last row's place: the parts sit 2 up, inside it. The cell's own
+    # tap takes the ground above the price, whose icon shows its tip while held.
     return node("DunGeonShopCell", None, [widget(160, 220)], [
-        button("bg", "shop_cell_bg", 160, 220),
-        node("itemPos", (0, 20)),
-        tip_icon("priceIcon", "icon_soul", 30, 30, (-30, -80)),
-        lb("priceLb", (10, -80), 18),
+        node("bg", (0, 2), [sprite("shop_cell_bg", 160, 220), collider(160, 170, (0, 25))]),
+        node("itemPos", (0, 22)),
+        tip_icon("priceIcon", "icon_soul", 30, 30, (-30, -78)),
+        lb("priceLb", (10, -78), 18),
     ], active=False)
 
 

@@ -127,7 +127,8 @@ def equip_select_cell():
         sp("cellBg", "jiugongge_chuchu", 400, 124, (193, -55)),
         node("iconform", (193, -55), None, [
             node("iconpos", (-140, 0), [widget(2, 2, 1)]),
-            text("levelLb", (-140, -48), 18, w=80),
+            # Under the icon, inside the row.
+            text("levelLb", (-140, -56), 18, w=80),
         ]),
         lb("nameLb", (133, -15), 22, w=200, h=26),
         node("equipBtn", (333, -85), [sprite("btn_yellow", 110, 44, 3), collider(110, 44), ui_button()], [
@@ -136,12 +137,21 @@ def equip_select_cell():
         text("ownerstrLb", (253, -15), 18, w=90),
         text("ownerLb", (333, -15), 18, w=90),
         node("attrpos", (133, -45), [widget(2, 2, 1)]),
-        node("AttrNode", None, None, [text("attrstrLb", None, 18, w=90), text("attrLb", (60, 0), 18, w=60)], False),
+        # An attribute's line runs right from the anchor, clear of the icon; its value follows its name.
+        node("AttrNode", None, None, [
+            text("attrstrLb", None, 18, w=90, pivot="Left"),
+            text("attrLb", (60, 0), 18, w=60, pivot="Left"),
+        ], False),
     ], False)
 
 
+def tab_y(i):
+    """The seven tabs stand 76 apart down the left edge, the last one still on the screen."""
+    return 256 - 76 * i
+
+
 def btn(i):
-    return node("btn%d" % i, (0, 260 - 80 * i), [
+    return node("btn%d" % i, (0, tab_y(i)), [
         sprite("jiugongge_touming_di", 150, 72, 6),
         collider(150, 72),
         ui_button(),
@@ -149,7 +159,7 @@ def btn(i):
 
 
 def btn_row(i):
-    return node("btn%d" % i, (0, 260 - 80 * i), [
+    return node("btn%d" % i, (0, tab_y(i)), [
         sprite("jiugongge_touming_di", 150, 72, 6),
         collider(150, 72),
         ui_button(),
@@ -184,7 +194,7 @@ def equip_change():
 
 def equip_gem_stone_change():
     return node("EquipGemStoneChange", None, [panel()], [
-        lb("tiptipLb", (0, 250), w=600, h=26),
+        lb("tiptipLb", (0, 238), w=600, h=26),
         node("contentview", (-406, 200), [grid_view(812, 400, 1)], [
             node("content", None, [widget(2, 2, 1)]),
         ]),
@@ -305,14 +315,16 @@ def equip_info_tip():
                 top_left_text("roletypeLb", (20, 10)),
             ]),
             top_left_text("equipposLb", (60, 160), w=120),
-            group("suitform", (120, 220), [
-                node("suitBtn", None, [sprite("anniu", 110, 44, 3), collider(110, 44), ui_button()], [
-                    caption(w=100),
+            # The name runs along the top; under it the stars (centred on their node, seven at most)
+            # and, right of them, the set button with its tag, clear of a long name.
+            group("suitform", (165, 190), [
+                node("suitBtn", None, [sprite("anniu", 100, 44, 3), collider(100, 44), ui_button()], [
+                    caption(w=90),
                 ]),
-                sp("suittasp", "suit_tag", 36, 36, (-80, 0), depth=3),
+                sp("suittasp", "suit_tag", 36, 36, (-68, 0), depth=3),
             ]),
             top_left_text("nameLb", (-60, 240), 24, w=240),
-            group("starnode", (0, 190), [sp("star", "star", 24, 24, depth=3)]),
+            group("starnode", (-20, 190), [sp("star", "star", 24, 24, depth=3)]),
             group("itempos", (0, 60), [group("itemeffectpos")]),
             group("hunnode", (0, -120), [
                 group("huninfo", None, [
@@ -355,8 +367,8 @@ def equip_info_tip():
                                 top_left_text("titleLb", w=200),
                                 group("suitposnode", (10, -34)),
                                 group("suitlbnode", (0, -34), [
-                                    top_left_text("countLb", w=80),
-                                    top_left_text("effectLb", (90, 0), w=250, overflow="ResizeHeight"),
+                                    top_left_text("countLb", w=140),
+                                    top_left_text("effectLb", (150, 0), w=190, overflow="ResizeHeight"),
                                 ], active=False),
                             ]),
                             otherbg("otherbg"),
@@ -408,7 +420,7 @@ def equip_info_tip():
                         group("node", (200, -240), [
                             group("inlayinfo", (0, 60), [
                                 buy_btn("buyBtn", (0, -290)),
-                                group("effectnode", (0, -100), [
+                                group("effectnode", (0, -115), [
                                     effectcell(),
                                     group("effectpos", (-170, -34)),
                                     top_left_text("effectstrLb", (-170, 0), w=200),
@@ -420,9 +432,9 @@ def equip_info_tip():
                             group("punchinfo", (0, 200), [
                                 group("fullnode", None, [top_left_text("fullLb", (-170, -40), w=200)]),
                                 group("punchnode", None, [
-                                    top_left_text("desLb", (-20, -40), w=290, overflow="ResizeHeight"),
+                                    top_left_text("desLb", (-90, -30), w=200, overflow="ResizeHeight"),
                                     top_left_text("indexLb", (-130, -50), w=200),
-                                    node("punchBtn", (100, -50), [
+                                    node("punchBtn", (190, -50), [
                                         sprite("anniu", 140, 56, 3),
                                         collider(140, 56),
                                         ui_button(),
@@ -447,11 +459,7 @@ def equip_info_tip():
                             top_left_text("levelnowLb", (150, 0), w=60),
                             top_left_text("levelafterLb", (260, 0), w=60),
                         ]),
-                        group("attronenode", (0, -40), [
-                            top_left_text("attrstrLb", w=140),
-                            top_left_text("attrnowLb", (150, 0), w=60),
-                            top_left_text("attrafterLb", (260, 0), w=60),
-                        ]),
+                        attr_rows("attronenode", (0, -34), arrow=False),
                     ]),
                     group("cost", (-170, 60), [
                         *[group("costpos%d" % i, (40 + 110 * (i - 1), 0)) for i in range(1, 4)],
@@ -489,7 +497,7 @@ def equip_info_wnd():
                 node("lefttag", (-440, 0), None, [
                     *[btn(i) for i in range(1, 5)],
                     btn_row(5), btn_row(6),
-                    node("btn7", (0, -300), [
+                    node("btn7", (0, tab_y(7)), [
                         sprite("jiugongge_touming_di", 150, 72, 6),
                         collider(150, 72),
                         ui_button(),
@@ -534,7 +542,9 @@ def equip_source():
 
 def gem_stonecell():
     return node("GemStonecell", None, None, [
-        node("itempos", (0, -4), [widget(2, 2, 1)]),
+        # The stone's item cell is drawn to the hole's frame, so that a row of holes keeps within
+        # its places.
+        node("itempos", (0, -4), [widget(2, 2, 1)], scale=(0.875, 0.875, 1)),
         node("inlaybgsp", (0, -4), [sprite("dakongsuoding", 84, 84, 2), collider(84, 84)]),
         sp("iconsp", "touming", 70, 70, (0, -4), active=False, depth=3),
         sp("addsp", "add", 40, 40, (0, -4), depth=5),

@@ -90,7 +90,7 @@ TEST_F(EquipInfoWndTest, TabsFollowTheItemTypeAndTheOpener) {
         // Stacked from the INFO button's place, one CHANGE-button step apart, without gaps.
         const std::vector<float> ys = shownYs(*w);
         for (size_t k = 0; k < ys.size(); ++k) {
-            EXPECT_FLOAT_EQ(ys[k], 180.0f - 80.0f * static_cast<float>(k));
+            EXPECT_FLOAT_EQ(ys[k], 180.0f - 76.0f * static_cast<float>(k));
         }
         EXPECT_EQ(w->m_tabbar->Crtindex(), 4); // ENHANCE, as every opener asks
         EXPECT_EQ(text(w->m_root.get(), "toppanel/titleLb"), c.title);

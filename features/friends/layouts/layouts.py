@@ -74,16 +74,19 @@ def friend_wnd():
         node("panels", (60, -20), None, [
             node("list", None, None, [
                 node("subtabs", (0, 240), None, [tab("sub0", (-200, 0)), tab("sub1", (0, 0)), tab("sub2", (200, 0))]),
-                scroll((-490, 200), (980, 430), 1),
+                # Right of the side tabs' dots.
+                scroll((-486, 200), (980, 430), 1),
                 friend_row(),
                 # Shown in the empty list's place: a panel of its own lies over the list's drag surface.
                 node("nofriend", (0, 0), [panel(2)], [lb("tipLb"), yellow_button("addBtn", (0, -60))], active=False),
-                node("bottom", (0, -250), None, [yellow_button("allBtn", (300, 0), [tip_dot("tipsp")])]),
+                # Below the list's view, whose height the window gives it.
+                node("bottom", (0, -258), None, [yellow_button("allBtn", (300, 0), [sp("tipsp", "hongdian", 24, 24, (60, 14), active=False)])]),
             ]),
             node("add", None, [panel(2)], [
                 node("inner", (0, 240), None, [tab("sub0", (-100, 0)), tab("sub1", (100, 0))]),
                 node("top", (0, 180), None, [
-                    node("input", (-150, 0), [widget(300, 40), collider(300, 40)]),
+                    # The search field shows its frame and ends before the search button.
+                    node("input", (-160, 0), [sprite("input_frame", 280, 40), collider(280, 40)]),
                     yellow_button("searchBtn", (60, 0)),
                     yellow_button("refreshBtn", (240, 0)),
                 ]),
@@ -117,12 +120,13 @@ def friend_chat_wnd():
             header("enemy", [lb("countLb", (60, 0), 22)], False),
         ]),
         node("content", (0, 0), None, [
-            scroll((-490, 170), (980, 400), 1),
+            # The messages end above the input row.
+            scroll((-490, 170), (980, 390), 1),
             node("time", (0, 190), None, [sp("timeBg", "liaotian_shijian", 200, 30), lb("timeLb", None, 18)],
                  active=False),
         ]),
         node("input", (0, -250), None, [
-            node("inputField", (-100, 0), [widget(700, 50), collider(700, 50)]),
+            node("inputField", (-100, 0), [sprite("input_frame", 700, 50), collider(700, 50)]),
             yellow_button("sendBtn", (380, 0)),
         ]),
     ])

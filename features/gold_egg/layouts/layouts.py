@@ -35,8 +35,9 @@ def box(name, y, active=True, drop=0):
 def gold_egg_wnd():
     return node("GoldEggWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 280), None, [
-            lb("timeTitleLb", (-400, -60), 18),
-            lb("timeLb", (-300, -60), 18),
+            # The countdown stands above the egg's tip, its caption ending where the time starts.
+            lb("timeTitleLb", (-330, -30), 18, pivot="Right"),
+            lb("timeLb", (-320, -30), 18, pivot="Left"),
             button("previewBtn", "btn_yellow", 140, 50, (400, -60), [lb("btnLb")]),
         ]),
         # High enough that the lowest smash row stays on the screen.
@@ -69,7 +70,8 @@ def gold_egg_wnd():
             node("scrollview", (-280, 200), [grid_view(560, 400)], [
                 node("content", None, [widget(10, 10)], [
                     node("bar", (280, -50), None, [
-                        sp("bgSp", "bar_bg", 24, 300),
+                        # The bar runs from the top box down to the lowest, inside the view.
+                        sp("bgSp", "bar_bg", 24, 340, (0, -142)),
                         box("finishend", 0),
                         box("finishmiddle", -95),
                         box("finishstart", -190, drop=-125),

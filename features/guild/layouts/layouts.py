@@ -69,16 +69,19 @@ def guild_row(name, extra, rank=True):
         node("flagSp", (-110, 0), [sprite("guild_badge_1", 80, 80, depth=2)]),
         lb("nameLb", (-20, 40)),
         lb("levelLb", (80, 40), 18),
-        lb("leaderstrLb", (-40, 10), 18),
-        node("leaderLb", (40, 10), [label(size=18), collider(120, 30)]),
-        sp("fightbgsp", "fight_bg", 120, 30, (-20, -20)),
-        lb("fightLb", (-20, -20), 18),
+        # The leader's name runs right from just past its caption; its box, which opens the
+        # leader's profile, runs with it.
+        node("leaderstrLb", (-65, 10), [label(size=18, pivot="Left")]),
+        node("leaderLb", (1, 10), [label(size=18, pivot="Left"), collider(95, 30, (47, 0))]),
+        sp("fightbgsp", "fight_bg", 100, 30, (-50, -20)),
+        lb("fightLb", (-50, -20), 18),
         # The notice, the roster's icon and the row's own buttons each keep to their place: the
         # buttons take the right-hand column. The notice opens on a tap: it lies on a strip of its
         # line's height, so a player sees where to tap, inside the row's lower edge.
         node("noticebtn", (-20, -50), [sprite("jiugongge_di", 200, 16, 2), collider(200, 30)],
              [lb("noticeLb", None, 16)]),
-        lb("numLb", (40, -20), 18),
+        # The count ends at the members' icon, which opens the roster.
+        node("numLb", (62, -20), [label(size=18, pivot="Right")]),
         node("numsp", (85, -20), [sprite("member_icon", 40, 30), collider(40, 30)]),
     ]
     return node(name, None, [widget(420, 136)], parts + extra, active=False)
@@ -118,7 +121,7 @@ def join_panel():
 def create_panel():
     return node("Create", None, None, [
         lb("nameLb", (-300, 220)),
-        text_input("ChatInput", (-60, 220), 300, 50, limit=100),
+        text_input("ChatInput", (-60, 220), 300, 50, limit=100, picture="input_bg"),
         badge_view((960, 360), 150),
         node("costnode", (100, -240), None, [icon("costSp", "icon_gold", 30, 30, (-40, 0)), lb("costLb")]),
         button("createbtn", "btn_create", 180, 60, (300, -240), [lb("btnLb")]),
@@ -294,8 +297,8 @@ def password_wnd():
     return window("GuildChangePasswordWnd", [
         lb("titleLb", (0, 200), 28),
         button("btnClose", "btn_close", 64, 64, (260, 200)),
-        lb("originLb", (-200, 80)), text_input("originInput", (40, 80), 300, 50, limit=100),
-        lb("newLb", (-200, 0)), text_input("newInput", (40, 0), 300, 50, limit=100),
+        lb("originLb", (-200, 80)), text_input("originInput", (40, 80), 300, 50, limit=100, picture="input_bg"),
+        lb("newLb", (-200, 0)), text_input("newInput", (40, 0), 300, 50, limit=100, picture="input_bg"),
         lb("tipLb", (0, -70), 18),
         button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
     ])
@@ -305,7 +308,7 @@ def notice_wnd():
     return window("GuildExchangenoticeWnd", [
         lb("titleLb", (0, 200), 28),
         button("btnClose", "btn_close", 64, 64, (260, 200)),
-        text_input("noticeInput", (0, 40), 440, 200, limit=100),
+        text_input("noticeInput", (0, 40), 440, 200, limit=100, picture="input_bg"),
         button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
     ])
 
@@ -317,7 +320,8 @@ def confirm_wnd(name, password):
         lb("tipLb", (0, 70), 20),
     ]
     if password:
-        parts += [lb("passwordLb", (-160, 0)), text_input("passwordInput", (60, 0), 300, 50, limit=100)]
+        parts += [lb("passwordLb", (-160, 0)),
+                  text_input("passwordInput", (60, 0), 300, 50, limit=100, picture="input_bg")]
     parts.append(button("surebtn", "btn_yellow", 160, 60, (0, -100), [lb("btnLb")]))
     return window(name, parts)
 
@@ -541,7 +545,7 @@ def change_flag_wnd():
         lb("titleLb", (0, 290), 28),
         close_button(),
         node("namenode", (-100, 230), None, [
-            text_input("ChatInput", (0, 0), 300, 50, limit=100),
+            text_input("ChatInput", (0, 0), 300, 50, limit=100, picture="input_bg"),
             icon("costSp", "icon_gold", 30, 30, (190, 0)), lb("costLb", (230, 0), 18),
         ]),
         lb("flagtitleLb", (-400, 180), 22),

@@ -4,7 +4,7 @@ window with its model, rewards, challenge and sweeps; the guild and damage ranki
 results; the damage panel in the boss battle. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, sp, text_button
 
 
@@ -13,11 +13,12 @@ def icon(name, spr, w, h, pos=None, children=None):
     return node(name, pos, [sprite(spr, w, h), collider(w, h)], children)
 
 
-def damage_cell(i):
-    # The three rows run down from under the caption and end above the own rank's line.
-    return node("cell%d" % i, (0, 110 - 50 * i), [widget(300, 46)], [
-        lb("nameLb", (-80, 0), 18),
-        lb("damageLb", (90, 0), 18),
+def damage_cell():
+    # An entry hangs from its point 19 in from the view's left edge, in its 69-unit band: its name
+    # above its damage, round the middle of the band's first 180 units.
+    return node("DamageCell", None, [widget(180, 69)], [
+        lb("nameLb", (71, 12), 18),
+        lb("damageLb", (71, -14), 18),
     ])
 
 
@@ -35,19 +36,22 @@ def guild_boss_ui_wnd():
             lb("hpLb", None, 18),
         ]),
         node("finish", (0, 270), None, [lb("finishLb", None, 22)], active=False),
-        node("damage", (-400, 60), None, [
-            node("bg", None, [widget(320, 260), collider(320, 260)]),
-            lb("titleLb", (0, 110), 20),
-            damage_cell(1),
-            damage_cell(2),
-            damage_cell(3),
-            lb("emptyLb", (0, 0), 18, active=False),
-            lb("myRankStrLb", (-100, -100), 18),
-            lb("myRankLb", (0, -100), 18),
-            lb("myDamageStrLb", (-100, -130), 18),
-            lb("myDamageLb", (0, -130), 18),
+        # The damage list's view hangs from its top-left corner under the caption, left of the
+        # ranking buttons and above the own place; its three entries fill the background's corner
+        # of it, and the background under them opens the whole ranking.
+        node("damage", (-560, 225), None, [
+            lb("titleLb", (90, 17), 20),
+            node("bg", (110, -125), [sprite("guildboss_damage_bg", 220, 230), collider(220, 230)], [
+                node("list", (-110, 125), [grid_view(920, 340)], [node("content")]),
+                lb("emptyLb", None, 18, active=False),
+            ]),
+            damage_cell(),
+            lb("myRankStrLb", (60, -355), 18),
+            lb("myRankLb", (160, -355), 18),
+            lb("myDamageStrLb", (60, -380), 18),
+            lb("myDamageLb", (160, -380), 18),
         ]),
-        node("inspire", (-400, -220), None, [
+        node("inspire", (-400, -235), None, [
             lb("finalLb", (0, 50), 18),
             lb("tipLb", (0, 25), 16),
             icon("costSp", "icon_gold", 30, 30, (-60, 0)),
@@ -106,9 +110,9 @@ def guild_boss_info_wnd():
         lb("titleLb", (0, 250), 26),
         lb("topTipLb", (-250, 200), 18),
         lb("levelStrLb", (-420, 160), 20),
-        lb("levelLb", (-330, 160), 20),
+        node("levelLb", (-370, 160), [label(pivot="Left")]),
         lb("hpStrLb", (-420, 130), 20),
-        lb("hpLb", (-330, 130), 20),
+        node("hpLb", (-370, 130), [label(pivot="Left")]),
         node("modelTex", (-250, -20), [{"type": "UITexture", "depth": 2, "width": 360, "height": 300},
                                        collider(360, 300)]),
         # The rewards' view hangs from its top-left corner, above the sweep buttons; its content
@@ -116,12 +120,12 @@ def guild_boss_info_wnd():
         node("right", (0, 200), [grid_view(440, 400)], [
             node("content", None, [widget(440, 400)], [
                 lb("rewardTitleLb", (220, -30), 20),
-                top_reward(1, (220, -200)),
-                top_reward(2, (220, -200)),
-                top_reward(3, (220, -200)),
-                lb("swapTitleLb", (220, -140), 20),
+                top_reward(1, (220, -85)),
+                top_reward(2, (220, -85)),
+                top_reward(3, (220, -85)),
+                lb("swapTitleLb", (220, -150), 20),
                 lb("successTitleLb", (220, -180), 20),
-                lb("successTipLb", (220, -210), 16),
+                lb("successTipLb", (220, -207), 16),
                 node("rewardPos", (80, -280)),
             ]),
         ]),
@@ -185,7 +189,7 @@ def swap_cell():
             sp("bgSp", "swap_bg", 560, 110, (0, -55), [node("rewardPos", (-240, 0))]),
         ]),
         node("finish", (0, -62), None, [
-            sp("lightSp", "swap_light", 300, 120),
+            sp("lightSp", "swap_light", 300, 110),
             lb("finishLb", None, 24),
         ], active=False),
     ])
@@ -195,7 +199,7 @@ def guild_boss_swap_wnd():
     return node("GuildBossSwapWnd", None, [panel(0), widget(700, 560)], [
         # The quick area is the band under the list, which the blocking widget leaves free while
         # the results play.
-        node("quickArea", (0, -260), [widget(700, 40), collider(700, 40)]),
+        node("quickArea", (0, -260), [sprite("swap_quick_bg", 700, 40), collider(700, 40)]),
         button("closeBtn", "btn_close", 60, 60, (320, 250)),
         lb("titleLb", (0, 250), 26),
         # The list's view hangs from its top-left corner under the title, as wide on each side of

@@ -10,6 +10,7 @@
 #include "defs/ColorDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,12 @@ protected:
         auto* lb = widget::labelAt(w->gameObject(), path);
         return lb ? lb->text() : "<none>";
     }
+    // A label of the damage list's entry at `place` (from 1); "<none>" when no such entry shows.
+    static std::string entry(GuildBossUIWnd* w, int32_t place, std::string_view path) {
+        QVBaseCell* cell = w->damageList() ? w->damageList()->GetCellById(GridDataId(int64_t{place})) : nullptr;
+        auto* lb = cell && cell->gameObject()->activeInHierarchy() ? widget::labelAt(cell->gameObject(), path) : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
     static bool shown(GuildBossUIWnd* w, std::string_view path) {
         engine::GameObject* go = widget::childAt(w->gameObject(), path);
         return go && go->activeSelf();
@@ -73,11 +80,14 @@ TEST_F(GuildBossUIWndTest, TheMapAreaShowsTheCountHealthAndTopThreeWithTheOwnPla
     EXPECT_FLOAT_EQ(widget::spriteAt(w->gameObject(), "hp/hpSp")->fillAmount(), 0.6f);
     EXPECT_TRUE(shown(w, "hp"));
     EXPECT_FALSE(shown(w, "finish"));
-    EXPECT_EQ(text(w, "damage/cell1/nameLb"), "1.A");
+    EXPECT_EQ(entry(w, 1, "nameLb"), "1.A");
     // A titled player's name takes the colour of the title's quality.
-    EXPECT_EQ(widget::labelAt(w->gameObject(), "damage/cell2/nameLb")->color(), ColorDefine::getQualityColorColor(4));
-    EXPECT_EQ(text(w, "damage/cell3/damageLb"), "7");
-    EXPECT_FALSE(shown(w, "damage/emptyLb"));
+    QVBaseCell* second = w->damageList()->GetCellById(GridDataId(int64_t{2}));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(widget::labelAt(second->gameObject(), "nameLb")->color(), ColorDefine::getQualityColorColor(4));
+    EXPECT_EQ(entry(w, 3, "damageLb"), "7");
+    EXPECT_EQ(entry(w, 4, "nameLb"), "<none>") << "the window shows the top three only";
+    EXPECT_FALSE(shown(w, "damage/bg/emptyLb"));
     EXPECT_EQ(text(w, "damage/myRankLb"), "Unranked");
     EXPECT_EQ(text(w, "damage/myDamageLb"), "1234");
 
@@ -90,8 +100,8 @@ TEST_F(GuildBossUIWndTest, TheMapAreaShowsTheCountHealthAndTopThreeWithTheOwnPla
     EXPECT_EQ(text(w, "leftLb"), "0/3");
     EXPECT_FALSE(shown(w, "hp"));
     EXPECT_TRUE(shown(w, "finish"));
-    EXPECT_FALSE(shown(w, "damage/cell1"));
-    EXPECT_TRUE(shown(w, "damage/emptyLb"));
+    EXPECT_EQ(entry(w, 1, "nameLb"), "<none>");
+    EXPECT_TRUE(shown(w, "damage/bg/emptyLb"));
     EXPECT_EQ(text(w, "damage/myRankLb"), "3");
 }
 

@@ -557,6 +557,12 @@ TEST_F(ItemPanelsTest, FragmentPanelsShowTheComposeProgressAndComposeOnlyWithEno
     click(gold->m_sourceBtn.get());
     frames(10);
     EXPECT_EQ(seen, std::vector<std::string>{"open TaskObtainWnd 3"});
+
+    // A fragment whose target the tables lack names no attack type.
+    tables.feed(R"({"equip_compose_proto": {"3001": {"targetId": 999}}})");
+    pick(w, 4);
+    EXPECT_FALSE(frag->m_attackLb->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(frag->m_attackSp->gameObject()->activeInHierarchy());
 }
 
 TEST_F(ItemPanelsTest, GearPanelsPlaceTheirStarsUnderTheNameLeftAligned) {
@@ -686,19 +692,26 @@ TEST_F(ItemPanelsTest, TheInfoPanelShowsEachKindOfItemItsOwnWay) {
             EXPECT_EQ(panel->m_attrform->childCount(), 1u);
         }
     }
-    // A piece names its slot; a fragment whose target the tables lack names none, rather than a
-    // slot no piece has.
+    // A piece names its slot and its wearers' attack type; a fragment whose target the tables lack
+    // names neither, rather than a slot or an attack type no piece has.
+    auto attackShown = [&] { return panel->m_attackLb->gameObject()->activeInHierarchy(); };
     auto fragment = std::make_shared<ItemVo>();
     ASSERT_TRUE(fragment->initDataByProtoId(3001, 1, 0));
     panel->setData(fragment);
     EXPECT_EQ(panel->m_slotLb->text(), "(Off Hand)");
+    EXPECT_TRUE(attackShown());
+    EXPECT_EQ(panel->m_attackLb->text(), "Warrior");
+    EXPECT_EQ(panel->m_attackSp->spriteName(), "wuli");
     tables.feed(R"({"equip_compose_proto": {"3001": {"targetId": 999}}})");
     panel->setData(fragment);
     EXPECT_EQ(panel->m_slotLb->text(), "");
+    EXPECT_FALSE(attackShown());
+    EXPECT_FALSE(panel->m_attackSp->gameObject()->activeInHierarchy());
     // The sword's suit: four pieces, none worn (a table-only item), the suit button shown.
     auto sword = std::make_shared<ItemVo>();
     ASSERT_TRUE(sword->initDataByProtoId(201, 1, 0));
     panel->setData(sword);
+    EXPECT_TRUE(attackShown()) << "a piece with its row names its attack type again";
     EXPECT_TRUE(panel->m_suitBtn->activeSelf());
     click(panel->m_suitBtn.get());
     // A potion: the short text area keeps at least 108, the description follows it.

@@ -36,11 +36,14 @@ def league_row(name, extra, rank=True, active=False):
     parts += [
         node("flagnode", (-110, 0)),
         lb("guildnameLb", (-20, 30)),
-        lb("guildleaderstrLb", (-40, 0), 18),
-        node("guildleaderLb", (40, 0), [label(size=18), collider(120, 30)]),
-        sp("fightbgsp", "fight_bg", 120, 30, (-20, -30)),
-        lb("fightLb", (-20, -30), 18),
-        lb("rolenumLb", (80, -30), 18),
+        # The leader's name runs right from just past its caption (an invite row sets it there by
+        # the caption's width); its box, which opens the leader's profile, runs with it.
+        node("guildleaderstrLb", (-65, 0), [label(size=18, pivot="Left")]),
+        node("guildleaderLb", (1, 0), [label(size=18, pivot="Left"), collider(95, 30, (47, 0))]),
+        sp("fightbgsp", "fight_bg", 100, 30, (-50, -30)),
+        lb("fightLb", (-50, -30), 18),
+        # The count ends at the members' icon, which opens the roster.
+        node("rolenumLb", (57, -30), [label(size=18, pivot="Right")]),
         node("rolenumsp", (80, -30), [sprite("member_icon", 40, 30), collider(40, 30)]),
         node("language", (120, 30), None, [lb("btnLb", None, 18)]),
     ]
@@ -53,10 +56,10 @@ def join_cell():
 
 def invite_cell():
     # The accept and refuse buttons stand one above the other in the right-hand column, apart, so a
-    # tap beside one never reaches the other.
+    # tap beside one never reaches the other, and under the row's language.
     return league_row("InviteCell", [
-        button("agreebtn", "btn_agree", 90, 44, (160, 15), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 90, 44, (160, -35), [lb("btnLb")]),
+        button("agreebtn", "btn_agree", 90, 38, (160, -1), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 90, 38, (160, -44), [lb("btnLb")]),
     ], rank=False)
 
 
@@ -115,7 +118,7 @@ def create_panel():
         flag_pickers(),
         node("right", (250, 0), None, [
             lb("guildLb", (-150, 200)),
-            text_input("ChatInput", (50, 200), 300, 50),
+            text_input("ChatInput", (50, 200), 300, 50, picture="input_bg"),
             flag_preview(),
             cost_node(),
             node("language", (0, -120), None, [
@@ -190,8 +193,8 @@ def text_line():
 def info_panel():
     return node("UnionInfoPanel", None, None, [
         node("flagnode", (-300, 120), None, [node("flagpos"), button("changeBtn", "btn_change", 100, 40, (0, -80))]),
-        node("declarationnode", (-300, -120), None, [
-            text_input("noticeInput", (0, 0), 300, 120),
+        node("declarationnode", (-255, -120), None, [
+            text_input("noticeInput", (0, 0), 300, 120, picture="input_bg"),
             sp("writeBtn", "write_mark", 40, 40, (140, 50)),
         ]),
         node("infonode", (150, 200), None, [
@@ -274,7 +277,7 @@ def log_panel():
         # counts them; a line runs within the view's width.
         node("LogCell", None, [widget(400, 80)], shifted(LOG_DAY_SHIFT, [
             lb("dateLb", (0, -12), 22),
-            node("content", (0, -40)),
+            node("content", (0, -48)),
             node("InfoCell", None, None, [
                 text_area(LOG_VIEW - 20, 30),
                 text_line(),
@@ -320,7 +323,9 @@ MEMBER_WND_VIEW = (2 * (284 - 27), 340)
 
 def sort_column(name, x):
     return node(name, (x, 0), [sprite("title_col", MEMBER_COLUMN_W, 40), collider(MEMBER_COLUMN_W, 40)], [
-        lb("strLb", None, 18), sp("rowsp", "arrow", 20, 20, (40, 0), active=False),
+        # A caption longer than its column shrinks to fit it.
+        lb("strLb", None, 18, w=MEMBER_COLUMN_W - 6, h=30, overflow="ShrinkContent"),
+        sp("rowsp", "arrow", 20, 20, (40, 0), active=False),
     ])
 
 
@@ -330,7 +335,9 @@ def member_panel_cell():
             sort_column(name, x) for name, x in MEMBER_COLUMNS.items()
         ], active=False),
         node("LeagueMemberCell", None, [widget(500, 58)], shifted(MEMBER_ROW_SHIFT, [
-            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H), collider(500, MEMBER_ROW_H)]),
+            # The name takes the taps of its column (the member's profile), the background those of
+            # the rest of the row (the actions on the member).
+            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H), collider(374, MEMBER_ROW_H, (63, 0))]),
             node("rolenameLb", (MEMBER_NAME_X, 0), [label(size=18, depth=5), collider(120, 30)]),
             lb("levelLb", (MEMBER_COLUMNS["level"], 0), 18), lb("positionLb", (MEMBER_COLUMNS["position"], 0), 18),
             lb("fightLb", (MEMBER_COLUMNS["fight"], 0), 18),
@@ -452,7 +459,7 @@ def dialog(name, inputs, extra=None):
     y = 40
     for caption, field in inputs:
         parts.append(lb(caption, (-160, y), 18))
-        parts.append(text_input(field, (60, y), 300, 50))
+        parts.append(text_input(field, (60, y), 300, 50, picture="input_bg"))
         y -= 70
     return window(name, parts + (extra or []))
 

@@ -33,7 +33,7 @@ def info_panel():
         *pair("citytypestrLb", "citytypeLb", (-100, 200)),
         *pair("teammaxstrLb", "teammaxLb", (-100, 160)),
         node("conditionnode", (-100, 120), None, [
-            lb("conditionstrLb"), sp("medalsp", "icon_forcemedal", 30, 30, (100, 0)), lb("conditionLb", (140, 0)),
+            lb("conditionstrLb"), node("medalsp", (100, 0), [sprite("icon_forcemedal", 30, 30), collider(30, 30)]), lb("conditionLb", (140, 0)),
             button("explainBtn", "btn_explain", 40, 40, (200, 0)),
         ]),
         sp("hadgathersp", "had_gather", 120, 40, (0, 80), [lb("hadgatherLb")]),
@@ -45,13 +45,14 @@ def info_panel():
     ])
     # From the view's top-left corner.
     content = [
-        *pair("ownerstrLb", "ownerLb", (50, -20)),
-        *pair("fightstrLb", "fightLb", (50, -50)),
+        # Each value follows its caption, both running right from where they start.
+        left_lb("ownerstrLb", (20, -20)), left_lb("ownerLb", (140, -20)),
+        left_lb("fightstrLb", (20, -50)), left_lb("fightLb", (140, -50)),
         node("conquernode", (50, -90), None, [
-            left_lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (200, 0)),
+            left_lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (330, 0)),
         ]),
         # The condition wraps within the view from the captions' left edge.
-        node("joinconditionLb", (50, -200), [label(size=18, w=430, pivot="Left", overflow="ResizeHeight")]),
+        node("joinconditionLb", (50, -211), [label(size=18, w=430, pivot="Left", overflow="ResizeHeight")]),
         node("dailynode", (50, -220), None, [
             left_lb("dailystrLb"), node("dailyposnode", (0, -40)),
             # A reward line from the captions' left edge: its icon, then its amount.
@@ -66,18 +67,21 @@ def info_panel():
         node("protectnode", (-150, 40), None, [lb("protectstrLb"), lb("protectLb", (140, 0))]),
         node("gathertimenode", (-150, 40), None, [lb("gathertimestrLb"), lb("gathertimeLb", (140, 0))]),
         node("gatherstartnode", (-150, 10), None, [lb("gatherstartstrLb"), lb("gatherstartLb", (140, 0))]),
-        lb("cannotgatherLb", (0, -20)),
-        # Gathering is offered only where joining a team is not: the panel shows the one it wants.
-        node("gathernode", (150, -20), None, [
-            sp("costsp", "icon_gather_item", 30, 30, (-90, 0)), lb("costLb", (-50, 0)),
+        # Under the buttons' line, clear of the buttons that other states show.
+        lb("cannotgatherLb", (40, -62), 18),
+        # Gathering is offered only where joining a team is not: the panel shows the one it wants,
+        # the gather button on the join button's place and its price between it and the call button.
+        node("gathernode", (80, -20), None, [
+            sp("costsp", "icon_gather_item", 30, 30, (-75, 0)), lb("costLb", (-40, 0)),
             labelled("gatherBtn", "btn_gather", 160, 50, (60, 0)),
         ], active=False),
-        labelled("callBtn", "btn_call", 160, 50, (-60, -20)),
-        # Over the rest of the window, whose other controls its background takes the taps of.
-        node("callnode", (-60, 60), [panel(5)], [
-            node("callbg", None, [widget(1136, 640), collider(1136, 640)]),
-            labelled("forceBtn", "btn_choose", 160, 50, (0, 30)),
-            labelled("leagueBtn", "btn_choose", 160, 50, (0, -30)),
+        labelled("callBtn", "btn_call", 160, 50, (-100, -20)),
+        # Over the whole screen, whose other controls its dimmed backdrop takes the taps of: the
+        # backdrop stands at the screen's middle, wider than the widest screen.
+        node("callnode", (-100, 56), [panel(5)], [
+            node("callbg", (220, 184), [sprite("black", 3000, 1600, 0, color=[0, 0, 0, 0.5]), collider(3000, 1600)]),
+            labelled("forceBtn", "btn_choose", 160, 46, (0, 25)),
+            labelled("leagueBtn", "btn_choose", 160, 46, (0, -25)),
         ], active=False),
         labelled("joinBtn", "btn_join", 160, 50, (140, -20)),
     ])
@@ -258,7 +262,7 @@ def message_panel():
         scroll((840, 440)),
         message_cell(),
         node("Bottom", (0, -250), None, [
-            text_input("ChatInput", (-100, 0), 600, 50),
+            text_input("ChatInput", (-100, 0), 600, 50, picture="input_bg"),
             labelled("SendButton", "btn_send", 160, 50, (300, 0), [
                 node("costnode", (0, -40), None, [sp("costsp", "icon_gold", 24, 24, (-30, 0)), lb("costLb", None, 18)]),
             ]),

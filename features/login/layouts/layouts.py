@@ -15,13 +15,14 @@ from parts import lb, shifted, sp, text_button
 
 
 def server_cell():
-    return node("ServerCell", None, [widget(340, 60)], [
+    # The list stops 2 short of the last row's place: a server's parts sit 2 up, inside it.
+    return node("ServerCell", None, [widget(340, 60)], shifted((0, 2), [
         node("normalbgSp", None, tap(340, 60, "jiugongge_xuanfudi")),
         node("serverstatesp", (-140, 0), [sprite("xuanfu_liuchang", 30, 30, 3)]),
         node("servernameLb", (-110, 0), [label(size=22, depth=4, pivot="Left")]),
         node("newTag", (130, 16), [sprite("server_new_tag", 50, 26, 5)], active=False),
         node("icon", (100, 0), [sprite("server_role_icon", 34, 34, 5)], active=False),
-    ], active=False)
+    ]), active=False)
 
 
 def server_area_cell():
@@ -39,7 +40,7 @@ def server_list_wnd():
         node("titleLb", (0, 270), [label(size=26)]),
         node("btnClose", (470, 270), tap(60, 60, "btn_close")),
         node("top", (120, 190), [widget(720, 90)], [
-            node("laststrLb", (-340, 30), [label(size=20, pivot="Left")]),
+            node("laststrLb", (-340, 34), [label(size=20, pivot="Left")]),
             node("pos", (-180, -10), [widget(350, 65)]),
         ]),
         node("leftview", (-480, 220), [grid_view(230, 460)], [node("content", None, [widget(230, 460)])]),
@@ -134,9 +135,11 @@ def login_main():
     ])
     regist = account_form("login_regist", [node("Label", (0, 210), [label(size=26)])])
     bind = account_form("login_bind", [node("Label", (0, 210), [label(size=26)]),
-                                       node("Label_tips", (0, 175), [label(size=18)])])
+                                       # A long tip shrinks to end before the close button.
+                                       node("Label_tips", (0, 175), [label(size=18, w=480, h=30, overflow="ShrinkContent")])])
+    # The backdrop covers the widest screen: a tap anywhere beside the panels reaches it.
     return node("Login_main", None, [panel(1), widget(1136, 640)], [
-        node("bgsp", None, [sprite("common_black_bg", 1136, 640), collider(1136, 640)]),
+        node("bgsp", None, [sprite("common_black_bg", 3408, 1920), collider(3408, 1920)]),
         login, regist, bind,
     ])
 
@@ -160,14 +163,15 @@ def btn_lb(name, pos, w=140, h=56, spr="btn_common", lb="btnLb"):
 
 
 def login_wnd():
-    topleft = node("topleft", (-460, 270), [widget(400, 60)], [
+    # The corner groups stand inside the narrowest screen's edges (4:3).
+    topleft = node("topleft", (-350, 270), [widget(400, 60)], [
         btn_lb("noticeBtn", (0, 0)),
         btn_lb("accountBtn", (150, 0)),
         node("gmBtn", (280, 0), tap(56, 56, "btn_gm")),
     ])
-    topright = node("topright", (420, 270), [widget(300, 60)], [
-        node("noticesp", (0, 0), tap(120, 56, "btn_notice"), [node("noticeLb", None, [label(size=20, depth=3)])]),
-        node("guoqinode", (-160, 0), [widget(200, 56)], [
+    topright = node("topright", (345, 270), [widget(300, 60)], [
+        node("noticesp", (0, 0), tap(150, 56, "btn_notice"), [node("noticeLb", None, [label(size=20, depth=3)])]),
+        node("guoqinode", (-180, 0), [widget(200, 56)], [
             node("languagestrLb", (-60, 0), [label(size=18, pivot="Right")]),
             btn_lb("guoqiBtn", (40, 0), 120, 50),
         ]),

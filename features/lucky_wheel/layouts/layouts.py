@@ -38,7 +38,8 @@ def wheel_wnd():
 
 def preview_wnd():
     return node("ZhuanPanRewardPreWnd", None, [panel(0), widget(760, 560)], [
-        button("closeBtn", "btn_close", 64, 64, (350, 240)),
+        # The close button stands in the window's corner, above the list's view.
+        button("closeBtn", "btn_close", 64, 64, (370, 252)),
         lb("titleLb", (0, 240), 26),
         node("contentview", (-350, 210), [grid_view(700, 420)], [node("content", None, [widget(10, 10)])]),
         # The list places a row's middle 3 in from its view's left edge and 57 down from its top:

@@ -112,14 +112,10 @@ def foe_letter_wnd():
             node("content", None, [widget(600, 120)]),
             lb("ChatLabel", None, 20, active=False),
         ]),
-        # The attacker's dislike thumb is drawn on "pos" itself.
+        # The window hangs the attacker's dislike thumb on "pos"; its caption runs right of it.
         node("thumb", (-250, -100), None, [
-            node("pos", (0, 0), [widget(80, 90)], [
-                node("btn", (0, 10), tap(58, 72, "dianzandamuzhi")),
-                node("numLb", (0, -40), [label(size=18)]),
-                node("addLb", (30, 20), [label(size=20)], active=False),
-            ]),
-            lb("thumbLb", (60, 0)),
+            node("pos", (0, 0), [widget(80, 90)]),
+            lb("thumbLb", (36, 0), pivot="Left"),
         ]),
         lb("timeLb", (200, -100), 18),
         yellow_button("checkBtn", (-220, -200)),

@@ -4,7 +4,7 @@ under UI/Activity/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, grid_view, node, panel, sprite, widget
-from parts import button, lb, sp
+from parts import button, lb, shifted, sp
 
 
 def tex(name, w, h, pos=None, active=True, tapped=False):
@@ -15,11 +15,13 @@ def tex(name, w, h, pos=None, active=True, tapped=False):
 
 
 def gift_cell():
-    return node("NewGiftWndCell", None, [widget(560, 156)], [
+    # The list stands a gift's middle 282 in from its view's left edge, 2 right of the view's
+    # middle (the rewards and the button keep inside the view, the button's glow too), and 39
+    # below the view's top edge, 39 higher than the middle of its place: the parts sit that much
+    # lower, so that the first day shows whole under the view's top.
+    return node("NewGiftWndCell", None, [widget(560, 156)], shifted((0, -39), [
         sp("bgSp", "cell_bg", 556, 150),
         lb("titleLb", (-200, 55), 22),
-        # The list stands a gift's middle 282 in from its view's left edge, 2 right of the view's
-        # middle: the rewards and the button keep inside the view, the button's glow too.
         node("rewardPos", (-235, -10)),
         button("getBtn", "btn_yellow", 130, 56, (202, -10), [
             lb("label"),
@@ -27,7 +29,7 @@ def gift_cell():
         ]),
         node("hadget", (202, -10), [sprite("had_get", 120, 50)], [lb("label")], active=False),
         lb("conditionLb", (202, -10), 18, active=False),
-    ], active=False)
+    ]), active=False)
 
 
 def gift_wnd():
@@ -67,7 +69,8 @@ def pack_cell():
                     sp("titleRightSp", "pack_title_right", 60, 60, (190, 110)),
                     tex("bgTex", 420, 300),
                     lb("titleLb", (0, 110), 24),
-                    lb("vipLb", (0, 70), 18),
+                    # Left of the sale badge, which stands at the block's right end.
+                    lb("vipLb", (-40, 70), 18),
                     lb("refundLb", (0, -160), 16),
                     button("buyBtn", "btn_yellow", 200, 60, (0, -110), [lb("priceLb", size=22)]),
                     node("hadbuy", (0, -110), [sprite("had_buy", 160, 60)], [lb("label")], active=False),

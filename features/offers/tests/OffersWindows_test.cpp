@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "features/items/BaseItem.h"
@@ -247,6 +248,47 @@ TEST_F(OffersWindowsTest, APackPictureShowsTheMaterialItsLoadBringsAndGivesItBac
     pw->hide(LimitPacketManager::WND, {});
     frames(3);
     EXPECT_FALSE(assetsNow->getObjectByName(texB)) << "the closed page gives back the picture it shows";
+}
+
+// The small icons are the content block's children while their anchors stand beside it: each
+// icon goes where its side's anchor stands, on the page, whichever side the pack's type takes.
+TEST_F(OffersWindowsTest, APacksSmallIconsStandAtTheirSidesAnchorsOnItsPage) {
+    struct Case {
+        int32_t pack;
+        const char* smallIcon;
+        const char* secondIcon;
+    };
+    packs({pack(8, 3600)});
+    LimitPacketWnd* w = openPacks();
+    ASSERT_TRUE(w && w->grid());
+    auto* view = UIUtils::componentAt<engine::ui::UIPanel>(w->gameObject(), "gridview");
+    ASSERT_TRUE(view);
+    for (const Case& c : {Case{8, "leftsmallicon", "lefticon1"}, Case{11, "rightsmallicon", "righticon1"}}) {
+        packs({pack(c.pack, 3600)});
+        w->onRefreshWnd();
+        frames(2);
+        LimitPacketCell* cell = w->cellOf(c.pack);
+        ASSERT_TRUE(cell) << c.pack;
+        GameObject* p = widget::childAt(cell->gameObject(), "node/rolepanel");
+        const engine::ui::Corners page = view->worldCorners();
+        for (const auto& [icon, anchor] : {std::pair{"content/contenttex", c.smallIcon},
+                                           std::pair{"content/contenttex1", c.secondIcon}}) {
+            GameObject* go = widget::childAt(p, icon);
+            GameObject* at = widget::childAt(p, anchor);
+            ASSERT_TRUE(go && at) << icon;
+            const engine::Vector3 is = go->transform()->position();
+            const engine::Vector3 should = at->transform()->position();
+            EXPECT_NEAR(is.x, should.x, 1e-4f) << c.pack << " " << icon;
+            EXPECT_NEAR(is.y, should.y, 1e-4f) << c.pack << " " << icon;
+            auto* sprite = go->findComponent<engine::ui::UISprite>();
+            ASSERT_TRUE(sprite) << icon;
+            const engine::ui::Corners drawn = sprite->worldCorners();
+            EXPECT_GE(drawn[0].x, page[0].x) << c.pack << " " << icon << " lies left of the page";
+            EXPECT_LE(drawn[2].x, page[2].x) << c.pack << " " << icon << " lies right of the page";
+            EXPECT_GE(drawn[0].y, page[0].y) << c.pack << " " << icon << " lies below the page";
+            EXPECT_LE(drawn[2].y, page[2].y) << c.pack << " " << icon << " lies above the page";
+        }
+    }
 }
 
 TEST_F(OffersWindowsTest, TheSlideHintShowsOnPageOneUntilThePlayerPages) {

@@ -91,9 +91,10 @@ def common_task_wnd():
                 ]),
             ]),
             lb("hint", (-240, -220), w=400, h=24, depth=6),
+            # The window lays the caption from the time's right end: both run rightwards.
             node("countdown", (-240, -250), None, [
-                lb("captionLb", w=160, h=24, depth=6),
-                lb("timeLb", w=120, h=24, depth=6),
+                lb("captionLb", w=160, h=24, depth=6, pivot="Left"),
+                lb("timeLb", (-110, 0), w=64, h=24, depth=6, pivot="Left"),
             ]),
         ]),
         node("right", None, None, [

@@ -15,8 +15,9 @@ def reward(i):
 def race_cell():
     return node("cell", None, [widget(560, 117)], [
         sp("frameSp", "head_frame", 90, 90, (-220, 0), [sp("headSp", "outpost_head", 80, 80)]),
-        lb("beatLb", (-150, 25), 20),
-        lb("nameLb", (-60, 25), 20),
+        # "Beat" and the outpost's name run right from beside the head, one after the other.
+        lb("beatLb", (-165, 25), 20, pivot="Left"),
+        lb("nameLb", (-105, 25), 20, pivot="Left"),
         lb("getLb", (-150, -20), 20),
         node("rewards", (-60, -20), None, [reward(0), reward(1)]),
         node("goBtn", (200, 0), tap(140, 56, "btn_yellow"), [
@@ -32,8 +33,9 @@ def race_wnd():
     return node("RaceWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 280), 28),
         node("btnClose", (530, 280), tap(64, 64, "btn_close")),
-        lb("timeTitleLb", (-200, 230), 20),
-        lb("timeLb", (-80, 230), 20),
+        # The caption ends where the time left starts.
+        lb("timeTitleLb", (-90, 230), 20, pivot="Right"),
+        lb("timeLb", (-80, 230), 20, pivot="Left"),
         # The list's view hangs from its top-left corner: centred below the countdown, on the screen.
         node("contentview", (-280, 200), [grid_view(560, 400)], [node("content", None, [widget(10, 10)])]),
         race_cell(),

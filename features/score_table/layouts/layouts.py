@@ -65,12 +65,14 @@ def record_panel():
             node("bgSp", None, [sprite("record_bg", 380, 70), collider(380, 70)]),
             node("contentview", (-190, 30), [grid_view(380, 60, 3)], [node("content", None, [widget(10, 10)])]),
         ]),
-        node("detailform", (0, 245), [widget(400, 520)], [
+        # The detail opens over the bar's column: its own panel above the bar's list, so that its
+        # close button and its list take the taps and drags made on them.
+        node("detailform", (0, 245), [widget(400, 520), panel(5)], [
             node("bgSp", None, [sprite("record_bg", 400, 520)]),
             # Below the window's go button, above the list.
             button("closeBtn", "btn_close", 56, 56, (180, 215)),
             # Below the close button, so that a tap on it never lands on the list.
-            node("contentview", (-190, 170), [grid_view(380, 420, 4)], [node("content", None, [widget(10, 10)])]),
+            node("contentview", (-190, 170), [grid_view(380, 420, 6)], [node("content", None, [widget(10, 10)])]),
         ], active=False),
         # A list places a line's point 24 right of its view's left edge and the next line where this
         # one ends: the line's rich text lays its words from the top-left corner of its area, which
@@ -140,25 +142,35 @@ def rule_wnd():
 
 
 def seq_box(k):
-    return node("finish%d" % k, (-200 + 100 * (k - 1), 0), [widget(100, 60)], [
+    # The five boxes stand right of the bar's caption, the last inside the row's right end.
+    return node("finish%d" % k, (-130 + 95 * (k - 1), 0), [widget(90, 60)], [
         node("tiaosp", None, [sprite("bar_fill", 90, 12), {"type": "UIProgressBar", "value": 0}]),
         node("finish", (30, 10), [sprite("finish_mark", 24, 24)], active=False),
-        lb("numLb", (0, -25), 14),
+        lb("numLb", (0, -20), 14),
         node("boxBtn", (0, 20), [sprite("box_closed", 50, 50), collider(50, 50)]),
     ])
 
 
 def seq_cell():
+    # From the top: the goal's name and its condition on one line, the heroes it asks for, the
+    # rewards, then the server's bar with its caption at its left. The heroes and the rewards
+    # stand at 0.7 of their cells' size, so that the four rows share the row's height.
+    conditions = node("conditionnode", (-240, 30))
+    conditions["scale"] = [0.7, 0.7, 1]
+    rewards = node("rewardnode", (-240, -50))
+    rewards["scale"] = [0.7, 0.7, 1]
     return node("ScoreTableSeqCell", None, [widget(560, 266)], [
-        lb("nameLb", (0, 110), 22),
-        lb("conditionLb", (150, 110), 16),
+        lb("nameLb", (-270, 116), 22, pivot="Left"),
+        lb("conditionLb", (270, 116), 16, w=300, h=22, pivot="Right", overflow="ShrinkContent"),
         node("seq", (0, 30), None, [
-            node("conditionnode", (-250, 30)),
-            node("rewardnode", (-250, -50)),
+            conditions,
+            rewards,
             button("getBtn", "btn_yellow", 130, 50, (200, 0), [lb("btnLb")]),
             node("hadget", (200, 0), None, [lb("hadLb", None, 18)], active=False),
         ]),
-        node("progress", (0, -90), None, [lb("rewardstrLb", (-240, 40), 16)] + [seq_box(k) for k in range(1, 6)]),
+        node("progress", (0, -100), None, [
+            lb("rewardstrLb", (-275, 20), 16, w=110, h=22, pivot="Left", overflow="ShrinkContent"),
+        ] + [seq_box(k) for k in range(1, 6)]),
     ], active=False)
 
 

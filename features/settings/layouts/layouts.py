@@ -13,7 +13,9 @@ def close_button(name="closebtn", pos=(420, 250)):
 
 
 def text_input(name, w, h, pos=None):
-    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)])
+    # The field's frame lies under it, showing where it takes taps.
+    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+                [sp("frameSp", "input_frame", w, h, depth=2)])
 
 
 def scroll(w, h, corner, name="contentview", children=None):
@@ -116,11 +118,15 @@ def main_tower_wnd():
     return window("MainTowerWnd", [
         # The title bar's close button, 64 high, is centred on this node's height: it shows whole.
         node("topTitleGo", (0, 288), [widget(1136, 60)]),
+        # The building's card on the left and the level-up bar along the bottom, as in the other
+        # building windows; the tip and the tower's buttons stand between the card and the bar.
+        node("leftNodePos", (-410, 10)),
+        node("levelUpNodePos", (0, -272)),
         node("infoNodePosGo", (240, 60), [widget(400, 300)]),
-        lb("tipsLb", (240, -150), 18, w=400, h=60),
-        button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -240), [lb("btnLb")]),
-        button("magicHouseBtn", "jiugongge_anniu_lan", 160, 60, (240, -240), [lb("magicHoseBtnLb")]),
-        button("libraryBtn", "jiugongge_anniu_lan", 160, 60, (420, -240), [lb("libraryBtnLb")]),
+        lb("tipsLb", (240, -120), 18, w=400, h=60),
+        button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -185), [lb("btnLb")]),
+        button("magicHouseBtn", "jiugongge_anniu_lan", 160, 60, (240, -185), [lb("magicHoseBtnLb")]),
+        button("libraryBtn", "jiugongge_anniu_lan", 160, 60, (420, -185), [lb("libraryBtnLb")]),
     ])
 
 
@@ -203,11 +209,13 @@ def translat_tips():
 
 def google_tip():
     return window("GoogleTip", [
-        node("posform", None, [widget(240, 220)], [
-            sp("bgsp", "jiugongge_tips", 240, 220),
-            wide_button("loginBtn", (0, 70)),
+        # Held close round its three buttons: the window hangs it below the button that opened it,
+        # and it ends above the screen's bottom edge.
+        node("posform", None, [widget(240, 200)], [
+            sp("bgsp", "jiugongge_tips", 240, 200),
+            wide_button("loginBtn", (0, 66)),
             wide_button("achieveBtn", (0, 0)),
-            wide_button("rankBtn", (0, -70)),
+            wide_button("rankBtn", (0, -66)),
         ]),
     ])
 

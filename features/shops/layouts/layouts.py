@@ -19,7 +19,8 @@ def buy_goods_wnd():
         node("bottom", (-120, -260), None, [
             # The price's icon shows its resource's tip while held.
             node("buySp", (-30, 0), [sprite("icon_gold", 36, 36), collider(36, 36)]),
-            lb("buyLb", (10, 0), 22),
+            # The price runs right from beside its icon.
+            lb("buyLb", (-6, 0), 22, pivot="Left"),
         ]),
         node("buyBtn", (120, -260), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
     ])
@@ -58,12 +59,14 @@ def feed():
         # line and its content span the view's width from there.
         node("ContentCell", None, [dict(widget(380, 30), pivot="TopLeft")], [
             # At the depth of the list's touch widget, so that a drag on the text reaches the line.
-            node("content", None, [dict(widget(380, 30, depth=1), pivot="TopLeft")]),
+            # 10 narrower than the view, as the list hangs the line 10 in: the text wraps inside it.
+            node("content", None, [dict(widget(370, 30, depth=1), pivot="TopLeft")]),
             # The line's texts flow from their own top-left corners.
             node("textLb", None, [label(size=18, pivot="TopLeft")]),
         ], active=False),
         node("allform", None, None, [
-            node("top", (0, 260), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
+            # The close button stands above the list's view.
+            node("top", (0, 275), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
             # A list's view hangs from its top-left corner: each one's corner is half its size up
             # and left of where the feed shows it.
             scroll_list("list", 380, 490, (-190, 245)),
@@ -89,11 +92,13 @@ def college_shop_wnd():
         # The three resource counters stand right of the unfolded feed's close button and end left
         # of the window's.
         node("top", (230, 290)),
-        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        # The keeper's name stands right of where the feed unfolds, under the counters.
+        node("title", (60, 255), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         feed(),
-        # The strip's view hangs from its top-left corner, under the good's information.
-        scroll_list("strip", 620, 120, (-190, -160)),
+        # The strip's view hangs from its top-left corner, under the good's information and right
+        # of the feed.
+        scroll_list("strip", 620, 120, (-178, -160)),
         college_goods_cell(),
         lb("refreshLb", (120, -290), 18),
         node("info", (120, 40), None, [
@@ -135,7 +140,8 @@ def mall_cell():
 def mall_shop_wnd():
     return node("MallShopWnd", None, [panel(0), widget(1136, 640)], [
         node("buytitleform", (300, 290)),
-        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        # The keeper's name stands above the goods' view.
+        node("title", (-300, 262), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         # The goods' view hangs from its top-left corner; it is wide enough for a line of three goods.
         scroll_list("grid", 720, 430, (-220, 235)),
@@ -143,7 +149,8 @@ def mall_shop_wnd():
         node("refresh", (120, -250), None, [
             lb("tipLb", (-250, 0), 18),
             lb("timeLb", (-120, 0), 18),
-            lb("freecountLb", (60, 0), 18),
+            # The free refreshes keep left of the refresh button.
+            lb("freecountLb", (60, 0), 18, w=150, h=24, overflow="ShrinkContent"),
             node("costform", (60, 0), None, [
                 node("priceSp", (-20, 0), [sprite("icon_gold", 30, 30), collider(30, 30)]),
                 lb("priceLb", (20, 0), 18),
@@ -154,11 +161,13 @@ def mall_shop_wnd():
 
 
 def keeper_title(name, pos, sale=False):
-    children = [lb("Label", size=20)]
+    # The titles stand over the keepers' heads, which a narrow screen brings closer: each keeps
+    # within the gap to the next and its name within itself.
+    children = [lb("Label", size=18, w=156, h=28, overflow="ShrinkContent")]
     if sale:
         children.append(node("sale", (0, 40), [sprite("cz_zhekou_di", 80, 36)], [lb("Label", size=16)],
                              active=False))
-    return node(name, pos, tap(200, 50, "shop_title_bg"), children)
+    return node(name, pos, tap(166, 50, "shop_title_bg"), children)
 
 
 def black_market_wnd():
@@ -253,12 +262,14 @@ def stone_cell():
     return node("StoneCell", None, [widget(240, 220)], [
         node("itemPos", (0, 50)),
         lb("nameLb", (0, -10), 18),
-        lb("pricestrLb", (-60, -45), 16),
+        # The price's caption ends at its icon and the amount starts after it; the day's purchases
+        # stand between them and the Buy button, their caption ending where the count starts.
+        lb("pricestrLb", (-18, -38), 16, pivot="Right"),
         # The price's icon shows its resource's tip while held.
-        node("resSp", (0, -45), [sprite("icon_gold", 30, 30), collider(30, 30)]),
-        lb("priceLb", (20, -45), 16),
-        lb("hadbuystrLb", (-40, -70), 16),
-        lb("hadbuytimeLb", (40, -70), 16),
+        node("resSp", (0, -38), [sprite("icon_gold", 26, 26), collider(26, 26)]),
+        lb("priceLb", (17, -38), 16, pivot="Left"),
+        lb("hadbuystrLb", (-4, -64), 16, pivot="Right"),
+        lb("hadbuytimeLb", (4, -64), 16, pivot="Left"),
         node("buyBtn", (0, -100), tap(140, 50, "btn_yellow"), [lb("btnLb")]),
     ], active=False)
 

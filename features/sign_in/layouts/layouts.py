@@ -50,8 +50,9 @@ def sign_wnd():
             node("contentview", None, [grid_view(764, 300)], [node("content", None, [widget(10, 10)])]),
         ]),
         node("bottom", (120, -220), None, [
-            lb("signstrLb", (-420, 0), 18),
-            lb("signLb", (-320, 0), 18),
+            # The caption ends where the count of days starts.
+            lb("signstrLb", (-330, 0), 18, pivot="Right"),
+            lb("signLb", (-320, 0), 18, pivot="Left"),
             box("boxone", -120),
             box("boxtwo", 0),
             box("boxthree", 120),
@@ -111,8 +112,9 @@ def activity_sign_wnd():
         # Seven days from x 62 at 98 apart reach 699 across: the view holds them with the first
         # day's margin of 13 on either side, and each weekday's name stands over its column.
         node("contentview", (-356, 190), [grid_view(712, 300)], [node("content", None, [widget(10, 10)])]),
-        lb("signstrLb", (-420, -200), 18),
-        lb("signLb", (-320, -200), 18),
+        # The caption ends where the count of days starts.
+        lb("signstrLb", (-330, -200), 18, pivot="Right"),
+        lb("signLb", (-320, -200), 18, pivot="Left"),
         boxes("boxes", (120, -200)),
         day_cell(98, 3),
     ])

@@ -154,18 +154,19 @@ def tech_info_wnd():
 
 # The detail rows' view: 240 wide and 180 high, its rows placed 367 in from its left edge and 2
 # below its top; a row's parts sit back by that, so that they fill the view from its left edge and
-# hang from the place's top. The heading row is the same layout, standing right above the view.
+# end where the next place begins (the list's end is its rows' heights, less that 2). The heading row is the same layout, standing right above the view.
 DETAIL_VIEW = (-120, 100)
 DETAIL_ROW_AT = (367, -2)
-DETAIL_SHIFT = (120 - DETAIL_ROW_AT[0], -21)
+DETAIL_SHIFT = (120 - DETAIL_ROW_AT[0], -19)
 
 
 def detail_row(name, columns):
     w = 240 // columns
     x = [-120 + w // 2 + w * i for i in range(columns)]
-    labels = [lb("desLb%d" % (i + 1), (x[i], 0)) for i in range(columns)]
+    # A long caption shrinks into its column.
+    labels = [lb("desLb%d" % (i + 1), (x[i], 0), w=w - 8, h=36, overflow="ShrinkContent") for i in range(columns)]
     bgs = [sp("titleSp%d" % (i + 1), "jiugongge_shuaizidikuang", w, 40, (x[i], 0)) for i in range(columns)]
-    parts = [node("TitleBg", None, None, bgs)] + labels + [sp("selectSp", "select", w * columns, 42)]
+    parts = [node("TitleBg", None, None, bgs)] + labels + [sp("selectSp", "select", w * columns, 40)]
     return node(name, None, [widget(w * columns, 42)], shifted(DETAIL_SHIFT, parts), active=False)
 
 
@@ -181,11 +182,11 @@ def tech_detail_wnd():
 
 
 def tech_building_wnd():
-    # The types' two columns stand 233 and 618 in from the view's left edge and 139 below its top;
-    # the parts of a type sit 100 right and 30 down of that, so that the columns lie right of the
-    # building's card, under the running research, and inside the view that reaches the screen's
-    # right edge.
-    type_cell = node("TechCell", None, [widget(385, 102)], shifted((100, -30), [
+    # The types' two columns stand 233 and 618 in from the view's left edge and 139 below its top.
+    # The view runs from the building's card to the screen's right edge, between the running
+    # research above and the level-up bar (and its guide arrow) below; a type's parts sit 80 up of
+    # its place, so that its row starts at the view's top.
+    type_cell = node("TechCell", None, [widget(385, 102)], shifted((0, 80), [
         button("chooseBtn", "tech_type_bg", 300, 100, None, [
             sp("infoSp", "tech_type", 80, 80, (-100, 0)), lb("nameLb", (10, 0)),
             sp("lock", "tech_lock", 40, 40, (115, 0)), sp("constructtagsp", "yanjiu", 40, 40, (115, 30)),
@@ -194,9 +195,10 @@ def tech_building_wnd():
     return window("TechBuildingWnd", [
         node("topTitleGo", (0, 280)),
     ] + building_frame() + [
-        node("emptyqueue", (160, 200), None, [lb("tipsLb")]),
+        # The tip shrinks into the room between the research bar's two buttons.
+        node("emptyqueue", (160, 200), None, [lb("tipsLb", (-15, 0), w=290, h=30, overflow="ShrinkContent")]),
         node("queue", (160, 200)),
-        scroll(pos=(-412, 240), clip=(980, 516)), type_cell,
+        scroll(pos=(-258, 128), clip=(824, 308)), type_cell,
         sp("guideArowGo", "guide_arrow", 60, 60, (0, 0)),
     ])
 

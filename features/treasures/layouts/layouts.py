@@ -13,7 +13,7 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 
 import math
 
-from prefab import collider, grid_view, label, node, panel, widget
+from prefab import collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
@@ -56,7 +56,8 @@ def treasure_cell():
     # from there, so the treasure and its cost lie in the strip's view.
     return node("treasureCellTmpl", None, [widget(108, 100)], [
         node("item", (54, -59)),
-        sp("tipSp", "hongdian", 24, 24, (94, -19), active=False),
+        # The dot in the place's top-right corner, inside the place the strip gives the treasure.
+        sp("tipSp", "hongdian", 24, 24, (74, -23), active=False),
         lb("costLb", (54, -115), 18),
     ], active=False)
 
@@ -66,7 +67,8 @@ def enemy_cell():
     # sit that much up, so the rows fill their places from the view's top and the last one shows
     # whole where the list stops.
     return node("enemyCellTmpl", None, [widget(180, 90)], shifted((0, 11), [
-        button("bg", "jiugongge_shuaizidikuang", 180, 90),
+        # The row's own tap takes its ground left of the check button, which takes its own.
+        node("bg", None, [sprite("jiugongge_shuaizidikuang", 180, 90), collider(120, 90, (-30, 0))]),
         button("checkBtn", "btn_check", 50, 40, (60, -20)),
         lb("nameLb", (-20, 25), 18),
         lb("levelLb", (-40, 0), 16),
@@ -113,7 +115,7 @@ def gem_fragment_wnd():
         node("bottom", (-300, -270), None, [
             # The strip's view hangs from its top-left corner: under the buttons, right of the tabs and
             # left of the enemies, down to the screen's bottom edge.
-            node("list", (-145, 75), [grid_view(670, 125)], [node("content")]),
+            node("list", (-139, 75), [grid_view(664, 125)], [node("content")]),
             treasure_cell(),
         ]),
         node("effectPanel", None, [panel(10)]),
@@ -121,9 +123,10 @@ def gem_fragment_wnd():
 
 
 def choose_cell():
+    # The list stops short of the last row's place: the item sits 6 up, inside it.
     return node("cellTmpl", None, [widget(125, 123)], [
-        node("item"),
-        sp("selectSp", "gou", 40, 40, (36, 36), active=False),
+        node("item", (0, 6)),
+        sp("selectSp", "gou", 40, 40, (36, 42), active=False),
     ], active=False)
 
 

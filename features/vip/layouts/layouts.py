@@ -23,9 +23,10 @@ def effect_wnd():
         sp("bg", "common_di", 1000, 600),
         lb("titleLb", (0, 280), 28),
         button("closeBtn", "btn_close", 60, 60, (480, 280)),
-        node("header", None, None, header((0, 220))),
-        lb("leftTitleLb", (-250, 160), 24),
-        lb("rightTitleLb", (250, 160), 24),
+        # The column titles stand between the header and the view's top edge.
+        node("header", None, None, header((0, 228))),
+        lb("leftTitleLb", (-250, 196), 24),
+        lb("rightTitleLb", (250, 196), 24),
         button("leftBtn", "btn_arrow_left", 60, 80, (-470, 0)),
         button("rightBtn", "btn_arrow_right", 60, 80, (470, 0)),
         # The view hangs from its top-left corner, centred a little below the middle between the
@@ -41,10 +42,12 @@ def effect_wnd():
 
 def gift_cell():
     # The list places a gift 6 in from its view's left edge and 70 down from its top: the gift's
-    # parts sit 294 right and 8 up, so that the gift fills the 600-wide view.
+    # parts sit 294 right and 8 up, so that the gift fills the 600-wide view. The list stops 2
+    # short of its content's end: the gift's frame leaves the bottom 4 of its place, so that the
+    # last gift's ends above the view's bottom edge.
     dx, dy = 294, 8
     return node("giftCell", None, [widget(600, 124)], [
-        sp("bg", "vip_gift_di", 600, 124, (dx, dy)),
+        sp("bg", "vip_gift_di", 600, 120, (dx, dy + 2)),
         node("itemPos", (-245 + dx, dy)),
         button("buyBtn", "btn_yellow", 140, 56, (220 + dx, dy), [
             sp("priceSp", "icon_gold", 30, 30, (-30, 0)),

@@ -67,7 +67,7 @@ TEST_F(EmBattleWndTest, ModeZeroShowsTheRoleFaceWithTheLordAndThePlacedHeroes) {
     EXPECT_TRUE(shown("content/emRole"));
     EXPECT_FALSE(shown("content/allskill"));
     EXPECT_TRUE(shown("bgtexture"));
-    EXPECT_EQ(window->m_wndtitleLb->text(), "MAIN_UI_TEXT_EMBATTLE");
+    EXPECT_EQ(window->m_wndtitleLb->text(), "Formation");
 
     // Icons of the placed heroes and the lord, each at its position's anchor.
     ASSERT_EQ(board()->p_roleEquips.size(), 3u);
@@ -310,14 +310,14 @@ TEST_F(EmBattleWndTest, RefusedDropsExplainThemselvesAndPutTheIconBack) {
         return iconPos(hero) == d->origionpos;
     };
     EXPECT_TRUE(dropOnContainer(LORD, 2));
-    EXPECT_EQ(lastTip(), "EMBATTLE_LANGUAGE_CANNOT_MOVE_MAIN");
+    EXPECT_EQ(lastTip(), "The lord's place cannot be changed.");
     EXPECT_TRUE(dropOnContainer(FRONT_A, 3));
-    EXPECT_EQ(lastTip(), "EMBATTLE_LANGUAGE_CANNOT_MOVE|EMBATTLE_LANGUAGE_FROND");
+    EXPECT_EQ(lastTip(), "This hero can only stand in the Front row.");
     // An anywhere hero onto the front hero's place: the front hero cannot go to the back.
     EXPECT_TRUE(dropOnContainer(ALL_A, 1));
-    EXPECT_EQ(lastTip(), "EMBATTLE_LANGUAGE_CANNOT_MOVE_FRONDANDAFTER|Front|EMBATTLE_LANGUAGE_FROND|Any");
+    EXPECT_EQ(lastTip(), "Front can only stand in the Front row, so Any cannot swap places.");
     EXPECT_TRUE(dropOnContainer(ALL_A, 5));
-    EXPECT_EQ(lastTip(), "EMBATTLE_LANGUAGE_CANNOT_MOVE_TOMAIN_STR");
+    EXPECT_EQ(lastTip(), "Heroes cannot take the lord's place.");
     EXPECT_EQ(positions(), (std::vector<int64_t>{FRONT_A, 0, ALL_A, BACK_A}));
     EXPECT_EQ(mgr->pendingCount(), 0u);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The line-up's tests: a fresh registry and log, the hero and skill tables of a small fixture, a
-// hero store and a lord given through the line-up's hooks, the line-up manager, and makers of the
-// server's line-up messages.
+// hero store and a lord given through the line-up's hooks, the package's texts, the line-up manager,
+// and makers of the server's line-up messages.
 #include "battle/flow/lineup/DefenceSkillSets.h"
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/LineupServices.h"
@@ -15,6 +15,7 @@
 #include "tables/skill_college.h"
 #include "tables/tests/FedTables.h"
 #include "ui/grid/GridRegistration.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/windows/UIServices.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,14 +66,7 @@ struct LineupWorld {
         registerGridComponents();
         LineupHooks::reset();
         resetUIServices();
-        // Language texts read as their keys, the parameters after a bar each.
-        Services<UIServices>::get().getLanStr = [](const std::string& key, const std::vector<std::string>& params) {
-            std::string text = key;
-            for (const auto& p : params) {
-                text += "|" + p;
-            }
-            return std::optional<std::string>(text);
-        };
+        shippedTexts.emplace();
         tables.feed(LINEUP_TABLES);
         addHero(FRONT_A, "501");
         addHero(FRONT_B, "501");
@@ -122,6 +117,7 @@ struct LineupWorld {
             putBackSkillSets = nullptr;
         }
         LineupHooks::reset();
+        shippedTexts.reset();
         resetUIServices();
         tables.clear();
     }
@@ -134,6 +130,8 @@ struct LineupWorld {
     }
 
     Proto::testing::FedTables tables;
+    // The package's texts, as a player reads them.
+    std::optional<ShippedTexts> shippedTexts;
     std::map<int64_t, World::BaseDataPtr> heroes;
     World::BaseDataPtr lord;
     std::vector<int32_t> lordSkills;

@@ -1,6 +1,6 @@
 #pragma once
 // Battle screen tests: the screen's own layouts from the content (and the side panels' fixtures),
-// a battle view the test sets, language texts shown as their keys with their parameters, and the
+// a battle view the test sets, the package's texts as a player reads them, and the
 // tutorial, tips, unlocks and asset releases recorded.
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/scenario/ScenarioHost.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "tables/tests/FedTables.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/windows/UIServices.h"
 #include "world/camera/CameraManager.h"
 
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,14 +111,7 @@ protected:
         BattleScreenHooks::reset();
         BattleFlowHooks::reset();
         auto& ui = Services<UIServices>::get();
-        ui.getLanStr = [](const std::string& key,
-                          const std::vector<std::string>& params) -> std::optional<std::string> {
-            std::string s = key;
-            for (const auto& p : params) {
-                s += " " + p;
-            }
-            return s;
-        };
+        shippedTexts.emplace();
         ui.getIsGuiding = [this] { return guiding; };
         ui.execuitNextGuide = [this] { calls.push_back("guide.next"); };
         ui.HideCurGuideShow = [this] { calls.push_back("guide.hide"); };
@@ -151,6 +146,7 @@ protected:
         BattleScreenHooks::reset();
         BattleFlowHooks::reset();
         ScenarioHooks::reset();
+        shippedTexts.reset();
         resetUIServices();
         CoreTest::TearDown();
     }
@@ -208,6 +204,8 @@ protected:
     Proto::testing::FedTables tables;
     std::vector<std::string> calls;
     std::vector<engine::AssetRef<engine::GameObject>> templates;
+    // The package's texts, as a player reads them.
+    std::optional<kt::testing::ShippedTexts> shippedTexts;
     SchedulerManager* scheduler = nullptr;
     bool guiding = false;
     bool autoOpen = true;

@@ -302,9 +302,9 @@ TEST_F(BattleSideWndsTest, AHorizontalDragMovesTheCameraAlongTheArcWithinItsMark
 TEST_F(BattleSideWndsTest, ThePauseWindowShowsItsTextsAndResumesTheGameOnBothButtons) {
     GameObject* go = contentLayout("Battle/BattlePauseWnd");
     auto* wnd = go->AddComponent<BattlePauseWnd>();
-    EXPECT_EQ(wnd->tipLb()->text(), "BATTLE_PAUSE_TIP_STR");
-    EXPECT_EQ(wnd->againLb()->text(), "BATTLE_PAUSE_AGAIN_BTN_STR");
-    EXPECT_EQ(wnd->quitLb()->text(), "BATTLE_PAUSE_EXIT_BTN_STR");
+    EXPECT_EQ(wnd->tipLb()->text(), "The battle is paused.");
+    EXPECT_EQ(wnd->againLb()->text(), "Resume");
+    EXPECT_EQ(wnd->quitLb()->text(), "Leave Battle");
     scheduler->pauseGame();
     wnd->onAgain();
     EXPECT_FALSE(scheduler->isPaused());

@@ -136,13 +136,13 @@ TEST_F(BattleUIWndTest, TheWaveCounterAndTheFlyingBanner) {
 
     BattleUIWnd* three = built(3);
     EXPECT_TRUE(on(three->node("TopLeft/wavenode")));
-    EXPECT_EQ(label(three, "TopLeft/wavenode/waveLb")->text(), "COMMON_FENSHUWITHKUOHAO_STR 1 3");
+    EXPECT_EQ(label(three, "TopLeft/wavenode/waveLb")->text(), "(1/3)");
     three->setBattleWave(2);
-    EXPECT_EQ(label(three, "TopLeft/wavenode/waveLb")->text(), "COMMON_FENSHUWITHKUOHAO_STR 2 3");
+    EXPECT_EQ(label(three, "TopLeft/wavenode/waveLb")->text(), "(2/3)");
     three->FlyBattleWave(2);
     GameObject* banner = three->node("toppanel/wavenode");
     EXPECT_TRUE(on(banner));
-    EXPECT_EQ(label(three, "toppanel/wavenode/waveLb")->text(), "NIGHTMARE_FLY_WAVE_TIP 2");
+    EXPECT_EQ(label(three, "toppanel/wavenode/waveLb")->text(), "Wave 2");
     frames(5, 100.0);
     EXPECT_TRUE(on(banner));
     frames(35, 100.0);

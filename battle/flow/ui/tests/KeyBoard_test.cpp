@@ -102,7 +102,7 @@ TEST_F(KeyBoardTest, ASkillWithNoUseLeftIsShownUsedUpAndIgnoresLaterCooldowns) {
     EXPECT_EQ(kb.leftCountLb()->text(), "0");
     EXPECT_EQ(kb.leftCountLb()->color(), ColorDefine::UnFinishConditionColor);
     EXPECT_TRUE(on(kb.typeLb()));
-    EXPECT_EQ(kb.typeLb()->text(), "BATTLE_SKILL_HAD_USE_BUTTON");
+    EXPECT_EQ(kb.typeLb()->text(), "Used");
     EXPECT_FLOAT_EQ(kb.mask()->fillAmount(), 1.0f);
     EXPECT_FALSE(kb.button()->isEnabled());
     kb.playCD(3000, 2);
