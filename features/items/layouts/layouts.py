@@ -307,13 +307,15 @@ def base_item_info():
         top_left_text("slotLb", (40, 260), w=200),
         attack(),
         scroll((-190, 60), ("attr", "simpleDes", "suit", "des"), ("simpleDes", "suit")),
-        compose(),
-        sale(),
+        # The bag panels' count and price: the information shows neither.
+        compose(COMPOSE_AT, False),
+        sale(SALE_AT, False),
         sell_btn("sellBtn", (118, -250)),
         sell_btn("useBtn", (-118, -250)),
+        # A box's preview or a piece's set (an item is one or the other), under the item's kind.
         sell_btn("previewBtn", (160, 136)),
         sell_btn("strengthBtn", (-118, -250)),
-        sell_btn("suitBtn", (160, 200)),
+        sell_btn("suitBtn", (160, 136)),
         sell_btn("equipBtn", (-118, -250)),
         sell_btn("composeBtn", (118, -250)),
         sell_btn("sourceBtn", (-118, -250)),
