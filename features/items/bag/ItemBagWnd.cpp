@@ -260,8 +260,16 @@ void ItemWnd::showRight(const ItemVoPtr& item) {
 }
 
 void ItemWnd::fadeOutRight() {
-    if (m_right) {
-        UIUtils::addAlphaTween(m_right.get(), 0, 0.0f, 0.5f, 1.0f, 0.0f);
+    if (!m_right) {
+        return;
+    }
+    if (auto* fade = UIUtils::addAlphaTween(m_right.get(), 0, 0.0f, 0.5f, 1.0f, 0.0f)) {
+        // Faded out, the side goes: its buttons would act, unseen, on the item no longer shown.
+        fade->setOnFinished([right = engine::Ref<engine::GameObject>(m_right.get())] {
+            if (right) {
+                right->SetActive(false);
+            }
+        });
     }
 }
 

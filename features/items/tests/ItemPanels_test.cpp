@@ -312,6 +312,29 @@ TEST_F(ItemPanelsTest, OnlyTheVisiblePanelIsRefreshedAndOnlyByItsNotices) {
     EXPECT_EQ(tips(), (std::vector<std::string>{"Outfit equipped", "Outfit removed"}));
 }
 
+// A tab with nothing in it fades the picked item's panel out; faded, its buttons take no tap,
+// and the first pick in a tab with items brings them back.
+TEST_F(ItemPanelsTest, AnEmptyTabLeavesNoTapOnTheFadedPanel) {
+    addToBag({itemRec(1, 31, 3, 200)});
+    ItemWnd* w = openBag();
+    ASSERT_TRUE(w);
+    frames(40, 10.0);
+    engine::GameObject* use = panelGo(w, P::PROP_PANEL)->findChild("useBtn");
+    ASSERT_TRUE(use);
+    ASSERT_TRUE(engine::ui::PlayerTap::aim(use).lands);
+
+    w->m_tabbar->SetCrtTabIndex(4);
+    frames(60); // past the half second of the fade
+    EXPECT_FALSE(w->p_selectData);
+    EXPECT_FALSE(engine::ui::PlayerTap::aim(use).lands) << "the faded panel's button still takes a tap";
+
+    w->m_tabbar->SetCrtTabIndex(0);
+    frames(40, 10.0);
+    ASSERT_TRUE(w->p_selectData);
+    EXPECT_FLOAT_EQ(alphaOf(w->m_right.get()), 1.0f);
+    EXPECT_TRUE(engine::ui::PlayerTap::aim(use).lands);
+}
+
 TEST_F(ItemPanelsTest, ASelectionDeletedFadesTheRightOutAndANewTapRestoresItAtOnce) {
     addToBag({itemRec(1, 31, 3, 200), itemRec(2, 32, 1, 201)});
     ItemWnd* w = openBag();
