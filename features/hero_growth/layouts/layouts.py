@@ -99,7 +99,10 @@ def hero_attr_exchange_wnd():
         text("NoticeLb", (-200, -285), w=120),
         node("entryList", (-439, 215), [grid_view(878, 400)], [node("content", None, [widget(10, 10)])]),
         node("AttrExchangeCell", None, [widget(860, 130)], [
-            node("bgsp", None, [sprite("cell_bg", 860, 120), collider(860, 120)]),
+            # A drag on the heroes' side moves the list; the rewards and the button take their
+            # own taps. The backdrop sits a little above the row's middle, as the list starts the
+            # row that much below its place.
+            node("bgsp", (0, 3), [sprite("cell_bg", 860, 120), collider(440, 120, (-210, 0))]),
             *[role_cell("RoleCell%d" % i, (-380 + 120 * (i - 1), 5)) for i in range(1, 4)],
             node("ItemPos1", (60, 5)),
             node("ItemPos2", (180, 5)),
@@ -111,7 +114,11 @@ def hero_attr_exchange_wnd():
 def hero_exchange_main_wnd():
     return window("HeroExchangeMainWnd", [
         node("topTitleGo", (0, 280)),
-        node("infoNodePosGo", (-400, 0)),
+        # The building's card on the left and its level-up bar along the bottom, clear of the two
+        # ways in.
+        node("leftNodePos", (-410, 10)),
+        node("levelUpNodePos", (0, -272)),
+        node("infoNodePosGo", (-410, 10)),
         node("heroExchangeBtn", (20, 20), [sprite("btn_hero_exchange", 200, 200, 2), collider(200, 200), ui_button()],
             [text("nameLb", w=120)]),
         node("attrExchangeBtn", (300, 20), [sprite("btn_attr_exchange", 200, 200, 2), collider(200, 200), ui_button()],

@@ -77,9 +77,11 @@ def role_exp_rush_wnd():
             close_button("closebtn", (300, 230)),
             lb("levelstrLb", (-120, 140)), lb("levelLb", (-40, 140)),
             exp_bar(),
+            # The window stacks its four choices down from here, 74 apart; the train button and the
+            # experience it gives stand right of them.
             node("tog", (-100, 0)), tog_cell,
-            lb("addexpLb", (100, -160)),
-            button("upbtn", "jiugongge_anniu_huang", 160, 60, (0, -200), [lb("btnLb")]),
+            lb("addexpLb", (150, -150)),
+            button("upbtn", "jiugongge_anniu_huang", 160, 60, (150, -200), [lb("btnLb")]),
             lb("tipLb", (0, -250), w=500),
             node("baojiact", (200, 0), None, [lb("baojiLb")]),
             node("baojipos", (0, 100), None, [lb("baojiLb", size=30, active=False)]),
@@ -96,7 +98,7 @@ def role_exp_rush_tip_wnd():
 
 
 def role_exp_item_wnd():
-    cost_item = node("costItem", None, [widget(126, 100)], [node("itempos"), lb("countLb", (0, -50))],
+    cost_item = node("costItem", None, [widget(126, 100)], [node("itempos"), lb("countLb", (0, -54))],
                      active=False)
     return window("RoleExpItemWnd", [
         node("node", None, None, [
@@ -115,12 +117,14 @@ def text(name, pos=None, size=20, w=100, active=True, **extra):
     return lb(name, pos, size, active, w, 28, depth=6, **extra)
 
 
+# A slot's add mark and its piece's picture take the taps of the whole slot frame, whose place
+# they take while they show.
 def add_sp():
-    return node("addSp", None, [sprite("jia", 40, 40, 5), collider(40, 40)], active=False)
+    return node("addSp", None, [sprite("jia", 40, 40, 5), collider(90, 90)], active=False)
 
 
 def icon_sp():
-    return node("iconSp", None, [sprite("touming", 80, 80, 4), collider(80, 80)], active=False)
+    return node("iconSp", None, [sprite("touming", 80, 80, 4), collider(90, 90)], active=False)
 
 
 def physp(name, pos=None):
@@ -136,7 +140,9 @@ def attrstr_lb():
 
 
 def bgsp():
-    return node("bgsp", None, [sprite("di", 440, 50, 2), collider(440, 50)])
+    # The row's face takes its presses between the attribute's name and the add button, which
+    # take their own.
+    return node("bgsp", None, [sprite("di", 440, 50, 2), collider(244, 50, (36, 0))])
 
 
 def embattle_btn(name, pos=None):
@@ -216,7 +222,8 @@ def bg_sp():
 
 
 def role_magic_big_cell(name):
-    return node(name, None, [widget(408, 172)], [
+    # Laid from its top left corner; the template waits where the list's first row goes.
+    return node(name, (-204, 135), [widget(408, 172)], [
         sp("attrbgsp", "di", 408, 40, (204, -20), [lb("introceLb", None, 22, w=380, depth=0)], depth=0),
         node("skillpos", (48, -90), [widget(416, 112)]),
         lb("tipsLb", (204, -70), 22, w=380, depth=0),
@@ -442,23 +449,26 @@ def role_info_wnd():
             text("vipLevelLb", (120, 20), 22, w=120),
             text("idLb", (120, -20), 22, w=200),
         ]),
+        # Each balance: its icon, its name from the icon's right edge, its value in a column after
+        # the names; the stamina's regeneration note follows the value (the window places it
+        # there from the value's left edge).
         node("middle", (0, -20), None, [
             physp("physp", (-380, 40)),
-            text("phystrLb", (-330, 40), 22, w=120),
-            text("phyLb", (-200, 40), 22, w=120),
+            text("phystrLb", (-354, 40), 22, w=120, pivot="Left"),
+            text("phyLb", (-230, 40), 22, w=120, pivot="Left"),
             physp("stonesp", (-380, -4)),
-            text("stonestrLb", (-330, -4), 22, w=120),
-            text("stoneLb", (-200, -4), 22, w=120),
+            text("stonestrLb", (-354, -4), 22, w=120, pivot="Left"),
+            text("stoneLb", (-230, -4), 22, w=120, pivot="Left"),
             physp("creditsp", (-380, -48)),
-            text("creditstrLb", (-330, -48), 22, w=120),
-            text("creditLb", (-200, -48), 22, w=120),
+            text("creditstrLb", (-354, -48), 22, w=120, pivot="Left"),
+            text("creditLb", (-230, -48), 22, w=120, pivot="Left"),
             physp("honoursp", (-380, -92)),
-            text("honourstrLb", (-330, -92), 22, w=120),
-            text("honourLb", (-200, -92), 22, w=120),
+            text("honourstrLb", (-354, -92), 22, w=120, pivot="Left"),
+            text("honourLb", (-230, -92), 22, w=120, pivot="Left"),
             physp("legendsp", (-380, -136)),
-            text("legendstrLb", (-330, -136), 22, w=120),
-            text("legeneLb", (-200, -136), 22, w=120),
-            text("phytipLb", (-80, 40), 18, w=300),
+            text("legendstrLb", (-354, -136), 22, w=120, pivot="Left"),
+            text("legeneLb", (-230, -136), 22, w=120, pivot="Left"),
+            text("phytipLb", (-80, 40), 18, w=300, pivot="Left"),
         ]),
         node("bottom", (0, -260), None, [
             settingbtn("settingbtn", (-420, 0)),
@@ -596,8 +606,10 @@ def role_wnd():
             ]),
             node("Middle", (88, 5), [widget(480, 400)]),
         ]),
+        # The strip stands a hero 60 into its 110 place: the frame keeps 3 left of the cell's origin,
+        # so its selection mark stays inside the place.
         node("RoleCell", None, [widget(110, 120)], [
-            node("bgSp", (0, 32), [sprite("baikuang", 96, 96, 3), collider(96, 96)], [
+            node("bgSp", (-3, 32), [sprite("baikuang", 96, 96, 3), collider(96, 96)], [
                 sp("iconSp", "", 84, 84, depth=3),
                 sp("tagSp", "shangzhen", 30, 30, depth=3),
                 sp("tipsp", "hongdian", 20, 20, depth=6),
@@ -655,7 +667,9 @@ def treasure():
         node("equipBtn", (0, -160), [sprite("anniu", 160, 50, 0), ui_button(), collider(160, 50)], [
             lb("butttonLb", None, 22, w=120, depth=0),
         ]),
-        node("TreasureEquip", None, [widget(100, 100)], [
+        # The slot the panel copies, hidden where a seventh slot would stand: the panel sets six
+        # from "pos", four to a row 110 apart.
+        node("TreasureEquip", (55, -10), [widget(100, 100)], [
             sp("bgsp", "kuang", 100, 100, depth=0),
             node("iconBgSp", None, [sprite("kuang", 90, 90, 2), collider(90, 90)], [
                 lb("levelLb", None, 18, w=80, h=22, depth=6),

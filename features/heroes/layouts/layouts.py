@@ -50,9 +50,10 @@ def hero_advance_wnd():
     hero_cell = node("AdvanceCell", None, [widget(136, 200)], [
         node("hadchoosepos", (0, 20)),
         # The choose button lies under the hero's head, clear of it, so a tap on the head opens the
-        # hero and a tap on the button chooses him; the chosen mark takes the button's place.
-        button("selectBtn", "jiugongge_kuang", 130, 50, (0, -65)),
-        lb("hadchooseLb", (0, -65)),
+        # hero and a tap on the button chooses him; the chosen mark takes the button's place. The list
+        # starts its first place a little before its view, so the button stands that much right.
+        button("selectBtn", "jiugongge_kuang", 130, 50, (6, -65)),
+        lb("hadchooseLb", (6, -65)),
     ], active=False)
     return window("HeroAdvanceWnd", [
         # The shared title bar goes here: the title, the close button and the stones and gold held,

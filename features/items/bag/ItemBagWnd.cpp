@@ -260,8 +260,20 @@ void ItemWnd::showRight(const ItemVoPtr& item) {
 }
 
 void ItemWnd::fadeOutRight() {
-    if (m_right) {
-        UIUtils::addAlphaTween(m_right.get(), 0, 0.0f, 0.5f, 1.0f, 0.0f);
+    if (!m_right) {
+        return;
+    }
+    if (auto* fade = UIUtils::addAlphaTween(m_right.get(), 0, 0.0f, 0.5f, 1.0f, 0.0f)) {
+        // Faded out, the side keeps no panel: its buttons would act, unseen, on the item no longer
+        // shown. The next pick shows its panel afresh.
+        fade->setOnFinished([self = engine::Ref<ItemWnd>(this)] {
+            if (ItemWnd* w = self.get()) {
+                for (auto& p : w->m_panels) {
+                    widget::show(p.get(), false);
+                }
+                w->m_currentpanel = -1;
+            }
+        });
     }
 }
 

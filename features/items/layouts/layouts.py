@@ -46,8 +46,11 @@ def reduce_one_btn(name, pos=None):
     return node(name, pos, [sprite("btn_minus", 60, 60, 5), collider(60, 60), ui_button()])
 
 
-def qualitysp(pos=None):
-    return button("qualitysp", "quality_1", 96, 96, pos)
+def qualitysp(pos=None, tappable=True):
+    """The quality frame; a button where a tap on the item's picture does something."""
+    if tappable:
+        return button("qualitysp", "quality_1", 96, 96, pos)
+    return sp("qualitysp", "quality_1", 96, 96, pos)
 
 
 def close_btn(pos=None):
@@ -55,7 +58,7 @@ def close_btn(pos=None):
 
 
 def sell_btn_part(name, pos=None):
-    return node(name, pos, [sprite("anniu", 124, 56, 3), collider(124, 56), ui_button()], [
+    return node(name, pos, [sprite("anniu", 120, 56, 3), collider(120, 56), ui_button()], [
         caption("label", w=104),
     ])
 
@@ -96,26 +99,35 @@ def attack():
     ])
 
 
-def compose():
-    return group("compose", (-190, -220), [
+# Where the fragments' count and the sale price stand, between the information and the buttons.
+COMPOSE_AT = (-190, -172)
+SALE_AT = (-190, -200)
+
+
+def compose(pos=COMPOSE_AT, active=True):
+    """The fragments' count and progress, two lines."""
+    return group("compose", pos, [
         top_left_text("titleLb", w=200),
-        top_left_text("countLb", (0, -30), w=200),
+        top_left_text("countLb", (0, -26), w=200),
         top_left_text("progressLb", (200, 0)),
-    ])
+    ], active)
 
 
-def icon(pos=None):
+def icon(pos=None, tappable=True):
     return node("icon", pos, None, [
-        qualitysp(),
+        qualitysp(tappable=tappable),
         sp("iconsp", "icon_item", 84, 84, depth=2),
-        top_left_text("levelLb", (30, -30), 16, w=200),
+        # The enhancement level prints in the frame's bottom right corner.
+        lb("levelLb", (44, -44), 16, w=200, h=24, depth=5, pivot="BottomRight"),
     ])
 
 
-def sale():
-    return group("sale", (-190, -200), [
-        top_left_text("titleLb"),
-        group("price1", (110, 0), [
+def sale(pos=SALE_AT, active=True):
+    # Each price's icon stands clear of the caption's end and under the information's view; the
+    # caption's box is the count's, whose place it takes on a panel without a count.
+    return group("sale", pos, [
+        top_left_text("titleLb", w=200),
+        group("price1", (125, 0), [
             node("sp", None, [sprite("res_3", 30, 30, 4), collider(30, 30)]),
             top_left_text("numLb", (20, 0)),
         ]),
@@ -123,69 +135,105 @@ def sale():
             node("sp", None, [sprite("res_7", 30, 30, 4), collider(30, 30)]),
             top_left_text("numLb", (20, 0)),
         ]),
-    ])
+    ], active)
 
 
-def scroll(pos=None):
-    return node("scroll", pos, [grid_view(380, 260, 10)], [
-        node("content", None, [widget(380, 260)], [
-            top_left_text("attrTitleLb", w=200),
-            group("attrform", (0, -34)),
-            group("attrItem", (0, -34), [top_left_text("nameLb", w=160), top_left_text("valueLb", (170, 0), w=160)],
-                active=False),
-            top_left_text("simpleDesLb", (0, -34), w=360, overflow="ResizeHeight"),
-            group("strengthform", (0, -20), [
+# The blocks of an item's information, as the panels bind them (every panel reads them all); the
+# window places the gem, enchantment, set and description blocks one under another as it fills
+# them.
+ALL_BLOCKS = ("attr", "strength", "simpleDes", "gem", "enchant", "suit", "des")
+
+# Where a block stands in the information: the title of the attributes, the enhancement line under
+# it, then the attribute lines.
+BLOCK_Y = {"attr": 0, "strength": -30, "simpleDes": -34, "gem": 0, "enchant": 0, "suit": 0, "des": 0}
+
+
+def scroll(pos=None, blocks=ALL_BLOCKS, hidden=()):
+    """The scrolling information. Of its blocks, those of `blocks` are the panel's (`hidden`: those
+    it shows only when the item has them); the others stay hidden at the top, where a title stands
+    in the place of the attributes' title."""
+    def at(name):
+        return (0, BLOCK_Y[name]) if name in blocks else (0, 0 if name != "simpleDes" else -34)
+
+    def on(name):
+        return name in blocks and name not in hidden
+
+    attr_y = at("attr")[1]
+    return node("scroll", pos, [grid_view(380, 240, 10)], [
+        node("content", None, [widget(380, 240)], [
+            top_left_text("attrTitleLb", (0, attr_y), w=200, active=on("attr")),
+            group("attrform", (0, attr_y - 60), active=on("attr")),
+            group("attrItem", (0, attr_y - 60), [
+                top_left_text("nameLb", w=240),
+                top_left_text("valueLb", (260, 0), w=120),
+            ], active=False),
+            top_left_text("simpleDesLb", at("simpleDes"), w=360, overflow="ResizeHeight", active=on("simpleDes")),
+            group("strengthform", at("strength"), [
                 top_left_text("titleLb", w=200),
                 top_left_text("levelLb", (180, 0), w=200),
-            ]),
-            group("gemform", None, [
+            ], active=on("strength")),
+            group("gemform", at("gem"), [
                 top_left_text("titleLb", w=200),
-                group("holes", (42, -40)),
-                group("effects", (0, -110)),
+                # The holes hang under the title, the gems' effects under the holes.
+                group("holes", (42, -72)),
+                group("effects", (0, -120)),
                 group("effectItem", None, [top_left_text("nameLb", w=160), top_left_text("valueLb", (170, 0), w=180)],
                     active=False),
-            ]),
-            group("enchantform", None, [
+            ], active=on("gem")),
+            group("enchantform", at("enchant"), [
                 top_left_text("titleLb", w=200),
                 top_left_text("textLb", (0, -34), w=360, overflow="ResizeHeight"),
-            ]),
-            group("suitform", None, [
+            ], active=on("enchant")),
+            group("suitform", at("suit"), [
                 top_left_text("titleLb", w=200),
                 group("lines", (0, -34)),
                 group("suitItem", None, [
-                    top_left_text("countLb", w=80),
-                    top_left_text("effectLb", (90, 0), w=270, overflow="ResizeHeight"),
+                    top_left_text("countLb", w=140),
+                    top_left_text("effectLb", (150, 0), w=230, overflow="ResizeHeight"),
                 ], active=False),
-            ]),
-            group("desform", None, [
+            ], active=on("suit")),
+            group("desform", at("des"), [
                 top_left_text("titleLb", w=200),
                 top_left_text("desLb", (0, -34), w=360, overflow="ResizeHeight"),
-            ]),
+            ], active=on("des")),
         ]),
     ])
 
 
-def equip_panel(name, shown=()):
+# Every button a detail panel reads, and where each stands on a panel that offers it: the bottom
+# row's left and right places, the set button under the item's kind, inside the screen's right
+# edge.
+PANEL_BUTTONS = {
+    "sellBtn": (118, -250),
+    "useBtn": (-118, -250),
+    "previewBtn": (0, -250),
+    "strengthBtn": (-118, -250),
+    "suitBtn": (128, 130),
+    "equipBtn": (-118, -250),
+    "composeBtn": (118, -250),
+    "sourceBtn": (-118, -250),
+    "levelUpBtn": (-118, -250),
+}
+
+
+def equip_panel(name, buttons, blocks, hidden=(), tappable_icon=True, parts=("sale",)):
+    """A detail panel of the bag with what its kind of item shows: the buttons it offers, its
+    information blocks, and of `parts` the sale price or the fragments' count. What another kind
+    offers stays hidden on the place of what this one shows (the buttons on its first button's, the
+    sale and the count on each other's)."""
+    spare = PANEL_BUTTONS[buttons[0]]
+    counts = "compose" in parts
     return node(name, None, [widget(480, 560)], [
-        icon((-160, 218)),
+        icon((-160, 212), tappable_icon),
         top_left_text("nameLb", (-110, 260), w=300),
         stars(),
         top_left_text("countLb", (-110, 200), w=200),
         top_left_text("slotLb", (40, 260), w=200),
         attack(),
-        scroll((-190, 70)),
-        compose(),
-        sale(),
-        sell_btn("sellBtn", (118, -250), active="sellBtn" in shown),
-        sell_btn("useBtn", (-118, -250), active=False),
-        sell_btn("previewBtn", (0, -250), active=False),
-        sell_btn("strengthBtn", (-118, -250), active="strengthBtn" in shown),
-        sell_btn("suitBtn", (140, 200), active="suitBtn" in shown),
-        sell_btn("equipBtn", (-118, -250), active="equipBtn" in shown),
-        sell_btn("composeBtn", (118, -250), active="composeBtn" in shown),
-        sell_btn("sourceBtn", (-118, -250), active="sourceBtn" in shown),
-        sell_btn("levelUpBtn", (-118, -250), active="levelUpBtn" in shown),
-    ], False)
+        scroll((-190, 70), blocks, hidden),
+        compose(COMPOSE_AT if counts else SALE_AT, counts),
+        sale(SALE_AT if "sale" in parts else COMPOSE_AT, "sale" in parts),
+    ] + [sell_btn(b, PANEL_BUTTONS[b] if b in buttons else spare, active=b in buttons) for b in PANEL_BUTTONS], False)
 
 
 def tab(i):
@@ -234,7 +282,8 @@ def item_cost_choose_wnd():
             choose_btn("goBtn", (0, -40)),
         ]),
         node("costCell", None, None, [
-            node("bgsp", None, [sprite("cell_bg", 270, 110), collider(270, 110)]),
+            # The row's face takes taps right of the item, whose own cell takes those on it.
+            node("bgsp", None, [sprite("cell_bg", 270, 110), collider(168, 110, (51, 0))]),
             node("itemform", (-80, 0)),
             left_text("captionLb", (-20, 20), w=200),
             left_text("valueLb", (60, 20), w=200),
@@ -245,21 +294,28 @@ def item_cost_choose_wnd():
 
 def base_item_info():
     return node("BaseItemInfo", None, [widget(480, 560)], [
+        # The item's own cell stands where the bag's panels show its picture, which stays hidden.
         group("itempos", (-180, 230)),
-        icon((-180, 230)),
+        node("icon", (-180, 230), None, [
+            sp("qualitysp", "quality_1", 96, 96),
+            sp("iconsp", "icon_item", 84, 84, depth=2),
+            lb("levelLb", (44, -44), 16, w=200, h=24, depth=5, pivot="BottomRight"),
+        ], False),
         top_left_text("nameLb", (-110, 260), w=300),
         stars(),
         top_left_text("countLb", (-110, 200), w=200),
         top_left_text("slotLb", (40, 260), w=200),
         attack(),
-        scroll((-190, 60)),
-        compose(),
-        sale(),
+        scroll((-190, 60), ("attr", "simpleDes", "suit", "des"), ("simpleDes", "suit")),
+        # The bag panels' count and price: the information shows neither.
+        compose(COMPOSE_AT, False),
+        sale(SALE_AT, False),
         sell_btn("sellBtn", (118, -250)),
         sell_btn("useBtn", (-118, -250)),
+        # A box's preview or a piece's set (an item is one or the other), under the item's kind.
         sell_btn("previewBtn", (160, 136)),
         sell_btn("strengthBtn", (-118, -250)),
-        sell_btn("suitBtn", (160, 200)),
+        sell_btn("suitBtn", (160, 136)),
         sell_btn("equipBtn", (-118, -250)),
         sell_btn("composeBtn", (118, -250)),
         sell_btn("sourceBtn", (-118, -250)),
@@ -381,14 +437,16 @@ def item_sell_wnd():
 def new_item_wnd():
     return node("NewItemWnd", None, [widget(1136, 640)], [
         group("top", (0, 280)),
-        group("left", (-560, 250), [
+        # The tabs start under the title bar's close button.
+        group("left", (-560, 246), [
             node("tagscroll", None, [grid_view(140, 560, 5)], [
                 node("tagcontent", None, [widget(140, 560)], [tab(i) for i in range(6)]),
             ]),
         ]),
         group("middle", None, [
-            node("gridscroll", (-410, 240), [grid_view(530, 470, 5)], [
-                node("gridcontent", None, [widget(530, 470)]),
+            # As wide as the bag's four columns: the panels' buttons stand right of it.
+            node("gridscroll", (-410, 240), [grid_view(450, 470, 5)], [
+                node("gridcontent", None, [widget(450, 470)]),
             ]),
             node("itemcell", None, [widget(96, 96)], [
                 qualitysp((36, -54)),
@@ -398,40 +456,44 @@ def new_item_wnd():
                 sp("fragsp", "suipian", 30, 30, (6, -24), active=False, depth=2),
                 sp("composesp", "hecheng", 30, 30, (66, -84), active=False, depth=2),
                 sp("enchantsp", "", 30, 30, (6, -84), depth=2),
-                top_left_text("countLb", (80, -98), 16, w=200),
+                # The count prints in the frame's bottom right corner.
+                lb("countLb", (82, -100), 16, w=200, h=24, depth=5, pivot="BottomRight"),
                 group("effect", (36, -54), [top_left_text("effectLb", None, 16, w=200)], active=False),
             ], False),
             sell_btn("onekeysellBtn", (-150, -270)),
         ]),
-        node("right", (330, 0), [widget(480, 560)], [
+        # The panels end at the screen's right edge, so that a button the window moves left (to
+        # x -247 when the item has no price) still stands right of the bag's grid.
+        node("right", (370, 0), [widget(480, 560)], [
+            # A prop's panel: its description, its price, and its use, preview and sale buttons in
+            # a row inside the screen's edge (the use button moves left when the prop sells for
+            # nothing).
             node("propoPanel", None, [widget(480, 560)], [
-                icon((-160, 218)),
+                icon((-160, 212), False),
                 top_left_text("nameLb", (-110, 260), w=300),
                 stars(),
                 top_left_text("countLb", (-110, 200), w=200),
                 top_left_text("slotLb", (40, 260), w=200),
                 attack(),
-                scroll((-190, 70)),
-                compose(),
+                scroll((-190, 70), ("simpleDes", "des")),
+                compose(SALE_AT, False),
                 sale(),
-                sell_btn_part("sellBtn", (166, -262)),
                 sell_btn("useBtn", (-118, -262)),
-                sell_btn_part("previewBtn", (24, -262)),
-                sell_btn("strengthBtn", (-118, -250), active=False),
-                sell_btn("suitBtn", (140, 200), active=False),
-                sell_btn("equipBtn", (-118, -250), active=False),
-                sell_btn("composeBtn", (118, -250), active=False),
-                sell_btn("sourceBtn", (-118, -250), active=False),
-                sell_btn("levelUpBtn", (-118, -250), active=False),
-            ], False),
-            equip_panel("equipPanel", shown=("sellBtn", "strengthBtn", "suitBtn")),
-            equip_panel("fragmentPanel", shown=("suitBtn", "composeBtn", "sourceBtn")),
-            equip_panel("goldFragmentPanel", shown=("composeBtn", "sourceBtn")),
-            equip_panel("taskPanel", shown=("sourceBtn",)),
-            equip_panel("treasurePanel", shown=("sellBtn", "strengthBtn")),
-            equip_panel("fashionPanel", shown=("equipBtn",)),
-            equip_panel("soulPanel", shown=("sellBtn", "strengthBtn", "suitBtn")),
-            equip_panel("gemstonePanel", shown=("sellBtn", "levelUpBtn")),
+                sell_btn_part("previewBtn", (13, -262)),
+                sell_btn_part("sellBtn", (136, -262)),
+            ] + [sell_btn(b, (-118, -262), active=False) for b in PANEL_BUTTONS
+                 if b not in ("useBtn", "previewBtn", "sellBtn")], False),
+            equip_panel("equipPanel", ("sellBtn", "strengthBtn", "suitBtn"),
+                ("attr", "strength", "gem", "enchant", "suit"), ("enchant", "suit"), parts=("sale", "attack")),
+            equip_panel("fragmentPanel", ("suitBtn", "composeBtn", "sourceBtn"), ("attr", "simpleDes", "suit", "des"),
+                ("simpleDes", "suit"), parts=("compose", "attack")),
+            equip_panel("goldFragmentPanel", ("composeBtn", "sourceBtn"), ("des",), parts=("compose",)),
+            equip_panel("taskPanel", ("sourceBtn",), ("simpleDes",), tappable_icon=False, parts=()),
+            equip_panel("treasurePanel", ("sellBtn", "strengthBtn"), ("attr", "strength")),
+            equip_panel("fashionPanel", ("equipBtn",), ("simpleDes", "des"), tappable_icon=False, parts=()),
+            equip_panel("soulPanel", ("sellBtn", "strengthBtn", "suitBtn"), ("attr", "strength", "simpleDes", "suit", "des"),
+                ("simpleDes", "suit", "des")),
+            equip_panel("gemstonePanel", ("sellBtn", "levelUpBtn"), ("attr", "strength")),
         ]),
     ])
 
@@ -461,7 +523,9 @@ def propo_tip_wnd():
 
 
 def suit_wnd():
+    # The backdrop shows the window's box: a tap off it closes the window.
     return node("SuitWnd", None, [widget(600, 600)], [
+        sp("bgsp", "wnd_bg", 600, 600, depth=0),
         top_left_text("titleLb", (0, 270), w=200),
         node("closeBtn", (280, 270), [sprite("btnClose", 60, 60, 3), collider(60, 60), ui_button()]),
         node("scroll", (-280, 240), [grid_view(560, 500, 5)], [

@@ -182,6 +182,46 @@ TEST_F(ItemPanelsTest, EachTabListsItsOrderedItemsAndSelectsTheFirstOnItsPanel) 
     EXPECT_FALSE(w->m_tabTip->activeSelf());
 }
 
+// The bag's columns fill its view: a finger that starts on an item drags the list to its last
+// row, and the drag picks no item.
+TEST_F(ItemPanelsTest, ADragStartedOnAnItemScrollsTheBagToItsLastRow) {
+    std::vector<qz_net::i> many;
+    for (int64_t id = 1; id <= 30; ++id) {
+        many.push_back(itemRec(id, 31, 1, static_cast<int32_t>(199 + id)));
+    }
+    addToBag(many);
+    ItemWnd* w = openBag();
+    ASSERT_TRUE(w);
+    frames(40, 10.0);
+    const std::vector<int64_t> ids = gridIds(w);
+    ASSERT_EQ(ids.size(), 30u);
+    auto shownCell = [&](int64_t id) -> engine::GameObject* {
+        for (QVBaseCell* c : w->m_grild->GetAllCells()) {
+            auto* cell = dynamic_cast<ItemCell*>(c);
+            if (cell && cell->gameObject()->activeSelf() && cell->item() &&
+                cell->item()->int64Or(K::ITEM_ATTR_ID) == id && engine::ui::PlayerTap::aim(cell->m_btn.get()).lands) {
+                return cell->m_btn.get();
+            }
+        }
+        return nullptr;
+    };
+    const ItemVoPtr picked = w->p_selectData;
+    ASSERT_TRUE(picked);
+    EXPECT_FALSE(shownCell(ids.back())) << "the last item lies below the view";
+
+    for (int i = 0; i < 4 && !shownCell(ids.back()); ++i) {
+        engine::GameObject* from = nullptr;
+        for (auto it = ids.rbegin(); it != ids.rend() && !from; ++it) {
+            from = shownCell(*it);
+        }
+        ASSERT_TRUE(from) << "no item shows in the bag's view";
+        ASSERT_TRUE(drag(from, {0, 300}));
+        frames(30);
+    }
+    EXPECT_TRUE(shownCell(ids.back())) << "the drags scrolled the last item into view";
+    EXPECT_EQ(w->p_selectData, picked) << "a drag is no tap";
+}
+
 TEST_F(ItemPanelsTest, AnEmptyFirstTabLeavesTheRightHiddenAndTheCurrentTabIsNotRebuilt) {
     addToBag({itemRec(3, 201, 1, 202), itemRec(7, 202, 1, 206)});
     ItemWnd* w = openBag();
@@ -270,6 +310,29 @@ TEST_F(ItemPanelsTest, OnlyTheVisiblePanelIsRefreshedAndOnlyByItsNotices) {
     w->onEquipSuccess(7);
     w->onEquipSuccess(17);
     EXPECT_EQ(tips(), (std::vector<std::string>{"Outfit equipped", "Outfit removed"}));
+}
+
+// A tab with nothing in it fades the picked item's panel out; faded, its buttons take no tap,
+// and the first pick in a tab with items brings them back.
+TEST_F(ItemPanelsTest, AnEmptyTabLeavesNoTapOnTheFadedPanel) {
+    addToBag({itemRec(1, 31, 3, 200)});
+    ItemWnd* w = openBag();
+    ASSERT_TRUE(w);
+    frames(40, 10.0);
+    engine::GameObject* use = panelGo(w, P::PROP_PANEL)->findChild("useBtn");
+    ASSERT_TRUE(use);
+    ASSERT_TRUE(engine::ui::PlayerTap::aim(use).lands);
+
+    w->m_tabbar->SetCrtTabIndex(4);
+    frames(60); // past the half second of the fade
+    EXPECT_FALSE(w->p_selectData);
+    EXPECT_FALSE(engine::ui::PlayerTap::aim(use).lands) << "the faded panel's button still takes a tap";
+
+    w->m_tabbar->SetCrtTabIndex(0);
+    frames(40, 10.0);
+    ASSERT_TRUE(w->p_selectData);
+    EXPECT_FLOAT_EQ(alphaOf(w->m_right.get()), 1.0f);
+    EXPECT_TRUE(engine::ui::PlayerTap::aim(use).lands);
 }
 
 TEST_F(ItemPanelsTest, ASelectionDeletedFadesTheRightOutAndANewTapRestoresItAtOnce) {

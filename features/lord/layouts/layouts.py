@@ -29,7 +29,9 @@ def tex(name, w, h, pos=None, touch=False, children=None):
 
 
 def text_input(name, w, h, pos=None, children=None):
-    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)], children)
+    """A text field: its text on the field's box, where it takes taps."""
+    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+                [sp("bgsp", "shurukuang", w, h, depth=1)] + (children or []))
 
 
 def scroll(w, h, corner, name="contentview", children=None):
@@ -52,7 +54,7 @@ def top_title(ui_root, three_counters=False):
     """The shared resource bar at the top of a full window: the title bar's own layout, whose close
     button is the window's, the whole bar inside the screen's top edge. The title bar has two counters; a window
     that shows three balances gets a third slot, "phynode", and its three counters stand one step
-    apart ending where the two stood."""
+    apart ending where the two stood. A window's own title stands under the counters."""
     children = prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab")
     if three_counters:
         buyform = next(c for c in children if c["name"] == "buyform")
@@ -105,13 +107,15 @@ def buy_icon_wnd():
     ], 720, 560)
 
 
-def frame_cell(w, h, dx=0):
+def frame_cell(w, h, dx=0, caption_under=False):
     """A frame; `dx` moves its children right where the list hangs the cell nearer its left edge
-    than its middle."""
+    than its middle. Its caption stands beside it, or under it in a cell no wider than the frame
+    (whose list stands each cell 51 below its place's top, in places 113 high)."""
+    dy = 6 if caption_under else 0
     return node("framecell", None, [widget(w, h)], [
-        button("iconbgsp", "touxiangkuang", 90, 90, (-w // 2 + 60 + dx, 0)),
-        sp("lockSp", "suo", 36, 36, (-w // 2 + 90 + dx, -30)),
-        lb("desLb", (40 + dx, 0), 18),
+        button("iconbgsp", "touxiangkuang", 90, 90, (-w // 2 + 60 + dx, dy)),
+        sp("lockSp", "suo", 36, 36, (-w // 2 + 90 + dx, dy - 30)),
+        lb("desLb", (-w // 2 + 60 + dx, -49) if caption_under else (40 + dx, 0), 18),
     ], active=False)
 
 
@@ -133,7 +137,7 @@ def choose_role_frame_wnd():
                                               sp("titlesp", "jiugongge_biaoti", 300, 50, None, [lb("titleLb", size=26)])]),
             scroll(940, 400, (-470, 180)),
         ]),
-        frame_cell(90, 113),
+        frame_cell(90, 113, caption_under=True),
     ], 1000, 560)
 
 
@@ -228,7 +232,7 @@ def skill_show_wnd2():
 def promote_wnd(ui_root):
     return window("PromoteWnd", [
         top_title(ui_root, three_counters=True),
-        lb("titleLb", (0, 250), 28),
+        lb("titleLb", (0, 238), 28),
         tex("roletexture", 1136, 640),
         node("effectbgsp", (-250, 0), [widget(300, 300)]),
         node("left", (-250, 200), None, [lb("titleLb", (0, 0), 24), sp("titlesp", "1zjm_huizhang1", 60, 60, (100, 0))]),
@@ -253,7 +257,7 @@ def promote_wnd(ui_root):
 def promote_preview_wnd(ui_root):
     return window("PromotePreviewWnd", [
         top_title(ui_root, three_counters=True),
-        lb("titleLb", (0, 250), 28),
+        lb("titleLb", (0, 238), 28),
         # The list's clipping panel is "left" itself, its view hanging from its top-left corner
         # under the title; the grid's content starts at that corner.
         node("left", (-426, 220), [grid_view(252, 480), {"type": "UIScrollView", "movement": "Vertical"}], [
@@ -284,7 +288,7 @@ def library_wnd(ui_root):
                   [lb("nameLb", (0, -120)), sp("lightsp", "shu_guang", 160, 220)]) for n in range(1, 6)]
     return window("LibraryWnd", [
         top_title(ui_root),
-        lb("titleLb", (0, 250), 28),
+        lb("titleLb", (0, 238), 28),
         node("top", (-380, 220), None, [lb("captionLb", (-60, 0)), lb("titleLb", (40, 0)),
                                         sp("titlesp", "1zjm_huizhang1", 50, 50, (120, 0))]),
         node("fashi", (-444, -40), None, [tex("modelview", 230, 400, touch=True)]),
@@ -308,7 +312,8 @@ def new_library_wnd():
     return window("NewLibraryWnd", [
         lb("titleLb", (0, 250), 28),
         close_button("closeBtn"),
-        node("top", (0, 200), None, [
+        # The balances beside the title, above the tabs.
+        node("top", (0, 236), None, [
             lb("fushiCaption", (-300, 0)), lb("fushiLb", (-200, 0)),
             lb("creditCaption", (100, 0)), lb("creditLb", (200, 0)),
         ]),

@@ -58,7 +58,8 @@ def introcebgsp(name, pos=None):
 
 
 def ridepre_btn(name, pos=None):
-    return node(name, pos, [sprite("anniu_lan", 160, 56, 4), ui_button(), collider(160, 56)], [text("btnLb", w=120)])
+    """A blue button wide enough for the longest of its captions."""
+    return node(name, pos, [sprite("anniu_lan", 184, 56, 4), ui_button(), collider(184, 56)], [text("btnLb", w=120)])
 
 
 def addlevel(name, pos=None):
@@ -231,12 +232,12 @@ def ride_collect_wnd():
             node("contentview", (-450, 160), [grid_view(980, 290, 0)], [node("content", None, [widget(100, 60, 2)])]),
             # The bonus block: its title right-aligned against the rows, which the window lays 234
             # apart from "attrpos", each its name and its value after it.
-            node("top", (40, 240), None, [
+            node("top", (0, 240), None, [
                 text("topstrLb", (-360, -20), w=160, pivot="Right"),
                 node("attrpos", (-350, -20)),
                 node("attrgo", None, None, [
-                    text("attrstrLb", w=170, pivot="Left"),
-                    text("attrLb", (174, 0), w=56, pivot="Left"),
+                    text("attrstrLb", w=180, pivot="Left"),
+                    text("attrLb", (182, 0), w=48, pivot="Left"),
                 ], False),
             ]),
             # The progress: its caption, then the bar with its numbers.
@@ -304,7 +305,8 @@ def ride_info_wnd():
                     ]),
                 ]),
                 node("bottom", (0, -275), [widget(640, 80)], [
-                    sp("attrbgsp", "shuxing_di", 600, 60, None, [
+                    # Inside the screen's right edge.
+                    sp("attrbgsp", "shuxing_di", 540, 60, None, [
                         lb("attrstrLb", (-150, 0), w=120, h=24, depth=5),
                         lb("attrLb", (50, 0), w=120, h=24, depth=5),
                     ], depth=2),
@@ -315,19 +317,22 @@ def ride_info_wnd():
 
 
 def ride_levelup_panel():
+    # Under the title bar and above the mounts' list: the introduction, the level and its bar, the
+    # attribute lines (the window sets them two to a row, 200 apart and 40 down), the mounts to
+    # feed, and the level-up button beside its note.
     return node("RideLevelUpPanle", None, [widget(540, 560)], [
-        introcebgsp("introcebgsp", (0, 240)),
+        introcebgsp("introcebgsp", (0, 196)),
         node("node", (0, -10), [widget(540, 520)], [
             node("Top", (0, 140), [widget(520, 200)], [
-                node("attraddpos", (-200, 40), [widget(10, 10)]),
+                node("attraddpos", (-230, -30), [widget(10, 10)]),
                 node("attrgo", None, [widget(200, 30)], [
-                    lb("attrstrLb", w=120, h=24, depth=5),
-                    lb("attrLb", w=120, h=24, depth=5),
-                    lb("attraddLb", w=120, h=24, depth=5),
+                    lb("attrstrLb", w=90, h=24, depth=5, pivot="Left"),
+                    lb("attrLb", (92, 0), w=50, h=24, depth=5, pivot="Left"),
+                    lb("attraddLb", (146, 0), w=50, h=24, depth=5, pivot="Left"),
                 ], False),
-                lb("levelstrLb", (-200, 80), w=120, h=24, depth=5),
-                lb("levelLb", (-100, 80), w=120, h=24, depth=5),
-                sp("expParBg", "bar_bg", 400, 24, None, [
+                lb("levelstrLb", (-200, 32), w=120, h=24, depth=5),
+                lb("levelLb", (-100, 32), w=120, h=24, depth=5),
+                sp("expParBg", "bar_bg", 400, 24, (0, 4), [
                     lb("expLb", w=120, h=24, depth=5),
                     node("expParFore", None, [sprite("bar_fore", 400, 24, 2), component("UIProgressBar", value=0)]),
                     node("expParForeadd", None, [sprite("bar_add", 400, 24, 3), component("UIProgressBar", value=0)],
@@ -345,13 +350,13 @@ def ride_levelup_panel():
                     node("content", None, [widget(240, 180)]),
                 ]),
             ]),
-            node("Bottom", (0, -170), [widget(520, 100)], [
-                lb("desLb", (-100, 0), w=120, h=24, depth=5),
+            node("Bottom", (0, -160), [widget(520, 100)], [
+                lb("desLb", (60, 0), w=120, h=24, depth=5, pivot="Right"),
                 node("levelupbtn", (150, 0), [sprite("btn_yellow", 160, 60, 3), collider(160, 60)], [
                     lb("infoLb", w=120, h=24, depth=5),
                 ]),
             ]),
-            node("maxform", (0, -170), [widget(520, 100)], [lb("maxLb", w=120, h=24, depth=5)], False),
+            node("maxform", (0, -160), [widget(520, 100)], [lb("maxLb", w=120, h=24, depth=5)], False),
         ]),
     ])
 
@@ -366,8 +371,9 @@ def ride_skill_cell():
 
 def ride_skill_panel():
     return node("RideSkillPanel", None, [widget(540, 560)], [
-        lb("toptipLb", (0, 240), w=120, h=24, depth=5),
-        node("contentview", (-266, 220), [widget(520, 500), grid_view(520, 380)], [
+        # Under the title bar and above the mounts' list.
+        lb("toptipLb", (0, 204), w=120, h=24, depth=5),
+        node("contentview", (-266, 186), [widget(520, 500), grid_view(520, 340)], [
             node("tipsnode", None, [widget(10, 10)], [
                 node("attrposnode", None, [widget(10, 10)]),
                 node("attrlbnode", None, [widget(10, 10)], [lb("FlyAttrsTips", None, 24, w=120, h=24, depth=5)],
@@ -399,8 +405,9 @@ def ride_skill_panel():
 
 def ride_with_role_preview_wnd():
     return node("RideWithRolePreviewWnd", None, [widget(1136, 640), panel()], [
-        node("TopRight"),
-        node("nowTe", None, [texture(930, 930), collider(930, 600)]),
+        # The title bar along the top; the model turns under a drag anywhere below it.
+        node("TopRight", (0, 280)),
+        node("nowTe", None, [texture(930, 930), collider(930, 540, (0, -30))]),
     ])
 
 
@@ -415,7 +422,8 @@ def ride_wnd():
                     addlevel("tagnode"),
                 ]),
                 node("starnode", (0, 180), [widget(186, 31)], [sp("star1", "xingxing", 30, 30, depth=5)]),
-                node("roletypenode", (0, -200), [widget(160, 40)], [
+                # Above the mounts' list.
+                node("roletypenode", (0, -170), [widget(160, 40)], [
                     sp("roletypesp", "wuli", 36, 36, depth=5),
                     lb("roletypeLb", w=120, h=24, depth=5),
                 ]),

@@ -17,7 +17,11 @@ def sellsp(pos=None):
 
 
 def powerstr_lb(name, pos=None):
-    return node(name, pos, [label(depth=6, w=120, h=24), collider(100, 60)])
+    """An attribute's name, pressed for its tip: from its left end, on a strip of its own no longer
+    than the shortest name, as the window writes the value right after the name."""
+    return node(name, pos, [label(depth=6, w=120, h=24, pivot="Left"), collider(60, 30, (30, 0))], [
+        sp("bgsp", "di", 60, 30, (30, 0), depth=5),
+    ])
 
 
 def left_btn(name, pos=None, spr="btn_close"):
@@ -31,7 +35,11 @@ def no_free(pos=None):
 
 
 def one_toggle(name, pos=None):
-    return node(name, pos, [widget(100, 60, 2), collider(100, 60), component("UIToggle")], [text("Label", w=120)])
+    """A tick box with its caption after it."""
+    return node(name, pos, [widget(100, 60, 2), collider(100, 60), component("UIToggle")], [
+        sp("Background", "gouxuan_di", 40, 40, (-30, 0), depth=3),
+        text("Label", (-6, 0), w=120, pivot="Left"),
+    ])
 
 
 def pre_btn(name, pos=None, spr="btn_blue"):
@@ -80,23 +88,31 @@ def discount(name):
     ])
 
 
-def part_buttom_normal(name):
-    return node(name, None, None, [
-        sp("Parttop", "", 100, 40, None, [
+def part_buttom_normal(name, pos):
+    """What stands over one card of the table (the window moves it over its card once the table
+    rests): the first-draw banner above, the tap area with the kinds the card gives, the sale
+    ribbon where the window bobs it, and the free draw's time under them."""
+    return node(name, pos, None, [
+        sp("Parttop", "", 100, 40, (0, 70), [
+            # The window centres the banner's line (its text, the star, the star's count) on
+            # the banner, from the text's left end.
             node("parent", None, None, [
-                text("Label2"),
-                sp("StarSprite", "", 100, 40, depth=6),
-                text("StarLabel", text="5"),
+                text("Label2", pivot="Left"),
+                sp("StarSprite", "", 24, 24, (12, -24), depth=6),
+                text("StarLabel", (28, -24), text="5", pivot="Left"),
             ]),
         ], depth=4),
-        node("Part1", None, [widget(100, 40, 4), collider(100, 40)], [
-            lb("Label2", h=24, depth=5),
-            sp("StarSprite", "", 100, 40, depth=5),
-            lb("StarLabel", h=24, text="4-6", depth=5),
-            node("Ride", None, None, [text("RideLabel2")]),
+        node("Part1", None, [widget(200, 60, 4), collider(200, 60)], [
+            lb("Label2", (-90, 14), h=24, depth=5, pivot="Left"),
+            sp("StarSprite", "", 24, 24, (10, 14), depth=5),
+            lb("StarLabel", (26, 14), h=24, text="4-6", depth=5, pivot="Left"),
+            node("Ride", (-90, -14), None, [text("RideLabel2", pivot="Left")]),
         ]),
-        node("Part2", None, None, [lb("LeftTime", h=24, depth=5), sp("tipsp", "", 100, 40, depth=5)]),
-        sp("activitySp", "", 100, 40, None, [lb("activityLb", h=24, depth=5)], depth=4),
+        node("Part2", (0, -95), None, [
+            lb("LeftTime", None, h=24, depth=5),
+            sp("tipsp", "", 24, 24, (120, 0), depth=5),
+        ]),
+        sp("activitySp", "", 60, 30, (99, -60), [lb("activityLb", h=24, depth=5)], depth=4),
     ])
 
 
@@ -106,8 +122,8 @@ def bar_card_wnd():
         node("Left", (-250, -200), None, [sp("talknode", "", 100, 40, None, [lb("talkLb", h=24)], depth=3)]),
         node("TopCenter", (0, 280), [widget(100, 40, 2)]),
         node("Right", None, [widget(100, 40, 2)], [
-            part_buttom_normal("PartButtomNormal"),
-            part_buttom_normal("PartButtomGold"),
+            part_buttom_normal("PartButtomNormal", (-240, -120)),
+            part_buttom_normal("PartButtomGold", (240, -120)),
         ]),
     ])
 
@@ -159,8 +175,9 @@ def bar_recruit_success_wnd():
             surebtn("surebtn", (-150, 0)),
             surebtn("againbtn", (150, 0)),
             node("costnode", (150, 50), None, [
-                sp("costsp", "", 32, 32, (-40, 0), depth=4),
-                lb("costLb", (-16, 0), h=24),
+                # Pressed, the cost's icon tells what the resource is.
+                node("costsp", (-40, 0), [sprite("", 32, 32, 4), collider(32, 32)]),
+                lb("costLb", (-20, 0), h=24, pivot="Left"),
             ]),
             node("leftfree", (150, -46), None, [lb("leftfreeLb", h=24)]),
             node("free", (150, 50), None, [lb("freeLb", h=24)]),
@@ -191,22 +208,24 @@ def bar_recuit_wnd():
             node("right", (290, 0), None, [
                 node("contentview", (-260, 180), [grid_view(520, 420, 0)], [
                     node("content", None, [widget(100, 60, 2)], [
+                        # The title, then two rows of two attributes; the window writes each value
+                        # after its name.
                         node("attrnode", (260, -30), None, [
-                            text("powerLb", w=120),
-                            text("zhihuiLb", w=120),
-                            text("nailiLb", w=120),
-                            text("attacttimeLb", w=120),
-                            text("attrstrLb", w=120),
-                            powerstr_lb("powerstrLb", (-200, 0)),
-                            powerstr_lb("zhihuistrLb", (-30, 0)),
-                            powerstr_lb("nailistrLb", (140, 0)),
-                            text("attacktimestrLb", w=120),
+                            text("attrstrLb", (-230, 0), w=120, pivot="Left"),
+                            powerstr_lb("powerstrLb", (-230, -36)),
+                            text("powerLb", (-100, -36), w=120, pivot="Left"),
+                            powerstr_lb("zhihuistrLb", (10, -36)),
+                            text("zhihuiLb", (140, -36), w=120, pivot="Left"),
+                            powerstr_lb("nailistrLb", (-230, -72)),
+                            text("nailiLb", (-100, -72), w=120, pivot="Left"),
+                            text("attacktimestrLb", (10, -72), w=120, pivot="Left"),
+                            text("attacttimeLb", (140, -72), w=120, pivot="Left"),
                         ]),
                         node("specialnode", (260, -100), None, [
-                            text("specialstrLb", w=120),
+                            text("specialstrLb", (-230, 0), w=120, pivot="Left"),
                             node("specialNode", None, None, [text("specialLb", w=120), text("conditionLb", w=120)],
                                 False),
-                            node("specialform"),
+                            node("specialform", (0, -30)),
                         ]),
                         node("normalnode", (260, -180), None, [
                             lb("normalnameLb", (-230, -30), w=120, h=24, depth=6, pivot="TopLeft"),
@@ -220,25 +239,29 @@ def bar_recuit_wnd():
                                 pivot="TopLeft"),
                             lb("angerstrLb", (-230, 0), w=120, h=24, depth=6, pivot="Left"),
                         ]),
-                        node("talennode", (260, -70), None, [
+                        # The blocks under the attributes flow down from here.
+                        node("talennode", (260, -140), None, [
                             lb("talentstrLb", (-230, 0), w=120, h=24, depth=6, pivot="Left"),
                             node("attrpos", (-230, -30)),
                             node("attrnode", None, None, [
                                 lb("attrstrLb", w=120, h=24, depth=6, pivot="Left"),
-                                text("attrLb", w=60),
+                                text("attrLb", (130, 0), w=60, pivot="Left"),
                             ], False),
                         ]),
                     ]),
                 ]),
                 node("bottom", (0, -270), None, [
-                    node("attrbgsp", None, None, [text("attrLb", w=120), text("attrstrLb", w=120)]),
+                    node("attrbgsp", None, None, [
+                        text("attrstrLb", (-5, 0), w=120, pivot="Right"),
+                        text("attrLb", (5, 0), w=120, pivot="Left"),
+                    ]),
                 ]),
                 node("top", (0, 210), None, [node("BuyTitle")]),
             ]),
         ]),
         node("toppanel", None, None, [
-            node("clipNode", (-20, 270), [widget(100, 60, 2), collider(100, 60)], [
-                node("rowsp", None, [widget(40, 30, 4)]),
+            node("clipNode", (-20, 270), [widget(60, 40, 2), collider(60, 40)], [
+                sp("rowsp", "arrow_down", 40, 30, depth=4),
             ]),
             node("Introduce", None, None, [sp("bgsp", "bgsp", 40, 40, None, [text("skillleffectLb", w=120)], depth=4)],
                 False),
@@ -260,8 +283,8 @@ def bar_recycle_wnd():
     return node("BarRecycleWnd", None, [widget(1280, 720)], [
         node("contentnode", None, None, [
             node("top", None, None, [
-                one_toggle("oneToggle", (-250, 220)),
-                one_toggle("twoToggle", (-100, 220)),
+                one_toggle("oneToggle", (-330, 220)),
+                one_toggle("twoToggle", (-60, 220)),
                 node("title", (300, 280)),
             ]),
             node("bottom", None, None, [
@@ -293,8 +316,8 @@ def bar_recycle_wnd():
 def bonus_row():
     """A row of a collection's bonus block: the attribute's name and, after it, its bonus."""
     return node("attrgo", None, None, [
-        text("attrstrLb", w=170, pivot="Left"),
-        text("attrLb", (174, 0), w=56, pivot="Left"),
+        text("attrstrLb", w=180, pivot="Left"),
+        text("attrLb", (182, 0), w=48, pivot="Left"),
     ], False)
 
 
@@ -323,8 +346,8 @@ def bar_show_wnd():
             # The bonus block: its title right-aligned against the rows, which the window lays 234
             # apart from "attrpos", each its name and its value after it.
             node("top", None, None, [
-                text("topstrLb", (-340, 205), w=160, pivot="Right"),
-                node("attrpos", (-330, 205)),
+                text("topstrLb", (-350, 205), w=160, pivot="Right"),
+                node("attrpos", (-340, 205)),
                 bonus_row(),
             ]),
             node("bottom", None, None, [
