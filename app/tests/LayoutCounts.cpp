@@ -155,8 +155,14 @@ const std::vector<PlacedRows>& placedRows() {
                  sweep.results.push_back(r);
              }
              arrives(sweep);
-             if (!c.walk.runUntil([&] { return c.walk.pw.isOpen(W::GUILDBOSS_SWAP_WND_NAME); })) {
-                 why = "the sweep's answer opened no window";
+             // The window plays the results one by one under a block that takes every tap, and
+             // lifts it once the last has come: the player looks at the list then.
+             if (!c.walk.runUntil([&] {
+                     const BaseWnd* w = c.walk.pw.getWndByname(W::GUILDBOSS_SWAP_WND_NAME);
+                     const engine::GameObject* block = w ? w->gameObject()->findChild("blockArea") : nullptr;
+                     return c.walk.pw.isOpen(W::GUILDBOSS_SWAP_WND_NAME) && w && (!block || !block->activeSelf());
+                 })) {
+                 why = "the sweep's answer opened no window, or its results never all came";
                  return false;
              }
              return true;
