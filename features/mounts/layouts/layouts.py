@@ -110,9 +110,11 @@ def ride_advance_panel():
                     sp("rowsp", "jiantou", 30, 20, (50, 0), depth=4),
                     text("attrafterLb", (120, 0), w=120),
                 ]),
+                # The window sets the effect's text right at the caption's end: both stand from
+                # their left edges.
                 node("effectform", (0, -40), None, [
-                    text("attrstrLb", (-150, 0), w=120),
-                    text("attrLb", (40, 0), w=280, overflow="ResizeHeight"),
+                    text("attrstrLb", (-150, 0), w=120, pivot="Left"),
+                    text("attrLb", (-30, 0), w=280, overflow="ResizeHeight", pivot="Left"),
                 ]),
                 skillform((0, -100)),
             ]),
