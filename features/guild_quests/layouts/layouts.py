@@ -25,8 +25,9 @@ def reward(name, pos):
 
 
 def reward_pair(name, pos):
-    return node(name, pos, None, [left_lb("titleLb", (-200, 0), 18), reward("reward1", (-100, 0)),
-                                  reward("reward2", (40, 0))])
+    # The slots start clear of the longest caption's end.
+    return node(name, pos, None, [left_lb("titleLb", (-200, 0), 18), reward("reward1", (-40, 0)),
+                                  reward("reward2", (90, 0))])
 
 
 def left_lb(name, pos=None, size=20):
@@ -86,9 +87,10 @@ def info_panel():
         ], active=False),
         node("dispatch", (0, -210), None, [
             button("changebtn", "btn_blue", 150, 56, (-120, 0), [lb("btnLb")]),
-            icon("changecostSp", "icon_gold", 30, 30, (-150, 40)), lb("changecostLb", (-110, 40), 16),
+            # The costs sit just clear of their buttons' tops and under the details' view.
+            icon("changecostSp", "icon_gold", 30, 30, (-150, 44)), lb("changecostLb", (-110, 44), 16),
             button("disbtn", "btn_yellow", 150, 56, (120, 0), [lb("btnLb")]),
-            icon("priceSp", "icon_gold", 30, 30, (90, 40)), lb("priceLb", (130, 40), 16),
+            icon("priceSp", "icon_gold", 30, 30, (90, 44)), lb("priceLb", (130, 44), 16),
         ], active=False),
         node("accepted", (0, -210), None, [
             button("submitbtn", "btn_yellow", 160, 56, (120, 0), [lb("btnLb")]),

@@ -245,9 +245,12 @@ def self_apply_wnd():
     # The strip places a member's node near its bottom edge (116 below the strip's top, 104 tall),
     # so the member stands above its node, in the strip's middle. The head with its name below it
     # is taller than the strip: it stands a little smaller, head and name inside the strip.
-    head = node("rolenode", (0, 75))
+    head = node("rolenode", (-24, 75))
     head["scale"] = [0.8, 0.8, 1]
-    member = node("RoleCell", None, [widget(130, 116)], [sp("bgsp", "head_bg", 120, 100, (0, 64)), head], active=False)
+    # The strip stops 16 short of its last member's place, whose first 20 are the strip's margin:
+    # a member's frame sits that far left of its place's middle, a little narrower than the place,
+    # so that the first and the last both show whole.
+    member = node("RoleCell", None, [widget(130, 116)], [sp("bgsp", "head_bg", 110, 100, (-24, 64)), head], active=False)
     # The list places a guild's middle 476 right of its view's left edge and 86 below its top, one
     # every 148: the guild's parts sit back by that, in the middle of its place, its buttons closer
     # in so that the last ends inside the view.

@@ -178,8 +178,9 @@ LINK_MARGIN = 5
 def text_area(w, h):
     """The area a rich text lays its lines in, from its top-left corner rightwards and down: the
     area hangs from that corner over its list's touch widget, and a drag that starts on it between
-    the text's links scrolls. Its box reaches above its top as far as a first line's links do."""
-    top = LINK_MARGIN + 1
+    the text's links scrolls. Its box reaches above its top as far as a first line's links do, and
+    no further: the line above ends where this one's reach begins."""
+    top = LINK_MARGIN
     return node("MsgContent", (-w // 2, h // 2),
                 [dict(widget(w, h, depth=2), pivot="TopLeft"),
                  {"type": "BoxCollider", "center": [w // 2, (top - h) / 2, 0], "size": [w, h + top, 0]}])
