@@ -74,8 +74,9 @@ def slg_shop_cell():
     return node("SlgShopCell", None, [widget(240, 240)], shifted((0, 4), [
         # The good's own tap takes the ground above its price, whose icon shows its tip while held.
         node("bg", None, [sprite("shop_cell_bg", 240, 240), collider(240, 192, (0, 24)), ui_button()]),
-        # The good's name, which its item cell prints above it, ends under the view's top.
-        node("itemPos", (0, 24)),
+        # The good's name, which its item cell prints above it, ends under the view's top and, on
+        # two lines, inside the good's tap.
+        node("itemPos", (0, 16)),
         lb("nameLb", (0, -50), 18),
         # The price's icon shows its resource's tip while held.
         node("priceIcon", (-30, -90), [sprite("icon_gold", 30, 30), collider(30, 30)]),

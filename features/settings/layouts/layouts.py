@@ -158,8 +158,9 @@ def lord_info_wnd():
             sp("titleSp", "1zjm_huizhang0", 40, 40, (-100, 10)),
             lb("roletitleLb", (-40, 10)),
             lb("vipLevelLb", (60, 10)),
-            lb("guildstrLb", (-120, -40)),
-            lb("guildLb", (0, -40)),
+            # The window lays the guild's name from the caption's right end: both run rightwards.
+            lb("guildstrLb", (-160, -40), pivot="Left"),
+            lb("guildLb", (-60, -40), pivot="Left"),
         ]),
         # The rows stand well in from the list's left edge: the view is wide enough to hold them,
         # right of the lord's card.
