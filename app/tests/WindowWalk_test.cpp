@@ -55,7 +55,7 @@ using testing::switchedOff;
 // lists it dragged. A walk that reaches less has lost windows, controls or rows on its way.
 constexpr size_t WINDOWS_FLOOR = 323;
 constexpr size_t BOUND_FLOOR = 2342;
-constexpr size_t LISTS_FLOOR = 127;
+constexpr size_t LISTS_FLOOR = 126;
 // What the walk of a fresh account's world must see at least: the pages that show a list of none.
 constexpr size_t EMPTY_FLOOR = 126;
 

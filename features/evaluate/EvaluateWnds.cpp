@@ -315,9 +315,9 @@ void EvaluateExplainWnd::initWnd() {
         } else {
             widget::setText(widget::labelAt(cell, "rankLb"),
                             evaluateRankRangeText(row.rankarea[0], row.rankarea[1], arabic));
-            if (arabic && row.rankarea[0] != row.rankarea[1]) {
-                moveX(rank, 250.0f);
-            }
+            // In Arabic the mirrored interface already starts the row from the view's right edge
+            // and lays its rewards leftwards; moving the rank in as well would push the rewards
+            // out of the view's far side.
         }
         fillRewards(cell, row);
         // The slots start 40 after the rank's text and keep the row's spacing between them.

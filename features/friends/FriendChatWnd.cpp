@@ -98,7 +98,10 @@ void FriendChatWnd::buildGrid() {
                       .rowNum = 1,
                       .startX = 75,
                       .startY = -90,
-                      .riskDis = -40,
+                      // The message cell's bubble hangs 81 below its origin and the list starts
+                      // its first cell 90 down: the end margin keeps the last bubble whole in the
+                      // view when the list stops, as the main chat's does for the same cell.
+                      .riskDis = -49,
                       .changePageDis = 250,
                       .totaladd = true,
                       .irregularity = true,

@@ -273,7 +273,7 @@ void becomeThroneKing(WalkContext& c) {
 // Gatherings at the big city: one of a league of the camp defending it and more attacking it than
 // their lists show at once, and one of the player's camp at the small city.
 void arrangeGatherings(WalkContext& c) {
-    withWar(c, [](peer::PeerLeagueWarWorld& w) {
+    withWar(c, [&c](peer::PeerLeagueWarWorld& w) {
         if (!w.gatherings.empty()) {
             return;
         }
@@ -337,9 +337,10 @@ void arrangeGatherings(WalkContext& c) {
             b.timestamp = BATTLE_TIME - i * 3600;
             w.boards.push_back(b);
         }
-        // The camp's war events, more than the letter box's event list shows at once.
+        // The camp's war events, more than the letter box's event list shows at once (as with the
+        // cities' reports, a fresh account's server has none, and the list shows its empty form).
         w.events.clear();
-        for (int32_t i = 0; i < 12; ++i) {
+        for (int32_t i = 0; i < (c.freshAccount ? 0 : 12); ++i) {
             qz_net::l_war_event e;
             e.id = 1 + i;
             e.city = i % 2 == 0 ? BIG_CITY : SMALL_CITY;

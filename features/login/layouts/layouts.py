@@ -137,9 +137,10 @@ def login_main():
     bind = account_form("login_bind", [node("Label", (0, 210), [label(size=26)]),
                                        # A long tip shrinks to end before the close button.
                                        node("Label_tips", (0, 175), [label(size=18, w=480, h=30, overflow="ShrinkContent")])])
-    # The window stretches the backdrop's box over the whole screen.
+    # The backdrop's picture dims the widest and the tallest screen; the window fits its box to the
+    # screen, whatever its shape, so that a tap beside the panels reaches it and nothing past it.
     return node("Login_main", None, [panel(1), widget(1136, 640)], [
-        node("bgsp", None, [sprite("common_black_bg", 1136, 640), collider(1136, 640)]),
+        node("bgsp", None, [sprite("common_black_bg", 3408, 1920), collider(1136, 640)]),
         login, regist, bind,
     ])
 

@@ -87,9 +87,30 @@ TEST_P(LoginWindowsScaleTest, EachLoginWindowUndoesTheChangeScale) {
     EXPECT_TRUE(keepsDesignedSize("the registration gift", gift.m_wnd->gameObject()));
 }
 
+// The account window's backdrop takes a tap anywhere beside its panels, out to the screen's very
+// corners on a screen of any shape (the strips a wide screen adds beside the design's width
+// included), and leaves for the login window.
+TEST_P(LoginWindowsScaleTest, TheAccountWindowsBackdropTakesATapInTheScreensCorners) {
+    const engine::Vector2 corners[] = {
+        {3.0f, 3.0f},
+        {static_cast<float>(GetParam().width) - 3.0f, static_cast<float>(GetParam().height) - 3.0f}};
+    rememberCurrentAccount();
+    boot();
+    LoginManager& login = Global::use<LoginManager>();
+    for (const engine::Vector2 corner : corners) {
+        SCOPED_TRACE(::testing::Message() << "a tap at (" << corner.x << ", " << corner.y << ")");
+        ASSERT_TRUE(runUntil([&] { return login.m_loginWnd.get() != nullptr && settled(); })) << trace();
+        ASSERT_TRUE(tap(login.m_loginWnd->accountBtn.get()));
+        ASSERT_TRUE(runUntil([&] { return login.m_loginRegistWnd.get() != nullptr && settled(); })) << trace();
+        ASSERT_TRUE(tapThrough(login.m_loginRegistWnd->bg.get(), corner));
+        EXPECT_TRUE(runUntil([&] { return !login.m_loginRegistWnd; })) << "the account window stayed open";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LoginWindowsScaleTest,
                          ::testing::Values(ScreenCase{"FourByThree", 1024, 768, (1024.0f / 1.775f) / 768.0f},
-                                           ScreenCase{"TheDesignRatio", 1136, 640, 1.0f}),
+                                           ScreenCase{"TheDesignRatio", 1136, 640, 1.0f},
+                                           ScreenCase{"TwentyOneByNine", 2560, 1080, 1.0f}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
