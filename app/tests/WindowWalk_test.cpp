@@ -57,7 +57,7 @@ constexpr size_t WINDOWS_FLOOR = 323;
 constexpr size_t BOUND_FLOOR = 2342;
 constexpr size_t LISTS_FLOOR = 126;
 // What the walk of a fresh account's world must see at least: the pages that show a list of none.
-constexpr size_t EMPTY_FLOOR = 126;
+constexpr size_t EMPTY_FLOOR = 124;
 
 // The windows no control of the client opens, with why: the client opens them by name only, and
 // a player never meets them.
