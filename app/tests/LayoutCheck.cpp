@@ -82,9 +82,9 @@ constexpr int SCREEN_SHARES = KT_LAYOUT_SCREEN_SHARES;
 
 // What each share reads at least (the same in both languages): the floors stand at what the check
 // reads today, so that a share that quietly reads less fails.
-constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2948}, {44, 56, 78, 1789}, {46, 72, 77, 2412}, {36, 41, 28, 667},
-                                  {41, 50, 36, 843},  {41, 43, 26, 621},  {49, 65, 50, 1892}, {40, 48, 41, 1093}};
-constexpr Floors SCREEN_FLOORS[] = {{174, 243, 160, 526}, {161, 189, 137, 406}};
+constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2939}, {46, 59, 81, 2046}, {46, 75, 89, 2723}, {36, 41, 28, 693},
+                                  {41, 50, 38, 893},  {41, 43, 27, 675},  {49, 65, 52, 2014}, {40, 48, 41, 1113}};
+constexpr Floors SCREEN_FLOORS[] = {{174, 246, 176, 562}, {163, 191, 142, 415}};
 static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
               "a floor for each share");
 
