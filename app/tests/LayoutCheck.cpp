@@ -91,9 +91,11 @@ static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) 
 // The faults known and not yet mended, one per line: the share's kind, then the fault's line.
 constexpr const char* OPEN_FAULTS_FILE = "app/tests/LayoutFaultsOpen.txt";
 
+// The list the tree holds, or the one `KT_LAYOUT_OPEN_LIST` names (a test of the list itself).
 std::set<std::string> openFaults(std::string_view kind) {
     std::set<std::string> out;
-    std::ifstream in(testing::sourceDir() + "/" + OPEN_FAULTS_FILE);
+    const char* other = std::getenv("KT_LAYOUT_OPEN_LIST");
+    std::ifstream in(other && *other ? std::string(other) : testing::sourceDir() + "/" + OPEN_FAULTS_FILE);
     const std::string prefix = std::string(kind) + " ";
     for (std::string line; std::getline(in, line);) {
         if (line.starts_with(prefix)) {
