@@ -945,10 +945,7 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
         w.attackersAreTheRole = true;
     });
     ASSERT_TRUE(bootIntoCity()) << trace();
-    FiledManager& field = Global::use<FiledManager>();
-    field.showField(FIELD, 0);
-    ASSERT_TRUE(runUntil([&] { return field.IsInField() && !field.isLoading() && settled(); }, SCENE_MS)) << trace();
-    closeAllButMainScreen();
+    ASSERT_TRUE(intoField(FIELD, SCENE_MS)) << trace();
     Global::use<OutPostManager>().send_outpost_challenge_c2s(OUTPOST);
     BattleUIWnd* screenWnd = nullptr;
     const auto ready = [&] {

@@ -257,6 +257,19 @@ inline float area(const ScreenRect& r) {
 inline std::string px(float v) {
     return std::to_string(static_cast<int>(std::lround(v)));
 }
+// The box the corners span in a node's own frame, as left, bottom, right and top.
+struct LocalBox {
+    float x0, y0, x1, y1;
+};
+inline LocalBox localBox(const engine::Transform& frame, const engine::ui::Corners& corners) {
+    LocalBox b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vector3& c : corners) {
+        const engine::Vector3 p = frame.InverseTransformPoint(c);
+        b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    }
+    return b;
+}
+
 // Whether two shown rectangles share more than a sliver: a pixel or two is the rounding of
 // rectangles laid edge to edge.
 inline bool overlapping(const ScreenRect& a, const ScreenRect& b) {
@@ -741,14 +754,7 @@ private:
                 const auto* label = part.findComponent<engine::ui::UILabel>();
                 const engine::ui::Corners corners =
                     d->text && label ? layout::printedCorners(*label) : w->worldCorners();
-                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-                for (const engine::Vector3& c : corners) {
-                    const engine::Vector3 p = t->InverseTransformPoint(c);
-                    x0 = std::min(x0, p.x);
-                    y0 = std::min(y0, p.y);
-                    x1 = std::max(x1, p.x);
-                    y1 = std::max(y1, p.y);
-                }
+                const auto [x0, y0, x1, y1] = layout::localBox(*t, corners);
                 float most = ScreenCheck::SLACK;
                 std::string where;
                 const auto past = [&](float by, const char* side) {
@@ -826,14 +832,7 @@ private:
                                    "its collider");
             }
             for (const auto& [corners, what] : parts) {
-                float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-                for (const engine::Vector3& c : corners) {
-                    const engine::Vector3 p = holderT->InverseTransformPoint(c);
-                    x0 = std::min(x0, p.x);
-                    y0 = std::min(y0, p.y);
-                    x1 = std::max(x1, p.x);
-                    y1 = std::max(y1, p.y);
-                }
+                const auto [x0, y0, x1, y1] = layout::localBox(*holderT, corners);
                 if (!(x1 > x0) || !(y1 > y0)) {
                     continue;
                 }

@@ -295,10 +295,8 @@ TEST_F(SceneWindowsTest, AnAccountWithoutARoleMeetsTheRoleCreation) {
 // leaves the player in the field.
 TEST_F(SceneWindowsTest, TheFieldsTeamOutpostShowsItsTeamWindowOverTheField) {
     ASSERT_TRUE(bootIntoCity()) << trace();
+    ASSERT_TRUE(intoField(FIELD, SCENE_MS)) << trace();
     FiledManager& field = Global::use<FiledManager>();
-    field.showField(FIELD, 0);
-    ASSERT_TRUE(runUntil([&] { return field.IsInField() && !field.isLoading() && settled(); }, SCENE_MS)) << trace();
-    closeAllButMainScreen();
     // What the outpost's tap calls.
     Global::use<MutilPlayerInstanceManager>().Open_MutilPlayerWnd(TEAM_OUTPOST, false);
     const std::string name(W::MUTILPLAYER_INSTANCE_WND_NAME);
@@ -319,10 +317,8 @@ TEST_F(SceneWindowsTest, TheBattleScreenShowsBothSidesBoostsAndTheirPanels) {
         w.attackersAreTheRole = true;
     });
     ASSERT_TRUE(bootIntoCity()) << trace();
+    ASSERT_TRUE(intoField(FIELD, SCENE_MS)) << trace();
     FiledManager& field = Global::use<FiledManager>();
-    field.showField(FIELD, 0);
-    ASSERT_TRUE(runUntil([&] { return field.IsInField() && !field.isLoading() && settled(); }, SCENE_MS)) << trace();
-    closeAllButMainScreen();
     Global::use<OutPostManager>().send_outpost_challenge_c2s(OUTPOST);
     BattleUIWnd* screenWnd = nullptr;
     // The screen as the fight shows it once the first wave's banner has crossed the screen.

@@ -18,6 +18,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITweener.h"
+#include "features/campaign/FiledManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -127,6 +128,18 @@ protected:
     bool bootIntoCity() {
         useShippedContent();
         if (!bootToCity(&openSocialNetwork, cityShown) || !runUntil([this] { return mainScreen() != nullptr; })) {
+            return false;
+        }
+        closeAllButMainScreen();
+        return true;
+    }
+
+    // From the city into the campaign field `field`, as its entry shows it: loaded, at rest, and
+    // with nothing over the main screen.
+    bool intoField(int32_t field, int realMs = 30000) {
+        FiledManager& fields = Global::use<FiledManager>();
+        fields.showField(field, 0);
+        if (!runUntil([&] { return fields.IsInField() && !fields.isLoading() && settled(); }, realMs)) {
             return false;
         }
         closeAllButMainScreen();

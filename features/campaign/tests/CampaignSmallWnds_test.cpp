@@ -70,6 +70,10 @@ protected:
                 EXPECT_EQ(e.text.find(mine), std::string::npos) << e.text;
             }
         }
+        if (m_worldAssets) {
+            engine::Object::DestroyImmediate(m_worldAssets);
+            m_worldAssets = nullptr;
+        }
         TeamTest::TearDown();
     }
     void serve(std::string_view wnd, const std::string& folder, const std::string& file) {
@@ -80,6 +84,35 @@ protected:
     static engine::Vector3 at(engine::GameObject* go) {
         return go ? go->transform()->localPosition() : engine::Vector3{};
     }
+
+    // The world window on its shipped layouts with the scene cells the fed tables give laid, once
+    // `cells` of them are; none when it does not open. Its asset loader goes with the test.
+    FieldWorldWnd* openWorld(size_t cells) {
+        serve(WndNameDefine::OUTPOST_WND_NAME, "Field", "WorldPanel");
+        auto cellLayout = testing::uiLayout("Field", "WorldSceneCell");
+        if (!cellLayout) {
+            return nullptr;
+        }
+        assets->templates[FieldWorldWnd::CELL_ASSET] = *cellLayout;
+        m_worldAssets = engine::GameObject::Create("Assets");
+        m_worldAssets->AddComponent<AssetManager>();
+        openWnd(WndNameDefine::OUTPOST_WND_NAME);
+        FieldWorldWnd* w = outposts().m_worldWnd.get();
+        for (int i = 0; w && i < 10 && w->p_cells.size() < cells; ++i) {
+            frame();
+        }
+        return w;
+    }
+    // Closes the world window and takes its asset loader away.
+    void closeWorld() {
+        pw->hide(WndNameDefine::OUTPOST_WND_NAME, {});
+        frames(5);
+        if (m_worldAssets) {
+            engine::Object::DestroyImmediate(m_worldAssets);
+            m_worldAssets = nullptr;
+        }
+    }
+    engine::GameObject* m_worldAssets = nullptr;
 };
 
 // ---- reward cells
@@ -390,18 +423,8 @@ TEST_F(CampaignSmallWndsTest, TheWorldListsItsScenesOnADiagonalAndALockedOneAnsw
     tables.feed(R"({"out_scene_proto": {
         "1": {"name": "Plain", "worldid": 1, "prelevelid": 0}, "2": {"name": "Hill", "worldid": 1, "prelevelid": 1003},
         "3": {"name": "Coast", "worldid": 1, "prelevelid": 101}, "4": {"name": "Far", "worldid": 2}}})");
-    serve(WndNameDefine::OUTPOST_WND_NAME, "Field", "WorldPanel");
-    auto cellLayout = testing::uiLayout("Field", "WorldSceneCell");
-    ASSERT_TRUE(cellLayout);
-    assets->templates[FieldWorldWnd::CELL_ASSET] = *cellLayout;
-    engine::GameObject* assetsGo = engine::GameObject::Create("Assets");
-    assetsGo->AddComponent<AssetManager>();
-    openWnd(WndNameDefine::OUTPOST_WND_NAME);
-    FieldWorldWnd* w = outposts().m_worldWnd.get();
+    FieldWorldWnd* w = openWorld(3);
     ASSERT_TRUE(w);
-    for (int i = 0; i < 10 && w->p_cells.size() < 3; ++i) {
-        frame();
-    }
     ASSERT_EQ(w->p_cells.size(), 3u);
     const engine::Vector3 expected[] = {{0, 0, 0}, {200, 100, 0}, {400, 200, 0}};
     for (size_t i = 0; i < 3; ++i) {
@@ -417,9 +440,7 @@ TEST_F(CampaignSmallWndsTest, TheWorldListsItsScenesOnADiagonalAndALockedOneAnsw
     EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
                                        Global::use<FlyWordManager>().m_tipsList.end()),
               std::vector<std::string>{"have not open"});
-    pw->hide(WndNameDefine::OUTPOST_WND_NAME, {});
-    frames(5);
-    engine::Object::DestroyImmediate(assetsGo);
+    closeWorld();
 }
 
 // A world of more scenes than the screen holds on its diagonal: the close button takes a tap over
@@ -433,18 +454,8 @@ TEST_F(CampaignSmallWndsTest, TheWorldsLaterScenesAreReachedByADragAndNoneCovers
                                        "\", \"worldid\": 1, \"prelevelid\": " + (i == SCENES ? "1003" : "0") + "}");
     }
     tables.feed("{\"out_scene_proto\": {" + rows + "}}");
-    serve(WndNameDefine::OUTPOST_WND_NAME, "Field", "WorldPanel");
-    auto cellLayout = testing::uiLayout("Field", "WorldSceneCell");
-    ASSERT_TRUE(cellLayout);
-    assets->templates[FieldWorldWnd::CELL_ASSET] = *cellLayout;
-    engine::GameObject* assetsGo = engine::GameObject::Create("Assets");
-    assetsGo->AddComponent<AssetManager>();
-    openWnd(WndNameDefine::OUTPOST_WND_NAME);
-    FieldWorldWnd* w = outposts().m_worldWnd.get();
+    FieldWorldWnd* w = openWorld(SCENES);
     ASSERT_TRUE(w);
-    for (int i = 0; i < 10 && w->p_cells.size() < SCENES; ++i) {
-        frame();
-    }
     ASSERT_EQ(w->p_cells.size(), static_cast<size_t>(SCENES));
     engine::GameObject* root = w->gameObject();
     engine::GameObject* view = root->findChild("view");
@@ -486,9 +497,7 @@ TEST_F(CampaignSmallWndsTest, TheWorldsLaterScenesAreReachedByADragAndNoneCovers
     EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
                                        Global::use<FlyWordManager>().m_tipsList.end()),
               std::vector<std::string>{"have not open"});
-    pw->hide(WndNameDefine::OUTPOST_WND_NAME, {});
-    frames(5);
-    engine::Object::DestroyImmediate(assetsGo);
+    closeWorld();
 }
 
 TEST_F(CampaignSmallWndsTest, AFieldsProgressPlacesItsBoxesByThresholdAndMarksCompletionAtAHundred) {
