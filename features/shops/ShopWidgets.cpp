@@ -69,8 +69,14 @@ GridSetup shopGoodsGrid(QVGridList::ScrollDirection dir, int w, int h, int x, in
 }
 
 GridSetup shopGoodsRows(int startY) {
-    GridSetup rows = shopGoodsGrid(QVGridList::ScrollDirection::VERTICAL, 234, 244, 126, startY);
+    constexpr int CELL_H = 244;
+    GridSetup rows = shopGoodsGrid(QVGridList::ScrollDirection::VERTICAL, 234, CELL_H, 126, startY);
     rows.totaladd = true;
+    // A set may hold more lines of goods than the view shows: a finger drags the rest in. The first
+    // line hangs below the view's top by what its start leaves over half a cell; the far end lets
+    // the grid move that much further, so that the last line shows whole.
+    rows.canDrag = true;
+    rows.riskDis = startY + CELL_H / 2;
     return rows;
 }
 

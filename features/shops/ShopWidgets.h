@@ -29,7 +29,8 @@ class LeftTip;
 // The goods grid of the market's shops: three cells a line in a 680 x 430 view, paged rather than
 // dragged, coasting alike, scrolled in `dir` over cells of `w` x `h`, the first at (`x`, `y`).
 GridSetup shopGoodsGrid(QVGridList::ScrollDirection dir, int w, int h, int x, int y);
-// Its vertical form: rows of 234 x 244 cells, the first at (126, `startY`).
+// Its vertical form: rows of 234 x 244 cells, the first at (126, `startY`), dragged to the rows
+// past the view.
 GridSetup shopGoodsRows(int startY);
 
 // A resource type's small icon (empty when the table knows none).

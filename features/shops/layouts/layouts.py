@@ -238,10 +238,11 @@ def price_line(name, pos):
 
 def limit_cell():
     # As the mall's cell: the goods' icon above the cell's middle, each price's icon with its tip,
-    # all on the cell's background.
+    # all on the cell's background. The code shows the goods' name 78 above the icon: the icon sits
+    # low enough that its name stays on the background, clear of the line above.
     return node("LimitCell", None, [widget(234, 244)], [
         node("bgBtn", None, tap(220, 230, "shop_cell_bg"), [
-            node("itemPos", (0, 50)),
+            node("itemPos", (0, 20)),
             price_line("origion", (0, -60)),
             price_line("now", (0, -90)),
         ]),

@@ -17,7 +17,9 @@ namespace {
 constexpr const char* MALL_TABLES = R"({
   "sundry_mall_common_proto": {"1": {"free_time": 3}},
   "sundry_mall_goods_proto": {"11": {"protoId": 100, "count": 2, "needres_type": 4, "needres_count": 30},
-                              "12": {"protoId": 100, "count": 1, "needres_type": 4, "needres_count": 5}},
+                              "12": {"protoId": 100, "count": 1, "needres_type": 4, "needres_count": 5},
+                              "13": {"protoId": 100, "count": 3, "needres_type": 4, "needres_count": 5},
+                              "14": {"protoId": 100, "count": 4, "needres_type": 4, "needres_count": 5}},
   "times_price_proto": {"0": {"mallrefresh_price": [4, 100]}, "1": {"mallrefresh_price": [4, 20]},
                         "2": {"mallrefresh_price": [4, 40]}}
 })";
@@ -123,6 +125,27 @@ TEST_F(MallShopTest, TheWindowShowsTheRefreshTheCountdownAndTheGoods) {
     const size_t mark = logMark();
     click(w->m_refreshBtn.get());
     EXPECT_TRUE(sentFrom(mark, "bm_sundry_refresh_c2s"));
+}
+
+// A set of four: the fourth goods stands on the second line, its price below the view, until a
+// finger drags the grid up; then a tap on it opens its purchase.
+TEST_F(MallShopTest, TheSecondLineOfTheSetIsDraggedIntoReach) {
+    setAttr(3005, 50);
+    goods(0, 100, {{11, 1}, {12, 1}, {13, 1}, {14, 1}});
+    MallShopWnd* w = open();
+    ASSERT_TRUE(w && w->m_itemgrid);
+    MallShopCell* first = cell(*w, 11);
+    MallShopCell* fourth = cell(*w, 14);
+    ASSERT_TRUE(first && fourth && fourth->m_itemcell && fourth->m_priceSp);
+    EXPECT_FALSE(reachable(fourth->m_priceSp->gameObject()));
+    ASSERT_TRUE(dragGoodsUp(*w->m_itemgrid, first->m_priceSp->gameObject()));
+    EXPECT_TRUE(reachable(fourth->m_priceSp->gameObject()));
+    ASSERT_TRUE(tap(fourth->m_itemcell->m_iconGo.get()));
+    for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(market().m_buywnd);
+    EXPECT_EQ(market().m_buywnd->m_goodsId, 14);
 }
 
 } // namespace

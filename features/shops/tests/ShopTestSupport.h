@@ -5,12 +5,14 @@
 #include "core/assets/PathManager.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/Prefab.h"
+#include "engine/ui/PlayerTap.h"
 #include "features/items/tests/ItemTestSupport.h"
 #include "features/player/MessageBox.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BuyresMananger.h"
 #include "protocol/player_state.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
 
 #include <string>
@@ -73,6 +75,18 @@ protected:
         }
         return !present();
     }
+    // A finger drags the goods grid from `from` up by `px` screen pixels, and the grid settles.
+    bool dragGoodsUp(QVGridList& grid, engine::GameObject* from, float px = 500.0f) {
+        if (!drag(from, {0.0f, px})) {
+            return false;
+        }
+        for (int i = 0; i < 300 && (grid.isTweening() || grid.isCoasting()); ++i) {
+            frame();
+        }
+        return !grid.isTweening() && !grid.isCoasting();
+    }
+    // Whether a finger on the object reaches it (it shows in its view and nothing lies over it).
+    static bool reachable(const engine::GameObject* go) { return engine::ui::PlayerTap::aim(go).lands; }
     BuyresMananger& prompts() { return Global::use<BuyresMananger>(); }
     // The common dialog shown, after a few frames; none when nothing was asked.
     MessageBox* shownDialog() {
