@@ -170,10 +170,12 @@ def sweep_results_wnd():
     # rows, centred in the window. The tap area is the window's band below the list (a tap on the
     # list is the list's), and the blocking area lies over the list in a panel of its own, above
     # the list's, so that it keeps the list from being dragged while the sweeps are still coming.
+    # The background's bottom band is the tap area's own picture, so that what a tap there does
+    # shows where it lands.
     return window("FieldSwapResultWnd", [
-        sp("bg", "common_bg", 880, 560),
+        sp("bg", "common_bg", 880, 460, (0, 50)),
         node("list", (-417, 230), [grid_view(834, 400)], [node("content")]),
-        node("tapArea", (0, -230), [widget(880, 100, 1), collider(880, 100)]),
+        node("tapArea", (0, -230), [sprite("common_bg", 880, 100), collider(880, 100)]),
         node("blockArea", (0, 30), [panel(3), widget(834, 400, 5), collider(834, 400)]),
         # Above the list's view, on the background's top edge.
         button("closeBtn", "btn_close", 64, 64, (408, 264)),
@@ -191,7 +193,8 @@ def role_level_wnd():
             node("phy", (0, 0), None, [lb("captionLb", (-160, 0)), lb("beforeLb", (0, 0)), lb("nowLb", (120, 0))]),
             node("max", (0, -50), None, [lb("captionLb", (-160, 0)), lb("beforeLb", (0, 0)), lb("nowLb", (120, 0))]),
         ], active=False),
-        tap_area("tapArea"),
+        # A tap anywhere closes the window: the area spans the widest and the tallest screens.
+        tap_area("tapArea", 2400, 1400),
     ])
 
 
@@ -628,7 +631,9 @@ def box_success_wnd():
             ]),
             node("toppanel", (0, 200), [widget(800, 60)], [
                 lb("tipLb", active=False, w=600, h=26, depth=5),
-                node("evaluatepos", None, [widget(60, 60)], active=False),
+                # The code sets the like button 20 past the end of the tip: the holder stands 20
+                # further right, so that the button, half its width either side, clears the text.
+                node("evaluatepos", (20, 0), [widget(60, 60)], active=False),
             ]),
         ]),
         node("rewardCell", None, [widget(120, 120)], [
@@ -747,11 +752,13 @@ def mutil_player_instance_wnd(ui_root):
                         sp("arrowSp", "", 24, 24, (50, 0), depth=6, atlas=""),
                     ]),
                     packet_btn("friendBtn", (210, -145)),
+                    # The invitation menu opens on the invite button and starts closed. A tap anywhere
+                    # off the open menu closes it: its ground spans the widest and the tallest screens.
                     node("inviteMenu", (70, -90), None, [
-                        node("blankBg", (-330, 240), [widget(1136, 640, 2), collider(1136, 640)]),
+                        node("blankBg", (-330, 240), [widget(2400, 1400, 2), collider(2400, 1400)]),
                         packet_btn("worldBtn"),
                         packet_btn("guildBtn", (0, 55)),
-                    ]),
+                    ], active=False),
                 ]),
                 text("notopenlb", w=160),
             ]),
