@@ -232,13 +232,18 @@ void CollegeShopLeft::init() {
         if (!grid) {
             return nullptr;
         }
-        m_subs += grid->OnCreateCell.connect(*this, [small](GameObject* go) {
+        const int32_t interval = small ? -3 : 5;
+        // The lines hang from the grid's first-cell place, below the view's top, and a line drawn
+        // taller than its place overhangs the next: the far end reaches as far again, so that the
+        // newest line shows whole at the foot of either view.
+        grid->m_riskdis = grid->m_startY + std::min(0, interval);
+        m_subs += grid->OnCreateCell.connect(*this, [small, interval](GameObject* go) {
             if (!go || go->GetComponent<CollegeShopDealCell>()) {
                 return;
             }
             auto* cell = go->AddComponent<CollegeShopDealCell>();
             cell->p_needaction = !small;
-            cell->p_interval = small ? -3 : 5;
+            cell->p_interval = interval;
         });
         grid->init(nullptr, nullptr);
         return grid;

@@ -10,6 +10,7 @@
 #include "protocol/black_market.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,42 @@ TEST_F(CollegeShopTest, TheFeedsGrowToOneAboveTheirLimitsAndKeepLongerLists) {
 }
 
 // A buyer's name in the purchase feed shows as the buyer wrote it, link or not.
+// Both feeds end on the newest purchase: the strip stands at it and the full feed is dragged to
+// it, and in either the line shows whole, down to its foot.
+TEST_F(CollegeShopTest, TheNewestPurchaseShowsWholeAtTheFootOfEitherFeed) {
+    details({good(501, 3)}, 14);
+    CollegeShopWnd* w = open();
+    ASSERT_TRUE(w && w->m_leftinfo);
+    CollegeShopLeft& feed = *w->m_leftinfo;
+    frames(5);
+    const auto newest = [](QVGridList& grid) -> const engine::GameObject* {
+        for (QVBaseCell* c : grid.GetAllCells()) {
+            if (auto* cell = dynamic_cast<CollegeShopDealCell*>(c); cell && cell->m_data &&
+                                                                    cell->m_data->p_rolename == "buyer13") {
+                return cell->gameObject();
+            }
+        }
+        return nullptr;
+    };
+    const auto outside = [&](QVGridList& grid) {
+        const engine::GameObject* line = newest(grid);
+        return line ? partsOutsideView(line, *grid.gameObject()->parent())
+                    : std::vector<std::string>{"no line of the newest purchase"};
+    };
+    EXPECT_EQ(outside(*feed.m_smallgrid), std::vector<std::string>{});
+
+    ASSERT_TRUE(tap(feed.m_smallBtn.get()));
+    ASSERT_TRUE(feed.m_allform->activeSelf());
+    // A finger on the first line's text drags the feed.
+    const std::vector<QVBaseCell*> lines = feed.m_grid->GetAllCells();
+    ASSERT_FALSE(lines.empty());
+    ASSERT_TRUE(drag(lines.front()->gameObject()->findChildExact("content"), {0.0f, 600.0f}));
+    for (int i = 0; i < 300 && (feed.m_grid->isTweening() || feed.m_grid->isCoasting()); ++i) {
+        frame();
+    }
+    EXPECT_EQ(outside(*feed.m_grid), std::vector<std::string>{});
+}
+
 TEST_F(CollegeShopTest, ABuyersNameShowsAsWritten) {
     details({good(501, 3)}, 0);
     CollegeShopWnd* w = open();
