@@ -5,7 +5,7 @@ sums, the critical activity's line and the parent of the rising critical labels)
 tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, sprite, tap, ui_button, widget
 from parts import lb, scroll_list
 
 
@@ -237,11 +237,12 @@ def price_line(name, pos):
 
 
 def limit_cell():
-    # As the mall's cell: the goods' icon above the cell's middle, each price's icon with its tip,
-    # all on the cell's background. The code shows the goods' name 78 above the icon: the icon sits
-    # low enough that its name stays on the background, clear of the line above.
+    # Each price's icon with its tip, all on the cell's background. The code shows the goods' name
+    # 78 above the goods' icon: the icon sits low enough that its name stays on the background,
+    # clear of the line above. The icon takes its own tap (the goods' purchase, as the cell's), and
+    # the background takes the taps below it, about a middle the icon leaves free.
     return node("LimitCell", None, [widget(234, 244)], [
-        node("bgBtn", None, tap(220, 230, "shop_cell_bg"), [
+        node("bgBtn", None, [sprite("shop_cell_bg", 220, 230), collider(220, 150, (0, -40)), ui_button()], [
             node("itemPos", (0, 20)),
             price_line("origion", (0, -60)),
             price_line("now", (0, -90)),
