@@ -193,8 +193,7 @@ def role_level_wnd():
             node("phy", (0, 0), None, [lb("captionLb", (-160, 0)), lb("beforeLb", (0, 0)), lb("nowLb", (120, 0))]),
             node("max", (0, -50), None, [lb("captionLb", (-160, 0)), lb("beforeLb", (0, 0)), lb("nowLb", (120, 0))]),
         ], active=False),
-        # A tap anywhere closes the window: the area spans the widest and the tallest screens.
-        tap_area("tapArea", 2400, 1400),
+        tap_area("tapArea"),
     ])
 
 
@@ -752,10 +751,10 @@ def mutil_player_instance_wnd(ui_root):
                         sp("arrowSp", "", 24, 24, (50, 0), depth=6, atlas=""),
                     ]),
                     packet_btn("friendBtn", (210, -145)),
-                    # The invitation menu opens on the invite button and starts closed. A tap anywhere
-                    # off the open menu closes it: its ground spans the widest and the tallest screens.
+                    # The invitation menu opens on the invite button and starts closed; a tap off the
+                    # open menu, on its ground over the window, closes it.
                     node("inviteMenu", (70, -90), None, [
-                        node("blankBg", (-330, 240), [widget(2400, 1400, 2), collider(2400, 1400)]),
+                        node("blankBg", (-330, 240), [widget(1136, 640, 2), collider(1136, 640)]),
                         packet_btn("worldBtn"),
                         packet_btn("guildBtn", (0, 55)),
                     ], active=False),
