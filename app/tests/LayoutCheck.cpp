@@ -434,6 +434,9 @@ protected:
             const int lines = std::max(1, static_cast<int>(std::ceil(viewLength / pitch - 0.01f)));
             last = std::min(60, (lines + 2) * perLine);
         }
+        if (const std::optional<int> most = testing::listBound(window, path)) {
+            last = std::min(last, *most);
+        }
         const GridDataList items = ownerRows ? *original : GridDataList{};
         const std::vector<int> counts = GetParam().everyCount ? testing::countsUpTo(1, last) : std::vector<int>{last};
         for (int count : counts) {
