@@ -9,6 +9,7 @@
 // start at its start.
 #include "app/tests/ScreenCheck.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -1122,8 +1123,16 @@ private:
     // A control shows a picture where it takes taps, its own or one laid under it for it: a bare
     // caption, or nothing, is not found by a player's eye. A backdrop far larger than the control
     // does not show it.
+    // A bare touch area that turns a model (a press and a drag bound to it, no picture or text of
+    // its own) has the model, drawn by the model's own camera, for its picture.
+    static bool turnsModel(const engine::GameObject& g) {
+        const auto* l = g.findComponent<engine::ui::UIEventListener>();
+        return l && l->onPress && l->onDrag && !g.findComponent<engine::ui::UISprite>() &&
+               !g.findComponent<engine::ui::UILabel>();
+    }
+
     void lookAtPicture(const Control& c) {
-        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) || c.go->findComponent<BaseTouchArea>() ||
+        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) || turnsModel(*c.go) || c.go->findComponent<BaseTouchArea>() ||
             c.go->findComponent<engine::ui::UIScrollView>() || c.go->findComponent<engine::ui::UIDragScrollView>() ||
             c.go->findComponent<engine::ui::UITexture>()) {
             return;
