@@ -392,6 +392,23 @@ inline std::string bindingOf(const engine::GameObject& go) {
 
 } // namespace layout
 
+// A row template beside the view of a list its panel has not set up yet (a panel of a tab not
+// opened): the list copies it once it is set up, and nobody shows the template itself.
+inline bool rowTemplateBesideView(const engine::GameObject& part) {
+    const engine::GameObject* parent = part.parent();
+    if (!parent || !part.name().ends_with("Cell")) {
+        return false;
+    }
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const engine::GameObject* sibling = parent->child(i);
+        const auto* panel = sibling->findComponent<engine::ui::UIPanel>();
+        if (sibling != &part && panel && panel->hasClipping() && sibling->childCount() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Each part a page shows only in some state (a form its buttons open, a badge, a second side),
 // shown in turn with what holds it while `look` runs with the part and the highest node switched
 // on for it. A list's rows and templates are the list's (its template lies in its holder or beside
@@ -428,7 +445,7 @@ template <class Look> void eachPagePart(engine::GameObject* root, const Look& lo
             return holds(g->gameObject(), part) || (g->cellPrefabObj && holds(g->cellPrefabObj.get(), part)) ||
                    (holder && (part->parent() == holder || part->parent() == holder->parent()));
         });
-        if (listOwn || copiedIn(root, part->name()) || shown >= MOST_PARTS) {
+        if (listOwn || copiedIn(root, part->name()) || rowTemplateBesideView(*part) || shown >= MOST_PARTS) {
             continue;
         }
         const ShownPart on(part, root);
