@@ -537,7 +537,11 @@ protected:
         std::map<std::string, std::vector<std::pair<engine::GameObject*, engine::GameObject*>>> byPath;
         for (engine::GameObject* row : laid.rows) {
             for (engine::GameObject* part : testing::hiddenPartsOf(row)) {
-                byPath[pathBelow(part, row)].emplace_back(part, row);
+                const std::string path = pathBelow(part, row);
+                if (testing::neverShownIn(row->name(), path)) {
+                    continue;
+                }
+                byPath[path].emplace_back(part, row);
             }
         }
         for (const auto& [path, parts] : byPath) {

@@ -227,4 +227,24 @@ std::optional<int> listBound(std::string_view window, std::string_view list) {
     return std::nullopt;
 }
 
+const std::vector<NeverShown>& neverShown() {
+    static const std::vector<NeverShown> parts = {
+        // A chat message's evaluation anchor: the message cell hides it at every refresh.
+        {"NewChatCell", "evaluate"},
+    };
+    return parts;
+}
+
+bool neverShownIn(std::string_view row, std::string_view part) {
+    if (row.ends_with("(Clone)")) {
+        row.remove_suffix(std::string_view("(Clone)").size());
+    }
+    for (const NeverShown& n : neverShown()) {
+        if (n.row == row && (part == n.part || (part.starts_with(n.part) && part.substr(n.part.size()).starts_with("/")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace kt::testing

@@ -55,6 +55,20 @@ const std::vector<ListBound>& listBounds();
 // The bound of the window's list, if it has one.
 std::optional<int> listBound(std::string_view window, std::string_view list);
 
+// A part of a row that the row's code hides at every refresh (a template's anchor the game never
+// uses): no player sees it, so the check does not show it.
+struct NeverShown {
+    // The row's template, by name.
+    std::string row;
+    // The part, below the row.
+    std::string part;
+};
+
+const std::vector<NeverShown>& neverShown();
+
+// Whether the row's part is one of those.
+bool neverShownIn(std::string_view row, std::string_view part);
+
 // Counts from `from` to `to`.
 inline std::vector<int> countsUpTo(int from, int to) {
     std::vector<int> out;
