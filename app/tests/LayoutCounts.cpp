@@ -209,4 +209,42 @@ const std::vector<PlacedRows>& placedRows() {
     return rows;
 }
 
+const std::vector<ListBound>& listBounds() {
+    static const std::vector<ListBound> bounds = {
+        // A month's page of the sign-in calendar is six weeks of seven days, whatever the month.
+        {std::string(W::SIGN_WND_NAME), "contentnode/contentview/content", 6 * 7},
+        {std::string(W::ACTIVITY_SIGN_UP_WND_NAME), "contentview/content", 6 * 7},
+    };
+    return bounds;
+}
+
+std::optional<int> listBound(std::string_view window, std::string_view list) {
+    for (const ListBound& b : listBounds()) {
+        if (b.window == window && b.list == list) {
+            return b.most;
+        }
+    }
+    return std::nullopt;
+}
+
+const std::vector<NeverShown>& neverShown() {
+    static const std::vector<NeverShown> parts = {
+        // A chat message's evaluation anchor: the message cell hides it at every refresh.
+        {"NewChatCell", "evaluate"},
+    };
+    return parts;
+}
+
+bool neverShownIn(std::string_view row, std::string_view part) {
+    if (row.ends_with("(Clone)")) {
+        row.remove_suffix(std::string_view("(Clone)").size());
+    }
+    for (const NeverShown& n : neverShown()) {
+        if (n.row == row && (part == n.part || (part.starts_with(n.part) && part.substr(n.part.size()).starts_with("/")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace kt::testing

@@ -220,7 +220,7 @@ void NewChatCell::placeParts() {
         }
     };
     at(m_sender.get(), self ? -86.0f : 0.0f, ROW_LIFT);
-    at(m_content.get(), 42, 37);
+    at(m_content.get(), 42, -BUBBLE_HEAD);
     at(m_head.get(), self ? 694.0f : 0.0f, 0);
     if (m_bubbleGo) {
         at(m_bubbleGo.get(), self ? 603.0f : 9.0f, 10 + ROW_LIFT);
@@ -296,8 +296,9 @@ void NewChatCell::onRichTextUpdate() {
     }
 }
 
-// The bubble takes a press on all of its body as it grows with its text; its tail, which tucks
-// under the head, is left to the head's tap.
+// The bubble takes a press on the message, all of its body below the head band, as it grows with
+// its text; its tail, which tucks under the head, is left to the head's tap, and its head band to
+// the sender's name printed there.
 void NewChatCell::fitBubbleBox() {
     auto* box = m_bubbleGo ? m_bubbleGo->GetComponent<engine::ui::BoxCollider>() : nullptr;
     if (!box || !m_bubble) {
@@ -305,8 +306,8 @@ void NewChatCell::fitBubbleBox() {
     }
     const auto w = static_cast<float>(m_bubble->width());
     const auto h = static_cast<float>(m_bubble->height());
-    box->setCenter(Vector3((BUBBLE_TAIL + w) / 2, -h / 2, 0));
-    box->setSize(Vector3(w - BUBBLE_TAIL, h, 0));
+    box->setCenter(Vector3((BUBBLE_TAIL + w) / 2, -(BUBBLE_HEAD + h) / 2, 0));
+    box->setSize(Vector3(w - BUBBLE_TAIL, h - BUBBLE_HEAD, 0));
 }
 
 void NewChatCell::updateTranslatStatu() {

@@ -67,6 +67,10 @@ public:
 private:
     // How far the bubble's tail reaches in from its pointer side, under the head.
     static constexpr float BUBBLE_TAIL = 36.0f;
+    // The bubble's head band, where the sender's name and the channel print: the message starts
+    // this far below the bubble's top (the bubble is the text's height and 65: this band above
+    // it and a margin of 28 below).
+    static constexpr float BUBBLE_HEAD = 37.0f;
     // The message list hangs a row 97 below the top of its place, a place is the bubble's height
     // and 18, and the list stops 56 past the last place: the row's parts stand this much above
     // the bubble's usual 10, so the last bubble ends where the list stops instead of 13 past it.

@@ -47,6 +47,8 @@ bool inGuild() {
 }
 
 constexpr int32_t TAB_BOX[] = {1, 2, 3};
+// The mail's text lies on the scroll's extent, which takes the drags around it.
+constexpr const char* CONTENT_LABEL = "right/receive/scroll/extent/contentLb";
 
 } // namespace
 
@@ -186,7 +188,7 @@ void MailWnd::build() {
     if (GameObject* go = widget::childAt(root, "right/send/toInput")) {
         m_toInput = go->GetOrAddComponent<eui::UIInput>();
     }
-    if (GameObject* content = widget::childAt(root, "right/receive/scroll/contentLb")) {
+    if (GameObject* content = widget::childAt(root, CONTENT_LABEL)) {
         engine::Ref<MailWnd> self(this);
         auto* listener = eui::UIEventListener::get(content);
         widget::onPress(content, this, [](MailWnd& w, bool pressed) { w.onContentPress(pressed); });
@@ -385,7 +387,7 @@ void MailWnd::drawMail() {
                     TimeUtils::formatTime("HH:mm:ss", m_select->p_send_time));
     widget::setText(widget::labelAt(root, "right/receive/dateLb"),
                     TimeUtils::formatTime("yy/MM/dd", m_select->p_send_time));
-    eui::UILabel* content = widget::labelAt(root, "right/receive/scroll/contentLb");
+    eui::UILabel* content = widget::labelAt(root, CONTENT_LABEL);
     widget::setText(content, m_select->getContent());
     if (content) {
         // The text's box follows the text, for its long press and its drags.
@@ -650,7 +652,7 @@ void MailWnd::Update() {
     }
     if (m_press.tick(TimeUtils::GetTimeStampMS64(true))) {
         // The tip points at the middle of the content's top edge, a little above it.
-        eui::UILabel* content = widget::labelAt(gameObject(), "right/receive/scroll/contentLb");
+        eui::UILabel* content = widget::labelAt(gameObject(), CONTENT_LABEL);
         engine::Vector3 world;
         if (content) {
             const engine::Vector3 p = content->transform()->localPosition();

@@ -198,8 +198,10 @@ def new_chat_cell():
                 sp("forcetagsp", "force_1", 30, 30, (-136, 0), active=False, depth=6),
             ]),
         ]),
-        node("bubble", (9, 10), [sprite("chat_bubble", 560, 91, 4, pivot="TopLeft"), collider(560, 91, (280, -45))], [
-            node("content", (42, 37), [widget(510, 27, 5, pivot="TopLeft")]),
+        # The bubble's head band holds the sender's name and the channel; the message prints below
+        # it, and the bubble takes its press there.
+        node("bubble", (9, 10), [sprite("chat_bubble", 560, 91, 4, pivot="TopLeft"), collider(524, 54, (298, -64))], [
+            node("content", (42, -37), [widget(510, 27, 5, pivot="TopLeft")]),
         ]),
         node("evaluate", (0, -100), active=False),
         lb("textTmpl", None, 22, active=False, w=510, h=27, depth=7, pivot="TopLeft"),

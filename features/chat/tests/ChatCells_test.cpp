@@ -11,6 +11,8 @@
 #include "core/config/ConfigFileParser.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
 #include "ui/grid/ChatGrid.h"
 
@@ -108,6 +110,56 @@ TEST_F(NewChatCellTest, TheBubbleFitsTheTextAndTheCellReportsIt) {
     EXPECT_EQ(cell->GetContentHeight(), 27 + 65 + 18);
     cell->SetData(chatVo(C::WORLD, 5, std::string(300, 'a'))); // 46 of 11 units a line of 510: 7 lines
     EXPECT_EQ(cell->GetContentHeight(), 7 * 27 + 65 + 18);
+}
+
+// The message prints inside its bubble, below the band where the sender's name and the channel
+// stand, for another player's message and the player's own (drawn mirrored), short and long; a
+// finger on the name reaches the name, one on the message the bubble.
+TEST_F(NewChatCellTest, TheMessagePrintsInItsBubbleBelowTheNameAndEachTakesItsOwnTap) {
+    struct Rect {
+        float x0, y0, x1, y1;
+    };
+    const auto rectOf = [](const engine::ui::UIWidget& w) {
+        const auto c = w.worldCorners();
+        Rect r{c[0].x, c[0].y, c[0].x, c[0].y};
+        for (const auto& v : c) {
+            r = {std::min(r.x0, v.x), std::min(r.y0, v.y), std::max(r.x1, v.x), std::max(r.y1, v.y)};
+        }
+        return r;
+    };
+    auto* bubble = go->findChild("bubble")->GetComponent<engine::ui::UISprite>();
+    auto* name = go->findChild("sender/namelb")->GetComponent<engine::ui::UILabel>();
+    auto* channel = go->findChild("sender/channellb")->GetComponent<engine::ui::UILabel>();
+    const float slack = 0.01f; // world units of the interface root's scale
+    for (const bool own : {false, true}) {
+        for (const std::string& text : {std::string("short"), std::string(300, 'a')}) {
+            SCOPED_TRACE(std::string(own ? "own, " : "another's, ") + std::to_string(text.size()) + " letters");
+            auto vo = chatVo(C::WORLD, own ? kSelfId : 5, text);
+            vo->isSelf = own;
+            cell->SetData(vo);
+            const Rect b = rectOf(*bubble);
+            const Rect n = rectOf(*name);
+            const Rect ch = rectOf(*channel);
+            for (const Rect& head : {n, ch}) {
+                EXPECT_GE(head.y0, b.y0 - slack);
+                EXPECT_LE(head.y1, b.y1 + slack);
+            }
+            ASSERT_FALSE(cell->richText()->placedLabels().empty());
+            for (const auto& l : cell->richText()->placedLabels()) {
+                const Rect t = rectOf(*l);
+                EXPECT_GE(t.x0, b.x0 - slack);
+                EXPECT_LE(t.x1, b.x1 + slack);
+                EXPECT_GE(t.y0, b.y0 - slack);
+                EXPECT_LE(t.y1, std::min(n.y0, ch.y0) + slack) << "the message reaches into the name's band";
+            }
+            const auto onName = engine::ui::PlayerTap::aim(name->gameObject());
+            EXPECT_TRUE(onName.lands) << engine::ui::PlayerTap::pathOf(onName.hit);
+            const engine::GameObject* first = cell->richText()->placedLabels().front()->gameObject();
+            const auto onMessage =
+                engine::ui::PlayerTap::aim(bubble->gameObject(), engine::ui::UICamera::screenPointOf(first));
+            EXPECT_TRUE(onMessage.lands) << engine::ui::PlayerTap::pathOf(onMessage.hit);
+        }
+    }
 }
 
 TEST_F(NewChatCellTest, HiddenMarksLetTheFollowingOnesMoveUp) {

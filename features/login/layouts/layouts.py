@@ -123,9 +123,11 @@ def login_main():
         node("Container", None, [widget(300, 120)]),
         cell,
     ], active=False)
-    login = node("login_login", None, [widget(640, 480)], [
-        node("bg", None, [sprite("common_popup_bg", 640, 480), collider(640, 480)]),
-        # The panel's middle stays free: a tap there lands on the panel itself (it closes the drop-down).
+    # The panel's own box, under all it holds, takes a tap beside its fields and buttons (it closes
+    # the drop-down); its background only shows. The box stands above the window's backdrop (same
+    # depth, later in the window), so a tap on the panel never reaches the backdrop.
+    login = node("login_login", None, [widget(640, 480, 1), collider(640, 480)], [
+        node("bg", None, [sprite("common_popup_bg", 640, 480)]),
         field("account", (-60, 140), extra=[history, node("xiala", (345, 0), [sprite("btn_xiala", 40, 40, 4), collider(40, 40)])]),
         field("password", (-60, -40)),
         node("btnClose", (285, 205), tap(60, 60, "btn_close")),

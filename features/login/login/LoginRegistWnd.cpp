@@ -294,8 +294,9 @@ void LoginRegistWnd::_Awake() {
             self->changeGridShow();
         }
     };
-    if (GameObject* panelBg = m_Login ? m_Login->findChild("bg") : nullptr) {
-        widget::onClick(panelBg, this, [fn = closeList](auto&) { fn(); });
+    // The panel's own box lies under its background and everything it holds.
+    if (m_Login) {
+        widget::onClick(m_Login.get(), this, [fn = closeList](auto&) { fn(); });
     }
     if (GameObject* frame = m_Login ? m_Login->findChild("account/Editor") : nullptr) {
         widget::onRelease(frame, this, [fn = closeList](auto&) { fn(); });

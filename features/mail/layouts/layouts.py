@@ -74,11 +74,14 @@ def mail_wnd():
                 # content, takes the drags between the text and the attachments; the text takes
                 # its own (and its long press). Attachments stand three to a row about the middle.
                 node("scroll", (0, 180), scroll_view(2, 380, 370), [
+                    # The text lies on the extent (at the scroll's origin, so the text's place in
+                    # the scroll is the same): a drag on either scrolls, a press on the text is its own.
                     node("extent", None, [dict(widget(380, 190), pivot="Top"),
-                                          dict(collider(380, 190), center=[0, -95, 0]), DRAGS]),
-                    node("contentLb", (-180, -20), [
-                        label(size=20, depth=5, w=360, h=30, pivot="TopLeft", overflow="ResizeHeight"),
-                        dict(collider(360, 30), center=[180, -15, 0]), DRAGS]),
+                                          dict(collider(380, 190), center=[0, -95, 0]), DRAGS], [
+                        node("contentLb", (-180, -20), [
+                            label(size=20, depth=5, w=360, h=30, pivot="TopLeft", overflow="ResizeHeight"),
+                            dict(collider(360, 30), center=[180, -15, 0]), DRAGS]),
+                    ]),
                     sp("line", "fengexian", 380, 2, (0, -191)),
                     node("items", (-138, -251)),
                 ]),

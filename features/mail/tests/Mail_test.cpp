@@ -298,7 +298,7 @@ TEST_F(MailWndTest, AGuildMailShowsAsItsWriterWroteItAndASystemMailKeepsItsColou
     w->onSelectMail(w->rows()[0]);
     engine::GameObject* root = w->gameObject();
     EXPECT_TRUE(testing::showsLiterally(root, "right/receive/titleLb", guild.title));
-    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/scroll/contentLb", guild.content));
+    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/scroll/extent/contentLb", guild.content));
     EXPECT_TRUE(testing::showsLiterally(root, "right/receive/from/nameLb", guild.from));
 
     EXPECT_EQ(MailVo(system).getTitle(), "[ff0000]Sys[-]");
@@ -325,7 +325,7 @@ TEST_F(MailWndTest, AServerBuiltMailShowsThePlayersItNamesAsWritten) {
     engine::GameObject* root = w->gameObject();
     EXPECT_TRUE(testing::showsLiterally(root, "right/receive/titleLb", sender));
     EXPECT_TRUE(testing::showsLiterally(root, "right/receive/titleLb", guild));
-    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/scroll/contentLb", guild));
+    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/scroll/extent/contentLb", guild));
     EXPECT_EQ(MailVo(built).getContent(), "[ffcc00]Mail from " + PlayerText::literal(guild) + "[-]: 42")
         << "the word's own colour stays markup";
 }

@@ -3,12 +3,14 @@
 // and its password into the login panel.
 #include "features/login/testing/ClientHarness.h"
 
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "features/login/login/LoginRegistWnd.h"
 #include "features/login/login/LoginWnd.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,19 @@ TEST_F(AccountListTest, RememberedAccountsAreListedNewestFirstAndATapFillsTheLog
     ASSERT_TRUE(w->isGridShow);
     ASSERT_TRUE(tap(w->m_Login->findChild("account/Editor")));
     EXPECT_FALSE(w->isGridShow);
+
+    // Open again, a tap on the panel beside its fields closes it; the window stays, since the tap
+    // stops at the panel and never reaches the backdrop behind it.
+    ASSERT_TRUE(tap(w->mBtnLoginDownList.get()));
+    ASSERT_TRUE(w->isGridShow);
+    const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+    ASSERT_TRUE(cam);
+    // Left of the captions, between the two fields.
+    ASSERT_TRUE(tapThrough(w->m_Login.get(), testing::pixelOf(w->m_Login.get(), *cam, -250, 40)));
+    EXPECT_FALSE(w->isGridShow);
+    frames(2);
+    EXPECT_EQ(Global::use<LoginManager>().m_loginRegistWnd.get(), w);
+    EXPECT_TRUE(w->m_Login->activeInHierarchy());
 }
 
 TEST_F(AccountListTest, WithoutRememberedAccountsThereIsNoArrowAndNoList) {
