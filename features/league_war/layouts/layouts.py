@@ -15,13 +15,6 @@ def scroll(clip, children=None, depth=2):
                 [node("content", None, [widget(10, 10)], children)])
 
 
-def first_row_at(clip, start):
-    """Where a list made by `scroll(clip)` lays its first row, in the view's parent, given the list's
-    start (x, y) from the view's top-left corner: a row pattern rests there, so that until the list
-    is made (the tab not yet chosen) it stands where its first copy will, inside the view."""
-    return (-clip[0] // 2 + start[0], clip[1] // 2 + start[1])
-
-
 def tab(name, pos, extra=None):
     return labelled(name, "jiugongge_touming_di", 160, 60, pos, [sp("iconsp", "tab_icon", 40, 40, (-50, 0))] + (extra or []))
 
@@ -382,16 +375,13 @@ def report_cell():
     ], active=False)
 
 
-REPORT_VIEW = (800, 440)
-
-
 def report_panel():
     return node("LeagueLastReportPanel", None, None, [
         lb("emptytipLb", (0, 0)),
-        scroll(REPORT_VIEW),
+        scroll((800, 440)),
         # The list places a group's middle at its view's left edge, its top at the view's top, and the
         # next group where this one ends: the group's parts sit back by half the view's width.
-        node("LeagueReporttitleCell", first_row_at(REPORT_VIEW, (0, -30)), [widget(800, 60)], shifted((400, 0), [
+        node("LeagueReporttitleCell", None, [widget(800, 60)], shifted((400, 0), [
             node("bgsp", None, [sprite("title_bg", 800, 60), collider(800, 60)], [
                 lb("timeLb", (-200, 0)), sp("rowsp", "arrow", 30, 30, (350, 0)),
             ]),
@@ -558,19 +548,15 @@ def task_wnd():
     ])
 
 
-EVENT_VIEW = (840, 440)
-
-
 def msg_wnd():
     # The events' list places an event's middle at its view's left edge, 58 below its top, one every
     # 118: the event's parts sit back by that, in the middle of its place.
-    parts = shifted((420, -118 // 2 + 58), [
+    event_cell = node("LeagueWarMsgCell", None, [widget(840, 118)], shifted((420, -118 // 2 + 58), [
         # The city's name and what the league did there run right from the row's left part.
         node("citynameLb", (-400, 20), [label(pivot="Left")]), node("sideLb", (-400, -20), [label(size=18, pivot="Left")]),
         lb("numLb", (0, 0), 18), lb("timeLb", (180, 0), 16),
         labelled("goBtn", "btn_go", 120, 46, (340, 0)),
-    ])
-    event_cell = node("LeagueWarMsgCell", first_row_at(EVENT_VIEW, (0, -58)), [widget(840, 118)], parts, active=False)
+    ]), active=False)
     return window("LeagueWarMsgWnd", [
         node("node", None, None, [
             node("toppanel", None, [panel(5)], [
@@ -583,7 +569,7 @@ def msg_wnd():
             ]),
             node("panelnode"),
             node("LeagueMsgPanel", None, None, [
-                node("contentnode", BESIDE_TABS, None, [lb("emptytipLb", (0, 0)), scroll(EVENT_VIEW), event_cell]),
+                node("contentnode", BESIDE_TABS, None, [lb("emptytipLb", (0, 0)), scroll((840, 440)), event_cell]),
             ], active=False),
         ]),
     ])
