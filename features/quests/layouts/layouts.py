@@ -207,9 +207,7 @@ def new_task_wnd():
             ]),
             node("toppanel", None, [panel(1)], [
                 text("tipsLb", (-182, 0), 22, w=160),
-                # Beside the empty list, below where the quest's panel shows: the rows that come
-                # into the list never lie over it.
-                explainbtn("gogetbtn", (180, -265)),
+                explainbtn("gogetbtn", (-182, -60)),
             ]),
         ]),
         node("TaskCell", None, None, [
