@@ -7,7 +7,6 @@
 // its last quest, mirrored too.
 #include "core/config/AppConfig.h"
 #include "core/lang/GameLanguageManager.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
@@ -20,7 +19,6 @@
 #include "features/quests/QuestInfoPanel.h"
 #include "features/quests/QuestTip.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "launcher/GameLanguageInternal.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -171,14 +169,16 @@ class QuestBoardDragTest : public QuestBoardViewsTest, public ::testing::WithPar
 protected:
     void TearDown() override {
         QuestBoardViewsTest::TearDown();
-        GameLanguageInternal::Instance().resetForTests();
+        GameLanguageManager::resetForTests();
+        AppConfig::Language = ELanguage::EN;
     }
 };
 
 TEST_P(QuestBoardDragTest, ALongVipTabDragsToItsLastQuest) {
     if (GetParam()) {
-        engine::PlayerPrefs::SetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::AR));
-        GameLanguageInternal::Instance().init();
+        // The language a player chose before, as the client's start takes it from the device.
+        GameLanguageManager::Instance().setLan(ELanguage::AR);
+        AppConfig::Language = ELanguage::AR;
     }
     constexpr int VIP_QUESTS = 10;
     quests->with([](peer::PeerQuestWorld& w) {
