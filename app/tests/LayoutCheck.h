@@ -508,6 +508,14 @@ public:
     // what else that node holds shows as the page left it when it put the node away, not as the
     // page shows it, so what meets in it is no fault of this state unless it is the part's own (the
     // state where the page shows the node judges the rest).
+    // A part of the page (not of a row) the check shows in a state where the page had put it away:
+    // where it lies over a list's view, it is what the page shows there in the list's stead (its
+    // empty form, a panel of another tab), so what it meets of that list is no fault of this state.
+    LayoutLook& pagePart(engine::GameObject* top) {
+        m_pagePart = top;
+        return *this;
+    }
+
     void run(const std::vector<LaidList>& laid = {},
              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {},
              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& swaps = {},
@@ -516,6 +524,13 @@ public:
         m_swaps = swaps;
         m_switchedOn = switchedOn;
         gather(laid);
+        if (m_pagePart) {
+            eachActiveNode(m_pagePart, [&](engine::GameObject& g) {
+                if (const std::optional<layout::Drawn> d = layout::drawnBy(g)) {
+                    m_pagePartBox = layout::unite(m_pagePartBox, d->rect);
+                }
+            });
+        }
         for (const View& v : m_views) {
             if (std::any_of(laid.begin(), laid.end(), [&](const LaidList& l) { return l.grid == v.list.grid; })) {
                 m_focus.push_back(v.rect);
@@ -614,6 +629,15 @@ private:
     // Whether the two nodes are a shown part of a row and another node of that row (one of the
     // row's alternatives meeting the other).
     bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
+        if (m_pagePart && m_pagePartBox) {
+            for (const View& v : m_views) {
+                if (layout::overlapping(*m_pagePartBox, v.rect) && !holds(m_pagePart, v.holder) &&
+                    !holds(v.holder, m_pagePart) &&
+                    ((holds(m_pagePart, a) && holds(v.holder, b)) || (holds(m_pagePart, b) && holds(v.holder, a)))) {
+                    return true;
+                }
+            }
+        }
         for (const auto& [top, part] : m_switchedOn) {
             if (top != part && holds(top, a) && holds(top, b) && !(holds(part, a) && holds(part, b))) {
                 return true;
@@ -1314,6 +1338,8 @@ private:
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_shownParts;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_switchedOn;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
+    engine::GameObject* m_pagePart = nullptr;
+    std::optional<ScreenRect> m_pagePartBox;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;
     std::vector<View> m_views;
