@@ -302,7 +302,9 @@ protected:
                 switchedOn.emplace_back(m_partShown.first.get(), m_partOwn.first.get());
             }
         }
-        LayoutLook(m_faults, window, root, wnd.get(), st).run(laid, parts, swaps, switchedOn);
+        LayoutLook(m_faults, window, root, wnd.get(), st)
+            .pagePart(m_partShown.first.get())
+            .run(laid, parts, swaps, switchedOn);
         ++m_states;
     }
 
@@ -433,6 +435,9 @@ protected:
         } else {
             const int lines = std::max(1, static_cast<int>(std::ceil(viewLength / pitch - 0.01f)));
             last = std::min(60, (lines + 2) * perLine);
+        }
+        if (const std::optional<int> most = testing::listBound(window, path)) {
+            last = std::min(last, *most);
         }
         const GridDataList items = ownerRows ? *original : GridDataList{};
         const std::vector<int> counts = GetParam().everyCount ? testing::countsUpTo(1, last) : std::vector<int>{last};
@@ -595,7 +600,11 @@ protected:
         const bool reached = short_ <= 1.5f;
         // A list that takes drags and that no finger can start a drag in is stuck for a player,
         // wherever its own move takes it.
-        if (!reached || fingerless) {
+        // A list of a part the check shows where its page had put it away may lie under what the
+        // page shows in the part's stead: the state where the page shows the part judges its drag.
+        const bool underAnotherForm = fingerless && m_partShown.first && testing::holds(m_partShown.first.get(), grid->gameObject()) &&
+                                      landsOutside(*grid, m_partShown.first.get());
+        if ((!reached || fingerless) && !underAnotherForm) {
             m_faults.add(LayoutFault::ListEnd, window, path,
                          fingerless ? std::string("no finger starts a drag in its view")
                                     : std::string("a player's drag stops before its end"),
@@ -633,6 +642,28 @@ protected:
 
     // Where a finger starts a drag of the list: a point of its view where the hit test answers the
     // list's touch area, or a row's part that passes a drag on to the list.
+    // Whether a finger in the list's view lands somewhere outside `part`.
+    static bool landsOutside(const QVGridList& grid, const engine::GameObject* part) {
+        const engine::GameObject* holder = grid.gameObject()->parent();
+        const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
+        if (!panel) {
+            return false;
+        }
+        const ScreenRect view = ScreenRect::ofWorld(panel->worldCorners()).cut(ScreenRect::screen());
+        constexpr int STEPS = 6;
+        for (int i = 1; i < STEPS && !view.empty(); ++i) {
+            for (int j = 1; j < STEPS; ++j) {
+                const engine::GameObject* hit = engine::ui::UICamera::raycast(
+                    {view.x0 + (view.x1 - view.x0) * static_cast<float>(i) / STEPS,
+                     view.y0 + (view.y1 - view.y0) * static_cast<float>(j) / STEPS});
+                if (hit && !testing::holds(part, hit)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     static std::optional<engine::Vector2> dragStart(const QVGridList& grid) {
         const engine::GameObject* holder = grid.gameObject()->parent();
         const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
@@ -967,6 +998,7 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
     size_t shown = 0;
     testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
         LayoutLook(faults, window, root, nullptr, {{}, {}, -1, {}, pathBelow(part, root)})
+            .pagePart(top)
             .run({}, {{top, top->parent()}});
         ++shown;
     });

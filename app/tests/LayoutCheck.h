@@ -9,6 +9,7 @@
 // start at its start.
 #include "app/tests/ScreenCheck.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -391,6 +392,23 @@ inline std::string bindingOf(const engine::GameObject& go) {
 
 } // namespace layout
 
+// A row template beside the view of a list its panel has not set up yet (a panel of a tab not
+// opened): the list copies it once it is set up, and nobody shows the template itself.
+inline bool rowTemplateBesideView(const engine::GameObject& part) {
+    const engine::GameObject* parent = part.parent();
+    if (!parent || !part.name().ends_with("Cell")) {
+        return false;
+    }
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const engine::GameObject* sibling = parent->child(i);
+        const auto* panel = sibling->findComponent<engine::ui::UIPanel>();
+        if (sibling != &part && panel && panel->hasClipping() && sibling->childCount() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Each part a page shows only in some state (a form its buttons open, a badge, a second side),
 // shown in turn with what holds it while `look` runs with the part and the highest node switched
 // on for it. A list's rows and templates are the list's (its template lies in its holder or beside
@@ -427,7 +445,7 @@ template <class Look> void eachPagePart(engine::GameObject* root, const Look& lo
             return holds(g->gameObject(), part) || (g->cellPrefabObj && holds(g->cellPrefabObj.get(), part)) ||
                    (holder && (part->parent() == holder || part->parent() == holder->parent()));
         });
-        if (listOwn || copiedIn(root, part->name()) || shown >= MOST_PARTS) {
+        if (listOwn || copiedIn(root, part->name()) || rowTemplateBesideView(*part) || shown >= MOST_PARTS) {
             continue;
         }
         const ShownPart on(part, root);
@@ -508,6 +526,14 @@ public:
     // what else that node holds shows as the page left it when it put the node away, not as the
     // page shows it, so what meets in it is no fault of this state unless it is the part's own (the
     // state where the page shows the node judges the rest).
+    // A part of the page (not of a row) the check shows in a state where the page had put it away:
+    // where it lies over a list's view, it is what the page shows there in the list's stead (its
+    // empty form, a panel of another tab), so what it meets of that list is no fault of this state.
+    LayoutLook& pagePart(engine::GameObject* top) {
+        m_pagePart = top;
+        return *this;
+    }
+
     void run(const std::vector<LaidList>& laid = {},
              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {},
              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& swaps = {},
@@ -516,6 +542,13 @@ public:
         m_swaps = swaps;
         m_switchedOn = switchedOn;
         gather(laid);
+        if (m_pagePart) {
+            eachActiveNode(m_pagePart, [&](engine::GameObject& g) {
+                if (const std::optional<layout::Drawn> d = layout::drawnBy(g)) {
+                    m_pagePartBox = layout::unite(m_pagePartBox, d->rect);
+                }
+            });
+        }
         for (const View& v : m_views) {
             if (std::any_of(laid.begin(), laid.end(), [&](const LaidList& l) { return l.grid == v.list.grid; })) {
                 m_focus.push_back(v.rect);
@@ -614,6 +647,15 @@ private:
     // Whether the two nodes are a shown part of a row and another node of that row (one of the
     // row's alternatives meeting the other).
     bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
+        if (m_pagePart && m_pagePartBox) {
+            for (const View& v : m_views) {
+                if (layout::overlapping(*m_pagePartBox, v.rect) && !holds(m_pagePart, v.holder) &&
+                    !holds(v.holder, m_pagePart) &&
+                    ((holds(m_pagePart, a) && holds(v.holder, b)) || (holds(m_pagePart, b) && holds(v.holder, a)))) {
+                    return true;
+                }
+            }
+        }
         for (const auto& [top, part] : m_switchedOn) {
             if (top != part && holds(top, a) && holds(top, b) && !(holds(part, a) && holds(part, b))) {
                 return true;
@@ -1098,8 +1140,16 @@ private:
     // A control shows a picture where it takes taps, its own or one laid under it for it: a bare
     // caption, or nothing, is not found by a player's eye. A backdrop far larger than the control
     // does not show it.
+    // A bare touch area that turns a model (a press and a drag bound to it, no picture or text of
+    // its own) has the model, drawn by the model's own camera, for its picture.
+    static bool turnsModel(const engine::GameObject& g) {
+        const auto* l = g.findComponent<engine::ui::UIEventListener>();
+        return l && l->onPress && l->onDrag && !g.findComponent<engine::ui::UISprite>() &&
+               !g.findComponent<engine::ui::UILabel>();
+    }
+
     void lookAtPicture(const Control& c) {
-        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) || c.go->findComponent<BaseTouchArea>() ||
+        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) || turnsModel(*c.go) || c.go->findComponent<BaseTouchArea>() ||
             c.go->findComponent<engine::ui::UIScrollView>() || c.go->findComponent<engine::ui::UIDragScrollView>() ||
             c.go->findComponent<engine::ui::UITexture>()) {
             return;
@@ -1314,6 +1364,8 @@ private:
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_shownParts;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_switchedOn;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
+    engine::GameObject* m_pagePart = nullptr;
+    std::optional<ScreenRect> m_pagePartBox;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;
     std::vector<View> m_views;

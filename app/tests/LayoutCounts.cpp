@@ -209,4 +209,22 @@ const std::vector<PlacedRows>& placedRows() {
     return rows;
 }
 
+const std::vector<ListBound>& listBounds() {
+    static const std::vector<ListBound> bounds = {
+        // A month's page of the sign-in calendar is six weeks of seven days, whatever the month.
+        {std::string(W::SIGN_WND_NAME), "contentnode/contentview/content", 6 * 7},
+        {std::string(W::ACTIVITY_SIGN_UP_WND_NAME), "contentview/content", 6 * 7},
+    };
+    return bounds;
+}
+
+std::optional<int> listBound(std::string_view window, std::string_view list) {
+    for (const ListBound& b : listBounds()) {
+        if (b.window == window && b.list == list) {
+            return b.most;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace kt::testing

@@ -8,7 +8,9 @@
 #include "ui/windows/PopWindowManager.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt::testing {
@@ -37,6 +39,21 @@ struct PlacedRows {
 
 // Every such place, in one list.
 const std::vector<PlacedRows>& placedRows();
+
+// A list whose code gives it at most `most` rows (a month page of the calendar, the slots a window
+// makes), where that is fewer than the check would lay: it is laid up to that count and no further.
+struct ListBound {
+    std::string window;
+    // The list's content, below the window's root.
+    std::string list;
+    int most;
+};
+
+// Every such list, in one list.
+const std::vector<ListBound>& listBounds();
+
+// The bound of the window's list, if it has one.
+std::optional<int> listBound(std::string_view window, std::string_view list);
 
 // Counts from `from` to `to`.
 inline std::vector<int> countsUpTo(int from, int to) {
