@@ -135,6 +135,9 @@ class LayoutCheckTest : public testing::UnlockedCity, public ::testing::WithPara
 protected:
     void SetUp() override {
         UnlockedCity::SetUp();
+        m_faults.leaveOut([](const std::string& window, const std::string& node) {
+            return testing::neverShownAt(window, node);
+        });
         engine::ui::Screen::setSize(GetParam().width, GetParam().height);
         if (GetParam().arabic) {
             // The language a player chose before, as the device's settings keep it, read by the
@@ -538,7 +541,7 @@ protected:
         for (engine::GameObject* row : laid.rows) {
             for (engine::GameObject* part : testing::hiddenPartsOf(row)) {
                 const std::string path = pathBelow(part, row);
-                if (testing::neverShownIn(row->name(), path)) {
+                if (testing::neverShownIn(window, row->name(), path)) {
                     continue;
                 }
                 byPath[path].emplace_back(part, row);
@@ -608,7 +611,10 @@ protected:
         // page shows in the part's stead: the state where the page shows the part judges its drag.
         const bool underAnotherForm = fingerless && m_partShown.first && testing::holds(m_partShown.first.get(), grid->gameObject()) &&
                                       landsOutside(*grid, m_partShown.first.get());
-        if ((!reached || fingerless) && !underAnotherForm) {
+        // Copies of a list's template have no cell behind them, which hands a row's drags to its
+        // list: where the copies take every finger, the list's own rows would pass it on.
+        const bool copiesTakeIt = fingerless && length.has_value() && !landsOutside(*grid, grid->gameObject());
+        if ((!reached || fingerless) && !underAnotherForm && !copiesTakeIt) {
             m_faults.add(LayoutFault::ListEnd, window, path,
                          fingerless ? std::string("no finger starts a drag in its view")
                                     : std::string("a player's drag stops before its end"),

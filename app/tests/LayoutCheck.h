@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -107,8 +108,15 @@ struct LayoutState {
 // screen) are kept as the note of the state where they were largest.
 class LayoutFaults {
 public:
+    // Nodes no player sees, whose faults are no faults.
+    void leaveOut(std::function<bool(const std::string& window, const std::string& node)> unseen) {
+        m_unseen = std::move(unseen);
+    }
     void add(LayoutFault kind, const std::string& window, const std::string& node, const std::string& what,
              const LayoutState& state, const std::string& note = {}, float magnitude = 0) {
+        if (m_unseen && m_unseen(window, node)) {
+            return;
+        }
         Seen& seen = m_faults[{kind, window, node, what}];
         seen.states[{state.label(), state.part}].insert(state.count);
         if (seen.note.empty() || magnitude > seen.magnitude) {
@@ -244,6 +252,7 @@ private:
     }
 
     std::map<Key, Seen> m_faults;
+    std::function<bool(const std::string&, const std::string&)> m_unseen;
 };
 
 namespace layout {
@@ -392,6 +401,20 @@ inline std::string bindingOf(const engine::GameObject& go) {
 
 } // namespace layout
 
+// Whether the node lies under a side its page has faded out: shown, it would show nothing, and the
+// page shows it only once the side is back.
+inline bool underFadedSide(const engine::GameObject& part) {
+    for (const engine::GameObject* g = part.parent(); g; g = g->parent()) {
+        if (!g->activeInHierarchy()) {
+            continue;
+        }
+        if (const auto* r = g->findComponent<engine::ui::UIRect>()) {
+            return r->finalAlpha() < 0.01f;
+        }
+    }
+    return false;
+}
+
 // A row template beside the view of a list its panel has not set up yet (a panel of a tab not
 // opened): the list copies it once it is set up, and nobody shows the template itself.
 inline bool rowTemplateBesideView(const engine::GameObject& part) {
@@ -445,7 +468,12 @@ template <class Look> void eachPagePart(engine::GameObject* root, const Look& lo
             return holds(g->gameObject(), part) || (g->cellPrefabObj && holds(g->cellPrefabObj.get(), part)) ||
                    (holder && (part->parent() == holder || part->parent() == holder->parent()));
         });
-        if (listOwn || copiedIn(root, part->name()) || rowTemplateBesideView(*part) || shown >= MOST_PARTS) {
+        // A row of a list (a spare one its list put away included) is the list's to look at.
+        const bool listRow = std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
+            return g->gameObject() != part && holds(g->gameObject(), part);
+        });
+        if (listOwn || listRow || copiedIn(root, part->name()) || rowTemplateBesideView(*part) || underFadedSide(*part) ||
+            shown >= MOST_PARTS) {
             continue;
         }
         const ShownPart on(part, root);
@@ -497,7 +525,15 @@ inline float listEnd(const QVGridList& grid, std::optional<float> contentLength)
     const engine::ui::UIWidget* content = grid.container();
     const float length =
         contentLength.value_or(content ? static_cast<float>(vertical ? content->height() : content->width()) : 0.0f);
-    return std::max(0.0f, length - (vertical ? grid.m_height : grid.m_width) - static_cast<float>(grid.m_riskdis));
+    // The grid keeps its margin past the end of a list that runs down, and within the end of one
+    // that runs sideways (it stops at its width less the content's, less the margin); a list whose
+    // content, less the margin, fits its view does not move.
+    const auto margin = static_cast<float>(grid.m_riskdis);
+    const float past = length - (vertical ? grid.m_height : grid.m_width) - margin;
+    if (past <= 0.0f) {
+        return 0.0f;
+    }
+    return vertical ? past : std::max(0.0f, past + 2.0f * margin);
 }
 // How far the content stands moved from its start towards its end.
 inline float listMoved(const QVGridList& grid) {
@@ -541,6 +577,11 @@ public:
         m_shownParts = shownParts;
         m_swaps = swaps;
         m_switchedOn = switchedOn;
+        for (const LaidList& l : laid) {
+            if (l.contentLength) {
+                m_copyRows.insert(m_copyRows.end(), l.rows.begin(), l.rows.end());
+            }
+        }
         gather(laid);
         if (m_pagePart) {
             eachActiveNode(m_pagePart, [&](engine::GameObject& g) {
@@ -647,6 +688,12 @@ private:
     // Whether the two nodes are a shown part of a row and another node of that row (one of the
     // row's alternatives meeting the other).
     bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
+        // A layer of its own the page shows over itself (a choice, a form on its own panel) covers
+        // what lies under it on purpose while it shows.
+        if (m_pagePart && m_pagePart->findComponent<engine::ui::UIPanel>() &&
+            holds(m_pagePart, a) != holds(m_pagePart, b)) {
+            return true;
+        }
         if (m_pagePart && m_pagePartBox) {
             for (const View& v : m_views) {
                 if (layout::overlapping(*m_pagePartBox, v.rect) && !holds(m_pagePart, v.holder) &&
@@ -1052,7 +1099,10 @@ private:
                 // A part shown for the look may be bound only when its window shows it.
                 const bool shownForTheLook = std::any_of(m_shownParts.begin(), m_shownParts.end(),
                                                          [&](const auto& p) { return holds(p.first, c.go); });
-                if (!shownForTheLook) {
+                // A copy of a list's template has no cell behind it, which binds a row's controls.
+                const bool inCopy = std::any_of(m_copyRows.begin(), m_copyRows.end(),
+                                                [&](const engine::GameObject* row) { return holds(row, c.go); });
+                if (!shownForTheLook && !inCopy) {
                     add(LayoutFault::DeadControl, c.go, "it takes a tap and does nothing", "at " + c.rect.text());
                 }
                 continue;
@@ -1365,6 +1415,8 @@ private:
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_switchedOn;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
     engine::GameObject* m_pagePart = nullptr;
+    // The rows of lists laid with copies of their templates.
+    std::vector<const engine::GameObject*> m_copyRows;
     std::optional<ScreenRect> m_pagePartBox;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;

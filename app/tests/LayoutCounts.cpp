@@ -4,19 +4,27 @@
 #include "app/tests/LayoutCounts.h"
 
 #include "core/Args.h"
+#include "defs/AlchemyDefine.h"
+#include "defs/HeroAdvanceDefine.h"
+#include "defs/HeroExchangeDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/items/ItemUtil.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "protocol/construct_queue.h"
 #include "protocol/guild_boss.h"
 #include "tables/RowIds.h"
+#include "tables/guild_core.h"
+#include "tables/skill_college.h"
 #include "tables/item.h"
 #include "tables/talent_tech.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/RewardWnd.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -210,10 +218,43 @@ const std::vector<PlacedRows>& placedRows() {
 }
 
 const std::vector<ListBound>& listBounds() {
+    const auto exactly = [](int n) { return [n] { return n; }; };
+    const auto holes = [] { return static_cast<int>(ItemUtil::getEquipGemStoneMaxPunchs()); };
     static const std::vector<ListBound> bounds = {
         // A month's page of the sign-in calendar is six weeks of seven days, whatever the month.
-        {std::string(W::SIGN_WND_NAME), "contentnode/contentview/content", 6 * 7},
-        {std::string(W::ACTIVITY_SIGN_UP_WND_NAME), "contentview/content", 6 * 7},
+        {std::string(W::SIGN_WND_NAME), "contentnode/contentview/content", exactly(6 * 7)},
+        {std::string(W::ACTIVITY_SIGN_UP_WND_NAME), "contentview/content", exactly(6 * 7)},
+        // A line for each kind of technology.
+        {std::string(W::TECHBUILDINGWND_WND_NAME), "contentview/content",
+         [] { return static_cast<int>(Proto::tech_type_proto::Instance().Count()); }},
+        // A line for each effect a drug gives.
+        {std::string(W::ALCHEMY_DRUG_WND_NAME), "contentview/content",
+         exactly(static_cast<int>(AlchemyDefine::DRUG_EFFECT_IDS.size()))},
+        // The resource building's lines: its output an hour, what it holds now, its storage and
+        // what it earned in the last hour.
+        {std::string(W::BUILDINGRESWND_WND_NAME), "contentview/content", exactly(4)},
+        // A line for each resource the warehouse keeps.
+        {std::string(W::BUILDING_WAREHOUSE_WND_NAME), "contentview/content",
+         [] { return static_cast<int>(UIUtils::getSlGRes().size()); }},
+        // The score table's short record shows the last three lines.
+        {std::string(W::SCORETABLEWND_WND_NAME), "right/record/simpleform/contentview/content", exactly(3)},
+        // One slot for each hero a player may give up for the exchange.
+        {std::string(W::HEROEXCHANGE_WND_NAME), "slotList/content",
+         exactly(HeroExchangeDefine::HERO_EXCHANGE_MAX_CHOOSE_NUM)},
+        // One place for each skill slot of the table.
+        {std::string(W::EMBATTLE_WND_NAME), "content/skill/equipskillview/equipgrid",
+         [] { return static_cast<int>(Proto::skill_slot_proto::Instance().Count()); }},
+        // One card for each goods of the guild store's table.
+        {std::string(W::GUILD_SHOP_NAME), "contentview/content",
+         [] { return static_cast<int>(Proto::guild_store_proto::Instance().table().size()); }},
+        // A line for each step of advance.
+        {std::string(W::HEROADVANCE_PRE_WND_NAME), "contentview/content",
+         exactly(HeroAdvanceDefine::HEROMAXADCANCE_LEVEL)},
+        // A line for each hole an equipment may have punched.
+        {std::string(W::EQUIP_INFO_WND), "node/infonode/EquipInfoTip(Clone)/Left/hunnode/huninfo/contentview/content", holes},
+        {std::string(W::EQUIP_GEMSTONE_INFO_WND),
+         "node/infonode/EquipInfoTip(Clone)/Left/hunnode/huninfo/contentview/content", holes},
+        {std::string(W::UN_EQUIP_WND_NAME), "infonode/EquipInfoTip(Clone)/Left/hunnode/huninfo/contentview/content", holes},
     };
     return bounds;
 }
@@ -221,7 +262,7 @@ const std::vector<ListBound>& listBounds() {
 std::optional<int> listBound(std::string_view window, std::string_view list) {
     for (const ListBound& b : listBounds()) {
         if (b.window == window && b.list == list) {
-            return b.most;
+            return b.most();
         }
     }
     return std::nullopt;
@@ -230,19 +271,44 @@ std::optional<int> listBound(std::string_view window, std::string_view list) {
 const std::vector<NeverShown>& neverShown() {
     static const std::vector<NeverShown> parts = {
         // A chat message's evaluation anchor: the message cell hides it at every refresh.
-        {"NewChatCell", "evaluate"},
+        {"", "NewChatCell", "evaluate"},
+        // The heroes' heads in these windows show no name: each window turns it off before it
+        // gives the head its hero.
+        {std::string(W::HEROEXCHANGE_WND_NAME), "BaseRoleCell", "rolenameLb"},
+        {std::string(W::HERO_TRANSFER_WND), "BaseRoleCell", "rolenameLb"},
+        {std::string(W::HERO_UNPACK_WND), "BaseRoleCell", "rolenameLb"},
+        {std::string(W::ITEM_TRANSFER_CARD_WND), "BaseRoleCell", "rolenameLb"},
     };
     return parts;
 }
 
-bool neverShownIn(std::string_view row, std::string_view part) {
-    if (row.ends_with("(Clone)")) {
-        row.remove_suffix(std::string_view("(Clone)").size());
+namespace {
+bool below(std::string_view path, std::string_view part) {
+    return path == part || (path.starts_with(part) && path.substr(part.size()).starts_with("/"));
+}
+std::string_view withoutClone(std::string_view name) {
+    if (name.ends_with("(Clone)")) {
+        name.remove_suffix(std::string_view("(Clone)").size());
     }
-    for (const NeverShown& n : neverShown()) {
-        if (n.row == row && (part == n.part || (part.starts_with(n.part) && part.substr(n.part.size()).starts_with("/")))) {
+    return name;
+}
+} // namespace
+
+bool neverShownIn(std::string_view window, std::string_view row, std::string_view part) {
+    row = withoutClone(row);
+    return std::any_of(neverShown().begin(), neverShown().end(), [&](const NeverShown& n) {
+        return (n.window.empty() || n.window == window) && n.row == row && below(part, n.part);
+    });
+}
+
+bool neverShownAt(std::string_view window, std::string_view path) {
+    for (size_t at = 0; at <= path.size();) {
+        const size_t end = std::min(path.find('/', at), path.size());
+        const std::string_view name = path.substr(at, end - at);
+        if (end < path.size() && neverShownIn(window, name, path.substr(end + 1))) {
             return true;
         }
+        at = end + 1;
     }
     return false;
 }

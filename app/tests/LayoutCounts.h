@@ -46,7 +46,8 @@ struct ListBound {
     std::string window;
     // The list's content, below the window's root.
     std::string list;
-    int most;
+    // The most rows, as the code or the shipped tables give them.
+    std::function<int()> most;
 };
 
 // Every such list, in one list.
@@ -55,10 +56,13 @@ const std::vector<ListBound>& listBounds();
 // The bound of the window's list, if it has one.
 std::optional<int> listBound(std::string_view window, std::string_view list);
 
-// A part of a row that the row's code hides at every refresh (a template's anchor the game never
-// uses): no player sees it, so the check does not show it.
+// A part of a row or a cell that its code keeps hidden whenever a player can see it (a template's
+// anchor the game never uses, a head's name its window puts away): the check does not show it, nor
+// judge it.
 struct NeverShown {
-    // The row's template, by name.
+    // The window it is kept hidden in; empty: in every window.
+    std::string window;
+    // The row's or cell's template, by name.
     std::string row;
     // The part, below the row.
     std::string part;
@@ -66,8 +70,11 @@ struct NeverShown {
 
 const std::vector<NeverShown>& neverShown();
 
-// Whether the row's part is one of those.
-bool neverShownIn(std::string_view row, std::string_view part);
+// Whether the part below the row (by the row's name) is one of those in the window.
+bool neverShownIn(std::string_view window, std::string_view row, std::string_view part);
+
+// Whether the node, by its path below the window's root, lies in one of those.
+bool neverShownAt(std::string_view window, std::string_view path);
 
 // Counts from `from` to `to`.
 inline std::vector<int> countsUpTo(int from, int to) {

@@ -1027,7 +1027,10 @@ void GoldEggRewardPreWnd::init() {
                     .colNum = 7,
                     .rowNum = 1,
                     .startX = 58,
-                    .startY = -30,
+                    // The view's top is where the list starts and where it stops at rest: the cells'
+                    // middles stand low enough that a hero's mount tag, the highest part of a cell,
+                    // ends at it.
+                    .startY = -49,
                     .riskDis = -10,
                     .changePageDis = 100,
                     .totaladd = false,

@@ -47,7 +47,10 @@ void ItemBoxPreviewWnd::build() {
     m_tipLb = widget::labelAt(root, "tipLb");
     m_content = root->findChild("scroll/content");
     widget::setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
-    m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -60, true}, m_itemcellgo.get(),
+    // The first row's frame starts 9 below the view's top, so that every row's 96-high frame ends
+    // inside its 105-high place and the last one shows whole where a drag stops, at the content's
+    // end.
+    m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -57, true}, m_itemcellgo.get(),
                               [](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
     closeOnRelease(root->findChild("closeBtn"), WndNameDefine::ITEM_BOXPREVIEW_WND, CloseSound::Back);
     is_init = true;

@@ -385,13 +385,7 @@ void TaskWnd::onSelectPanel(int32_t type, const std::vector<TaskVoPtr>& list) {
         if (m_infoPanel) {
             show(m_infoPanel->gameObject(), true);
         }
-        if (m_listBgSp) {
-            show(m_listBgSp->gameObject(), true);
-        }
-        if (m_emptyTipsLb) {
-            show(m_emptyTipsLb->gameObject(), false);
-        }
-        show(m_gogetBtn.get(), false);
+        putEmptyFormAway();
         if (m_grild) {
             m_grild->SetData(toGridData(list), 0, true, true);
         }
@@ -448,6 +442,17 @@ const TextFamily EMPTY_TAB_TIPS{"TASK_LANGUAGE_EMPTY_TIP_",
                                 std::vector<int64_t>{static_cast<int64_t>(TaskDefine::TaskTabType::CANACCEPT),
                                                      static_cast<int64_t>(TaskDefine::TaskTabType::VIP),
                                                      static_cast<int64_t>(TaskDefine::TaskTabType::MINE)}};
+
+// The list's background back, the empty tab's note and the go-get button away.
+void TaskWnd::putEmptyFormAway() {
+    if (m_listBgSp) {
+        show(m_listBgSp->gameObject(), true);
+    }
+    if (m_emptyTipsLb) {
+        show(m_emptyTipsLb->gameObject(), false);
+    }
+    show(m_gogetBtn.get(), false);
+}
 
 void TaskWnd::showEmpty(int32_t type) {
     if (m_emptyTipsLb) {
@@ -565,6 +570,11 @@ void TaskWnd::updateMyTaskWndOnAdd(int64_t questid) {
         return;
     }
     if (TaskVoPtr vo = m_data->getMyTask(questid)) {
+        // The first quest of an empty tab: its rows take the place where the empty form stood.
+        const GridDataList* items = m_grild->getDatas();
+        if (!items || items->empty()) {
+            putEmptyFormAway();
+        }
         m_grild->AddData(GridData(vo), false, questLess());
     }
 }

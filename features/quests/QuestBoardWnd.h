@@ -101,6 +101,7 @@ private:
     void drawWhenReady() override;
     void onSelectPanel(int32_t type, const std::vector<TaskVoPtr>& list);
     void showEmpty(int32_t type);
+    void putEmptyFormAway();
     int32_t startIndex(int32_t type, const std::vector<TaskVoPtr>& sorted) const;
     void showLeftTime();
     void selectIndex(int32_t index);

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleUtil.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
@@ -82,6 +83,8 @@ void ScoreTableGetRewardRecordCell::init() {
     // reaches the summary's background below them, which opens the detail.
     if (auto* list = engine::ui::UITools::findInParents<QVGridList>(root); list && list->canDrag) {
         widget::dragsList(content);
+        // Over the whole line, however many rows of text it takes (refitted as it is laid out).
+        engine::ui::BoxCollider::addWidgetCollider(content);
     }
     m_richText = std::make_unique<RichTextView>(content, widget::childAt(root, "ChatLabel"), nullptr);
     m_richText->setStartPos(0, 0);
@@ -108,6 +111,7 @@ void ScoreTableGetRewardRecordCell::updateInfo() {
     RichLine line;
     line.addLineItem(LineItem::create(ChatInfoType::TEXT, lineText(*m_data), "ffffff"));
     m_richText->setRichLine(line);
+    engine::ui::BoxCollider::updateWidgetCollider(widget::childAt(gameObject(), "MsgContent"));
 }
 
 int ScoreTableGetRewardRecordCell::GetContentHeight() {

@@ -464,8 +464,17 @@ void ScoreTableWnd::buildBar() {
         return;
     }
     CELL_HEIGHT = bar->cellHeight;
-    for (engine::GameObject* box : bar->boxes) {
-        m_progresscells.emplace_back(box->GetOrAddComponent<ScoreTableBoxProgressCell>());
+    if (n == 0) {
+        // An event without times boxes has no bar to show: its two pieces would stand above the
+        // list's top with no reward of their own, on a track of no length.
+        for (engine::GameObject* box : bar->boxes) {
+            widget::show(box, false);
+        }
+        widget::show(root->findChildExact("right/scrollview/content/bar/bg"), false);
+    } else {
+        for (engine::GameObject* box : bar->boxes) {
+            m_progresscells.emplace_back(box->GetOrAddComponent<ScoreTableBoxProgressCell>());
+        }
     }
     // One box needs no last box: it would show where the first stands, with no reward of its own.
     if (n == 1) {

@@ -92,7 +92,7 @@ def otherbg(name):
     return group(name, None, [
         top_left_text("titleLb", w=200),
         top_left_text("desLb", (0, -34), w=340, overflow="ResizeHeight"),
-    ])
+    ], active=False)
 
 
 def effectcell(pos=None):
@@ -339,6 +339,9 @@ def equip_info_tip():
             group("info", (-140, 0), [
                 node("contentview", (0, 230), [grid_view(360, 380, 10)], [
                     group("content", None, [
+                        # The sections stand in one column from the attributes' place down: the panel
+                        # moves each one it shows under the one before and hides the rest, so all but
+                        # the attributes are hidden until the panel lays them.
                         group("infonode", (10, -16), [
                             group("attrbg", None, [
                                 top_left_text("titleLb", w=200),
@@ -349,12 +352,12 @@ def equip_info_tip():
                                 top_left_text("titleLb", w=200),
                                 group("gemstoneposnode", (80, -34)),
                                 effectcell((0, -34)),
-                            ]),
+                            ], active=False),
                             group("enchantbg", None, [
                                 top_left_text("titleLb", w=200),
                                 group("enchantnode", (0, -34)),
                                 top_left_text("enchantAttrLb", (0, -34), w=340, overflow="ResizeHeight"),
-                            ]),
+                            ], active=False),
                             group("levelbg", None, [
                                 top_left_text("titleLb", w=200),
                                 group("levelnode", (80, -34)),
@@ -362,7 +365,7 @@ def equip_info_tip():
                                     top_left_text("levelLb", w=80),
                                     top_left_text("effectLb", (90, 0), w=250, overflow="ResizeHeight"),
                                 ], active=False),
-                            ]),
+                            ], active=False),
                             group("suitbg", None, [
                                 top_left_text("titleLb", w=200),
                                 group("suitposnode", (10, -34)),
@@ -370,7 +373,7 @@ def equip_info_tip():
                                     top_left_text("countLb", w=140),
                                     top_left_text("effectLb", (150, 0), w=190, overflow="ResizeHeight"),
                                 ], active=False),
-                            ]),
+                            ], active=False),
                             otherbg("otherbg"),
                             otherbg("fuwenbg"),
                         ]),
@@ -464,10 +467,12 @@ def equip_info_tip():
                     group("cost", (-170, 60), [
                         *[group("costpos%d" % i, (40 + 110 * (i - 1), 0)) for i in range(1, 4)],
                         top_left_text("costLb", (120, -70), w=120),
+                        # A place shows the empty frame (a tap buys the stone) or the stone's item
+                        # cell, never both: the cell shows only once a stone fills the place.
                         group("CostItemCell", None, [
                             node("bgsp", None, [sprite("quality_1", 90, 90, 2), collider(90, 90)]),
                             sp("addsp", "add", 40, 40, depth=3),
-                            group("itempos"),
+                            group("itempos", active=False),
                         ], active=False),
                     ]),
                     remove_btn("levelupbtn", (0, -150)),

@@ -364,18 +364,32 @@ TEST_F(GoldEggWndTest, RulesShowTheOwnBandsRewardAndEveryBand) {
     }
 }
 
+// Each tab lists its pool in order, from the top of the view: the first row's cells lie whole in it.
 TEST_F(GoldEggWndTest, ThePreviewListsEachPoolInItsOrderAndMovesTheListForTheSuperTip) {
     ASSERT_TRUE(openWnd(W::GOLDEGG_REWARD_PRE_WND_NAME));
     GoldEggRewardPreWnd* w = egg().m_rewardprewnd.get();
-    ASSERT_TRUE(w);
+    ASSERT_TRUE(w && w->grid());
     engine::GameObject* root = w->gameObject();
+    const auto cellsPastView = [&] {
+        std::vector<std::string> past;
+        for (QVBaseCell* c : w->grid()->GetAllCells()) {
+            if (c->gameObject()->activeSelf()) {
+                for (std::string& p : testing::partsOutsideView(c->gameObject(), *root->findChild("gridarea"))) {
+                    past.push_back(std::move(p));
+                }
+            }
+        }
+        return past;
+    };
     EXPECT_EQ(w->shown(), (std::vector<int32_t>{2, 4, 1}));
     EXPECT_FALSE(shown(root, "tipLb"));
     EXPECT_FLOAT_EQ(root->findChild("gridarea")->transform()->localPosition().y, 135.0f);
+    EXPECT_EQ(cellsPastView(), std::vector<std::string>{});
     w->onSelectTab(GoldEggRewardPreWnd::SUPERINDEX);
     EXPECT_EQ(w->shown(), (std::vector<int32_t>{3}));
     EXPECT_TRUE(shown(root, "tipLb"));
     EXPECT_FLOAT_EQ(root->findChild("gridarea")->transform()->localPosition().y, 95.0f);
+    EXPECT_EQ(cellsPastView(), std::vector<std::string>{});
     w->onSelectTab(GoldEggRewardPreWnd::NORMALINDEX);
     EXPECT_FLOAT_EQ(root->findChild("gridarea")->transform()->localPosition().y, 135.0f);
     EXPECT_FALSE(shown(root, "tipLb"));

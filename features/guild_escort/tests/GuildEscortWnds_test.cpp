@@ -20,6 +20,7 @@
 #include "features/chat/RichTextView.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/ItemTipWidgets.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,19 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     const auto partner = w->roleCell()->GetData().as<World::BaseData>();
     ASSERT_TRUE(partner);
     EXPECT_EQ(partner->getValueString(AttrKeyDefine::ATTR_NAME).value_or(""), "Pal");
+    // The partner's name prints under the head's frame, clear of the level badge on the frame.
+    {
+        BaseRoleCell* head = w->roleCell();
+        ASSERT_TRUE(head->m_nameLb && head->m_bgSp && head->m_levelbgSp);
+        EXPECT_TRUE(head->m_nameLb->gameObject()->activeInHierarchy());
+        EXPECT_EQ(head->m_nameLb->text(), "Pal");
+        const engine::GameObject& in = *head->gameObject();
+        const testing::Box name = testing::boxOf(head->m_nameLb->worldCorners(), in);
+        const testing::Box frame = testing::boxOf(head->m_bgSp->worldCorners(), in);
+        const testing::Box badge = testing::boxOf(head->m_levelbgSp->worldCorners(), in);
+        EXPECT_FALSE(name.overlaps(badge)) << "the name " << name.text() << ", the badge " << badge.text();
+        EXPECT_LE(name.y1, frame.y0 + 0.5f) << "the name " << name.text() << ", the frame " << frame.text();
+    }
     ASSERT_TRUE(w->likeTip());
     EXPECT_EQ(liked, (std::vector<std::pair<int64_t, int32_t>>{{42, 1}})) << "the partner gets a like";
     // The thumb's icon at the result's own size, whatever the thumb template's.

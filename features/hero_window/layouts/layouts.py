@@ -389,12 +389,14 @@ def attribute():
 
 
 def base_role_cell():
+    # The name, where shown, stands under the frame unless the owner places it elsewhere: over the
+    # head it would lie across the level badge.
     return node("BaseRoleCell", None, None, [
         sp("bgSp", "touxiangkuang", 90, 90, None, [
             node("iconSp", None, [sprite("touxiang", 80, 80, 3), collider(80, 80)]),
             sp("levelbgSp", "dengjidi", 28, 20, None, [lb("levelLb", w=120, h=24, depth=6)], depth=4),
         ], depth=2),
-        lb("nameLb", w=120, h=24, depth=6),
+        lb("nameLb", (0, -58), w=120, h=24, depth=6),
     ])
 
 

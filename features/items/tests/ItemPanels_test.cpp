@@ -16,6 +16,7 @@
 #include "defs/FunctionOpenDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -182,44 +183,67 @@ TEST_F(ItemPanelsTest, EachTabListsItsOrderedItemsAndSelectsTheFirstOnItsPanel) 
     EXPECT_FALSE(w->m_tabTip->activeSelf());
 }
 
-// The bag's columns fill its view: a finger that starts on an item drags the list to its last
-// row, and the drag picks no item.
+// The bag's columns fill its view: on every tab, left to right and mirrored, a finger that starts on
+// an item drags the list to its last row, and the drag picks no item.
 TEST_F(ItemPanelsTest, ADragStartedOnAnItemScrollsTheBagToItsLastRow) {
-    std::vector<qz_net::i> many;
-    for (int64_t id = 1; id <= 30; ++id) {
-        many.push_back(itemRec(id, 31, 1, static_cast<int32_t>(199 + id)));
+    struct Case {
+        int32_t tab;
+        int32_t proto;
+    };
+    const Case cases[] = {{0, 31}, {4, 9001}, {5, 8002}};
+    int64_t nextId = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        std::vector<qz_net::i> many;
+        for (int i = 0; i < 30; ++i, ++nextId) {
+            many.push_back(itemRec(nextId, c.proto, 1, static_cast<int32_t>(199 + nextId)));
+        }
+        addToBag(many);
     }
-    addToBag(many);
     ItemWnd* w = openBag();
     ASSERT_TRUE(w);
     frames(40, 10.0);
-    const std::vector<int64_t> ids = gridIds(w);
-    ASSERT_EQ(ids.size(), 30u);
-    auto shownCell = [&](int64_t id) -> engine::GameObject* {
-        for (QVBaseCell* c : w->m_grild->GetAllCells()) {
-            auto* cell = dynamic_cast<ItemCell*>(c);
-            if (cell && cell->gameObject()->activeSelf() && cell->item() &&
-                cell->item()->int64Or(K::ITEM_ATTR_ID) == id && engine::ui::PlayerTap::aim(cell->m_btn.get()).lands) {
-                return cell->m_btn.get();
+    engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+    ASSERT_TRUE(camera);
+    for (const bool mirrored : {false, true}) {
+        camera->setMirrored(mirrored);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "tab " << c.tab << (mirrored ? ", mirrored" : ""));
+            if (c.tab != w->m_currentTab) {
+                ASSERT_TRUE(tap(w->gameObject()->findChild("left/tagscroll/tagcontent/tab" + std::to_string(c.tab))));
+                frames(40, 10.0);
             }
-        }
-        return nullptr;
-    };
-    const ItemVoPtr picked = w->p_selectData;
-    ASSERT_TRUE(picked);
-    EXPECT_FALSE(shownCell(ids.back())) << "the last item lies below the view";
+            const std::vector<int64_t> ids = gridIds(w);
+            ASSERT_EQ(ids.size(), 30u);
+            auto shownCell = [&](int64_t id) -> engine::GameObject* {
+                for (QVBaseCell* cell : w->m_grild->GetAllCells()) {
+                    auto* item = dynamic_cast<ItemCell*>(cell);
+                    if (item && item->gameObject()->activeSelf() && item->item() &&
+                        item->item()->int64Or(K::ITEM_ATTR_ID) == id &&
+                        engine::ui::PlayerTap::aim(item->m_btn.get()).lands) {
+                        return item->m_btn.get();
+                    }
+                }
+                return nullptr;
+            };
+            const ItemVoPtr picked = w->p_selectData;
+            ASSERT_TRUE(picked);
+            EXPECT_FALSE(shownCell(ids.back())) << "the last item lies below the view";
 
-    for (int i = 0; i < 4 && !shownCell(ids.back()); ++i) {
-        engine::GameObject* from = nullptr;
-        for (auto it = ids.rbegin(); it != ids.rend() && !from; ++it) {
-            from = shownCell(*it);
+            for (int i = 0; i < 4 && !shownCell(ids.back()); ++i) {
+                engine::GameObject* from = nullptr;
+                for (auto it = ids.rbegin(); it != ids.rend() && !from; ++it) {
+                    from = shownCell(*it);
+                }
+                ASSERT_TRUE(from) << "no item shows in the bag's view";
+                ASSERT_TRUE(drag(from, {0, 300}));
+                frames(30);
+            }
+            EXPECT_TRUE(shownCell(ids.back())) << "the drags scrolled the last item into view";
+            EXPECT_EQ(w->p_selectData, picked) << "a drag is no tap";
         }
-        ASSERT_TRUE(from) << "no item shows in the bag's view";
-        ASSERT_TRUE(drag(from, {0, 300}));
-        frames(30);
     }
-    EXPECT_TRUE(shownCell(ids.back())) << "the drags scrolled the last item into view";
-    EXPECT_EQ(w->p_selectData, picked) << "a drag is no tap";
+    camera->setMirrored(false);
 }
 
 TEST_F(ItemPanelsTest, AnEmptyFirstTabLeavesTheRightHiddenAndTheCurrentTabIsNotRebuilt) {

@@ -40,6 +40,7 @@ constexpr const char* ITEM_POPUP_WNDS_TABLES = R"({
     "9002": {"name": "All box", "type": 0, "detailtype": 282, "use_param": [[8]]},
     "9003": {"name": "Pick box", "type": 0, "detailtype": 281, "use_param": [[7], [8]]},
     "9004": {"name": "Empty box", "type": 0, "detailtype": 61, "use_param": [[99]]},
+    "9005": {"name": "Big box", "type": 0, "detailtype": 61, "use_param": [[7], [7], [7]]},
     "9010": {"name": "Hero card", "type": 0, "detailtype": 10},
     "9011": {"name": "Mount card", "type": 0, "detailtype": 8},
     "9012": {"name": "Odd card", "type": 0, "detailtype": 5}
@@ -118,6 +119,50 @@ TEST_F(ItemPopupWndsTest, TheBoxPreviewListsTheContentsBestQualityFirstAndAReope
     frames(20);
     EXPECT_TRUE(sounded("back.mp3"));
     EXPECT_FALSE(pw->isOpen("BoxPreviewWnd"));
+}
+
+// A box of more rewards than the view holds: every row's frame lies whole in the view at rest, and
+// a player's drag from a reward brings the last one into the view whole.
+TEST_F(ItemPopupWndsTest, TheBoxPreviewShowsItsFirstAndLastRowsWholeInItsView) {
+    auto* w = open<ItemBoxPreviewWnd>("BoxPreviewWnd", {int32_t{9005}});
+    ASSERT_TRUE(w && w->m_grid);
+    ASSERT_EQ(w->m_rewards.size(), 12u) << "three rows of five, four and three";
+    const engine::GameObject* view = w->gameObject()->findChild("scroll");
+    ASSERT_TRUE(view);
+    const auto cellOf = [&](int index) -> BaseItem* {
+        for (QVBaseCell* c : w->m_grid->GetAllCells()) {
+            if (c->gameObject()->activeSelf() && c->index == index) {
+                return dynamic_cast<BaseItem*>(c);
+            }
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < 5; ++i) {
+        const BaseItem* cell = cellOf(i);
+        ASSERT_TRUE(cell) << i;
+        EXPECT_EQ(testing::partsOutsideView(cell->gameObject(), *view), std::vector<std::string>{}) << i;
+    }
+    const int last = static_cast<int>(w->m_rewards.size()) - 1;
+    // A finger goes down on a reward the hit test reaches, as a player's does.
+    const auto shownIcon = [&]() -> engine::GameObject* {
+        for (QVBaseCell* c : w->m_grid->GetAllCells()) {
+            auto* item = dynamic_cast<BaseItem*>(c);
+            if (item && item->gameObject()->activeSelf() && item->m_iconGo &&
+                engine::ui::PlayerTap::aim(item->m_iconGo.get()).lands) {
+                return item->m_iconGo.get();
+            }
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* from = shownIcon();
+        ASSERT_TRUE(from) << "no reward shows in the view";
+        ASSERT_TRUE(drag(from, {0, 200}));
+        frames(40, 10.0);
+    }
+    const BaseItem* end = cellOf(last);
+    ASSERT_TRUE(end) << "the drags reached the last row";
+    EXPECT_EQ(testing::partsOutsideView(end->gameObject(), *view), std::vector<std::string>{});
 }
 
 TEST_F(ItemPopupWndsTest, ThePropsTipOffersUseOnlyForABoostItemTheBagHolds) {

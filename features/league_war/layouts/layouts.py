@@ -299,22 +299,30 @@ def team_member_cell():
     ]), active=False)
 
 
+# Where the king city's league lines start, one every 36 downwards.
+KING_LINES_AT = (0, 170)
+
+
 def check_team_wnd():
     return window("LeagueWarCheckSingleTeamWnd", [
         lb("titleLb", (0, 280), 28),
         button("btnClose", "btn_close", 64, 64, (530, 280)),
         labelled("explainBtn", "btn_explain", 120, 46, (-480, 280)),
-        node("top", (0, 200), None, [
+        # The window moves the purchase area to 230 above the middle at the king city, where the
+        # leagues' lines stand in its place: the top part stands at the window's middle so that the
+        # area comes under the title there, and the lines start below it, above the slot list.
+        node("top", None, None, [
             node("titlenode", None, None, [
-                node("singlenode", None, None, [
+                node("singlenode", (0, 200), None, [
                     lb("leaguenameLb", (-200, 0)), lb("memberstrLb", (100, 0)), lb("memberLb", (220, 0)),
                 ]),
-                node("kingnode", (0, 30)),
-                node("teamheadcell", None, None, [
+                node("kingnode", KING_LINES_AT),
+                # The pattern of a league's line rests where the first line stands.
+                node("teamheadcell", KING_LINES_AT, None, [
                     lb("leaguenameLb", (-200, 0), 18), lb("memberstrLb", (100, 0), 18), lb("memberLb", (220, 0), 18),
                 ], active=False),
             ]),
-            node("buyform", (0, -70)),
+            node("buyform", (0, 130)),
         ]),
         # The list's view hangs from its top-left corner; its background lies behind it, covering it,
         # outside the view so that the view holds the slots alone.

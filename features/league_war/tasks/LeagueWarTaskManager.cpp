@@ -333,6 +333,8 @@ void LeagueWarTaskWnd::init() {
                        [] { Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide); });
     }
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
+    // The quests have no explanation to show: a button that answers a tap with nothing is not offered.
+    widget::show(widget::childAt(go, "top/explainbtn"), false);
     engine::GameObject* left = widget::childAt(go, "movenode/Left");
     if (engine::GameObject* right = widget::childAt(go, "movenode/Right")) {
         m_infoPanel = right->AddComponent<LeagueWarTaskInfoPanel>();

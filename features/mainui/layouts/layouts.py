@@ -58,7 +58,8 @@ def counter(name, x, sale):
 def top_right():
     event_city = [button(n) for n in ("crosslimitBtn", "feedbackBtn", "goldeggBtn", "limitpacketBtn",
                                        "herosellBtn", "registgiftBtn", "speedUpBtn", "scoretableBtn")]
-    event_field = [button("downloadBtn", lb=False, tip=False), button("zhuanpanBtn")]
+    # The field's buttons stand where the screen lays them when they are its only event buttons.
+    event_field = [button("downloadBtn", (24, 0), lb=False, tip=False), button("zhuanpanBtn", (-62, 0))]
     # The resource bars start right of the lord card's purchase cells, which share their height.
     return node("TopRight", (520, 280), None, [
         node("resnode", (-25, 0), None, [res_cell(i, True) for i in range(1, 6)]),

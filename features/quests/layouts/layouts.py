@@ -170,18 +170,20 @@ def new_task_wnd():
                         text("acceptstrLb", (0, 40), 22, w=160),
                     ]),
                     node("unacceptnode", active=False),
+                    # A quest of the player's shows its delivery or, once expired, its removal; the
+                    # delivery shows its button once the goals are met and the tip until then.
                     node("mytasknode", None, None, [
                         node("commitnode", None, None, [
                             # Right of the list's view, the caption before the time.
                             text("mytasklefttimestrLb", (-150, 40), 22, w=160),
                             text("mytasklefttimeLb", (-20, 40), 22, w=160),
                             explainbtn("commitBtn"),
-                            text("mytasktipLb", None, 22, w=160),
+                            text("mytasktipLb", None, 22, w=160, active=False),
                         ]),
                         node("overtimenode", None, None, [
                             text("overtimestrLb", (0, 40), 22, w=160),
                             explainbtn("cancelBtn"),
-                        ]),
+                        ], False),
                     ]),
                 ]),
                 node("TaskGoleCell", None, None, [

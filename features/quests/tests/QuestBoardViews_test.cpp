@@ -3,7 +3,12 @@
 // (a VIP quest's badge too) and that view inside the list's background; the info panel's captions,
 // its first goal item and every part of its content lie inside its view's sides, and what its view
 // shows at rest is drawn whole; and the tip shows the name it turns to inside its view while the
-// name it turns from has left it.
+// name it turns from has left it; and a VIP tab longer than its view follows a player's finger to
+// its last quest, mirrored too.
+#include "core/config/AppConfig.h"
+#include "core/lang/GameLanguageManager.h"
+#include "engine/ui/PlayerTap.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/mainui/HudUtil.h"
@@ -17,6 +22,7 @@
 #include "tables/tests/FedTables.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/ShownParts.h"
 
@@ -156,6 +162,72 @@ TEST_F(QuestBoardViewsTest, RowsCaptionsAndTheTipsNameLieInsideTheirViews) {
     EXPECT_TRUE(out.y1 <= clip.y0 || out.y0 >= clip.y1)
         << "the name turned from spans " << out.text() << " inside the view " << clip.text();
 }
+
+// A VIP tab longer than its view follows a player's finger from its rows to its last quest, in the
+// left-to-right layout and in the mirrored one of Arabic.
+class QuestBoardDragTest : public QuestBoardViewsTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        QuestBoardViewsTest::TearDown();
+        GameLanguageManager::resetForTests();
+        AppConfig::Language = ELanguage::EN;
+    }
+};
+
+TEST_P(QuestBoardDragTest, ALongVipTabDragsToItsLastQuest) {
+    if (GetParam()) {
+        // The language a player chose before, as the client's start takes it from the device.
+        GameLanguageManager::Instance().setLan(ELanguage::AR);
+        AppConfig::Language = ELanguage::AR;
+    }
+    constexpr int VIP_QUESTS = 10;
+    quests->with([](peer::PeerQuestWorld& w) {
+        w.board.clear();
+        for (int i = 0; i < VIP_QUESTS; ++i) {
+            w.board.push_back(quest(100 + i, 2));
+        }
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_EQ(camera->mirrored(), GetParam());
+    TaskManager& mgr = *Global::get<TaskManager>();
+    mgr.OpenWnd();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->m_grild && settled(); })) << trace();
+    TaskWnd& wnd = *mgr.m_wnd;
+    wnd.onSelectTab(1, false);
+    ASSERT_TRUE(runUntil([&] { return settled(); })) << trace();
+    QVGridList& grid = *wnd.m_grild;
+    ASSERT_TRUE(grid.getDatas());
+    ASSERT_EQ(grid.getDatas()->size(), static_cast<size_t>(VIP_QUESTS));
+    wnd.m_grild->DirectToIndex(0);
+    runUntil([] { return false; }, 300);
+    const float end = static_cast<float>(grid.container()->height()) - grid.m_height - static_cast<float>(grid.m_riskdis);
+    ASSERT_GT(end, 0.0F) << "the tab's quests fit in its view";
+    for (int attempt = 0; attempt < 6 && grid.getContainerPos().y < end - 1.0F; ++attempt) {
+        // A finger on a row in the view, moved up.
+        engine::GameObject* row = nullptr;
+        for (QVBaseCell* cell : grid.GetAllCells()) {
+            engine::GameObject* bg = cell->gameObject()->findChild("cell/bgsp");
+            if (bg && engine::ui::PlayerTap::aim(bg).lands) {
+                row = bg;
+                break;
+            }
+        }
+        ASSERT_TRUE(row) << "no row of the list takes a finger";
+        const float before = grid.getContainerPos().y;
+        ASSERT_TRUE(drag(row, {0, 250}));
+        runUntil([&] { return !grid.isTweening() && !grid.isCoasting() && settled(); }, 3000);
+        ASSERT_GT(grid.getContainerPos().y, before + 0.5F) << "the drag did not move the list";
+    }
+    EXPECT_GE(grid.getContainerPos().y, end - 1.5F);
+    EXPECT_TRUE(grid.GetCellByIndex(VIP_QUESTS - 1)) << "the last quest's row is not laid";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, QuestBoardDragTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("RightToLeft") : std::string("LeftToRight");
+                         });
 
 } // namespace
 } // namespace quest_board_views_test

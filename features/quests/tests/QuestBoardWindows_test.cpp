@@ -93,10 +93,14 @@ TEST_F(QuestBoardWindowsTest, ARemovedOwnQuestPassesTheSelectionOn) {
     EXPECT_EQ(emptyText(), "You have no quests. Accept some from the board!");
     EXPECT_TRUE(wnd->m_gogetBtn->activeSelf()) << "own-quests mode offers to fetch quests";
 
-    // An added quest appears in the list of the own-quests tab.
+    // An added quest appears in the list of the own-quests tab, and the empty tab's note and
+    // go-get button make way for its row.
     receive(qz_net::quest_list_add_s2c(questRec(4, 1)));
     ASSERT_TRUE(wnd->m_grild->getDatas());
     EXPECT_EQ(wnd->m_grild->getDatas()->size(), 1u);
+    EXPECT_FALSE(wnd->m_gogetBtn->activeSelf());
+    EXPECT_FALSE(wnd->m_emptyTipsLb->gameObject()->activeSelf());
+    EXPECT_TRUE(wnd->m_listBgSp->gameObject()->activeSelf());
 }
 
 TEST_F(QuestBoardWindowsTest, ACellShowsStarsRecommendationAndItsMark) {

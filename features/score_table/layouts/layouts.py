@@ -77,8 +77,10 @@ def record_panel():
         # A list places a line's point 24 right of its view's left edge and the next line where this
         # one ends: the line's rich text lays its words from the top-left corner of its area, which
         # hangs from that point (6 up, so the first line starts at the view's top) within the view.
+        # The line's area stands above the list's touch area, so that the drag it hands on starts
+        # on it.
         node("recordcell", None, [widget(380, 30)], [
-            node("MsgContent", (0, 6), [dict(widget(RECORD_W, 30), pivot="TopLeft")]),
+            node("MsgContent", (0, 6), [dict(widget(RECORD_W, 30, 2), pivot="TopLeft")]),
             node("ChatLabel", None, [label(size=16, h=20, pivot="TopLeft")], active=False),
         ], active=False),
     ])

@@ -13,6 +13,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Prefab.h"
 #include "engine/ui/PlayerTap.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -213,6 +214,18 @@ TEST_F(ScoreTableWndTest, TimesBoxesStandOnTheBarMostTurnsFirst) {
     EXPECT_EQ(w->progressCells()[1]->m_glow.key(), 0);
 }
 
+TEST_F(ScoreTableWndTest, AnEventWithoutTimesBoxesShowsNoBar) {
+    state(8);
+    ScoreTableWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->progressCells().empty());
+    engine::GameObject* bar = w->gameObject()->findChild("right/scrollview/content/bar");
+    ASSERT_TRUE(bar);
+    for (const char* piece : {"finishend", "finishstart", "bg"}) {
+        EXPECT_FALSE(bar->findChild(piece)->activeSelf()) << piece << " shows on a bar without boxes";
+    }
+}
+
 TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
     struct Case {
         const char* what;
@@ -360,7 +373,17 @@ TEST_F(ScoreTableWndTest, TheSummaryKeepsEachOfItsThreeRecordsToOneLineInItsView
     ASSERT_TRUE(root->findChild("detailform")->activeSelf());
     ASSERT_FALSE(panel->grid()->GetAllCells().empty());
     QVBaseCell* whole = panel->grid()->GetAllCells().front();
-    EXPECT_GT(whole->gameObject()->findChild("MsgContent")->GetComponent<engine::ui::UIWidget>()->height(), 30);
+    engine::GameObject* line = whole->gameObject()->findChild("MsgContent");
+    EXPECT_GT(line->GetComponent<engine::ui::UIWidget>()->height(), 30);
+    // A finger on the detail's line, on its first row of text or its last, starts the list's drag.
+    const engine::ui::Corners c = line->GetComponent<engine::ui::UIWidget>()->worldCorners();
+    const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+    ASSERT_TRUE(camera);
+    for (const float share : {0.1F, 0.9F}) {
+        const float y = c[0].y + (c[1].y - c[0].y) * share;
+        const engine::Vector2 at = camera->worldToScreenPoint({(c[0].x + c[2].x) / 2, y, 0});
+        EXPECT_EQ(engine::ui::PlayerTap::aim(line, at).hit, line) << "at " << share << " of its height";
+    }
 }
 
 TEST_F(ScoreTableWndTest, ARecordLineEscapesTheNamesOfOthers) {

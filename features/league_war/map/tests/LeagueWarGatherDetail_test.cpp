@@ -9,6 +9,7 @@
 #include "engine/Console.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -248,6 +249,65 @@ TEST_F(LeagueWarGatherDetailTest, KingCityListsOneLinePerLeagueInsteadOfTheOwner
     heldSlots(*w, &total);
     EXPECT_EQ(total, 30u);
     expectBackgroundCoversTheView(*w);
+}
+
+// The purchase area of the player's own gathering stands where the window puts it, at a small city
+// and at the king city (where it moves up over the leagues' lines): each add button on the screen,
+// reached by a tap, above the slot list's view and clear of every league's line.
+TEST_F(LeagueWarGatherDetailTest, OwnPurchaseButtonsStandOnTheScreenAboveTheSlotsAndTheLeagues) {
+    qz_net::l_king_gather_head head;
+    head.leaguename = "Crown";
+    head.cur_member_count = 4;
+    head.max_member_count = 10;
+    const struct Case {
+        int32_t city;
+        size_t leagues;
+    } cases[] = {{101, 0}, {104, 1}, {104, 3}};
+    const char* const adds[] = {"straightsnode/straightsaddBtn", "straighttimesnode/straighttimesaddBtn",
+                                "skillrecovernode/skillrecoveraddBtn",
+                                "skillrecovertimesnode/skillrecovertimesaddBtn"};
+    const auto box = [](engine::GameObject* go) {
+        const auto* w = go ? go->GetComponent<engine::ui::UIWidget>() : nullptr;
+        return w ? w->worldCorners() : engine::ui::Corners{};
+    };
+    const auto apart = [](const engine::ui::Corners& a, const engine::ui::Corners& b) {
+        return a[0].y >= b[1].y || b[0].y >= a[1].y || a[2].x <= b[0].x || b[2].x <= a[0].x;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.city) + " with " + std::to_string(c.leagues) + " leagues");
+        auto m = own(c.city, 2); // defending: all four counters show
+        m.king_heads.assign(c.leagues, head);
+        receive(m);
+        LeagueWarCheckTeamWnd* w = waitTeam();
+        ASSERT_TRUE(w && w->buyNode());
+        const engine::ui::Corners view = w->gameObject()->findChild("contentview")->GetComponent<engine::ui::UIPanel>()->worldCorners();
+        std::vector<engine::ui::Corners> lines;
+        engine::GameObject* king = w->gameObject()->findChild("top/titlenode/kingnode");
+        for (size_t i = 0; king && i < king->childCount(); ++i) {
+            for (const char* part : {"leaguenameLb", "memberstrLb", "memberLb"}) {
+                if (engine::GameObject* lb = king->child(i)->findChild(part); lb && lb->activeInHierarchy()) {
+                    lines.push_back(box(lb));
+                }
+            }
+        }
+        EXPECT_EQ(lines.size(), 3 * c.leagues);
+        for (const char* add : adds) {
+            engine::GameObject* btn = w->buyNode()->gameObject()->findChild(add);
+            ASSERT_TRUE(btn && btn->activeInHierarchy()) << add;
+            const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(btn);
+            EXPECT_TRUE(aim.lands) << add << " at (" << aim.at.x << ", " << aim.at.y << ") reaches "
+                                   << engine::ui::PlayerTap::pathOf(aim.hit);
+            const engine::ui::Corners b = box(btn);
+            EXPECT_GE(b[0].y, view[1].y) << add << " over the slot list";
+            for (const engine::ui::Corners& line : lines) {
+                EXPECT_TRUE(apart(b, line)) << add << " over a league's line";
+            }
+        }
+        pw->hide(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, {});
+        for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
+            frame();
+        }
+    }
 }
 
 TEST_F(LeagueWarGatherDetailTest, AddButtonsOpenThePurchaseOnlyForThePlayersCurrentGathering) {

@@ -3,6 +3,7 @@
 #include "features/league_war/tests/LeagueWarWindowTest.h"
 
 #include "engine/Time.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "features/league_war/tasks/LeagueWarTaskManager.h"
@@ -169,6 +170,18 @@ TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect)
     EXPECT_TRUE(shown(go, "movenode/Left/tipsLb"));
     ASSERT_TRUE(w->infoPanel()->shown());
     EXPECT_EQ(w->infoPanel()->shown()->p_id, 1);
+}
+
+// The quests have nothing to explain: the window offers no button that a tap would find dead.
+TEST_F(LeagueWarTaskTest, NoExplainButtonIsOffered) {
+    LeagueWarTaskWnd* w = openTasks();
+    ASSERT_TRUE(w && w->getIsReady());
+    engine::GameObject* explain = w->gameObject()->findChild("top/explainbtn");
+    ASSERT_TRUE(explain) << "the layout still holds the button the window looks up";
+    EXPECT_FALSE(shown(w->gameObject(), "top/explainbtn"));
+    const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(explain);
+    EXPECT_FALSE(aim.lands) << "a tap where it stood reaches it";
+    ASSERT_TRUE(tap(w->gameObject()->findChild("lefttag/btn1"))) << "the quests' tab still takes taps";
 }
 
 TEST_F(LeagueWarTaskTest, TheCountdownShowsHoursBeyondADay) {
