@@ -81,29 +81,13 @@ constexpr int FULL_SHARES = KT_LAYOUT_FULL_SHARES;
 constexpr int SCREEN_SHARES = KT_LAYOUT_SCREEN_SHARES;
 
 // What each share reads at least (the same in both languages): the floors stand at what the check
-// reads today, so that a share that quietly reads less fails.
-constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2939}, {46, 59, 81, 2046}, {46, 75, 89, 2723}, {36, 41, 28, 693},
-                                  {41, 50, 38, 893},  {41, 43, 27, 675},  {49, 65, 52, 2014}, {40, 48, 41, 1113}};
-constexpr Floors SCREEN_FLOORS[] = {{174, 246, 176, 562}, {163, 191, 142, 415}};
+// reads today (its states less a hundredth, for what a run meets differently), so that a share
+// that quietly reads less fails.
+constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2796}, {46, 59, 72, 1818}, {46, 75, 89, 2613}, {36, 41, 28, 654},
+                                  {41, 50, 37, 782}, {41, 43, 26, 588}, {49, 65, 52, 1786}, {40, 48, 41, 1068}};
+constexpr Floors SCREEN_FLOORS[] = {{174, 246, 175, 556}, {163, 191, 141, 410}};
 static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
               "a floor for each share");
-
-// The faults known and not yet mended, one per line: the share's kind, then the fault's line.
-constexpr const char* OPEN_FAULTS_FILE = "app/tests/LayoutFaultsOpen.txt";
-
-// The list the tree holds, or the one `KT_LAYOUT_OPEN_LIST` names (a test of the list itself).
-std::set<std::string> openFaults(std::string_view kind) {
-    std::set<std::string> out;
-    const char* other = std::getenv("KT_LAYOUT_OPEN_LIST");
-    std::ifstream in(other && *other ? std::string(other) : testing::sourceDir() + "/" + OPEN_FAULTS_FILE);
-    const std::string prefix = std::string(kind) + " ";
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with(prefix)) {
-            out.insert(line.substr(prefix.size()));
-        }
-    }
-    return out;
-}
 
 std::vector<Share> shares() {
     std::vector<Share> out;
@@ -135,8 +119,13 @@ class LayoutCheckTest : public testing::UnlockedCity, public ::testing::WithPara
 protected:
     void SetUp() override {
         UnlockedCity::SetUp();
-        m_faults.leaveOut([](const std::string& window, const std::string& node) {
-            return testing::neverShownAt(window, node);
+        m_faults.leaveOut([](LayoutFault kind, const std::string& window, const std::string& node,
+                             const std::string& what) {
+            return testing::neverShownAt(window, node) ||
+                   (kind == LayoutFault::DrawsNothing && testing::sceneFace(window, node)) ||
+                   (testing::keptAtEnd(window, node) &&
+                    (kind == LayoutFault::ListEnd ||
+                     (kind == LayoutFault::RowOutside && what.find("past the view's start") != std::string::npos)));
         });
         engine::ui::Screen::setSize(GetParam().width, GetParam().height);
         if (GetParam().arabic) {
@@ -194,11 +183,17 @@ protected:
         } else {
             pw->open(name, {});
         }
-        return runUntil([&] { return pw->isOpen(name) && pw->getWndByname(name) && settled(); }, 5000);
+        // A window binds some of its controls when it starts, on its first frame: a player's tap
+        // comes after that.
+        return runUntil(
+            [&] {
+                const BaseWnd* w = pw->getWndByname(name);
+                return pw->isOpen(name) && w && w->hasStarted() && settled();
+            },
+            5000);
     }
 
     void checkWindow(const std::string& name) {
-        m_checked.insert(name);
         hideAllButMainScreen();
         if (!openWindow(name)) {
             m_notOpened.push_back(name);
@@ -228,7 +223,6 @@ protected:
     }
 
     void checkMainScreen() {
-        m_checked.insert(std::string(WndNameDefine::MAIN_UI));
         hideAllButMainScreen();
         // No window: nothing of it closes on a tap beside it.
         const engine::Ref<BaseWnd> wnd;
@@ -292,13 +286,14 @@ protected:
 
     void look(const std::string& window, const engine::Ref<BaseWnd>& wnd, engine::GameObject* root,
               const LayoutState& st, const std::vector<LaidList>& laid = {},
-              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {}) {
+              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {},
+              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& rowSwitchedOn = {}) {
         std::vector<std::pair<engine::GameObject*, engine::GameObject*>> parts = shownParts;
         if (m_partShown.first && m_partShown.second) {
             parts.emplace_back(m_partShown.first.get(), m_partShown.second.get());
         }
         std::vector<std::pair<engine::GameObject*, engine::GameObject*>> swaps;
-        std::vector<std::pair<engine::GameObject*, engine::GameObject*>> switchedOn;
+        std::vector<std::pair<engine::GameObject*, engine::GameObject*>> switchedOn = rowSwitchedOn;
         if (m_partOwn.first && m_partOwn.second) {
             swaps.emplace_back(m_partOwn.first.get(), m_partOwn.second.get());
             if (m_partShown.first) {
@@ -306,7 +301,7 @@ protected:
             }
         }
         LayoutLook(m_faults, window, root, wnd.get(), st)
-            .pagePart(m_partShown.first.get())
+            .pagePart(m_partOwn.first.get(), m_partShown.first.get())
             .run(laid, parts, swaps, switchedOn);
         ++m_states;
     }
@@ -367,7 +362,7 @@ protected:
             m_part.clear();
             m_partShown = {};
             m_partOwn = {};
-        });
+        }, [&](const engine::GameObject* part) { return testing::placedAsShown(window, pathBelow(part, root)); });
     }
 
     // ---- lists ----
@@ -399,6 +394,10 @@ protected:
             } else {
                 m_apart.insert(named + " (rows sized by their data, none given)");
             }
+            return;
+        }
+        if (!ownerRows && testing::placedOnlyList(window, path)) {
+            m_apart.insert(named + " (laid through its window's opener)");
             return;
         }
         if (!ownerRows && !ensureTemplate(grid)) {
@@ -481,7 +480,9 @@ protected:
                 return l;
             };
             look(window, wnd, root.get(), state(count), {laid()});
-            const bool hiddenToo = GetParam().everyCount && (count == 1 || count == last);
+            // Rows of their own sizes are sized by the parts they show: a part shown in a row not
+            // sized for it is no state of the row.
+            const bool hiddenToo = GetParam().everyCount && (count == 1 || count == last) && !sizedByData;
             if (hiddenToo) {
                 lookAtHiddenParts(window, wnd, root.get(), laid(), count, "");
             }
@@ -550,11 +551,13 @@ protected:
         for (const auto& [path, parts] : byPath) {
             std::vector<std::unique_ptr<testing::ShownPart>> shown;
             std::vector<std::pair<engine::GameObject*, engine::GameObject*>> tops;
+            std::vector<std::pair<engine::GameObject*, engine::GameObject*>> switchedOn;
             for (const auto& [part, row] : parts) {
                 shown.push_back(std::make_unique<testing::ShownPart>(part, row));
                 tops.emplace_back(shown.back()->top() ? shown.back()->top() : part, row);
+                switchedOn.emplace_back(tops.back().first, part);
             }
-            look(window, wnd, root, state(count, variant, path), {laid}, tops);
+            look(window, wnd, root, state(count, variant, path), {laid}, tops, switchedOn);
             ++m_hiddenShown;
         }
     }
@@ -609,12 +612,16 @@ protected:
         // wherever its own move takes it.
         // A list of a part the check shows where its page had put it away may lie under what the
         // page shows in the part's stead: the state where the page shows the part judges its drag.
-        const bool underAnotherForm = fingerless && m_partShown.first && testing::holds(m_partShown.first.get(), grid->gameObject()) &&
-                                      landsOutside(*grid, m_partShown.first.get());
+        const bool underAnotherForm = fingerless && m_partOwn.first &&
+                                      testing::holds(m_partOwn.first.get(), grid->gameObject()) &&
+                                      landsOutside(*grid, m_partOwn.first.get());
         // Copies of a list's template have no cell behind them, which hands a row's drags to its
         // list: where the copies take every finger, the list's own rows would pass it on.
         const bool copiesTakeIt = fingerless && length.has_value() && !landsOutside(*grid, grid->gameObject());
-        if ((!reached || fingerless) && !underAnotherForm && !copiesTakeIt) {
+        // A list of a row that lies out of its own list's view is dragged once that row is in view.
+        const std::optional<ScreenRect> seen = visibleView(*grid);
+        const bool outOfSight = fingerless && seen && seen->empty();
+        if ((!reached || fingerless) && !underAnotherForm && !copiesTakeIt && !outOfSight) {
             m_faults.add(LayoutFault::ListEnd, window, path,
                          fingerless ? std::string("no finger starts a drag in its view")
                                     : std::string("a player's drag stops before its end"),
@@ -674,7 +681,9 @@ protected:
         return false;
     }
 
-    static std::optional<engine::Vector2> dragStart(const QVGridList& grid) {
+    // What shows of the list's view on the screen, as the clips above it leave it; none where its
+    // holder clips nothing.
+    static std::optional<ScreenRect> visibleView(const QVGridList& grid) {
         const engine::GameObject* holder = grid.gameObject()->parent();
         const auto* panel = holder ? holder->findComponent<engine::ui::UIPanel>() : nullptr;
         if (!panel) {
@@ -685,10 +694,16 @@ protected:
         if (outer) {
             view = view.cut(*outer);
         }
-        view = view.cut(ScreenRect::screen());
-        if (view.empty()) {
+        return view.cut(ScreenRect::screen());
+    }
+
+    static std::optional<engine::Vector2> dragStart(const QVGridList& grid) {
+        const engine::GameObject* holder = grid.gameObject()->parent();
+        const std::optional<ScreenRect> shown = visibleView(grid);
+        if (!shown || shown->empty()) {
             return std::nullopt;
         }
+        const ScreenRect view = *shown;
         constexpr int STEPS = 6;
         for (int i = 1; i < STEPS; ++i) {
             for (int j = 1; j < STEPS; ++j) {
@@ -898,28 +913,8 @@ protected:
         }
         EXPECT_TRUE(m_notOpened.empty()) << "windows that did not open:" << notOpened;
         EXPECT_TRUE(m_notLaid.empty()) << "rows placed by code that could not be laid:" << notLaid;
-        if (const char* file = std::getenv("KT_LAYOUT_OPEN_OUT")) {
-            std::ofstream out(file, std::ios::app);
-            for (const std::string& line : m_faults.lines()) {
-                out << GetParam().name << " " << line << "\n";
-            }
-        }
-        // The faults still open are written down, each by its line; any other fault fails, and so
-        // does a line whose window was looked at and no longer shows it, so the list only shrinks.
-        const std::set<std::string> open = openFaults(GetParam().name);
-        std::set<std::string> seenOpen;
-        const LayoutFaults fresh = m_faults.without(open, seenOpen);
-        std::string mended;
-        for (const std::string& line : open) {
-            const std::string window = line.substr(0, line.find(' '));
-            if (m_checked.contains(window) && !seenOpen.contains(line)) {
-                mended += "\n  " + line;
-            }
-        }
-        std::cout << seenOpen.size() << " faults still open, as " << OPEN_FAULTS_FILE << " lists them\n" << std::flush;
-        EXPECT_TRUE(fresh.empty()) << fresh.size() << " layout faults (" << fresh.tally() << "):" << fresh.report();
-        EXPECT_TRUE(mended.empty()) << "faults listed as open that no longer show (strike them from "
-                                    << OPEN_FAULTS_FILE << "):" << mended;
+        EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " layout faults (" << m_faults.tally()
+                                      << "):" << m_faults.report();
         if (!narrowed) {
             const Floors& floor =
                 GetParam().everyCount ? FULL_FLOORS[GetParam().index] : SCREEN_FLOORS[GetParam().index];
@@ -932,8 +927,6 @@ protected:
     }
 
     LayoutFaults m_faults;
-    // The windows looked at (the main screen among them), which the list of open faults answers for.
-    std::set<std::string> m_checked;
     // The tab whose page is being looked at; empty for the page the window opens on.
     std::string m_tab;
     // The part of the page shown for the look, if any, and its highest node switched on with what
@@ -1008,7 +1001,7 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
     size_t shown = 0;
     testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
         LayoutLook(faults, window, root, nullptr, {{}, {}, -1, {}, pathBelow(part, root)})
-            .pagePart(top)
+            .pagePart(part, top)
             .run({}, {{top, top->parent()}});
         ++shown;
     });

@@ -13,8 +13,10 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "features/items/BaseItem.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -108,13 +110,15 @@ struct LayoutState {
 // screen) are kept as the note of the state where they were largest.
 class LayoutFaults {
 public:
-    // Nodes no player sees, whose faults are no faults.
-    void leaveOut(std::function<bool(const std::string& window, const std::string& node)> unseen) {
+    // Faults no player meets: of nodes no player sees, or of what the check cannot see.
+    void leaveOut(std::function<bool(LayoutFault kind, const std::string& window, const std::string& node,
+                                     const std::string& what)>
+                      unseen) {
         m_unseen = std::move(unseen);
     }
     void add(LayoutFault kind, const std::string& window, const std::string& node, const std::string& what,
              const LayoutState& state, const std::string& note = {}, float magnitude = 0) {
-        if (m_unseen && m_unseen(window, node)) {
+        if (m_unseen && m_unseen(kind, window, node, what)) {
             return;
         }
         Seen& seen = m_faults[{kind, window, node, what}];
@@ -141,30 +145,6 @@ public:
                     out += "\n  " + window + " " + node + ": " + k.name + " (" + what +
                            (seen.note.empty() ? "" : "; " + seen.note) + ") [" + statesText(seen.states) + "]";
                 }
-            }
-        }
-        return out;
-    }
-    // Each fault as one line of its own: its window, node, kind and what lies there, without the
-    // numbers and states that change from run to run, so that a list of faults can name it.
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        for (const auto& [key, seen] : m_faults) {
-            const auto& [kind, window, node, what] = key;
-            out.push_back(window + " " + node + ": " + layoutFaultName(kind) + " (" + what + ")");
-        }
-        return out;
-    }
-    // The faults whose line is not among `known`; the lines of `known` seen go to `seen`.
-    LayoutFaults without(const std::set<std::string>& known, std::set<std::string>& seen) const {
-        LayoutFaults out;
-        for (const auto& [key, s] : m_faults) {
-            const auto& [kind, window, node, what] = key;
-            const std::string line = window + " " + node + ": " + layoutFaultName(kind) + " (" + what + ")";
-            if (known.contains(line)) {
-                seen.insert(line);
-            } else {
-                out.m_faults.emplace(key, s);
             }
         }
         return out;
@@ -252,7 +232,7 @@ private:
     }
 
     std::map<Key, Seen> m_faults;
-    std::function<bool(const std::string&, const std::string&)> m_unseen;
+    std::function<bool(LayoutFault, const std::string&, const std::string&, const std::string&)> m_unseen;
 };
 
 namespace layout {
@@ -438,7 +418,9 @@ inline bool rowTemplateBesideView(const engine::GameObject& part) {
 // it), the patterns the page copies its shown parts from are looked at in their copies, and a part
 // that shows nothing is skipped.
 // `look` may run frames: what goes meanwhile is skipped.
-template <class Look> void eachPagePart(engine::GameObject* root, const Look& look) {
+template <class Look>
+void eachPagePart(engine::GameObject* root, const Look& look,
+                  const std::function<bool(const engine::GameObject*)>& leave = {}) {
     constexpr size_t MOST_PARTS = 80;
     const engine::Ref<engine::GameObject> page(root);
     std::vector<QVGridList*> found;
@@ -473,7 +455,7 @@ template <class Look> void eachPagePart(engine::GameObject* root, const Look& lo
             return g->gameObject() != part && holds(g->gameObject(), part);
         });
         if (listOwn || listRow || copiedIn(root, part->name()) || rowTemplateBesideView(*part) || underFadedSide(*part) ||
-            shown >= MOST_PARTS) {
+            (leave && leave(part)) || shown >= MOST_PARTS) {
             continue;
         }
         const ShownPart on(part, root);
@@ -565,8 +547,19 @@ public:
     // A part of the page (not of a row) the check shows in a state where the page had put it away:
     // where it lies over a list's view, it is what the page shows there in the list's stead (its
     // empty form, a panel of another tab), so what it meets of that list is no fault of this state.
-    LayoutLook& pagePart(engine::GameObject* top) {
+    // `part` is the part itself, `top` the highest node shown with it.
+    LayoutLook& pagePart(engine::GameObject* part, engine::GameObject* top) {
         m_pagePart = top;
+        m_layer = nullptr;
+        for (engine::GameObject* g = part; g && top; g = g->parent()) {
+            if (g->findComponent<engine::ui::UIPanel>()) {
+                m_layer = g;
+                break;
+            }
+            if (g == top) {
+                break;
+            }
+        }
         return *this;
     }
 
@@ -583,6 +576,19 @@ public:
             }
         }
         gather(laid);
+        // A part that brings a ground of the screen's size (a tap on it puts the part away) covers
+        // what lies under it on purpose while it shows, as a layer of its own does.
+        if (m_pagePart && !m_layer) {
+            const ScreenRect screen = ScreenRect::screen();
+            const float w = 0.9f * static_cast<float>(DESIGN_WIDTH) * unitPixels();
+            const float h = 0.9f * static_cast<float>(DESIGN_HEIGHT) * unitPixels();
+            eachActiveNode(m_pagePart, [&](engine::GameObject& g) {
+                const std::optional<ScreenRect> t = layout::enabledCollider(g) ? touchRect(g) : std::nullopt;
+                if (!m_layer && t && !t->cut(screen).empty() && t->x1 - t->x0 >= w && t->y1 - t->y0 >= h) {
+                    m_layer = m_pagePart;
+                }
+            });
+        }
         if (m_pagePart) {
             eachActiveNode(m_pagePart, [&](engine::GameObject& g) {
                 if (const std::optional<layout::Drawn> d = layout::drawnBy(g)) {
@@ -677,10 +683,15 @@ private:
     // leaves of it: it takes what lands on nothing else, and a control it covers is found by the
     // hit test on that control's face. (A row's part that hands its drags to its list is a
     // control of the row.)
+    // A surface beside a scroll view that hands its drags to that view (the map under its buttons)
+    // is the background of what the view shows.
     bool pageBackground(const engine::GameObject& g, const ScreenRect& rect) const {
         const auto* area = g.findComponent<BaseTouchArea>();
+        const auto* surface = g.findComponent<engine::ui::UIDragScrollView>();
+        const bool besideItsView =
+            surface && surface->scrollView() && !holds(surface->scrollView()->gameObject(), &g);
         return (m_wnd && m_wnd->bgCollider.get() == &g) || coversScreen(rect) ||
-               (area && !dynamic_cast<const QVDragScrollView*>(area));
+               (area && !dynamic_cast<const QVDragScrollView*>(area)) || besideItsView;
     }
     static bool touchWidget(const engine::GameObject& g) {
         return g.findComponent<QVDragScrollView>() != nullptr && g.name() == "touchwidget";
@@ -690,8 +701,7 @@ private:
     bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
         // A layer of its own the page shows over itself (a choice, a form on its own panel) covers
         // what lies under it on purpose while it shows.
-        if (m_pagePart && m_pagePart->findComponent<engine::ui::UIPanel>() &&
-            holds(m_pagePart, a) != holds(m_pagePart, b)) {
+        if (m_layer && holds(m_layer, a) != holds(m_layer, b)) {
             return true;
         }
         if (m_pagePart && m_pagePartBox) {
@@ -1306,6 +1316,17 @@ private:
 
     // No text lies over a control it does not belong to: one that holds it, or one it is printed
     // on (a control that holds the whole text, beside it in the layout). No two texts overlap.
+    // The screen the layouts are drawn for, in the interface's units.
+    static constexpr int DESIGN_WIDTH = 1136;
+    static constexpr int DESIGN_HEIGHT = 640;
+    // The blank a glyph's box may carry at its side, in the interface's units.
+    static constexpr float GLYPH_SIDE = 3.0f;
+    // Screen pixels to one unit of the interface.
+    static float unitPixels() {
+        const engine::ui::UIRoot* ui = engine::ui::UIRoot::first();
+        return static_cast<float>(engine::ui::Screen::height()) / static_cast<float>(ui ? ui->activeHeight() : 640);
+    }
+
     void lookAtTexts() {
         std::vector<const Node*> texts;
         for (const Node& n : m_nodes) {
@@ -1329,6 +1350,11 @@ private:
                 // A text printed whole on a control of its own group (a count on its item's icon,
                 // a name on its row's background) is that control's.
                 if (c.rect.contains(shown, ScreenCheck::SLACK) && nearKin(c.go, n->go)) {
+                    continue;
+                }
+                // An item cell's own texts (its count on its icon's corner) are the cell's, wherever
+                // the window that shows the cell prints them.
+                if (const engine::GameObject* cell = itemCellOf(c.go); cell && cell == itemCellOf(n->go)) {
                     continue;
                 }
                 const ScreenRect both = shown.cut(c.rect);
@@ -1356,10 +1382,25 @@ private:
                     continue;
                 }
                 const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
+                // Two texts one after the other on a line may meet by a glyph's blank side (a wide
+                // bracket's half), which shows nothing of one over the other.
+                if (both.x1 - both.x0 <= GLYPH_SIDE * unitPixels()) {
+                    continue;
+                }
                 add(LayoutFault::TextOver, a.go, "lies over the text " + pathBelow(b.go, m_root),
                     "'" + a.drawn->sample + "' and '" + b.drawn->sample + "', " + sizeText(both), layout::area(both));
             }
         }
+    }
+
+    // The item cell that holds the node, if one does.
+    static const engine::GameObject* itemCellOf(const engine::GameObject* g) {
+        for (; g; g = g->parent()) {
+            if (g->findComponent<BaseItem>()) {
+                return g;
+            }
+        }
+        return nullptr;
     }
 
     // Whether the node lies within two levels above the control (in its own group: beside it, or
@@ -1415,6 +1456,8 @@ private:
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_switchedOn;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
     engine::GameObject* m_pagePart = nullptr;
+    // The shown part's own layer (its panel), if it is on one.
+    engine::GameObject* m_layer = nullptr;
     // The rows of lists laid with copies of their templates.
     std::vector<const engine::GameObject*> m_copyRows;
     std::optional<ScreenRect> m_pagePartBox;

@@ -250,6 +250,8 @@ const std::vector<ListBound>& listBounds() {
         // A line for each step of advance.
         {std::string(W::HEROADVANCE_PRE_WND_NAME), "contentview/content",
          exactly(HeroAdvanceDefine::HEROMAXADCANCE_LEVEL)},
+        // One cell for each currency the stone shop sells for: money, credit and gold.
+        {std::string(W::BLACKMARKET_STONESHOP_WND), "grid/content", exactly(3)},
         // A line for each hole an equipment may have punched.
         {std::string(W::EQUIP_INFO_WND), "node/infonode/EquipInfoTip(Clone)/Left/hunnode/huninfo/contentview/content", holes},
         {std::string(W::EQUIP_GEMSTONE_INFO_WND),
@@ -311,6 +313,65 @@ bool neverShownAt(std::string_view window, std::string_view path) {
         at = end + 1;
     }
     return false;
+}
+
+const std::vector<PlacedOnly>& placedOnly() {
+    static const std::vector<PlacedOnly> lists = {
+        // The reward windows set their list up for the rewards they are opened with, and the
+        // client never opens them with none.
+        {std::string(W::BOX_REWARD_SUCCESS_WND), "node/contentview/content"},
+        {std::string(W::SERVERGIFT_ROB_SUCCESS_WND), "node/contentview/content"},
+    };
+    return lists;
+}
+
+bool placedOnlyList(std::string_view window, std::string_view list) {
+    return std::any_of(placedOnly().begin(), placedOnly().end(),
+                       [&](const PlacedOnly& p) { return p.window == window && p.list == list; });
+}
+
+const std::vector<SceneFace>& sceneFaces() {
+    static const std::vector<SceneFace> faces = {
+        // The fate cards are models of the scene; their tap areas are laid over where they stand.
+        {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card1"},
+        {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card2"},
+        {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card3"},
+    };
+    return faces;
+}
+
+bool sceneFace(std::string_view window, std::string_view node) {
+    return std::any_of(sceneFaces().begin(), sceneFaces().end(),
+                       [&](const SceneFace& f) { return f.window == window && f.node == node; });
+}
+
+const std::vector<PlacedAsShown>& placedAsShownParts() {
+    static const std::vector<PlacedAsShown> parts = {
+        // The like button shows only for a server gift, and the window then moves it past the end
+        // of the giver's line.
+        {std::string(W::BOX_REWARD_SUCCESS_WND), "node/toppanel/evaluatepos"},
+    };
+    return parts;
+}
+
+bool placedAsShown(std::string_view window, std::string_view part) {
+    return std::any_of(placedAsShownParts().begin(), placedAsShownParts().end(),
+                       [&](const PlacedAsShown& p) { return p.window == window && p.part == part; });
+}
+
+const std::vector<KeptAtEnd>& keptAtEndLists() {
+    static const std::vector<KeptAtEnd> lists = {
+        // The college's purchase strip shows the newest purchases and stands at its last line;
+        // the full feed, a tap away, shows the older ones.
+        {std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"},
+    };
+    return lists;
+}
+
+bool keptAtEnd(std::string_view window, std::string_view node) {
+    return std::any_of(keptAtEndLists().begin(), keptAtEndLists().end(), [&](const KeptAtEnd& k) {
+        return k.window == window && below(node, k.list);
+    });
 }
 
 } // namespace kt::testing

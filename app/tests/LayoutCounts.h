@@ -76,6 +76,44 @@ bool neverShownIn(std::string_view window, std::string_view row, std::string_vie
 // Whether the node, by its path below the window's root, lies in one of those.
 bool neverShownAt(std::string_view window, std::string_view path);
 
+// A list its window sets up for the rows it is opened with, which the client always gives it: it is
+// laid through its window's opener (its placed rows), never with copies of its template.
+struct PlacedOnly {
+    std::string window;
+    std::string list;
+};
+const std::vector<PlacedOnly>& placedOnly();
+bool placedOnlyList(std::string_view window, std::string_view list);
+
+// A tap area laid over a model of the scene, which the model shows (the check sees no model).
+struct SceneFace {
+    std::string window;
+    // The tap area, below the window's root.
+    std::string node;
+};
+const std::vector<SceneFace>& sceneFaces();
+bool sceneFace(std::string_view window, std::string_view node);
+
+// A part of a page that its window places as it shows it, in a state the check does not lay: the
+// check does not show it where the layout leaves it.
+struct PlacedAsShown {
+    std::string window;
+    // The part, below the window's root.
+    std::string part;
+};
+const std::vector<PlacedAsShown>& placedAsShownParts();
+bool placedAsShown(std::string_view window, std::string_view part);
+
+// A list that takes no drag and that its window keeps at its last row: its older rows lie before
+// its start on purpose, and its end always shows.
+struct KeptAtEnd {
+    std::string window;
+    std::string list;
+};
+const std::vector<KeptAtEnd>& keptAtEndLists();
+// Whether the node is such a list or lies in one.
+bool keptAtEnd(std::string_view window, std::string_view node);
+
 // Counts from `from` to `to`.
 inline std::vector<int> countsUpTo(int from, int to) {
     std::vector<int> out;

@@ -8,9 +8,7 @@ its button, a button past the screen, a collider beside a window that closes on 
 list whose view takes no drag). The check (kt_layout_check, narrowed with KT_LAYOUT_ONLY to those
 windows) runs on the shipped content and on the planted copy, from the content folder that
 KT_TEST_CONTENT_DIR names; each plant must add a fault of its rule naming its node, in the left-to-
-right and the right-to-left layout and on a 4:3 screen where the plant says so. Then the list of
-faults still open (LayoutFaultsOpen.txt, or the copy KT_LAYOUT_OPEN_LIST names) is shown to let
-through only what it names and to fail a line its window no longer shows.
+right and the right-to-left layout and on a 4:3 screen where the plant says so.
 
 Usage: layout_check_plants.py KT_LAYOUT_CHECK CONTENT_DIR SCRATCH_DIR
 """
@@ -236,44 +234,10 @@ def main():
                                                                                         RULES[rule]))
             else:
                 print("%s: %s" % (share, named[0].strip()[:220]))
-    missed += open_list_holds(check, shipped, scratch)
     if missed:
         print("\n".join(missed))
         sys.exit(1)
-    print("every plant named by its rule; the list of open faults lets through only what it names")
-
-
-def open_list_holds(check, content, scratch):
-    """The list of faults still open passes the faults it names and no other, and fails a line its
-    window no longer shows: one window's lines are dropped from a copy of it, then a line the window
-    never shows is added."""
-    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "LayoutFaultsOpen.txt")
-    with open(source, encoding="utf-8") as f:
-        lines = [line.rstrip("\n") for line in f if line.startswith(WIDE[:-1] + " ")]
-    if not lines:
-        return []
-    window = lines[0].split(" ")[1]
-    own = [line for line in lines if line.split(" ")[1] == window]
-    others = [line for line in lines if line.split(" ")[1] != window]
-    bogus = "%s %s nowhere/at/all: overlapping another control (overlaps nothing)" % (WIDE[:-1], window)
-    out = []
-    for name, listed, fails_with in (("as written", lines, None),
-                                     ("without the window's lines", others, own[0][len(WIDE[:-1]) + 1:]),
-                                     ("with a line the window never shows", lines + [bogus], "strike them")):
-        path = os.path.join(scratch, "open-%d.txt" % len(out))
-        with open(path, "w", encoding="utf-8") as f:
-            f.write("\n".join(listed) + "\n")
-        env = dict(os.environ, KT_TEST_CONTENT_DIR=content, KT_LAYOUT_ONLY=window, KT_LAYOUT_OPEN_LIST=path,
-                   KT_TEST_TMP=os.path.join(scratch, "tmp"))
-        run = subprocess.run([check, "--gtest_brief=1", "--gtest_filter=Shares/LayoutCheckTest.*/" + WIDE],
-                             env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=600)
-        if fails_with is None and run.returncode != 0:
-            out.append("the open list %s fails %s:\n%s" % (name, window, run.stdout[-2000:]))
-        elif fails_with is not None and (run.returncode == 0 or fails_with.split(" (")[0] not in run.stdout):
-            out.append("the open list %s does not fail %s as it should" % (name, window))
-        else:
-            print("open list %s: %s" % (name, "passes" if fails_with is None else "fails, naming the fault"))
-    return out
+    print("every plant named by its rule")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "tables/FixedRows.h"
 #include "tables/RowLookup.h"
 #include "tables/lord_level.h"
+#include "ui/utils/ScreenCover.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -55,6 +56,8 @@ void RoleLevelUpWnd::initWidgets() {
                     UIUtils::lanStr("Common_Current_Str", {ItemUtil::getItemName(ResourceTypeDefine::PHYSICAL)}));
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
         widget::onClick(tap, this, [](RoleLevelUpWnd& s) { s.onCloseWnd(); });
+        // A tap anywhere closes the window, on a screen wider or taller than the layout's too.
+        coverScreen(tap);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/RowTaps.h"
 #include "ui/text/PlayerText.h"
+#include "ui/utils/ScreenCover.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -262,6 +263,8 @@ void TeamInfoPanel::bind() {
     widget::onRelease(widget::childAt(root, "inviteMenu/guildBtn"), this, [](P& p) { p.onClickInviteChat(false); });
     widget::onRelease(widget::childAt(root, "friendBtn"), this, [](P& p) { p.onClickInviteFriend(); });
     widget::onClick(widget::childAt(root, "inviteMenu/blankBg"), this, [](TeamInfoPanel& s) { s.onClickInvBlank(); });
+    // A tap anywhere off the open menu puts it away, on any screen and in a mirrored layout too.
+    coverScreen(widget::childAt(root, "inviteMenu/blankBg"));
     write(widget::childAt(root, "hintLb"), UIUtils::lanStr("MUTIL_TEAM_BATTLE_TIPS_STR"));
     write(widget::childAt(root, "startBtn/Label"), UIUtils::lanStr("GROUP_FIGHT_BTN_STR"));
     write(widget::childAt(root, "inviteBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
