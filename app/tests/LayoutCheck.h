@@ -398,18 +398,10 @@ inline bool underFadedSide(const engine::GameObject& part) {
 // A row template beside the view of a list its panel has not set up yet (a panel of a tab not
 // opened): the list copies it once it is set up, and nobody shows the template itself.
 inline bool rowTemplateBesideView(const engine::GameObject& part) {
-    const engine::GameObject* parent = part.parent();
-    if (!parent || !part.name().ends_with("Cell")) {
-        return false;
-    }
-    for (size_t i = 0; i < parent->childCount(); ++i) {
-        const engine::GameObject* sibling = parent->child(i);
-        const auto* panel = sibling->findComponent<engine::ui::UIPanel>();
-        if (sibling != &part && panel && panel->hasClipping() && sibling->childCount() > 0) {
-            return true;
-        }
-    }
-    return false;
+    return part.name().ends_with("Cell") && anySibling(part, [](const engine::GameObject& sibling) {
+               const auto* panel = sibling.findComponent<engine::ui::UIPanel>();
+               return panel && panel->hasClipping() && sibling.childCount() > 0;
+           });
 }
 
 // Each part a page shows only in some state (a form its buttons open, a badge, a second side),

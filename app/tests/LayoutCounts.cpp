@@ -315,63 +315,49 @@ bool neverShownAt(std::string_view window, std::string_view path) {
     return false;
 }
 
-const std::vector<PlacedOnly>& placedOnly() {
-    static const std::vector<PlacedOnly> lists = {
+namespace {
+// The nodes whose code decides how they show, each with what the check makes of it.
+enum class Decided { PlacedOnly, SceneFace, PlacedAsShown, KeptAtEnd };
+struct DecidedNode {
+    Decided how;
+    WindowNode at;
+};
+bool decided(Decided how, std::string_view window, std::string_view node) {
+    static const std::vector<DecidedNode> nodes = {
         // The reward windows set their list up for the rewards they are opened with, and the
         // client never opens them with none.
-        {std::string(W::BOX_REWARD_SUCCESS_WND), "node/contentview/content"},
-        {std::string(W::SERVERGIFT_ROB_SUCCESS_WND), "node/contentview/content"},
-    };
-    return lists;
-}
-
-bool placedOnlyList(std::string_view window, std::string_view list) {
-    return std::any_of(placedOnly().begin(), placedOnly().end(),
-                       [&](const PlacedOnly& p) { return p.window == window && p.list == list; });
-}
-
-const std::vector<SceneFace>& sceneFaces() {
-    static const std::vector<SceneFace> faces = {
+        {Decided::PlacedOnly, {std::string(W::BOX_REWARD_SUCCESS_WND), "node/contentview/content"}},
+        {Decided::PlacedOnly, {std::string(W::SERVERGIFT_ROB_SUCCESS_WND), "node/contentview/content"}},
         // The fate cards are models of the scene; their tap areas are laid over where they stand.
-        {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card1"},
-        {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card2"},
-        {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card3"},
-    };
-    return faces;
-}
-
-bool sceneFace(std::string_view window, std::string_view node) {
-    return std::any_of(sceneFaces().begin(), sceneFaces().end(),
-                       [&](const SceneFace& f) { return f.window == window && f.node == node; });
-}
-
-const std::vector<PlacedAsShown>& placedAsShownParts() {
-    static const std::vector<PlacedAsShown> parts = {
+        {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card1"}},
+        {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card2"}},
+        {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card3"}},
         // The like button shows only for a server gift, and the window then moves it past the end
         // of the giver's line.
-        {std::string(W::BOX_REWARD_SUCCESS_WND), "node/toppanel/evaluatepos"},
-    };
-    return parts;
-}
-
-bool placedAsShown(std::string_view window, std::string_view part) {
-    return std::any_of(placedAsShownParts().begin(), placedAsShownParts().end(),
-                       [&](const PlacedAsShown& p) { return p.window == window && p.part == part; });
-}
-
-const std::vector<KeptAtEnd>& keptAtEndLists() {
-    static const std::vector<KeptAtEnd> lists = {
+        {Decided::PlacedAsShown, {std::string(W::BOX_REWARD_SUCCESS_WND), "node/toppanel/evaluatepos"}},
         // The college's purchase strip shows the newest purchases and stands at its last line;
         // the full feed, a tap away, shows the older ones.
-        {std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"},
+        {Decided::KeptAtEnd, {std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}},
     };
-    return lists;
-}
-
-bool keptAtEnd(std::string_view window, std::string_view node) {
-    return std::any_of(keptAtEndLists().begin(), keptAtEndLists().end(), [&](const KeptAtEnd& k) {
-        return k.window == window && below(node, k.list);
+    // A list kept at its end answers for the rows in it too.
+    return std::any_of(nodes.begin(), nodes.end(), [&](const DecidedNode& n) {
+        return n.how == how && n.at.window == window &&
+               (how == Decided::KeptAtEnd ? below(node, n.at.node) : node == n.at.node);
     });
+}
+} // namespace
+
+bool placedOnlyList(std::string_view window, std::string_view list) {
+    return decided(Decided::PlacedOnly, window, list);
+}
+bool sceneFace(std::string_view window, std::string_view node) {
+    return decided(Decided::SceneFace, window, node);
+}
+bool placedAsShown(std::string_view window, std::string_view part) {
+    return decided(Decided::PlacedAsShown, window, part);
+}
+bool keptAtEnd(std::string_view window, std::string_view node) {
+    return decided(Decided::KeptAtEnd, window, node);
 }
 
 } // namespace kt::testing

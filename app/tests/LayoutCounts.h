@@ -76,42 +76,25 @@ bool neverShownIn(std::string_view window, std::string_view row, std::string_vie
 // Whether the node, by its path below the window's root, lies in one of those.
 bool neverShownAt(std::string_view window, std::string_view path);
 
-// A list its window sets up for the rows it is opened with, which the client always gives it: it is
-// laid through its window's opener (its placed rows), never with copies of its template.
-struct PlacedOnly {
+// A node of a window, by its path below the window's root.
+struct WindowNode {
     std::string window;
-    std::string list;
-};
-const std::vector<PlacedOnly>& placedOnly();
-bool placedOnlyList(std::string_view window, std::string_view list);
-
-// A tap area laid over a model of the scene, which the model shows (the check sees no model).
-struct SceneFace {
-    std::string window;
-    // The tap area, below the window's root.
     std::string node;
 };
-const std::vector<SceneFace>& sceneFaces();
+
+// Lists its window sets up for the rows it is opened with, which the client always gives it: each is
+// laid through its window's opener (its placed rows), never with copies of its template.
+bool placedOnlyList(std::string_view window, std::string_view list);
+
+// Tap areas laid over models of the scene, which the models show (the check sees no model).
 bool sceneFace(std::string_view window, std::string_view node);
 
-// A part of a page that its window places as it shows it, in a state the check does not lay: the
-// check does not show it where the layout leaves it.
-struct PlacedAsShown {
-    std::string window;
-    // The part, below the window's root.
-    std::string part;
-};
-const std::vector<PlacedAsShown>& placedAsShownParts();
+// Parts of a page that the window places as it shows them, in a state the check does not lay: the
+// check does not show them where the layout leaves them.
 bool placedAsShown(std::string_view window, std::string_view part);
 
-// A list that takes no drag and that its window keeps at its last row: its older rows lie before
-// its start on purpose, and its end always shows.
-struct KeptAtEnd {
-    std::string window;
-    std::string list;
-};
-const std::vector<KeptAtEnd>& keptAtEndLists();
-// Whether the node is such a list or lies in one.
+// Whether the node is, or lies in, a list that takes no drag and that its window keeps at its last
+// row: its older rows lie before its start on purpose, and its end always shows.
 bool keptAtEnd(std::string_view window, std::string_view node);
 
 // Counts from `from` to `to`.

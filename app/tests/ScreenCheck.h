@@ -83,20 +83,22 @@ inline bool holdsList(const engine::GameObject* row, const engine::GameObject* p
 // The parts of a row it shows only with some data (a badge, a second state, one of several
 // alternatives): every node switched off below it, but a list inside it (that list lays its own
 // rows) and a pattern the row copies its shown parts from.
-// Whether the part is a spare copy its row made and put away beside copies it shows (stars past a
-// hero's count): the row places only the copies it shows.
-inline bool spareCopy(const engine::GameObject& part) {
-    const engine::GameObject* parent = part.parent();
-    if (!parent || !part.name().ends_with("(Clone)")) {
-        return false;
-    }
-    for (size_t i = 0; i < parent->childCount(); ++i) {
-        const engine::GameObject* sibling = parent->child(i);
-        if (sibling != &part && sibling->activeSelf() && sibling->name() == part.name()) {
+// Whether one of the node's siblings answers `pred`.
+template <class Pred> bool anySibling(const engine::GameObject& node, const Pred& pred) {
+    const engine::GameObject* parent = node.parent();
+    for (size_t i = 0; parent && i < parent->childCount(); ++i) {
+        if (const engine::GameObject* sibling = parent->child(i); sibling != &node && pred(*sibling)) {
             return true;
         }
     }
     return false;
+}
+// Whether the part is a spare copy its row made and put away beside copies it shows (stars past a
+// hero's count): the row places only the copies it shows.
+inline bool spareCopy(const engine::GameObject& part) {
+    return part.name().ends_with("(Clone)") && anySibling(part, [&](const engine::GameObject& sibling) {
+               return sibling.activeSelf() && sibling.name() == part.name();
+           });
 }
 inline std::vector<engine::GameObject*> hiddenPartsOf(engine::GameObject* row) {
     std::vector<engine::GameObject*> hidden;

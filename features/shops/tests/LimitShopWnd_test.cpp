@@ -55,15 +55,9 @@ TEST_F(LimitShopTest, TheGoodsPastTheFirstLineAreDraggedIntoReachAndBought) {
     LimitShopCell* first = cellOf(21);
     LimitShopCell* last = cellOf(25);
     ASSERT_TRUE(first && last && last->m_itemcell && last->m_nowpriceSp);
-    EXPECT_FALSE(reachable(last->m_nowpriceSp->gameObject()));
-    ASSERT_TRUE(dragGoodsUp(*w->m_itemgrid, first->m_nowpriceSp->gameObject()));
-    EXPECT_TRUE(reachable(last->m_nowpriceSp->gameObject()));
-    ASSERT_TRUE(tap(last->m_itemcell->m_iconGo.get()));
-    for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
-        frame();
-    }
+    dragIntoReachAndOpen(*w->m_itemgrid, first->m_nowpriceSp->gameObject(), last->m_nowpriceSp->gameObject(),
+                         last->m_itemcell->m_iconGo.get(), 25);
     ASSERT_TRUE(market().m_buywnd);
-    EXPECT_EQ(market().m_buywnd->m_goodsId, 25);
     EXPECT_EQ(market().m_buywnd->m_shoptype, BuyGoodsKind::LIMIT);
 }
 

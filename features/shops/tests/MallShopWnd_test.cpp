@@ -137,15 +137,8 @@ TEST_F(MallShopTest, TheSecondLineOfTheSetIsDraggedIntoReach) {
     MallShopCell* first = cell(*w, 11);
     MallShopCell* fourth = cell(*w, 14);
     ASSERT_TRUE(first && fourth && fourth->m_itemcell && fourth->m_priceSp);
-    EXPECT_FALSE(reachable(fourth->m_priceSp->gameObject()));
-    ASSERT_TRUE(dragGoodsUp(*w->m_itemgrid, first->m_priceSp->gameObject()));
-    EXPECT_TRUE(reachable(fourth->m_priceSp->gameObject()));
-    ASSERT_TRUE(tap(fourth->m_itemcell->m_iconGo.get()));
-    for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
-        frame();
-    }
-    ASSERT_TRUE(market().m_buywnd);
-    EXPECT_EQ(market().m_buywnd->m_goodsId, 14);
+    dragIntoReachAndOpen(*w->m_itemgrid, first->m_priceSp->gameObject(), fourth->m_priceSp->gameObject(),
+                         fourth->m_itemcell->m_iconGo.get(), 14);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/PlayerTap.h"
 #include "features/items/tests/ItemTestSupport.h"
 #include "features/player/MessageBox.h"
+#include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BuyresMananger.h"
 #include "protocol/player_state.h"
@@ -87,6 +88,21 @@ protected:
     }
     // Whether a finger on the object reaches it (it shows in its view and nothing lies over it).
     static bool reachable(const engine::GameObject* go) { return engine::ui::PlayerTap::aim(go).lands; }
+    // A goods past the grid's first line: its price `far` is out of reach until a finger drags the
+    // grid up from `near`, and then a tap on its icon opens the purchase of `goodsId`.
+    void dragIntoReachAndOpen(QVGridList& grid, engine::GameObject* near, engine::GameObject* far,
+                              engine::GameObject* icon, int32_t goodsId) {
+        ASSERT_TRUE(near && far && icon);
+        EXPECT_FALSE(reachable(far));
+        ASSERT_TRUE(dragGoodsUp(grid, near));
+        EXPECT_TRUE(reachable(far));
+        ASSERT_TRUE(tap(icon));
+        for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
+            frame();
+        }
+        ASSERT_TRUE(market().m_buywnd);
+        EXPECT_EQ(market().m_buywnd->m_goodsId, goodsId);
+    }
     BuyresMananger& prompts() { return Global::use<BuyresMananger>(); }
     // The common dialog shown, after a few frames; none when nothing was asked.
     MessageBox* shownDialog() {
