@@ -26,6 +26,7 @@
 #include "ui/grid/RowTaps.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/WindowRegistration.h"
 #include "ui/windows/WndTitle.h"
 
@@ -484,6 +485,7 @@ void CommonTaskWnd::registEvent() {
     }
     for (int32_t i : {0, 1}) {
         if (GameObject* btn = (i == 0 ? m_tab0Btn : m_tab1Btn).get()) {
+            btn->GetOrAddComponent<TabButton>();
             widget::onClick(btn, this, [i](CommonTaskWnd& w) { w.selectTab(i); });
         }
     }
