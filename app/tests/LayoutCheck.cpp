@@ -587,10 +587,7 @@ protected:
                 break;
             }
             const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
-            const engine::ui::UIRoot* ui = engine::ui::UIRoot::first();
-            const float perUnit =
-                static_cast<float>(engine::ui::Screen::height()) / static_cast<float>(ui ? ui->activeHeight() : 640);
-            const float by = (end - testing::listMoved(*grid) + 40.0f) * perUnit;
+            const float by = (end - testing::listMoved(*grid) + 40.0f) * testing::layout::unitPixels();
             const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
             const bool mirrored = camera && camera->mirrored();
             const float before = testing::listMoved(*grid);

@@ -237,6 +237,12 @@ private:
 
 namespace layout {
 
+// Screen pixels to one unit of the interface.
+inline float unitPixels() {
+    const engine::ui::UIRoot* ui = engine::ui::UIRoot::first();
+    return static_cast<float>(engine::ui::Screen::height()) / static_cast<float>(ui ? ui->activeHeight() : 640);
+}
+
 inline ScreenRect unite(const std::optional<ScreenRect>& a, const ScreenRect& b) {
     return a ? ScreenRect{std::min(a->x0, b.x0), std::min(a->y0, b.y0), std::max(a->x1, b.x1), std::max(a->y1, b.y1)}
              : b;
@@ -572,8 +578,8 @@ public:
         // what lies under it on purpose while it shows, as a layer of its own does.
         if (m_pagePart && !m_layer) {
             const ScreenRect screen = ScreenRect::screen();
-            const float w = 0.9f * static_cast<float>(DESIGN_WIDTH) * unitPixels();
-            const float h = 0.9f * static_cast<float>(DESIGN_HEIGHT) * unitPixels();
+            const float w = 0.9f * static_cast<float>(DESIGN_WIDTH) * layout::unitPixels();
+            const float h = 0.9f * static_cast<float>(DESIGN_HEIGHT) * layout::unitPixels();
             eachActiveNode(m_pagePart, [&](engine::GameObject& g) {
                 const std::optional<ScreenRect> t = layout::enabledCollider(g) ? touchRect(g) : std::nullopt;
                 if (!m_layer && t && !t->cut(screen).empty() && t->x1 - t->x0 >= w && t->y1 - t->y0 >= h) {
@@ -1306,19 +1312,14 @@ private:
 
     // ---- texts ----
 
-    // No text lies over a control it does not belong to: one that holds it, or one it is printed
-    // on (a control that holds the whole text, beside it in the layout). No two texts overlap.
     // The screen the layouts are drawn for, in the interface's units.
     static constexpr int DESIGN_WIDTH = 1136;
     static constexpr int DESIGN_HEIGHT = 640;
     // The blank a glyph's box may carry at its side, in the interface's units.
     static constexpr float GLYPH_SIDE = 3.0f;
-    // Screen pixels to one unit of the interface.
-    static float unitPixels() {
-        const engine::ui::UIRoot* ui = engine::ui::UIRoot::first();
-        return static_cast<float>(engine::ui::Screen::height()) / static_cast<float>(ui ? ui->activeHeight() : 640);
-    }
 
+    // No text lies over a control it does not belong to: one that holds it, or one it is printed
+    // on (a control that holds the whole text, beside it in the layout). No two texts overlap.
     void lookAtTexts() {
         std::vector<const Node*> texts;
         for (const Node& n : m_nodes) {
@@ -1376,7 +1377,7 @@ private:
                 const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
                 // Two texts one after the other on a line may meet by a glyph's blank side (a wide
                 // bracket's half), which shows nothing of one over the other.
-                if (both.x1 - both.x0 <= GLYPH_SIDE * unitPixels()) {
+                if (both.x1 - both.x0 <= GLYPH_SIDE * layout::unitPixels()) {
                     continue;
                 }
                 add(LayoutFault::TextOver, a.go, "lies over the text " + pathBelow(b.go, m_root),
