@@ -91,6 +91,32 @@ def fight_record_row():
     ], active=False)
 
 
+# The hero cell's portrait: the frame (HERO_FRAME across) with the hero's picture and the
+# selection frame on it, and the cell's marks apart on the frame's corners, so that none lies on
+# another or on the picture's middle: the line-up mark top left, the level plate top right and the
+# red dot, for a cell that has one, bottom right. Every hero cell lays its portrait through this
+# (the shared BaseRoleCell, the hero window's strip and the hero choice), so the code finds the
+# same nodes at the same places in each.
+HERO_FRAME = 106
+
+
+def hero_portrait(pos=None, tapped=True, red_dot=False, children=()):
+    """The frame "bgSp" and its marks; `tapped` gives the frame its touch area, `children` the
+    cell's own further parts on the frame."""
+    comps = [sprite("chuqi", HERO_FRAME, HERO_FRAME)]
+    if tapped:
+        comps.append(collider(HERO_FRAME, HERO_FRAME))
+    marks = [
+        sp("iconSp", "icon_hero", 96, 96, depth=2),
+        sp("selectSp", "xuanzhong", 108, 108, active=False, depth=5),
+        sp("tagSp", "shangzhen", 36, 36, (-33, 33), active=False, depth=6),
+        sp("levelbgSp", "dengjidi", 28, 22, (35, 39), [lb("levelLb", None, 18, w=28, h=22, depth=7)], depth=6),
+    ]
+    if red_dot:
+        marks.append(sp("tipsp", "hongdian", 20, 20, (36, -36), active=False, depth=8))
+    return node("bgSp", pos, comps, marks + list(children))
+
+
 def shifted(by, children):
     """Children moved by `by`: a list places a row at a point of its view that is not the middle of
     the row's place, so the row's parts sit that much the other way, inside the view."""
