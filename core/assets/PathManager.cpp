@@ -20,6 +20,26 @@ PathManager::PathManager() {
     fill(PANEL_LINES, PANEL_LINE_COUNT, PanelPrefabPath, m_panelOrder);
 }
 
+std::vector<PathManager::OpenedTemplate> PathManager::openedTemplates() const {
+    std::vector<OpenedTemplate> out;
+    std::unordered_map<std::string, size_t> at;
+    auto add = [&](const Table& table, const std::vector<std::string>& order) {
+        for (const std::string& name : order) {
+            for (const std::string& p : table.at(name)) {
+                const std::string path = std::string(PREFABS) + p;
+                auto [it, fresh] = at.emplace(path, out.size());
+                if (fresh) {
+                    out.push_back({path, {}});
+                }
+                out[it->second].openedBy.push_back(name);
+            }
+        }
+    };
+    add(WndPrefabPath, m_wndOrder);
+    add(PanelPrefabPath, m_panelOrder);
+    return out;
+}
+
 void PathManager::fill(const FolderLine* lines, size_t count, Table& table, std::vector<std::string>& order) {
     for (size_t l = 0; l < count; ++l) {
         const FolderLine& line = lines[l];

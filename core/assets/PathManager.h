@@ -24,6 +24,13 @@ public:
     std::vector<std::string> getWndPrefabPath(std::string_view wndName) const;
     // "Prefabs/" + each registered path; none for an unknown name.
     std::optional<std::vector<std::string>> getWndPanelPrefabPath(std::string_view panelName) const;
+    // Every template a window or panel can open ("Prefabs/" + its path, each once, in registration
+    // order), with the names that open it.
+    struct OpenedTemplate {
+        std::string path;
+        std::vector<std::string> openedBy;
+    };
+    std::vector<OpenedTemplate> openedTemplates() const;
 
     static std::string getUIPrefabPath(std::string_view name);
     static std::string getModelPrefab(std::string_view name);
