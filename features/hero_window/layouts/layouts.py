@@ -588,10 +588,11 @@ def role_wnd():
             ]),
             node("Middle", (88, 5), [widget(480, 400)]),
         ]),
-        # The strip stands a hero 60 into its 110 place: the portrait keeps 5 left of the cell's
-        # origin, so its selection mark stays inside the place.
+        # The strip stands a hero 60 into its 110 place, 102 below the view's top: the portrait keeps
+        # 5 left of the cell's origin, so its selection mark stays inside the place, and 36 above
+        # it, clear of the line-up button under it.
         node("RoleCell", None, [widget(110, 120)], [
-            hero_portrait((-5, 32), red_dot=True, children=[node("guidearea", None, [widget(HERO_FRAME, HERO_FRAME)])]),
+            hero_portrait((-5, 36), red_dot=True, children=[node("guidearea", None, [widget(HERO_FRAME, HERO_FRAME)])]),
             lb("advanceLb", (0, -40), w=120, h=24, depth=5),
             node("bottom", (0, -38), [widget(110, 30)], [
                 node("starnode", (-35, 0), [widget(90, 16)], [sp("star1", "xingxing", 14, 14, depth=3)]),
