@@ -496,7 +496,7 @@ def offer_row(name, depth, first):
             ], depth=d(2)),
             node("itempos", (0, 5)),
             lb("nameLb", (0, -45), 18, h=24, depth=d(3), overflow="ShrinkContent"),
-            lb("owncountLb", (0, -45), 18, w=120, h=24, depth=d(4), overflow="ShrinkContent"),
+            lb("owncountLb", (0, -45), 18, h=24, depth=d(4), overflow="ShrinkContent"),
         ]),
         # Between the item and the buttons (which start 68 right of the middle), so that a long
         # title or description shrinks into its place and never runs under a button.
