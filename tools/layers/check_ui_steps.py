@@ -370,7 +370,6 @@ def work(text):
 
 @dataclass
 class Guard:
-    guarded: str  # what it guards
     # The flags that must be up (or down) for what it lets run, and the calls it lets run: those it
     # reads and guards, or when it only leaves, those it leaves on while they are down and the calls
     # after it that no other test guards.
@@ -443,7 +442,7 @@ def guards(body, getters, flags):
                 continue  # a branch that goes on either way waits on nothing
             waits, draws = set(OWN_WORD.findall(condition)) & flags, set(work(guarded))
         if waits:
-            out.append(Guard(guarded, waits, draws))
+            out.append(Guard(waits, draws))
     return out
 
 
