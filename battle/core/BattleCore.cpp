@@ -7,6 +7,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CommonValueDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/GameValueDefine.h"
 #include "tables/FixedRows.h"
 
 #include <algorithm>
@@ -1137,7 +1138,7 @@ bool BattleCore::updateCreateDynamicCreature() {
         }
         if (!call.isBorn) {
             call.isBorn = true;
-            creature.createEffect(EFFECT_BORN);
+            creature.createEffect(GameValueDefine::EFFECT_ID_SKILL_CALL_MONSTER);
             creature.setAction(BORN);
         }
         if (due) {

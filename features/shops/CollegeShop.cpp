@@ -9,7 +9,6 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -23,6 +22,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
@@ -594,12 +594,7 @@ void CollegeShopWnd::updateInfo() {
         }
     }
     if (type == 1 || type == 3) {
-        const auto* targetRow = itemRow(target);
-        const int32_t herotype = targetRow ? targetRow->herotype : 0;
-        widget::show(m_typeLb, true);
-        widget::setText(m_typeLb, UIUtils::lanStr("Common_Brackets_Str",
-                                                  {UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(herotype))}));
-        ColorDefine::setAttackTypeColor(m_typeLb.get(), herotype);
+        itempanel::fillAttackType(m_typeLb.get(), nullptr, itemRow(target), true);
     } else {
         widget::show(m_typeLb, false);
     }

@@ -3,7 +3,12 @@ labels, sprites, buttons and lists named as the windows bind them. Built only fr
 them writes the same bytes as one that spelt them out.
 """
 
+import os
+import re
+
 from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
 def lb(name, pos=None, size=20, active=True, w=100, h=30, text="", depth=4, children=None, **extra):
@@ -89,6 +94,59 @@ def fight_record_row():
         ]),
         labelled("watchBtn", "btn_blue", 100, 34, (55, 46)),
     ], active=False)
+
+
+# The hero cell's portrait: the frame (HERO_FRAME across) with the hero's picture and the
+# selection frame on it, and the cell's marks apart on the frame's corners, so that none lies on
+# another or on the picture's middle: the line-up mark top left, the level plate top right and the
+# red dot, for a cell that has one, bottom right. Every hero cell lays its portrait through this
+# (the shared BaseRoleCell, the hero window's strip and the hero choice), so the code finds the
+# same nodes at the same places in each.
+HERO_FRAME = 106
+
+
+def hero_portrait(pos=None, tapped=True, red_dot=False, children=()):
+    """The frame "bgSp" and its marks; `tapped` gives the frame its touch area, `children` the
+    cell's own further parts on the frame."""
+    comps = [sprite("chuqi", HERO_FRAME, HERO_FRAME)]
+    if tapped:
+        comps.append(collider(HERO_FRAME, HERO_FRAME))
+    marks = [
+        sp("iconSp", "icon_hero", 96, 96, depth=2),
+        sp("selectSp", "xuanzhong", 108, 108, active=False, depth=5),
+        sp("tagSp", "shangzhen", 36, 36, (-33, 33), active=False, depth=6),
+        sp("levelbgSp", "dengjidi", 28, 22, (35, 39), [lb("levelLb", None, 18, w=28, h=22, depth=7)], depth=6),
+    ]
+    if red_dot:
+        marks.append(sp("tipsp", "hongdian", 20, 20, (36, -36), active=False, depth=8))
+    return node("bgSp", pos, comps, marks + list(children))
+
+
+def list_place(source, name):
+    """The start and row place of a list as its code declares them, `static constexpr ListPlace
+    name{.startX = .., .startY = .., .cellW = .., .cellH = ..}` in `source` (a path from the
+    repository's root), so that the description lays the list's template from the numbers the grid
+    is set up with."""
+    with open(os.path.join(REPO, source), encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r"\bListPlace\s+" + re.escape(name) + r"\s*\{([^}]*)\}", text)
+    if not m:
+        raise SystemExit("layouts: %s declares no ListPlace %s" % (source, name))
+    fields = dict((k, int(v)) for k, v in re.findall(r"\.(\w+)\s*=\s*(-?\d+)", m.group(1)))
+    missing = {"startX", "startY", "cellW", "cellH"} - set(fields)
+    if missing:
+        raise SystemExit("layouts: %s's ListPlace %s leaves out %s" % (source, name, ", ".join(sorted(missing))))
+    return fields
+
+
+def row_shift(place, view_w):
+    """How far a row's parts sit from the row's point so that the row fills its place, centred
+    across a view `view_w` wide: the list stands the row's point `startX` in from the view's left
+    edge and `-startY` below the top of its place."""
+    def whole(v):
+        return int(v) if v == int(v) else v
+
+    return (whole(view_w / 2 - place["startX"]), whole(-place["startY"] - place["cellH"] / 2))
 
 
 def shifted(by, children):

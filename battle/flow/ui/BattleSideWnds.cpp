@@ -421,22 +421,16 @@ void MultiInstanceUITouch::caclCameraDragPos(Vector3& cameraPos, Vector3& camera
 void GuildBattleSingleWnd::_Awake() {
     m_attackerLb = UIUtils::componentAt<UILabel>(gameObject(), "Bg/attackerLb");
     m_defencerLb = UIUtils::componentAt<UILabel>(gameObject(), "Bg/defenceLb");
-    isInit = true;
-    if (isDataInit) {
-        initUI();
-    }
+    templateCame();
 }
 
 void GuildBattleSingleWnd::setName(const std::string& attacker, const std::string& defencer) {
     m_attacker = attacker;
     m_defencer = defencer;
-    isDataInit = true;
-    if (isInit) {
-        initUI();
-    }
+    dataCame();
 }
 
-void GuildBattleSingleWnd::initUI() {
+void GuildBattleSingleWnd::drawWhenReady() {
     widget::setPlayerText(m_attackerLb, m_attacker);
     widget::setPlayerText(m_defencerLb, m_defencer);
 }
@@ -448,8 +442,6 @@ void GuildBossBattleWnd::_Awake() {
     m_damateLb = UIUtils::componentAt<UILabel>(gameObject(), "lefttop/mydamageLb");
     widget::setText(m_damagestrLb, UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGE_INBATTLE_STR"));
     widget::setText(m_damateLb, std::to_string(m_damage));
-    isInit = true;
-    isDataInit = true;
 }
 
 void GuildBossBattleWnd::AddDamage(int64_t damage) {

@@ -160,7 +160,7 @@ private:
     bool m_hasPoses = false;
 };
 
-class GuildBattleSingleWnd : public BattleHelperWnd {
+class GuildBattleSingleWnd : public BattleHelperWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildBattleSingleWnd"; }
 
@@ -171,10 +171,8 @@ public:
     engine::ui::UILabel* defencerLb() const { return m_defencerLb.get(); }
 
 private:
-    void initUI();
+    void drawWhenReady() override;
 
-    bool isInit = false;
-    bool isDataInit = false;
     engine::Ref<engine::ui::UILabel> m_attackerLb;
     engine::Ref<engine::ui::UILabel> m_defencerLb;
     std::string m_attacker;
@@ -192,8 +190,6 @@ public:
     engine::ui::UILabel* damageLb() const { return m_damateLb.get(); }
 
 private:
-    bool isInit = false;
-    bool isDataInit = false;
     engine::Ref<engine::ui::UILabel> m_damagestrLb;
     engine::Ref<engine::ui::UILabel> m_damateLb;
     int64_t m_damage = 0;

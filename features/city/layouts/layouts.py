@@ -422,49 +422,7 @@ def construct_speed_up_wnd():
             node("contentview", (-210, 170), [grid_view(420, 432)], [
                 node("content", None, [widget(420, 432, 1)]),
             ]),
-            node("speedupcell", None, [widget(420, 108, 3)], [
-                # The item stands high in its row, its name or count below it, both inside the row.
-                node("item", (-160, 0), None, [
-                    sp("special", "jz_mianfei", 90, 90, (0, 5), [
-                        sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=27),
-                        sp("specialsp", "jz_shizhong", 60, 60, depth=28),
-                    ], depth=29),
-                    node("itempos", (0, 5)),
-                    lb("nameLb", (0, -45), 18, h=24, depth=30, overflow="ShrinkContent"),
-                    lb("owncountLb", (0, -45), 18, h=24, depth=31, overflow="ShrinkContent"),
-                ]),
-                # Between the item and the buttons (which start 68 right of the middle), so that a long
-                # title or description shrinks into its place and never runs under a button.
-                lb("titleLb", (-24, 30), 22, w=168, depth=32, overflow="ShrinkContent"),
-                lb("desLb", (-24, -10), 18, w=168, h=50, depth=33, overflow="ShrinkContent"),
-                node("immitily", (138, 0), None, [
-                    node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, 36), collider(140, 56), ui_button()], [
-                        lb("costLb", (10, 10), 18, h=24, depth=34, overflow="ShrinkContent"),
-                        lb("btnLb", (0, -12), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
-                    ]),
-                ], False),
-                node("freetime", (138, 0), None, [
-                    node("freeBtn", None, [sprite("btn_green", 140, 56, 39), collider(140, 56), ui_button()], [
-                        sp("lucksp", "common_lock", 30, 36, depth=37),
-                        lb("freeLb", w=120, h=24, depth=38, overflow="ShrinkContent"),
-                    ]),
-                ], False),
-                node("haditem", (138, 0), None, [
-                    node("useBtn", (0, 18), [sprite("btn_yellow", 140, 44, 41), collider(140, 44), ui_button()], [
-                        lb("btnLb", None, 18, w=120, h=24, depth=40, overflow="ShrinkContent"),
-                    ]),
-                    node("batchuseBtn", (0, -30), [sprite("btn_blue", 140, 44, 43), collider(140, 44), ui_button()], [
-                        lb("btnLb", None, 18, w=120, h=24, depth=42, overflow="ShrinkContent"),
-                    ]),
-                ], False),
-                node("unhaditem", (138, 0), None, [
-                    node("buyBtn", None, [sprite("btn_yellow", 140, 56, 47), collider(140, 56), ui_button()], [
-                        sp("costsp", "", 24, 24, (-30, 10), depth=44),
-                        lb("costLb", (20, 10), 18, w=80, h=24, depth=45, overflow="ShrinkContent"),
-                        lb("btnLb", (0, -12), 18, w=120, h=24, depth=46, overflow="ShrinkContent"),
-                    ]),
-                ], False),
-            ]),
+            offer_row("speedupcell", 3, 27),
         ]),
     ])
 
@@ -522,47 +480,53 @@ def res_use_add_wnd():
     ])
 
 
-def rescell():
-    return node("Rescell", None, [widget(420, 108, 30)], [
+def offer_row(name, depth, first):
+    """The offer row of the speed-up and the shortfall windows: an item (or the free mark) with its
+    name or count, the offer's title and text, and the one button the offer's kind shows. The row's
+    own depth is `depth`, its parts' start at `first`."""
+    def d(n):
+        return first + n
+
+    return node(name, None, [widget(420, 108, depth)], [
         # The item stands high in its row, its name or count below it, both inside the row.
         node("item", (-160, 0), None, [
             sp("special", "jz_mianfei", 90, 90, (0, 5), [
-                sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=31),
-                sp("specialsp", "jz_shizhong", 60, 60, depth=32),
-            ], depth=33),
+                sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=d(0)),
+                sp("specialsp", "jz_shizhong", 60, 60, depth=d(1)),
+            ], depth=d(2)),
             node("itempos", (0, 5)),
-            lb("nameLb", (0, -45), 18, h=24, depth=34, overflow="ShrinkContent"),
-            lb("owncountLb", (0, -45), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
+            lb("nameLb", (0, -45), 18, h=24, depth=d(3), overflow="ShrinkContent"),
+            lb("owncountLb", (0, -45), 18, h=24, depth=d(4), overflow="ShrinkContent"),
         ]),
         # Between the item and the buttons (which start 68 right of the middle), so that a long
         # title or description shrinks into its place and never runs under a button.
-        lb("titleLb", (-24, 30), 22, w=168, depth=36, overflow="ShrinkContent"),
-        lb("desLb", (-24, -10), 18, w=168, h=50, depth=37, overflow="ShrinkContent"),
+        lb("titleLb", (-24, 30), 22, w=168, depth=d(5), overflow="ShrinkContent"),
+        lb("desLb", (-24, -10), 18, w=168, h=50, depth=d(6), overflow="ShrinkContent"),
         node("immitily", (138, 0), None, [
-            node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, 40), collider(140, 56), ui_button()], [
-                lb("costLb", (10, 10), 18, h=24, depth=38, overflow="ShrinkContent"),
-                lb("btnLb", (0, -12), 18, w=120, h=24, depth=39, overflow="ShrinkContent"),
+            node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, d(9)), collider(140, 56), ui_button()], [
+                lb("costLb", (10, 10), 18, h=24, depth=d(7), overflow="ShrinkContent"),
+                lb("btnLb", (0, -12), 18, w=120, h=24, depth=d(8), overflow="ShrinkContent"),
             ]),
         ], False),
         node("freetime", (138, 0), None, [
-            node("freeBtn", None, [sprite("btn_green", 140, 56, 43), collider(140, 56), ui_button()], [
-                sp("lucksp", "common_lock", 30, 36, depth=41),
-                lb("freeLb", w=120, h=24, depth=42, overflow="ShrinkContent"),
+            node("freeBtn", None, [sprite("btn_green", 140, 56, d(12)), collider(140, 56), ui_button()], [
+                sp("lucksp", "common_lock", 30, 36, depth=d(10)),
+                lb("freeLb", w=120, h=24, depth=d(11), overflow="ShrinkContent"),
             ]),
         ], False),
         node("haditem", (138, 0), None, [
-            node("useBtn", (0, 18), [sprite("btn_yellow", 140, 44, 45), collider(140, 44), ui_button()], [
-                lb("btnLb", None, 18, w=120, h=24, depth=44, overflow="ShrinkContent"),
+            node("useBtn", (0, 18), [sprite("btn_yellow", 140, 44, d(14)), collider(140, 44), ui_button()], [
+                lb("btnLb", None, 18, w=120, h=24, depth=d(13), overflow="ShrinkContent"),
             ]),
-            node("batchuseBtn", (0, -30), [sprite("btn_blue", 140, 44, 47), collider(140, 44), ui_button()], [
-                lb("btnLb", None, 18, w=120, h=24, depth=46, overflow="ShrinkContent"),
+            node("batchuseBtn", (0, -30), [sprite("btn_blue", 140, 44, d(16)), collider(140, 44), ui_button()], [
+                lb("btnLb", None, 18, w=120, h=24, depth=d(15), overflow="ShrinkContent"),
             ]),
         ], False),
         node("unhaditem", (138, 0), None, [
-            node("buyBtn", None, [sprite("btn_yellow", 140, 56, 51), collider(140, 56), ui_button()], [
-                sp("costsp", "", 24, 24, (-30, 10), depth=48),
-                lb("costLb", (20, 10), 18, w=80, h=24, depth=49, overflow="ShrinkContent"),
-                lb("btnLb", (0, -12), 18, w=120, h=24, depth=50, overflow="ShrinkContent"),
+            node("buyBtn", None, [sprite("btn_yellow", 140, 56, d(20)), collider(140, 56), ui_button()], [
+                sp("costsp", "", 24, 24, (-30, 10), depth=d(17)),
+                lb("costLb", (20, 10), 18, w=80, h=24, depth=d(18), overflow="ShrinkContent"),
+                lb("btnLb", (0, -12), 18, w=120, h=24, depth=d(19), overflow="ShrinkContent"),
             ]),
         ], False),
     ])
@@ -638,7 +602,7 @@ def layouts(ui_root):
         "Buildings/Construct/ConstructQueueBar": construct_queue_bar(),
         "Buildings/Construct/ConstructSpeedUpWnd": construct_speed_up_wnd(),
         "Buildings/Construct/ResUseAddWnd": res_use_add_wnd(),
-        "Buildings/Construct/Rescell": rescell(),
+        "Buildings/Construct/Rescell": offer_row("Rescell", 30, 31),
         "Buildings/Construct/ResunenougthWnd": resunenougth_wnd(),
         "Buildings/ResBuilding/BuildingResWnd": building_res_wnd(),
         "Buildings/ResBuilding/BuildingWarehouseWnd": building_warehouse_wnd(),

@@ -1,12 +1,12 @@
 """The hero window family under content/Prefabs/UI/Role/: the hero window with its attribute,
-magic, treasure, point, advance, soul and skill panels, the hero cells, the profile, the hero
+magic, treasure, point, advance, soul and skill panels, the player head, the profile, the hero
 choice, and the smaller windows: the point reset, the player's resources, the experience rush
 with its result, and the experience items.
 Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
-from parts import button, lb, scroll_list, sp, wide_button, window
+from parts import HERO_FRAME, button, hero_portrait, lb, scroll_list, sp, wide_button, window
 
 
 def close_button(name, pos):
@@ -157,10 +157,6 @@ def choose_btn(pos=None):
     ])
 
 
-def levelbg_sp():
-    return sp("levelbgSp", "dengjidi", 28, 20, None, [lb("levelLb", None, 16, w=30, h=20, depth=5)], depth=3)
-
-
 def settingbtn(name, pos=None):
     return node(name, pos, [sprite("btn_blue", 110, 56, 3), collider(110, 56), ui_button()], [text("btnLb", None, 18)])
 
@@ -211,14 +207,6 @@ def btn(name, pos=None):
         sp("iconsp", "", 40, 40, depth=3),
         sp("tipsp", "hongdian", 20, 20, active=False, depth=6),
     ])
-
-
-def bg_sp():
-    return sp("bgSp", "baikuang", 96, 96, None, [
-        sp("iconSp", "", 84, 84, depth=3),
-        sp("tagSp", "shangzhen", 30, 30, depth=3),
-        levelbg_sp(),
-    ], depth=3)
 
 
 def role_magic_big_cell(name):
@@ -485,15 +473,6 @@ def role_info_wnd():
     ])
 
 
-def role_select_cell():
-    return node("RoleSelectCell", None, [widget(500, 120)], [
-        node("RoleCell", None, [widget(110, 120)], [bg_sp(), bottom()]),
-        lb("attackLb", w=120, h=24, depth=5),
-        lb("fightLb", w=120, h=24, depth=5),
-        choose_btn(),
-    ])
-
-
 def role_select_wnd():
     return node("RoleSelectWnd", None, [widget(1136, 640)], [
         node("toppanel", None, None, [
@@ -501,7 +480,8 @@ def role_select_wnd():
         ]),
         node("content", None, None, [scroll_list("contentview", 1046, 470, (-523, 230))]),
         node("RoleSelectCell", None, [widget(500, 120)], [
-            node("RoleCell", (70, -70), [widget(110, 120)], [bg_sp(), bottom((0, -50))]),
+            # The portrait takes no taps: the choose button does.
+            node("RoleCell", (70, -70), [widget(110, 120)], [hero_portrait(tapped=False), bottom((0, -50))]),
             lb("attackLb", (230, -50), w=120, h=24, depth=5),
             lb("fightLb", (230, -90), w=120, h=24, depth=5),
             choose_btn((420, -70)),
@@ -608,17 +588,11 @@ def role_wnd():
             ]),
             node("Middle", (88, 5), [widget(480, 400)]),
         ]),
-        # The strip stands a hero 60 into its 110 place: the frame keeps 3 left of the cell's origin,
-        # so its selection mark stays inside the place.
+        # The strip stands a hero 60 into its 110 place, 102 below the view's top: the portrait keeps
+        # 5 left of the cell's origin, so its selection mark stays inside the place, and 36 above
+        # it, clear of the line-up button under it.
         node("RoleCell", None, [widget(110, 120)], [
-            node("bgSp", (-3, 32), [sprite("baikuang", 96, 96, 3), collider(96, 96)], [
-                sp("iconSp", "", 84, 84, depth=3),
-                sp("tagSp", "shangzhen", 30, 30, depth=3),
-                sp("tipsp", "hongdian", 20, 20, depth=6),
-                sp("selectSp", "xuanzhong", 104, 104, active=False, depth=3),
-                levelbg_sp(),
-                node("guidearea", None, [widget(96, 96)]),
-            ]),
+            hero_portrait((-5, 36), red_dot=True, children=[node("guidearea", None, [widget(HERO_FRAME, HERO_FRAME)])]),
             lb("advanceLb", (0, -40), w=120, h=24, depth=5),
             node("bottom", (0, -38), [widget(110, 30)], [
                 node("starnode", (-35, 0), [widget(90, 16)], [sp("star1", "xingxing", 14, 14, depth=3)]),
@@ -699,7 +673,6 @@ def layouts(_ui_root):
         "Role/BaseRoleCell": base_role_cell(),
         "Role/MainMagic": main_magic(),
         "Role/RoleInfoWnd": role_info_wnd(),
-        "Role/RoleSelectCell": role_select_cell(),
         "Role/RoleSelectWnd": role_select_wnd(),
         "Role/RoleSkillPanel": role_skill_panel(),
         "Role/RoleWnd": role_wnd(),

@@ -4,9 +4,12 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "protocol/hero_roster.h"
 #include "world/model/UIModelShow.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace kt {
 namespace {
@@ -62,6 +65,22 @@ TEST_F(RoleInfoPanelTest, TheLordAndAHeroShowTheirOwnStarsTypeAdvanceAndBadge) {
     // The lord's model is its row's; a hero's model id comes from its kind and advance.
     p->setRoleId(hero(LORD));
     EXPECT_EQ(p->modelView()->getResId(), 7);
+}
+
+TEST_F(RoleInfoPanelTest, AHeroOfAKindWithNoRowNamesNoAttackType) {
+    RoleInfoPanel* p = panel();
+    ASSERT_TRUE(p);
+    qz_net::hero_add_s2c added;
+    added.heros = {testing::heroRec({14, 2, 199, 10})};
+    receive(added);
+    ASSERT_TRUE(hero(14));
+    // Shown for a hero of a known kind, gone for one whose kind the table lacks, back for the next.
+    for (const auto& [id, shown] : {std::pair{int64_t{12}, true}, {int64_t{14}, false}, {int64_t{11}, true}}) {
+        p->setRoleId(hero(id));
+        EXPECT_EQ(p->m_typeLb->gameObject()->activeSelf(), shown) << id;
+        EXPECT_EQ(p->m_typeSp->gameObject()->activeSelf(), shown) << id;
+    }
+    EXPECT_EQ(p->m_typeLb->text(), "Warrior");
 }
 
 TEST_F(RoleInfoPanelTest, TheFightRowCentresSpriteAndLabelOn170Units) {

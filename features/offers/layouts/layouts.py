@@ -4,7 +4,7 @@ under UI/Activity/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, grid_view, node, panel, sprite, widget
-from parts import button, lb, shifted, sp
+from parts import button, lb, list_place, row_shift, shifted, sp
 
 
 def tex(name, w, h, pos=None, active=True, tapped=False):
@@ -14,12 +14,17 @@ def tex(name, w, h, pos=None, active=True, tapped=False):
     return node(name, pos, comps, active=active)
 
 
+# The day list's start and row place, as the window sets up its grid.
+DAY_LIST = list_place("features/offers/NewGiftWnd.h", "DAY_LIST")
+DAY_VIEW_W = 560
+
+
 def gift_cell():
-    # The list stands a gift's middle 282 in from its view's left edge, 2 right of the view's
-    # middle (the rewards and the button keep inside the view, the button's glow too), and 39
-    # below the view's top edge, 39 higher than the middle of its place: the parts sit that much
-    # lower, so that the first day shows whole under the view's top.
-    return node("NewGiftWndCell", None, [widget(560, 156)], shifted((0, -39), [
+    # The list stands a gift's point off the middle of its place (39 below the view's top edge,
+    # 39 higher than the middle of its place, and 2 right of the view's middle): the parts sit that
+    # much the other way, so that the first day shows whole under the view's top.
+    return node("NewGiftWndCell", None, [widget(DAY_LIST["cellW"], DAY_LIST["cellH"])],
+                shifted(row_shift(DAY_LIST, DAY_VIEW_W), [
         sp("bgSp", "cell_bg", 556, 150),
         lb("titleLb", (-200, 55), 22),
         node("rewardPos", (-235, -10)),
@@ -39,7 +44,7 @@ def gift_wnd():
         lb("tipOneLb", (0, 210), 18),
         lb("tipTwoLb", (0, -240), 18),
         # The list's view hangs from its top-left corner: centred between the two tips.
-        node("contentview", (-280, 190), [grid_view(560, 400)], [node("content")]),
+        node("contentview", (-DAY_VIEW_W // 2, 190), [grid_view(DAY_VIEW_W, 400)], [node("content")]),
         gift_cell(),
     ])
 

@@ -5,7 +5,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, component, grid_view, label, node, sprite, texture, ui_button, widget
-from parts import lb, sp
+from parts import HERO_FRAME, hero_portrait, lb, sp
 
 
 def text(name, pos=None, size=20, w=100, active=True, **extra):
@@ -380,16 +380,11 @@ def bar_te_hui_wnd():
 
 def base_role_cell():
     # The shared hero cell, laid about the portrait's middle and within 53 of it across (lists
-    # stand these cells 110 apart): the marks and the level plate on the frame's corners, the star
-    # plate over the frame's foot and the name above the frame, where the cells that show it put it.
-    return node("BaseRoleCell", None, [widget(106, 106)], [
-        node("bgSp", None, [sprite("chuqi", 106, 106), collider(106, 106)], [
-            sp("iconSp", "icon_hero", 96, 96, depth=2),
-            sp("selectSp", "xuanzhong", 108, 108, active=False, depth=5),
-            sp("tagSp", "shangzhen", 36, 36, (-33, 33), active=False, depth=6),
-            sp("levelbgSp", "dengjidi", 28, 22, (35, 39), [lb("levelLb", None, 18, w=28, h=22, depth=7)], depth=6),
-            lb("countLb", (22, -22), active=False, w=60, h=24, depth=7),
-        ]),
+    # stand these cells 110 apart): the hero portrait with its marks on the frame's corners, the
+    # star plate over the frame's foot and the name above the frame, where the cells that show it
+    # put it.
+    return node("BaseRoleCell", None, [widget(HERO_FRAME, HERO_FRAME)], [
+        hero_portrait(children=[lb("countLb", (22, -22), active=False, w=60, h=24, depth=7)]),
         lb("rolenameLb", (0, 67), w=120, h=26, depth=8),
         lb("advanceLb", (32, 12), active=False, w=40, h=24, depth=8),
         sp("bottom", "xingdi", 104, 20, (0, -44), [
