@@ -206,6 +206,16 @@ std::vector<engine::JsonValue> entriesOf(const TableRows& rows, std::string_view
     return out;
 }
 
+// Every row's list column made `count` entries, cycled from the entries of every row.
+std::function<void(TableRows&)> everyRowWith(std::string_view column, int count) {
+    return [column = std::string(column), count](TableRows& rows) {
+        const std::vector<engine::JsonValue> entries = entriesOf(rows, column);
+        for (auto& [id, row] : rows.mutableMembers()) {
+            setColumn(rows, id, column, cycled(entries, count));
+        }
+    };
+}
+
 // The ids of a table's rows, as numbers, in table order.
 template <class T> std::vector<engine::JsonValue> rowIds() {
     std::vector<engine::JsonValue> out;
@@ -312,6 +322,35 @@ std::vector<qz_net::l_king_gather_head> kingHeads(int count) {
         out.push_back(h);
     }
     return out;
+}
+
+// A gathering at the king city with `count` leagues in it, as the server sends the player's own or
+// the one a check button asks for.
+bool kingGathering(PlacedContext& c, bool own, int count, std::string& why) {
+    if (!closed(c, W::LEAGUEWAR_CHECKSINGLETEAM_WND)) {
+        why = "the window did not close";
+        return false;
+    }
+    const auto fill = [&](auto& gather) {
+        gather.city = kingCity();
+        gather.gatherid = own ? 9101 : 9100;
+        gather.leagueid = 9200;
+        gather.leaguename = "League 1";
+        gather.force = 1;
+        gather.king_heads = kingHeads(count);
+    };
+    if (own) {
+        qz_net::league_war_self_gather_s2c gather;
+        fill(gather);
+        gather.gather_left_sec = 600;
+        gather.faction = static_cast<uint8_t>(LeagueDefine::LeagueWarFactionState::ATTACK);
+        arrives(gather);
+    } else {
+        qz_net::league_war_gather_s2c gather;
+        fill(gather);
+        arrives(gather);
+    }
+    return laidOut(c, W::LEAGUEWAR_CHECKSINGLETEAM_WND, why);
 }
 
 // The gold egg's first target, as its bar's box hands it to the reward window.
@@ -568,14 +607,7 @@ const std::vector<PlacedRows>& placedRows() {
         {std::string(W::ACTIVITY_ACC_COST_GOLD_NAME), "rewards of a grade",
          countsUpTo(1, static_cast<int>(ActivityAccCostCell::REWARD_SLOTS)),
          [](PlacedContext& c, int count, std::string& why) {
-             return loadShipped<Proto::acccost_proto>(
-                        [&](TableRows& rows) {
-                            const std::vector<engine::JsonValue> rewards = entriesOf(rows, "rewards");
-                            for (auto& [id, row] : rows.mutableMembers()) {
-                                setColumn(rows, id, "rewards", cycled(rewards, count));
-                            }
-                        },
-                        why) &&
+             return loadShipped<Proto::acccost_proto>(everyRowWith("rewards", count), why) &&
                     reopened(c, W::ACTIVITY_ACC_COST_GOLD_NAME, {}, why);
          },
          [](PlacedContext&) { shippedAgain<Proto::acccost_proto>(); }},
@@ -583,56 +615,19 @@ const std::vector<PlacedRows>& placedRows() {
         {std::string(W::GEM_FRAGMENT_NAME), "fragments of a treasure",
          countsUpTo(1, GemFragmentWnd::MAX_COMPOSE_NEEDNUM),
          [](PlacedContext& c, int count, std::string& why) {
-             return loadShipped<Proto::treasure_compose_proto>(
-                        [&](TableRows& rows) {
-                            const std::vector<engine::JsonValue> fragments = entriesOf(rows, "fragmentlist");
-                            for (auto& [id, row] : rows.mutableMembers()) {
-                                setColumn(rows, id, "fragmentlist", cycled(fragments, count));
-                            }
-                        },
-                        why) &&
+             return loadShipped<Proto::treasure_compose_proto>(everyRowWith("fragmentlist", count), why) &&
                     reopened(c, W::GEM_FRAGMENT_NAME, {}, why);
          },
          [](PlacedContext&) { shippedAgain<Proto::treasure_compose_proto>(); }},
         // A gathering at the king city lists a line for each league in it, above its slots: the
-        // gathering of another league, as its check button asks for it ...
+        // gathering of another league, as its check button asks for it, and the player's own, with
+        // its purchases above the lines.
         {std::string(W::LEAGUEWAR_CHECKSINGLETEAM_WND), "leagues of a king city's gathering",
          countsUpTo(1, mostKingLeagues()),
-         [](PlacedContext& c, int count, std::string& why) {
-             if (!closed(c, W::LEAGUEWAR_CHECKSINGLETEAM_WND)) {
-                 why = "the window did not close";
-                 return false;
-             }
-             qz_net::league_war_gather_s2c gather;
-             gather.city = kingCity();
-             gather.gatherid = 9100;
-             gather.leagueid = 9200;
-             gather.leaguename = "League 1";
-             gather.force = 1;
-             gather.king_heads = kingHeads(count);
-             arrives(gather);
-             return laidOut(c, W::LEAGUEWAR_CHECKSINGLETEAM_WND, why);
-         }},
-        // ... and the player's own, with its purchases above the lines.
+         [](PlacedContext& c, int count, std::string& why) { return kingGathering(c, false, count, why); }},
         {std::string(W::LEAGUEWAR_CHECKSINGLETEAM_WND), "leagues of the own gathering at the king city",
          countsUpTo(1, mostKingLeagues()),
-         [](PlacedContext& c, int count, std::string& why) {
-             if (!closed(c, W::LEAGUEWAR_CHECKSINGLETEAM_WND)) {
-                 why = "the window did not close";
-                 return false;
-             }
-             qz_net::league_war_self_gather_s2c gather;
-             gather.city = kingCity();
-             gather.gatherid = 9101;
-             gather.leagueid = 9200;
-             gather.leaguename = "League 1";
-             gather.force = 1;
-             gather.gather_left_sec = 600;
-             gather.faction = static_cast<uint8_t>(LeagueDefine::LeagueWarFactionState::ATTACK);
-             gather.king_heads = kingHeads(count);
-             arrives(gather);
-             return laidOut(c, W::LEAGUEWAR_CHECKSINGLETEAM_WND, why);
-         }},
+         [](PlacedContext& c, int count, std::string& why) { return kingGathering(c, true, count, why); }},
         // The target reward window lays the target's own rewards in a row beside its gift block ...
         {std::string(W::COMMON_REWARD_WITH_GIFT_WND_NAME), "own rewards of a target with gifts",
          countsUpTo(1, MOST_IN_A_LINE),
@@ -693,27 +688,13 @@ const std::vector<PlacedRows>& placedRows() {
         // The sign-in's dialog of a day and its box dialog lay the rewards of their rows in a line.
         {std::string(W::SIGN_REPAIR_WND_NAME), "rewards of a day", countsUpTo(1, MOST_IN_A_LINE),
          [](PlacedContext& c, int count, std::string& why) {
-             return loadShipped<Proto::sign_in_proto>(
-                        [&](TableRows& rows) {
-                            const std::vector<engine::JsonValue> rewards = entriesOf(rows, "rewards");
-                            for (auto& [id, row] : rows.mutableMembers()) {
-                                setColumn(rows, id, "rewards", cycled(rewards, count));
-                            }
-                        },
-                        why) &&
+             return loadShipped<Proto::sign_in_proto>(everyRowWith("rewards", count), why) &&
                     reopened(c, W::SIGN_REPAIR_WND_NAME, {int32_t{1}}, why);
          },
          [](PlacedContext&) { shippedAgain<Proto::sign_in_proto>(); }},
         {std::string(W::SIGN_ACC_REWARD_WND_NAME), "rewards of a box", countsUpTo(1, MOST_IN_A_LINE),
          [](PlacedContext& c, int count, std::string& why) {
-             return loadShipped<Proto::sign_in_acc_proto>(
-                        [&](TableRows& rows) {
-                            const std::vector<engine::JsonValue> rewards = entriesOf(rows, "rewards");
-                            for (auto& [id, row] : rows.mutableMembers()) {
-                                setColumn(rows, id, "rewards", cycled(rewards, count));
-                            }
-                        },
-                        why) &&
+             return loadShipped<Proto::sign_in_acc_proto>(everyRowWith("rewards", count), why) &&
                     reopened(c, W::SIGN_ACC_REWARD_WND_NAME, {firstRowId<Proto::sign_in_acc_proto>()}, why);
          },
          [](PlacedContext&) { shippedAgain<Proto::sign_in_acc_proto>(); }},
