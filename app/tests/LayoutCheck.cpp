@@ -13,12 +13,13 @@
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/ui/BattleSideWnds.h"
 #include "battle/flow/ui/BattleUIWnd.h"
 #include "core/config/AppConfig.h"
 #include "core/lang/GameLanguageManager.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/testing/SourcePaths.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/campaign/FiledManager.h"
@@ -26,6 +27,7 @@
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/UICenterManager.h"
 #include "launcher/GameLanguageInternal.h"
+#include "tables/item.h"
 #include "tools/peer/BattleAnswers.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/TabSupport.h"
@@ -863,6 +865,13 @@ protected:
         }
         for (const std::string& name : pw->registeredNames()) {
             const auto way = testing::WalkWays::all().find(name);
+            if (way != testing::WalkWays::all().end() && !way->second.open && chosen(name) && GetParam().everyCount) {
+                // A window shown only over its own scene still lays the rows its code places, each
+                // count opening it with what its scene hands it.
+                hideAllButMainScreen();
+                checkPlacedRows(name);
+                hideAllButMainScreen();
+            }
             if ((way != testing::WalkWays::all().end() && !way->second.open) ||
                 std::find(awaited.begin(), awaited.end(), name) != awaited.end() || !chosen(name)) {
                 continue;
@@ -956,7 +965,27 @@ protected:
 struct BattleKind {
     const char* name;
     BattleType type;
+    // The attribute boosts the attacking side brings, each shown in its side's boost panel.
+    int boosts = 0;
 };
+
+// The boost panel shows its boosts seven to a line: the outpost's battle with every count of boosts
+// up to a line past the two its panel holds.
+std::vector<BattleKind> battleKinds() {
+    std::vector<BattleKind> out = {
+        {"Outpost", BattleType::REAL_OUTPOST},         {"Arena", BattleType::ARENA},
+        {"Escort", BattleType::GUILD_SCROT},           {"Mine", BattleType::ROBMINE},
+        {"GuildBoss", BattleType::GUILDBOSS},          {"TreasureRob", BattleType::TREASURE_ROB},
+        {"GuildDuel", BattleType::GUILDBATTLE_SINGLE}, {"LeagueDuel", BattleType::LEAGUE_WAR}};
+    static std::vector<std::string> names;
+    constexpr int MOST_BOOSTS = 3 * BattleAttrAddTip::ROW_CELLS;
+    names.reserve(MOST_BOOSTS);
+    for (int n = 1; n <= MOST_BOOSTS; ++n) {
+        names.push_back("OutpostWith" + std::to_string(n) + "Boosts");
+        out.push_back({names.back().c_str(), BattleType::REAL_OUTPOST, n});
+    }
+    return out;
+}
 
 class LayoutCheckBattleTest : public testing::UnlockedCity, public ::testing::WithParamInterface<BattleKind> {
 protected:
@@ -976,6 +1005,18 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
         w.attackersAreTheRole = true;
     });
     ASSERT_TRUE(bootIntoCity()) << trace();
+    // The boosts of the shipped boost table, cycled.
+    std::vector<int32_t> boosts;
+    Proto::item_attradd_proto::Instance().ListItem([&](const Proto::item_attradd_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::item_attradd_proto>(row.id)) {
+            boosts.push_back(*id);
+        }
+    });
+    battles->with([&](peer::PeerBattleWorld& w) {
+        for (int i = 0; i < kind.boosts && !boosts.empty() && !w.live.attack.empty(); ++i) {
+            w.live.attack.front().add_effect_ids.push_back(boosts[static_cast<size_t>(i) % boosts.size()]);
+        }
+    });
     ASSERT_TRUE(intoField(FIELD, SCENE_MS)) << trace();
     Global::use<OutPostManager>().send_outpost_challenge_c2s(OUTPOST);
     BattleUIWnd* screenWnd = nullptr;
@@ -1010,15 +1051,7 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults (" << faults.tally() << "):" << faults.report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LayoutCheckBattleTest,
-                         ::testing::Values(BattleKind{"Outpost", BattleType::REAL_OUTPOST},
-                                           BattleKind{"Arena", BattleType::ARENA},
-                                           BattleKind{"Escort", BattleType::GUILD_SCROT},
-                                           BattleKind{"Mine", BattleType::ROBMINE},
-                                           BattleKind{"GuildBoss", BattleType::GUILDBOSS},
-                                           BattleKind{"TreasureRob", BattleType::TREASURE_ROB},
-                                           BattleKind{"GuildDuel", BattleType::GUILDBATTLE_SINGLE},
-                                           BattleKind{"LeagueDuel", BattleType::LEAGUE_WAR}),
+INSTANTIATE_TEST_SUITE_P(Kinds, LayoutCheckBattleTest, ::testing::ValuesIn(battleKinds()),
                          [](const ::testing::TestParamInfo<BattleKind>& info) { return std::string(info.param.name); });
 
 TEST_P(LayoutCheckTest, EveryWindowsListsAndControlsStandWhereAPlayerMeetsThem) {

@@ -1,8 +1,9 @@
 #pragma once
 // The rows windows place by code outside a list (reward slots, entrance icons, queue rows and the
-// like): for each place, the window that shows it, the counts the shipped tables allow, and how the
-// window's own code lays that many (its own setter, or the world's data the window draws from).
-// The layout check lays each count and looks at the window then.
+// like): for each place, the window that shows it, every count its code allows (whatever the
+// shipped tables hold), and how the window's own code lays that many (its opener, its setter, the
+// server message it draws from, or its table with rows of the shipped tables cycled). The layout
+// check lays each count and looks at the window then.
 #include "app/tests/walk/WalkWays.h"
 #include "engine/GameObject.h"
 #include "ui/windows/PopWindowManager.h"
@@ -42,6 +43,7 @@ const std::vector<PlacedRows>& placedRows();
 
 // A list whose code gives it at most `most` rows (a month page of the calendar, the slots a window
 // makes), where that is fewer than the check would lay: it is laid up to that count and no further.
+// A list as long as a table is no such list: a table may hold any number of rows.
 struct ListBound {
     std::string window;
     // The list's content, below the window's root.

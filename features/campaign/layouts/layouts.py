@@ -59,8 +59,9 @@ def team_panel():
     # The ranking's rows on the left, each with its member's random rewards in a row of three
     # places right of the like button; the members' rewards one a page on the right, between the
     # page buttons.
+    # The ranking's title stands above the first row's random rewards.
     return node("team", (0, -60), [panel(3)], [
-        lb("titleLb", (0, 120), 22),
+        lb("titleLb", (0, 140), 22),
         node("damageRows", (-300, 80)),
         node("rewardGrid", (390, 60), [grid_view(118, 170, 4)], [node("content")]),
         button("leftBtn", "btn_left", 40, 60, (360, -25)),
@@ -87,14 +88,18 @@ def team_panel():
 
 
 def field_result_wnd():
+    # A team's battle shows its result in a second state: the stars' anchor and the lost battle's
+    # model, small, and the way back each move onto their team place, beside the team's panel.
     return window("FieldResultWnd", [
         node("win", (0, 200), None, [
             node("effectAnchor", None, [widget(2, 2, 4)]),
+            scaled(node("teamEffectPlace", (0, 230)), 0.5),
             sp("lineSp", "jiesuan_line", 600, 8, (0, -80)),
             sp("topSp", "jiesuan_win", 400, 120),
         ], active=False),
         node("lose", (0, 200), None, [
             node("modelView"),
+            scaled(node("teamModelPlace", (0, 346)), 0.5),
             lb("tipLb", (0, -80)),
             node("btns", (0, -180), None, [
                 wide_button("levelUpBtn", (-220, 0), spr="btn_yellow"),
@@ -110,6 +115,7 @@ def field_result_wnd():
         # screen; the like form's caption above its button, and the button above the screen's edge.
         node("bottom", (0, -250), None, [
             wide_button("sureBtn", (100, 0), spr="btn_yellow"),
+            node("teamSurePlace", (176, -32)),
             wide_button("againBtn", (-100, 0), spr="btn_blue"),
         ], active=False),
         node("evaluate", (400, -250), None, [lb("tipLb", (0, 20)), node("anchor", (0, -40))], active=False),

@@ -23,15 +23,23 @@ def window(name, children, w=1136, h=640):
 
 def area_unlock_new_area_open_wnd():
     # The background and content heights grow by a row for each further row of buildings.
+    # The backgrounds hang from their top edges: the window grows them downwards by a row for
+    # every further row of types, the tip under the last row, and keeps itself in the screen's
+    # middle; three rows fill the screen's height. The types of an area of more rows stand in a
+    # view of three rows, in the free rows' place, which scrolls the others into sight.
     return window("AreaUnlockNewAreaOpenWnd", [
         node("Node", None, None, [
-            node("bgtexture", None, [{"type": "UITexture", "depth": 1, "width": 700, "height": 420}]),
-            sp("contentsp", "jiugongge_di2", 640, 200, (0, -20)),
-            lb("titleLb", (0, 180), 26),
-            button("closebtn", "jiugongge_guanbi", 64, 64, (330, 180)),
-            lb("opentipsLb", (0, 120), 22, w=600),
-            lb("tipsLb", (0, -170), 18, w=600),
-            node("buildingpos", (-240, 40)),
+            node("bgtexture", (0, 170), [{"type": "UITexture", "depth": 1, "width": 700, "height": 340,
+                                          "pivot": "Top"}]),
+            sp("contentsp", "jiugongge_di2", 640, 160, (0, 65), pivot="Top"),
+            lb("titleLb", (0, 135), 26),
+            button("closebtn", "jiugongge_guanbi", 64, 64, (330, 135)),
+            lb("opentipsLb", (0, 90), 22, w=600),
+            lb("tipsLb", (0, -125), 18, w=600),
+            node("buildingpos", (-200, 5)),
+            node("buildingview", (-266, 75), [grid_view(532, 420)], [
+                node("content", None, [widget(532, 420)], [node("cells", (66, -70))]),
+            ], active=False),
             node("buildingcell", None, [widget(120, 140)], [
                 sp("buildsp", "jianzhu_1", 100, 100),
                 lb("nameLb", (0, -60), 18),

@@ -401,15 +401,21 @@ TEST_F(GoldEggWndTest, TargetRewardCellsFollowTheirRowAndTheBottomLineItsState) 
         bool gifts;
         std::vector<int32_t> xs;
     };
+    // A line ends before the gift block, or at the window's edge without it; the rewards past it
+    // start the next line.
     for (const Pos& p : {Pos{1, false, {250}}, Pos{2, false, {150, 360}}, Pos{3, false, {100, 256, 412}},
-                         Pos{4, false, {40, 180, 320, 460}}, Pos{4, true, {0, 118, 236, 354}}}) {
+                         Pos{4, false, {40, 180, 320, 460}}, Pos{4, true, {0, 118, 236, 354}},
+                         Pos{5, true, {0, 118, 236, 354, 0}}, Pos{6, false, {0, 140, 280, 420, 560, 0}}}) {
+        const int32_t perLine = CommonRewardWithGIftWnd::getItemCellsPerLine(p.n, p.gifts);
         for (int32_t i = 0; i < p.n; ++i) {
             EXPECT_EQ(CommonRewardWithGIftWnd::getItemCellStartX(p.n, p.gifts) +
-                          i * CommonRewardWithGIftWnd::getItemCellWidth(p.n, p.gifts),
+                          (i % perLine) * CommonRewardWithGIftWnd::getItemCellWidth(p.n, p.gifts),
                       p.xs[static_cast<size_t>(i)])
                 << p.n << " rewards, gifts " << p.gifts;
         }
     }
+    EXPECT_EQ(CommonGiftRewardWnd::getItemCellsPerLine(5), 5);
+    EXPECT_EQ(CommonGiftRewardWnd::getItemCellsPerLine(6), 5);
     for (int32_t i = 0; i < 5; ++i) {
         EXPECT_EQ(CommonGiftRewardWnd::getItemCellStartX(5) + i * CommonGiftRewardWnd::getItemCellWidth(5),
                   -220 + 146 * i);

@@ -232,11 +232,12 @@ def ride_collect_wnd():
         ], False),
         node("contentnode", None, None, [
             node("contentview", (-450, 160), [grid_view(980, 290, 0)], [node("content", None, [widget(100, 60, 2)])]),
-            # The bonus block: its title right-aligned against the rows, which the window lays 234
-            # apart from "attrpos", each its name and its value after it.
+            # The bonus block: its title above the rows, which the window lays 234 apart from
+            # "attrpos", each its name and its value after it (before it right to left): far enough
+            # left that the fourth column's value of five digits ends inside the screen.
             node("top", (0, 240), None, [
-                text("topstrLb", (-360, -20), w=160, pivot="Right"),
-                node("attrpos", (-350, -20)),
+                text("topstrLb", (-390, 8), w=160, pivot="Left"),
+                node("attrpos", (-390, -20)),
                 node("attrgo", None, None, [
                     text("attrstrLb", w=180, pivot="Left"),
                     text("attrLb", (182, 0), w=48, pivot="Left"),

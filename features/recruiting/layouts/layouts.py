@@ -343,11 +343,12 @@ def bar_show_wnd():
             node("contentview", (-440, 150), [grid_view(930, 400, 0)], [
                 node("content", None, [widget(100, 60, 2)]),
             ]),
-            # The bonus block: its title right-aligned against the rows, which the window lays 234
-            # apart from "attrpos", each its name and its value after it.
+            # The bonus block: its title above the rows, which the window lays 234 apart from
+            # "attrpos", each its name and its value after it (before it right to left): far enough
+            # left that the fourth column's value of five digits ends inside the screen.
             node("top", None, None, [
-                text("topstrLb", (-350, 205), w=160, pivot="Right"),
-                node("attrpos", (-340, 205)),
+                text("topstrLb", (-390, 233), w=160, pivot="Left"),
+                node("attrpos", (-390, 205)),
                 bonus_row(),
             ]),
             node("bottom", None, None, [
