@@ -331,17 +331,8 @@ void MutilPlayerInstanceWnd::initRewardCells() {
             cell->GetOrAddComponent<FieldRewardCell>()->setdata(id, count, kind, true);
         }
     }
-    if (auto* layout = grid->GetComponent<engine::ui::UIGrid>()) {
-        layout->reposition();
-    }
     // A short row sits at the grid's fixed start; a longer one keeps where the layout put it.
-    const size_t n = p_rewardCells.size();
-    if (n >= 1 && n <= 3) {
-        constexpr float X[] = {ONEPOSITION, TWOPOSITION, THREEPOSITION};
-        engine::Vector3 pos = grid->transform()->localPosition();
-        pos.x = X[n - 1];
-        grid->transform()->setLocalPosition(pos);
-    }
+    standRewardRow(grid, p_rewardCells.size(), {ONEPOSITION, TWOPOSITION, THREEPOSITION});
     const auto* bonus = Proto::findRow<Proto::multiply_outpost_reward_add_percent_proto>(m_levelId, Proto::mayLack);
     engine::GameObject* bonusLb = widget::childAt(gameObject(), "Right/top/percentaddLb");
     widget::show(bonusLb, bonus != nullptr);
@@ -669,17 +660,9 @@ void EveryDayBoxRewardWnd::initRewardCells() {
     if (!grid || !tmpl) {
         return;
     }
-    Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& r) {
-        if (r.boxId != m_boxId || r.rewardId == 0 || r.rewardtype == 0) {
-            return;
-        }
-        engine::GameObject* go = engine::Instantiate(tmpl, grid);
-        go->SetActive(true);
-        go->transform()->setLocalScale(engine::Vector3::one());
-        auto* cell = go->AddComponent<BoxRewardCell>();
-        cell->setdata(m_itemcellgo.get(), r.rewardId, r.rewardcount, true);
+    for (BoxRewardCell* cell : addBoxRewardCells(grid, tmpl, m_itemcellgo.get(), m_boxId, true)) {
         p_rewardCells.emplace_back(cell);
-    });
+    }
     auto* layout = grid->GetComponent<engine::ui::UIGrid>();
     engine::Vector3 pos = grid->transform()->localPosition();
     switch (p_rewardCells.size()) {
