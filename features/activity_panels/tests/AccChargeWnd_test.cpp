@@ -11,6 +11,8 @@
 #include "features/activity_panels/AccChargeChooseWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "defs/ResourceTypeDefine.h"
+#include "features/mainui/MainUISetup.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/recruiting/NewBarRoleCell.h"
@@ -59,12 +61,8 @@ protected:
         Global::install<ActivityManager>();
         Global::install<ActivityTipManager>();
         useShippedLayouts();
-        buyTitle = engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab",
-                                           testing::readContent("Prefabs/UI/BuyTitleTwo.prefab"))
-                       .value();
-        pw->createBaseWndGos(titleTemplate.get(), nullptr, buyTitle.get());
+        installMainUIServices();
     }
-    engine::AssetRef<engine::GameObject> buyTitle;
     void TearDown() override {
         installActivityPanel(AccChargeBoxPreviewWnd::NAME, nullptr);
         installActivityPanel(AccChargeChooseWnd::NAME, nullptr);
@@ -164,7 +162,17 @@ TEST_F(AccChargeWndTest, ThePanelCarriesTheStaminaMoneyAndGoldBar) {
     engine::GameObject* holder = wnd->gameObject()->findChild("topbar");
     ASSERT_TRUE(holder);
     ASSERT_EQ(holder->childCount(), 1u);
-    EXPECT_TRUE(holder->child(0)->GetComponent<TopTitle>());
+    auto* bar = holder->child(0)->GetComponent<TopTitle>();
+    ASSERT_TRUE(bar);
+    // A counter for each balance, gold among them: the panel sells for gold.
+    const std::pair<const char*, int32_t> slots[] = {{"creditnode", ResourceTypeDefine::PHYSICAL},
+                                                     {"glodnode", ResourceTypeDefine::MONEY},
+                                                     {"phynode", ResourceTypeDefine::GOLD}};
+    for (const auto& [slot, type] : slots) {
+        ASSERT_TRUE(bar->cellIn(slot)) << slot;
+        EXPECT_EQ(bar->cellIn(slot)->resType(), type) << slot;
+        EXPECT_TRUE(bar->cellIn(slot)->gameObject()->activeInHierarchy()) << slot;
+    }
 }
 
 TEST_F(AccChargeWndTest, RepliesRedrawTheOpenPanel) {

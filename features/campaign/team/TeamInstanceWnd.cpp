@@ -48,6 +48,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
+#include "ui/windows/WndTitle.h"
 #include "world/model/UIModelShow.h"
 
 #include <algorithm>
@@ -214,9 +215,8 @@ void MutilPlayerInstanceWnd::setDepth(int32_t depth) {
     }
 }
 
-void MutilPlayerInstanceWnd::setGo(int32_t levelId, engine::GameObject* titleObj) {
+void MutilPlayerInstanceWnd::setGo(int32_t levelId) {
     m_levelId = levelId;
-    m_titleObj = titleObj;
     if (m_levelId != 0 && templateHasCome()) {
         initWnd(true);
     }
@@ -239,13 +239,8 @@ void MutilPlayerInstanceWnd::initUI(bool isInit) {
     engine::GameObject* root = gameObject();
     if (isInit) {
         ++p_titleBars;
-        engine::GameObject* slot = widget::childAt(root, "Top/BuyTitle");
-        if (slot && m_titleObj) {
-            engine::GameObject* bar = engine::Instantiate(m_titleObj.get(), slot);
-            bar->SetActive(true);
-            bar->GetOrAddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
-                                                           ResourceTypeDefine::GOLD, false, 0);
-        }
+        attachResourceBar(widget::childAt(root, "Top/BuyTitle"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                          ResourceTypeDefine::GOLD, typeName());
     }
     const auto& mgr = Global::use<MutilPlayerInstanceManager>();
     const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_levelId, "the team window shows no level");
