@@ -509,6 +509,9 @@ TEST_F(GoldEggWndTest, TargetRewardCellsFollowTheirRowAndTheBottomLineItsState) 
         frame();
     }
     ASSERT_TRUE(egg().m_targetotherrewardwnd);
+    // The gift window lists what the goal puts out for other players, and its tip says so.
+    EXPECT_EQ(text(egg().m_targetotherrewardwnd->gameObject(), "content/tipsLb"),
+              "Gifts this goal sends to other players");
     EXPECT_EQ(egg().m_targetotherrewardwnd->cells().size(), 1u);
     EXPECT_EQ(egg().m_targetotherrewardwnd->cells()[0]->gameObject()->transform()->localPosition().x, 0.0f);
 }
@@ -530,13 +533,14 @@ TEST_F(GoldEggWndTest, TheGiftPopUpOffersTheOldestGiftAndMovesOnWhenOneLeaves) {
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
     EXPECT_EQ(w->gift().p_gift_id, 7);
-    EXPECT_EQ(text(root, "content/rewardBtn/btnLb"), lan("GOLD_EGG_CHECK_GIFT_STR"));
+    // A tap takes the gift, and the button says so, whichever event it came from.
+    EXPECT_EQ(text(root, "content/rewardBtn/btnLb"), "Take Gift");
 
     gifts.TrueShowNewGiftTip();
     EXPECT_EQ(w->gift().p_gift_id, 7) << "an open pop-up stays on its gift";
     receive(qz_net::egg_delete_gift_s2c(7));
     EXPECT_EQ(w->gift().p_gift_id, 8);
-    EXPECT_EQ(text(root, "content/rewardBtn/btnLb"), lan("SCORE_TABLE_CHECK_GIFT_STR"));
+    EXPECT_EQ(text(root, "content/rewardBtn/btnLb"), "Take Gift");
     click(root->findChild("content/rewardBtn"));
     EXPECT_NE(logText().find("egg_recv_gift_c2s is not sent"), std::string::npos);
     EXPECT_TRUE(gifts.m_rewardtipwnd) << "the pop-up waits for the server's answer";
