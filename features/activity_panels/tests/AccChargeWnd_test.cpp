@@ -14,6 +14,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/ResourceBars.h"
+#include "features/mainui/tests/ShippedTitles.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "protocol/acc_charge_activity.h"
@@ -165,14 +166,9 @@ TEST_F(AccChargeWndTest, ThePanelCarriesTheStaminaMoneyAndGoldBar) {
     auto* bar = holder->child(0)->GetComponent<TopTitle>();
     ASSERT_TRUE(bar);
     // A counter for each balance, gold among them: the panel sells for gold.
-    const std::pair<const char*, int32_t> slots[] = {{"creditnode", ResourceTypeDefine::PHYSICAL},
-                                                     {"glodnode", ResourceTypeDefine::MONEY},
-                                                     {"phynode", ResourceTypeDefine::GOLD}};
-    for (const auto& [slot, type] : slots) {
-        ASSERT_TRUE(bar->cellIn(slot)) << slot;
-        EXPECT_EQ(bar->cellIn(slot)->resType(), type) << slot;
-        EXPECT_TRUE(bar->cellIn(slot)->gameObject()->activeInHierarchy()) << slot;
-    }
+    testing::expectCounters(*bar, {{"creditnode", ResourceTypeDefine::PHYSICAL},
+                                   {"glodnode", ResourceTypeDefine::MONEY},
+                                   {"phynode", ResourceTypeDefine::GOLD}});
 }
 
 TEST_F(AccChargeWndTest, RepliesRedrawTheOpenPanel) {

@@ -259,14 +259,9 @@ TEST_F(RankTest, TheDetailWindowCountsItsResourcesAndLegendIconsShowTheLegendTip
     auto* bar = top->child(0)->GetComponent<TopTitle>();
     ASSERT_TRUE(bar);
     // Stamina, money and gold in the order of the bar's slots, each with a counter the player sees.
-    const std::pair<const char*, int32_t> slots[] = {{"creditnode", ResourceTypeDefine::PHYSICAL},
-                                                     {"glodnode", ResourceTypeDefine::MONEY},
-                                                     {"phynode", ResourceTypeDefine::GOLD}};
-    for (const auto& [slot, type] : slots) {
-        ASSERT_TRUE(bar->cellIn(slot)) << slot;
-        EXPECT_EQ(bar->cellIn(slot)->resType(), type) << slot;
-        EXPECT_TRUE(bar->cellIn(slot)->gameObject()->activeInHierarchy()) << slot;
-    }
+    testing::expectCounters(*bar, {{"creditnode", ResourceTypeDefine::PHYSICAL},
+                                   {"glodnode", ResourceTypeDefine::MONEY},
+                                   {"phynode", ResourceTypeDefine::GOLD}});
 
     auto legendTip = [](engine::GameObject* icon) {
         auto* tip = icon ? icon->GetComponent<BaseResTips>() : nullptr;
