@@ -52,6 +52,7 @@
 #include "tables/score_sign_in.h"
 #include "tables/servant_hero.h"
 #include "tables/talent_tech.h"
+#include "tables/tests/FedTables.h"
 #include "tables/treasure.h"
 #include "tables/wheel_vip_chat.h"
 #include "tables/wild_map.h"
@@ -59,6 +60,8 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/RewardWnd.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
@@ -281,6 +284,21 @@ std::vector<qz_net::construct_q> queuesUnderWay(int count) {
 std::vector<qz_net::construct_q>& queuesBefore() {
     static std::vector<qz_net::construct_q> before;
     return before;
+}
+
+// The star box's reward row holds a line of three, and its window centres one to three rewards: the
+// content's first star box is laid with that many rewards of the shipped items, its own rows put
+// back once the counts are laid.
+constexpr int MOST_BOX_REWARDS = 3;
+
+Proto::testing::FedTables& boxRewardRows() {
+    static Proto::testing::FedTables rows;
+    return rows;
+}
+
+int32_t firstStarBox() {
+    return firstRow<Proto::wild_box_proto>([](const Proto::wild_box_protoItem& row) { return row.type == 1; })
+        .value_or(0);
 }
 
 bool queuesArrive(PlacedContext& c, std::vector<qz_net::construct_q> list) {
@@ -538,6 +556,31 @@ const std::vector<PlacedRows>& placedRows() {
              openRewardWnd(shippedItems(count));
              return laidOut(c, W::BOX_REWARD_SUCCESS_WND, why);
          }},
+        // The star box lays a cell for each reward row of its box.
+        {std::string(W::BOX_REWARD_WND), "rewards", countsUpTo(1, MOST_BOX_REWARDS),
+         [](PlacedContext& c, int count, std::string& why) {
+             if (!closed(c, W::BOX_REWARD_WND)) {
+                 why = "the window did not close";
+                 return false;
+             }
+             const int32_t box = firstStarBox();
+             std::string rows;
+             int row = 0;
+             for (const qz_net::rw& r : shippedItems(count)) {
+                 rows += fmt::format(R"({}"{}": {{"boxId": {}, "rewardtype": 1, "rewardId": {}, "rewardcount": {}}})",
+                                     row == 0 ? "" : ", ", row + 1, box, r.protoid, r.count);
+                 ++row;
+             }
+             boxRewardRows().feed(R"({"wild_box_rewards_proto": {)" + rows + "}}");
+             boxRewardRows().overlay();
+             c.walk.pw.open(W::BOX_REWARD_WND, Args{box});
+             if (!c.walk.runUntil([&] { return c.walk.pw.isOpen(W::BOX_REWARD_WND); })) {
+                 why = "the window did not open";
+                 return false;
+             }
+             return true;
+         },
+         [](PlacedContext&) { boxRewardRows().clear(); }},
         // The guild boss's sweep lays a row for each try's damage and rewards.
         {std::string(W::GUILDBOSS_SWAP_WND_NAME), "sweep results", countsUpTo(1, MOST_SWEEPS),
          [](PlacedContext& c, int count, std::string& why) {

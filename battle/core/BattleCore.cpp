@@ -1113,6 +1113,7 @@ Status BattleCore::createDynamicMonster(const qz_net::hero_bdata& hero, int32_t 
     createIndex = 0;
     BattleUnitPtr unit =
         createController(hero.location, teamIndex, hero.main_skillid, hero.skillids, hero.skill_adds, hero.hero_info);
+    m_ctx.display().unitMadeMidFight(*unit);
     m_dynamicCreating.emplace_back(unit, m_battleTime);
     unit->setDyanamicDuration(durationTime);
     unit->onJoinWorld();

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -309,12 +311,8 @@ NewLimitChargeWnd* NewLimitChargeWnd::current() {
 
 void NewLimitChargeWnd::init() {
     GameObject* root = gameObject();
-    if (GameObject* holder = widget::childAt(root, "top/titleform");
-        holder && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), holder);
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(6, 3, 4, false, 0);
-    }
+    attachResourceBar(widget::childAt(root, "top/titleform"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::GOLD, typeName());
     widget::setText(widget::labelAt(root, "top/titleLb"), UIUtils::lanStr("LIMIT_CHARGE_TITLE_STR"));
     m_slipform = widget::childAt(root, "slip");
     widget::setText(widget::labelAt(root, "slip/Label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));

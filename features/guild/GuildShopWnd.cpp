@@ -31,6 +31,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -176,12 +177,8 @@ void GuildShopWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* slot = widget::childAt(go, "TopRight");
-        slot && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY,
-                                                  ResourceTypeDefine::CONTRIBUTE, false, 0);
-    }
+    attachResourceBar(widget::childAt(go, "TopRight"), ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::CONTRIBUTE, typeName());
     widget::setText(widget::labelAt(go, "titlenode/titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_TITLE_STR_1"));
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "contributecell");

@@ -28,6 +28,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -307,12 +308,8 @@ void LimitPacketWnd::setData(GameObject* itemTemplate) {
 
 void LimitPacketWnd::init() {
     GameObject* go = gameObject();
-    if (GameObject* slot = widget::childAt(go, "top/resbar");
-        slot && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
-                                                  ResourceTypeDefine::GOLD, false, 0);
-    }
+    attachResourceBar(widget::childAt(go, "top/resbar"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::GOLD, typeName());
     initGrid();
     closeOnRelease(widget::childAt(go, "closeBtn"), LimitPacketManager::WND, CloseSound::Back);
     if (GameObject* l = widget::childAt(go, "leftSp")) {

@@ -54,6 +54,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 
@@ -388,12 +389,8 @@ void CollegeShopWnd::setData(GameObject* itemcellgo) {
 
 void CollegeShopWnd::bind() {
     GameObject* root = gameObject();
-    if (GameObject* top = widget::childAt(root, "top"); top && Global::use<PopWindowManager>().p_buytitleThreeGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), top);
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
-                                                  ResourceTypeDefine::FUSHI, false, 0);
-    }
+    attachResourceBar(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                      ResourceTypeDefine::FUSHI, typeName());
     if (GameObject* left = widget::childAt(root, "left")) {
         m_leftinfo = left->GetOrAddComponent<CollegeShopLeft>();
     }

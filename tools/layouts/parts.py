@@ -6,7 +6,7 @@ them writes the same bytes as one that spelt them out.
 import os
 import re
 
-from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
+from prefab import collider, grid_view, label, node, panel, sprite, tap, ui_button, widget
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -156,3 +156,45 @@ def shifted(by, children):
         x, y = c.get("position", [0, 0, 0])[:2]
         c["position"] = [x + by[0], y + by[1], 0]
     return children
+
+
+def resource_counter(name, pos=None):
+    """One counter of a resource bar: the resource's icon, its amount and the button that buys more."""
+    return button(name, "res_bg", 160, 36, pos, [
+        sp("iconSp", "icon_res", 36, 36, (-70, 0), depth=2),
+        lb("numLb", (-48, 0), text="0", depth=3, pivot="Left", color="FFF1DA"),
+        sp("addBtn", "btn_add", 30, 30, (66, 0), depth=2),
+    ])
+
+
+def resource_bar_two():
+    """The two-counter resource bar ("BuyTitleTwo"): its counters one step apart, the last at its
+    node."""
+    return node("BuyTitleTwo", None, [widget(340, 40)], [resource_counter("creditnode", (-180, 0)),
+                                                        resource_counter("glodnode")])
+
+
+def wnd_title_node(counters=2):
+    """The shared title bar of a full window ("Base/BaseWndTitleNode"): its title, its close button
+    and a resource bar of two counters, or of three ("BuyTitle", slots "creditnode", "glodnode" and
+    "phynode") that end where the two end, a step further left for each counter more."""
+    # The bar reaches 32 above and below its node, so a window that hangs it 32 or more below the
+    # screen's top edge shows it whole; the title starts right of the close button and runs towards
+    # the counters, so a long title never lies over the button.
+    if counters == 3:
+        bar = node("BuyTitle", None, [widget(520, 40)], [
+            resource_counter("creditnode", (-360, 0)),
+            resource_counter("glodnode", (-180, 0)),
+            resource_counter("phynode", (0, 0)),
+        ])
+    else:
+        bar = resource_bar_two()
+    return node("BaseWndTitleNode", None, [widget(1136, 64)], [
+        sp("titlebg", "title_bg", 1136, 64, depth=0),
+        lb("titleLb", (-460, 0), 30, depth=2, pivot="Left", color="FFEDA3", effectStyle="Outline8",
+            effectColor=[0.27, 0.17, 0.1, 1], effectDistance=[1.5, 1.5]),
+        sp("closebgsp", "close_bg", 96, 64, (-520, 0), [
+            node("btnClose", None, [sprite("btn_close", 64, 64, 3), collider(64, 64), ui_button()]),
+        ]),
+        node("buyform", (300, 0), None, [bar]),
+    ])

@@ -130,6 +130,18 @@ void queueBattlePreload(const BattleCore& core, PreloadManager& preload) {
     }
 }
 
+void queueUnitPreload(const BattleBaseController& unit, PreloadManager& preload) {
+    preload.preloadEffectFx(BattleCore::EFFECT_BORN);
+    preload.preloadEffectFx(BattleBaseController::EFFECT_DYNAMIC_END);
+    SkillPreload skills(unit.core().context().tables(), preload);
+    if (const auto& normal = unit.normalSkill()) {
+        skills.skill(*normal);
+    }
+    for (const auto& skill : unit.skills()) {
+        skills.skill(*skill);
+    }
+}
+
 void preLoadUnInFirstWaveTeamRes(const qz_net::team_bdata& team, const BattleTables& tables, PreloadManager& preload) {
     SkillPreload skills(tables, preload);
     preloadLaterTeam(team, skills, preload);

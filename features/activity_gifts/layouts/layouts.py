@@ -25,9 +25,9 @@ def tip_sp(name, spr, pos=None, w=40, h=40):
 def frame(name, children):
     """A window: its title, close button and resource bar slot, then its own children."""
     return node(name, None, [panel(0), widget(1136, 640)], [
-        lb("titleLb", (0, 280), 28),
+        # The title stands between the three counters at the top left and the close button.
+        lb("titleLb", (230, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
-        # The counters stand at the window's top left, clear of the centred title.
         node("topTitle", (-300, 300), [widget(600, 40)]),
     ] + children)
 

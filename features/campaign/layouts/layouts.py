@@ -684,7 +684,7 @@ def box_wnd():
             lb("hadgetLb", (0, -140), active=False, w=300, h=28, depth=5),
             lb("unopenLb", (0, -140), active=False, w=400, h=28, depth=5),
         ], depth=2),
-        node("rewardCell", None, [widget(120, 120)], active=False),
+        node("rewardCell", None, [widget(120, 120)], [node("itempos")], active=False),
     ])
 
 

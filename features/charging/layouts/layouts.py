@@ -168,9 +168,9 @@ def limit_page():
 def new_limit_charge_wnd():
     return node("NewLimitChargeWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 290), None, [
-            # The counters stand at the top left, clear of the centred title.
+            # The title stands between the three counters at the top left and the close button.
             node("titleform", (-300, 0)),
-            lb("titleLb", (0, 0), 26),
+            lb("titleLb", (230, 0), 26),
             button("closeBtn", "btn_close", 60, 60, (530, 0)),
         ]),
         # The list's view hangs from its top-left corner: centred a little below the middle.

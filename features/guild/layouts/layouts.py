@@ -276,7 +276,8 @@ def shop_wnd():
     return window("GuildShopWnd", [
         node("titlenode", (-400, 290), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
         close_button(),
-        node("TopRight", (300, 290)),
+        # Three counters, the last left of the close button.
+        node("TopRight", (120, 290)),
         lb("refreshLb", (0, 240), 18),
         # The goods' view hangs from its top-left corner under the restock line.
         node("contentview", (-370, 225), [grid_view(740, 500)], [node("content", None, [widget(10, 10)])]),

@@ -151,9 +151,9 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     receive(add);
     EXPECT_FALSE(go->findChild("other/emptyLb")->activeSelf());
     ASSERT_EQ(w->otherList().size(), 2u);
-    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "Sharp Blades  Lv.3");
+    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "Sharp Blades Lv.3");
     // Neither a building nor a research: no name, the research kind, and no division by zero.
-    EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), "  Lv.3");
+    EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), " Lv.3");
     EXPECT_EQ(w->otherList()[1]->getQueueTypeStr(), "Research");
     EXPECT_FLOAT_EQ(w->otherList()[1]->getProgressValue(), 0.0f);
 

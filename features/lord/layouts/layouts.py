@@ -5,10 +5,8 @@ content/Prefabs/UI/Library/ and the role creation under content/Prefabs/UI/Selec
 Written by tools/layouts/make_layouts.py.
 """
 
-import copy
-
-from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, widget
-from parts import button, lb, sp, text_input, wide_button, window
+from prefab import collider, grid_view, label, node, panel, sprite, widget
+from parts import button, lb, sp, text_input, wide_button, window, wnd_title_node
 
 
 def close_button(name, pos=(520, 280)):
@@ -50,27 +48,11 @@ def window(name, children, w=1136, h=640):
     return node(name, None, [panel(0), widget(w, h)], children)
 
 
-def top_title(ui_root, three_counters=False):
+def top_title(counters=2):
     """The shared resource bar at the top of a full window: the title bar's own layout, whose close
-    button is the window's, the whole bar inside the screen's top edge. The title bar has two counters; a window
-    that shows three balances gets a third slot, "phynode", and its three counters stand one step
-    apart ending where the two stood. A window's own title stands under the counters."""
-    children = prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab")
-    if three_counters:
-        buyform = next(c for c in children if c["name"] == "buyform")
-        bar = next(c for c in buyform["children"] if c["name"] == "BuyTitleTwo")
-        slots = {c["name"]: c for c in bar["children"]}
-        for name in ("creditnode", "glodnode"):
-            slots[name].setdefault("position", [0, 0, 0])
-        credit_x, gold_x = slots["creditnode"]["position"][0], slots["glodnode"]["position"][0]
-        step = gold_x - credit_x
-        third = copy.deepcopy(slots["glodnode"])
-        third["name"] = "phynode"
-        slots["creditnode"]["position"][0] = credit_x - step
-        slots["glodnode"]["position"][0] = credit_x
-        third["position"][0] = gold_x
-        bar["children"].append(third)
-    return node("toptitle", (0, 280), [widget(1136, 60)], children)
+    button is the window's, the whole bar inside the screen's top edge, with a counter for each
+    balance the window shows. A window's own title stands under the counters."""
+    return node("toptitle", (0, 280), [widget(1136, 60)], wnd_title_node(counters)["children"])
 
 
 # ---------------------------------------------------------------- profile
@@ -183,7 +165,7 @@ def skill_cell():
 
 def skill_wnd(ui_root):
     return window("SkillWnd", [
-        top_title(ui_root),
+        top_title(),
         node("title", (0, 240), None, [lb("titleLb", size=28)]),
         # The skill list's view hangs from its top-left corner; the window places both sections
         # in its content, each section's skills four to a line.
@@ -231,7 +213,7 @@ def skill_show_wnd2():
 
 def promote_wnd(ui_root):
     return window("PromoteWnd", [
-        top_title(ui_root, three_counters=True),
+        top_title(3),
         lb("titleLb", (0, 238), 28),
         tex("roletexture", 1136, 640),
         node("effectbgsp", (-250, 0), [widget(300, 300)]),
@@ -256,7 +238,7 @@ def promote_wnd(ui_root):
 
 def promote_preview_wnd(ui_root):
     return window("PromotePreviewWnd", [
-        top_title(ui_root, three_counters=True),
+        top_title(3),
         lb("titleLb", (0, 238), 28),
         # The list's clipping panel is "left" itself, its view hanging from its top-left corner
         # under the title; the grid's content starts at that corner.
@@ -287,7 +269,7 @@ def library_wnd(ui_root):
     books = [node("Book%d" % n, (-240 + 180 * (n - 1), -40), [sprite("shu_%d" % n, 140, 200), collider(140, 200)],
                   [lb("nameLb", (0, -120)), sp("lightsp", "shu_guang", 160, 220)]) for n in range(1, 6)]
     return window("LibraryWnd", [
-        top_title(ui_root),
+        top_title(),
         lb("titleLb", (0, 238), 28),
         node("top", (-380, 220), None, [lb("captionLb", (-60, 0)), lb("titleLb", (40, 0)),
                                         sp("titlesp", "1zjm_huizhang1", 50, 50, (120, 0))]),

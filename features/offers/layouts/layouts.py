@@ -91,10 +91,10 @@ def pack_cell():
 
 def pack_wnd():
     return node("LimitPacketWnd", None, [panel(0), widget(1136, 640)], [
-        # The counters stand at the top left, clear of the centred title.
+        # The title stands between the three counters at the top left and the close button.
         node("top", (0, 290), None, [node("resbar", (-300, 0))]),
         button("closeBtn", "btn_close", 64, 64, (530, 270)),
-        lb("titleLb", (0, 270), 28),
+        lb("titleLb", (230, 270), 28),
         # The list's view hangs from its top-left corner: centred between the arrows.
         node("gridview", (-460, 189), [grid_view(920, 378)], [node("gridwd")]),
         node("tagnode", (0, -220), None, [sp("tagSp", "zuoyouhuadong_changtai", 20, 20)]),
