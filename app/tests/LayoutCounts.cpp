@@ -52,7 +52,6 @@
 #include "tables/score_sign_in.h"
 #include "tables/servant_hero.h"
 #include "tables/talent_tech.h"
-#include "tables/tests/FedTables.h"
 #include "tables/treasure.h"
 #include "tables/wheel_vip_chat.h"
 #include "tables/wild_map.h"
@@ -60,8 +59,6 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/RewardWnd.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
@@ -290,11 +287,6 @@ std::vector<qz_net::construct_q>& queuesBefore() {
 // content's first star box is laid with that many rewards of the shipped items, its own rows put
 // back once the counts are laid.
 constexpr int MOST_BOX_REWARDS = 3;
-
-Proto::testing::FedTables& boxRewardRows() {
-    static Proto::testing::FedTables rows;
-    return rows;
-}
 
 int32_t firstStarBox() {
     return firstRow<Proto::wild_box_proto>([](const Proto::wild_box_protoItem& row) { return row.type == 1; })
@@ -563,16 +555,26 @@ const std::vector<PlacedRows>& placedRows() {
                  why = "the window did not close";
                  return false;
              }
+             // The box's rows made `count`, cycled from the shipped reward rows of every box.
              const int32_t box = firstStarBox();
-             std::string rows;
-             int row = 0;
-             for (const qz_net::rw& r : shippedItems(count)) {
-                 rows += fmt::format(R"({}"{}": {{"boxId": {}, "rewardtype": 1, "rewardId": {}, "rewardcount": {}}})",
-                                     row == 0 ? "" : ", ", row + 1, box, r.protoid, r.count);
-                 ++row;
+             const bool read = loadShipped<Proto::wild_box_rewards_proto>(
+                 [&](TableRows& rows) {
+                     std::vector<engine::JsonValue> shipped;
+                     for (const auto& [id, row] : rows.members()) {
+                         shipped.push_back(row);
+                     }
+                     TableRows laid = TableRows::object();
+                     for (int i = 0; i < count && !shipped.empty(); ++i) {
+                         engine::JsonValue row = shipped[static_cast<size_t>(i) % shipped.size()];
+                         row.set("boxId", box);
+                         laid.set(std::to_string(i + 1), std::move(row));
+                     }
+                     rows = std::move(laid);
+                 },
+                 why);
+             if (!read) {
+                 return false;
              }
-             boxRewardRows().feed(R"({"wild_box_rewards_proto": {)" + rows + "}}");
-             boxRewardRows().overlay();
              c.walk.pw.open(W::BOX_REWARD_WND, Args{box});
              if (!c.walk.runUntil([&] { return c.walk.pw.isOpen(W::BOX_REWARD_WND); })) {
                  why = "the window did not open";
@@ -580,7 +582,7 @@ const std::vector<PlacedRows>& placedRows() {
              }
              return true;
          },
-         [](PlacedContext&) { boxRewardRows().clear(); }},
+         [](PlacedContext&) { shippedAgain<Proto::wild_box_rewards_proto>(); }},
         // The guild boss's sweep lays a row for each try's damage and rewards.
         {std::string(W::GUILDBOSS_SWAP_WND_NAME), "sweep results", countsUpTo(1, MOST_SWEEPS),
          [](PlacedContext& c, int count, std::string& why) {

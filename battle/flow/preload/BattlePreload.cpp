@@ -131,8 +131,8 @@ void queueBattlePreload(const BattleCore& core, PreloadManager& preload) {
 }
 
 void queueUnitPreload(const BattleBaseController& unit, PreloadManager& preload) {
-    preload.preloadEffectFx(BattleCore::EFFECT_BORN);
-    preload.preloadEffectFx(BattleBaseController::EFFECT_DYNAMIC_END);
+    preload.preloadEffectFx(GameValueDefine::EFFECT_ID_SKILL_CALL_MONSTER);
+    preload.preloadEffectFx(GameValueDefine::EFFECT_ID_DYNAMIC_DISPARE);
     SkillPreload skills(unit.core().context().tables(), preload);
     if (const auto& normal = unit.normalSkill()) {
         skills.skill(*normal);

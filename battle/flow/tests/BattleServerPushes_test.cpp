@@ -21,6 +21,7 @@
 #include "core/preload/PreloadManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BattleDefine.h"
+#include "defs/GameValueDefine.h"
 #include "engine/Json.h"
 #include "engine/ui/UILabel.h"
 #include "protocol/battle_duel.h"
@@ -310,7 +311,7 @@ TEST_F(BattleServerPushesTest, SummonedUnitsJoinTheFightForTheirTimeOrForGood) {
     };
     ASSERT_TRUE(until([&] { return queued(FIRE_BOLT_WIND_UP); })) << trace();
     EXPECT_FALSE(alive(701)) << "it was loaded for before it joined";
-    EXPECT_TRUE(queued(BattleCore::EFFECT_BORN));
+    EXPECT_TRUE(queued(GameValueDefine::EFFECT_ID_SKILL_CALL_MONSTER));
     ASSERT_TRUE(until([&] { return alive(701) && alive(702); })) << trace();
     const int32_t joined = flow->p_BattleCore->BattleTime();
     // They stand in the world with the package's own models.
