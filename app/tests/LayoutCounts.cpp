@@ -35,8 +35,8 @@ namespace {
 
 using W = WndNameDefine;
 
-// The first `count` items of the shipped item table, one of each, cycled where the table holds
-// fewer.
+} // namespace
+
 std::vector<qz_net::rw> shippedItems(int count) {
     std::vector<int32_t> ids;
     Proto::item_proto::Instance().ListItem([&](const auto& row) {
@@ -51,14 +51,11 @@ std::vector<qz_net::rw> shippedItems(int count) {
     return out;
 }
 
-// Closes the window and waits until it has gone, so that the next count opens it afresh.
 bool closed(PlacedContext& c, std::string_view name) {
     c.walk.pw.hide(name, {});
     return c.walk.runUntil([&] { return !c.walk.pw.isOpen(name) && !c.walk.pw.getWndByname(name); });
 }
 
-// Waits for the window to show and to have laid all it lays (a reward window lays its cells one
-// after another and then lets the player close it).
 bool laidOut(PlacedContext& c, std::string_view name, std::string& why) {
     if (!c.walk.runUntil([&] {
             const BaseWnd* w = c.walk.pw.getWndByname(name);
@@ -69,6 +66,8 @@ bool laidOut(PlacedContext& c, std::string_view name, std::string& why) {
     }
     return true;
 }
+
+namespace {
 
 // The resources a cost names, in the order the game lists them.
 constexpr int32_t COST_RESOURCES[] = {ResourceTypeDefine::GOLD, ResourceTypeDefine::WOOD, ResourceTypeDefine::GRAIN,
@@ -83,7 +82,8 @@ constexpr int MOST_SWEEPS = 5;
 // two building queues, the research queue and the internal task at once.
 constexpr int MOST_QUEUES = 4;
 
-// The queues the store holds, as the server would send them again.
+} // namespace
+
 std::vector<qz_net::construct_q> heldQueues() {
     std::vector<qz_net::construct_q> out;
     for (const ConstructQueueVoPtr& q : Global::use<ConstructQueueManager>().getAllQueue()) {
@@ -94,6 +94,8 @@ std::vector<qz_net::construct_q> heldQueues() {
     }
     return out;
 }
+
+namespace {
 
 // `count` queues under way: building queues on the city's own buildings, the longest names first
 // as the city holds them, then research of the first technology.
@@ -123,6 +125,8 @@ std::vector<qz_net::construct_q>& queuesBefore() {
     return before;
 }
 
+} // namespace
+
 bool queuesArrive(PlacedContext& c, std::vector<qz_net::construct_q> list) {
     // Sent as the server sends a city's queues again on a reconnection, which the bar redraws on.
     qz_net::construct_queue_reinit_s2c init;
@@ -131,8 +135,6 @@ bool queuesArrive(PlacedContext& c, std::vector<qz_net::construct_q> list) {
     arrives(init);
     return c.walk.runUntil([&] { return Global::use<ConstructQueueManager>().getAllQueue().size() == want; });
 }
-
-} // namespace
 
 const std::vector<PlacedRows>& placedRows() {
     static const std::vector<PlacedRows> rows = {
@@ -328,6 +330,7 @@ bool decided(Decided how, std::string_view window, std::string_view node) {
         // client never opens them with none.
         {Decided::PlacedOnly, {std::string(W::BOX_REWARD_SUCCESS_WND), "node/contentview/content"}},
         {Decided::PlacedOnly, {std::string(W::SERVERGIFT_ROB_SUCCESS_WND), "node/contentview/content"}},
+        {Decided::PlacedOnly, {std::string(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND), "node/contentview/content"}},
         // The fate cards are models of the scene; their tap areas are laid over where they stand.
         {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card1"}},
         {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card2"}},
