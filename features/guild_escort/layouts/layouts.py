@@ -112,7 +112,8 @@ def seat(name, x):
         node("wait", (0, 50), None, [node("waitLb", None, [label(size=18, w=96, overflow="ResizeHeight")])]),
         # Narrower than the seat, so that the two seats' buttons keep apart.
         labelled("actionBtn", "btn_yellow", 120, 56, (0, -85)),
-        node("cost", (0, -50), None, [icon("costSp", "icon_gold", 26, 26, (-20, 0)), lb("costLb", (20, 0), 16)],
+        # The forced start's price stands just above the button that pays it.
+        node("cost", (0, -40), None, [icon("costSp", "icon_gold", 26, 26, (-20, 0)), lb("costLb", (20, 0), 16)],
              active=False),
     ])
 
