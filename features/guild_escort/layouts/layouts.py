@@ -102,10 +102,12 @@ def seat(name, x):
     return node(name, (x, 0), [widget(130, 240)], [
         sp("bgSp", "putongkuang", 100, 100, (0, 50)),
         node("member", None, None, [
-            # The head takes the tap that inspects the seated player.
-            node("headSp", (0, 50), [sprite("head_1", 90, 90), collider(90, 90)]),
+            # The head takes the tap that inspects the seated player; the player's level is a badge
+            # on the head's corner.
+            node("headSp", (0, 50), [sprite("head_1", 90, 90), collider(90, 90)], [
+                sp("levelBg", "level_bg", 28, 28, (40, -40), [lb("levelLb", None, 16)], depth=2),
+            ]),
             lb("nameLb", (0, -10), 18),
-            sp("levelBg", "level_bg", 28, 28, (40, 10), [lb("levelLb", None, 16)]),
             lb("goodsLb", (0, -40), 16),
         ], active=False),
         # An empty seat's note wraps inside its frame: a long one never runs into the next seat.
