@@ -504,6 +504,8 @@ bool picturedByItsCode(std::string_view window, std::string_view node) {
         {"GuideWnd", "wordnode/Container/leftnode/leftroletexture", "the guide's speaker"},
         {"GuildBossInfoWnd", "modelTex", "the boss"},
         {"LoginBg", "logotexture", "the game's logo"},
+        {"LimitPacketWnd", "gridview/gridwd/LimitPacketCell(Clone)/node/rolepanel/roletexture", "the pack's hero"},
+        {"NewLimitChargeWnd", "list/content/ChargeCell(Clone)/roletexture", "the offer's hero"},
         {"RideWnd", "Left/roleInfo/rolemodel", "the mount"},
         {"RoleWnd", "Left/roleInfo/rolemodel", "the hero"},
         {"RobMineWnd", "node/modelnode/modeltexture", "the mine's keeper"},
