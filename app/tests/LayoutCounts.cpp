@@ -35,8 +35,8 @@ namespace {
 
 using W = WndNameDefine;
 
-} // namespace
-
+// The first `count` items of the shipped item table, one of each, cycled where the table holds
+// fewer.
 std::vector<qz_net::rw> shippedItems(int count) {
     std::vector<int32_t> ids;
     Proto::item_proto::Instance().ListItem([&](const auto& row) {
@@ -51,11 +51,14 @@ std::vector<qz_net::rw> shippedItems(int count) {
     return out;
 }
 
+// Closes the window and waits until it has gone, so that the next count opens it afresh.
 bool closed(PlacedContext& c, std::string_view name) {
     c.walk.pw.hide(name, {});
     return c.walk.runUntil([&] { return !c.walk.pw.isOpen(name) && !c.walk.pw.getWndByname(name); });
 }
 
+// Waits for the window to show and to have laid all it lays (a reward window lays its cells one
+// after another and then lets the player close it).
 bool laidOut(PlacedContext& c, std::string_view name, std::string& why) {
     if (!c.walk.runUntil([&] {
             const BaseWnd* w = c.walk.pw.getWndByname(name);
@@ -66,8 +69,6 @@ bool laidOut(PlacedContext& c, std::string_view name, std::string& why) {
     }
     return true;
 }
-
-namespace {
 
 // The resources a cost names, in the order the game lists them.
 constexpr int32_t COST_RESOURCES[] = {ResourceTypeDefine::GOLD, ResourceTypeDefine::WOOD, ResourceTypeDefine::GRAIN,
@@ -82,8 +83,7 @@ constexpr int MOST_SWEEPS = 5;
 // two building queues, the research queue and the internal task at once.
 constexpr int MOST_QUEUES = 4;
 
-} // namespace
-
+// The queues the store holds, as the server would send them again.
 std::vector<qz_net::construct_q> heldQueues() {
     std::vector<qz_net::construct_q> out;
     for (const ConstructQueueVoPtr& q : Global::use<ConstructQueueManager>().getAllQueue()) {
@@ -94,8 +94,6 @@ std::vector<qz_net::construct_q> heldQueues() {
     }
     return out;
 }
-
-namespace {
 
 // `count` queues under way: building queues on the city's own buildings, the longest names first
 // as the city holds them, then research of the first technology.
@@ -125,8 +123,6 @@ std::vector<qz_net::construct_q>& queuesBefore() {
     return before;
 }
 
-} // namespace
-
 bool queuesArrive(PlacedContext& c, std::vector<qz_net::construct_q> list) {
     // Sent as the server sends a city's queues again on a reconnection, which the bar redraws on.
     qz_net::construct_queue_reinit_s2c init;
@@ -135,6 +131,8 @@ bool queuesArrive(PlacedContext& c, std::vector<qz_net::construct_q> list) {
     arrives(init);
     return c.walk.runUntil([&] { return Global::use<ConstructQueueManager>().getAllQueue().size() == want; });
 }
+
+} // namespace
 
 const std::vector<PlacedRows>& placedRows() {
     static const std::vector<PlacedRows> rows = {
@@ -361,6 +359,23 @@ bool placedAsShown(std::string_view window, std::string_view part) {
 }
 bool keptAtEnd(std::string_view window, std::string_view node) {
     return decided(Decided::KeptAtEnd, window, node);
+}
+
+// What the looks (LayoutLooks.cpp) lay as the counts do.
+bool windowGone(PlacedContext& c, std::string_view name) {
+    return closed(c, name);
+}
+bool windowLaidOut(PlacedContext& c, std::string_view name, std::string& why) {
+    return laidOut(c, name, why);
+}
+std::vector<qz_net::rw> shippedRewards(int count) {
+    return shippedItems(count);
+}
+std::vector<qz_net::construct_q> queuesHeld() {
+    return heldQueues();
+}
+bool queuesGiven(PlacedContext& c, std::vector<qz_net::construct_q> queues) {
+    return queuesArrive(c, std::move(queues));
 }
 
 } // namespace kt::testing

@@ -42,23 +42,17 @@ struct PlacedRows {
 // Every such place, in one list.
 const std::vector<PlacedRows>& placedRows();
 
-// Closes the window and waits until it has gone, so that it opens afresh.
-bool closed(PlacedContext& c, std::string_view name);
-
-// Waits for the window to show and to have laid all it lays (a reward window lays its cells one
-// after another and then lets the player close it); false, with why, when it does not.
-bool laidOut(PlacedContext& c, std::string_view name, std::string& why);
-
-// The first `count` items of the shipped item table, one of each, cycled where the table holds
-// fewer.
-std::vector<qz_net::rw> shippedItems(int count);
-
-// The construction queues the store holds, as the server would send them again.
-std::vector<qz_net::construct_q> heldQueues();
-
-// The city's queues given again as the server gives them on a reconnection; false when the store
-// did not take them.
-bool queuesArrive(PlacedContext& c, std::vector<qz_net::construct_q> list);
+// What the looks lay as the counts do: the window closed until it has gone, so that it opens
+// afresh; the window shown with all it lays (a reward window lays its cells one after another and
+// then lets the player close it), false with why when it does not; the first `count` items of the
+// shipped item table, one of each, cycled where the table holds fewer; the construction queues the
+// store holds, as the server would send them again; and the city's queues given again as the
+// server gives them on a reconnection, false when the store did not take them.
+bool windowGone(PlacedContext& c, std::string_view name);
+bool windowLaidOut(PlacedContext& c, std::string_view name, std::string& why);
+std::vector<qz_net::rw> shippedRewards(int count);
+std::vector<qz_net::construct_q> queuesHeld();
+bool queuesGiven(PlacedContext& c, std::vector<qz_net::construct_q> queues);
 
 // A list whose code gives it at most `most` rows (a month page of the calendar, the slots a window
 // makes), where that is fewer than the check would lay: it is laid up to that count and no further.

@@ -72,7 +72,7 @@ bool shows(PlacedContext& c, std::string_view name, std::string& why) {
 
 // The window closed, then opened afresh with `open`.
 template <class Open> bool reopened(PlacedContext& c, std::string_view name, std::string& why, Open&& open) {
-    if (!closed(c, name)) {
+    if (!windowGone(c, name)) {
         why = "the window did not close";
         return false;
     }
@@ -152,7 +152,7 @@ bool constructionActions(PlacedContext& c, std::string& why) {
     before().freeTime = BuildingUtil::getConstructFreeTime();
     freeSpeedUpTime(FREE_SECONDS);
     const int32_t free = BuildingUtil::getConstructFreeTime();
-    before().queues = heldQueues();
+    before().queues = queuesHeld();
     before().inGuild = Global::use<GuildManager>().GetIsHaveGuild();
     foundGuild(c.walk);
     const int32_t later = free + 1800;
@@ -163,7 +163,7 @@ bool constructionActions(PlacedContext& c, std::string& why) {
                         std::vector<int32_t>{places[1]});
     queues.emplace_back(SPEED_UP_QUEUE, static_cast<int32_t>(CT::SCENE), 0, 2 * later, later, later, 0,
                         std::vector<int32_t>{firstRowId<Proto::tech_proto>()});
-    if (!queuesArrive(c, queues)) {
+    if (!queuesGiven(c, queues)) {
         why = "the queue store did not take the queues";
         return false;
     }
@@ -185,7 +185,7 @@ bool constructionActions(PlacedContext& c, std::string& why) {
 
 void afterConstruction(PlacedContext& c) {
     freeSpeedUpTime(before().freeTime);
-    static_cast<void>(queuesArrive(c, before().queues));
+    static_cast<void>(queuesGiven(c, before().queues));
     if (!before().inGuild) {
         leaveGuild(c.walk);
     }
@@ -195,7 +195,7 @@ void afterConstruction(PlacedContext& c) {
 
 // Rewards a turntable marks rare, a hero first: the badge shows on every cell once it has come.
 bool rareRewards(PlacedContext& c, std::string& why) {
-    if (!closed(c, W::BOX_REWARD_SUCCESS_WND)) {
+    if (!windowGone(c, W::BOX_REWARD_SUCCESS_WND)) {
         why = "the window did not close";
         return false;
     }
@@ -204,9 +204,9 @@ bool rareRewards(PlacedContext& c, std::string& why) {
                              const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id);
                              return id && !RideUtil::getIsRideByProtoId(*id);
                          }).value_or(0);
-    openRewardWnd(RewardKind::FROM_COMMON, shippedItems(ITEMS),
+    openRewardWnd(RewardKind::FROM_COMMON, shippedRewards(ITEMS),
                   {.heroes = {HeroExchangeRules::tableOnlyHero(hero)}, .rare = std::vector<bool>(ITEMS + 1, true)});
-    return laidOut(c, W::BOX_REWARD_SUCCESS_WND, why);
+    return windowLaidOut(c, W::BOX_REWARD_SUCCESS_WND, why);
 }
 
 // ---- the equipment tip's sides ----
@@ -257,7 +257,7 @@ void afterIdleBoard(PlacedContext& c) {
         quests->with([](peer::PeerQuestWorld& w) { w = before().quests; });
     }
     arrives(qz_net::quest_list_init_s2c(before().quests.own, before().quests.submitted));
-    static_cast<void>(closed(c, W::TASK_WND_NAME));
+    static_cast<void>(windowGone(c, W::TASK_WND_NAME));
 }
 
 // ---- the offer pages' sides ----
@@ -399,7 +399,7 @@ void afterFixedAchievements(PlacedContext& c) {
     qz_net::achieve_reinit_s2c all;
     all.achieves = before().achievements;
     arrives(all);
-    static_cast<void>(closed(c, W::ACHIEVEMENT_WND_NAME));
+    static_cast<void>(windowGone(c, W::ACHIEVEMENT_WND_NAME));
     for (int32_t id : fixedRows()) {
         Proto::achieve_proto::Instance().Del(std::to_string(id));
     }
@@ -453,7 +453,7 @@ void afterAwakening(PlacedContext& c) {
     for (int64_t id : spareMounts()) {
         advanceStep(id, 0);
     }
-    static_cast<void>(closed(c, W::RIDE_AWAKE_WND_NAME));
+    static_cast<void>(windowGone(c, W::RIDE_AWAKE_WND_NAME));
 }
 
 std::vector<WindowLook> makeLooks() {
