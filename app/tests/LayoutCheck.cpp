@@ -10,6 +10,7 @@
 // rest on a 4:3 and a 21:9 screen.
 #include "app/tests/LayoutCheck.h"
 #include "app/tests/LayoutCounts.h"
+#include "app/tests/LayoutLooks.h"
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "battle/flow/BattleManager.h"
@@ -125,6 +126,8 @@ protected:
                              const std::string& what) {
             return testing::neverShownAt(window, node) ||
                    (kind == LayoutFault::DrawsNothing && testing::sceneFace(window, node)) ||
+                   (kind == LayoutFault::ShowsNothing && testing::picturedByItsCode(window, node)) ||
+                   (kind == LayoutFault::ShowsNothing && emptyViewOfPlacedOnly(window, what)) ||
                    (testing::keptAtEnd(window, node) &&
                     (kind == LayoutFault::ListEnd ||
                      (kind == LayoutFault::RowOutside && what.find("past the view's start") != std::string::npos)));
@@ -136,6 +139,13 @@ protected:
             engine::PlayerPrefs::SetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::AR));
             GameLanguageInternal::Instance().init();
         }
+    }
+    // Whether a fault of an empty list's note names a list set up for the rows its window is always
+    // opened with: its empty state is none a player meets.
+    static bool emptyViewOfPlacedOnly(const std::string& window, const std::string& what) {
+        constexpr std::string_view OF = "over the empty view of ";
+        const size_t at = what.find(OF);
+        return at != std::string::npos && testing::placedOnlyList(window, what.substr(at + OF.size()));
     }
     void TearDown() override {
         UnlockedCity::TearDown();
@@ -152,6 +162,9 @@ protected:
         return out;
     }
     LayoutState state(int count = -1, std::string variant = {}, std::string part = {}) const {
+        if (!m_look.empty()) {
+            variant = m_look + (variant.empty() ? "" : ", " + variant);
+        }
         return {screenName(), m_tab, count, std::move(variant), part.empty() ? m_part : std::move(part)};
     }
 
@@ -221,6 +234,7 @@ protected:
         if (wnd && root && wnd->getIsNeedClickClose()) {
             checkOutside(name, wnd, root);
         }
+        checkLooks(name);
         hideAllButMainScreen();
     }
 
@@ -240,6 +254,7 @@ protected:
         checkPages(std::string(WndNameDefine::MAIN_UI), "", wnd, root, tabsTaken, tabsSeen);
         m_tab.clear();
         checkPlacedRows(std::string(WndNameDefine::MAIN_UI));
+        checkLooks(std::string(WndNameDefine::MAIN_UI));
         hideAllButMainScreen();
     }
 
@@ -321,6 +336,11 @@ protected:
                 m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view",
                              state(), fault);
             }
+        }
+        // A look is judged as its page shows it: its lists are laid at their counts where the
+        // window shows as it opens.
+        if (!m_look.empty()) {
+            return;
         }
         std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
         for (const engine::Ref<QVGridList>& grid : grids) {
@@ -743,15 +763,8 @@ protected:
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) + ": " + why);
                     continue;
                 }
-                // The main screen is no window of the window manager: its rows are looked at on it.
-                const bool onMainScreen = window == WndNameDefine::MAIN_UI;
-                runUntil([&] { return pw->queuedCount() == 0 && (onMainScreen || pw->getWndByname(window)) && settled(); },
-                         5000);
-                const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
-                const engine::Ref<engine::GameObject> root(
-                    onMainScreen ? (mainScreen() ? mainScreen()->gameObject() : nullptr)
-                                 : (shown ? shown->gameObject() : nullptr));
-                if (!root || !atRest(root.get()) || (!shown && !onMainScreen)) {
+                const auto [shown, root] = laidWindow(window);
+                if (!root) {
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) +
                                         ": the window went");
                     continue;
@@ -764,6 +777,61 @@ protected:
                     *pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }, *families, false};
                 testing::PlacedContext placed{context, nullptr};
                 place.after(placed);
+            }
+        }
+    }
+
+    // The window as it shows once what was laid in it has come, at rest; no root when it went.
+    // The main screen is no window of the window manager: what is laid on it is looked at on it.
+    std::pair<engine::Ref<BaseWnd>, engine::Ref<engine::GameObject>> laidWindow(const std::string& window) {
+        const bool onMainScreen = window == WndNameDefine::MAIN_UI;
+        runUntil([&] { return pw->queuedCount() == 0 && (onMainScreen || pw->getWndByname(window)) && settled(); },
+                 5000);
+        const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
+        const engine::Ref<engine::GameObject> root(onMainScreen ? (mainScreen() ? mainScreen()->gameObject() : nullptr)
+                                                                : (shown ? shown->gameObject() : nullptr));
+        if (!root || !atRest(root.get()) || (!shown && !onMainScreen)) {
+            return {};
+        }
+        return {shown, root};
+    }
+
+    // ---- looks a state gives a row or a form ----
+
+    // Each look of the window (LayoutLooks.cpp), laid through the window's own code and looked at
+    // as it shows then: the page it shows, or each page its tabs show where the look changes them.
+    void checkLooks(const std::string& window) {
+        for (const testing::WindowLook& look : testing::windowLooks()) {
+            if (look.window != window) {
+                continue;
+            }
+            testing::WalkContext context{
+                *pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }, *families, false};
+            const BaseWnd* open = pw->getWndByname(window);
+            testing::PlacedContext placed{context, open ? open->gameObject() : nullptr};
+            std::string why;
+            if (std::getenv("KT_LAYOUT_DEBUG")) {
+                std::cout << "laying " << window << ": " << look.what << "\n" << std::flush;
+            }
+            if (!look.lay(placed, why)) {
+                m_notLaid.push_back(window + " " + look.what + ": " + why);
+            } else if (const auto [shown, root] = laidWindow(window); !root) {
+                m_notLaid.push_back(window + " " + look.what + ": the window went");
+            } else {
+                ++m_looks;
+                m_look = look.what;
+                std::set<std::string> tabsTaken;
+                std::set<std::string> tabsSeen;
+                if (look.everyPage) {
+                    checkPages(window, "", shown, root, tabsTaken, tabsSeen);
+                } else {
+                    checkPage(window, shown, root);
+                }
+                m_tab.clear();
+                m_look.clear();
+            }
+            if (look.after) {
+                look.after(placed);
             }
         }
     }
@@ -907,8 +975,8 @@ protected:
                   << m_windows << " windows, " << m_pages << " pages, " << m_ownerRowsLists
                   << " lists laid with their owners' rows, " << m_templateLists << " with their templates' copies, "
                   << m_ownerLaid << " laid by their owners, " << m_placedPlaces << " places of rows laid by code, "
-                  << m_lays << " counts laid, " << m_drags << " drags to an end, " << m_hiddenShown
-                  << " hidden parts shown, " << m_states << " states looked at\n"
+                  << m_lays << " counts laid, " << m_looks << " looks laid, " << m_drags << " drags to an end, "
+                  << m_hiddenShown << " hidden parts shown, " << m_states << " states looked at\n"
                   << "lists counted apart:" << apart << "\n"
                   << "faults: " << m_faults.tally() << "\n"
                   << std::flush;
@@ -935,6 +1003,8 @@ protected:
     LayoutFaults m_faults;
     // The tab whose page is being looked at; empty for the page the window opens on.
     std::string m_tab;
+    // The look being looked at (LayoutLooks.cpp); empty for the window as the world opens it.
+    std::string m_look;
     // The part of the page shown for the look, if any, and its highest node switched on with what
     // holds it.
     std::string m_part;
@@ -951,6 +1021,7 @@ protected:
     size_t m_ownerLaid = 0;
     size_t m_placedPlaces = 0;
     size_t m_lays = 0;
+    size_t m_looks = 0;
     size_t m_drags = 0;
     size_t m_hiddenShown = 0;
     size_t m_states = 0;

@@ -21,6 +21,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/touch/BaseTouchArea.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ enum class LayoutFault {
     NoCollider,    // a node the code binds has no enabled collider of its own
     FaceUnreached, // a tap on part of a control's face reaches something else
     DrawsNothing,  // a control takes taps where it draws no picture
+    ShowsNothing,  // a picture or a note the page shows, with nothing in it
     DeadControl,   // a button takes taps and nothing is bound to it
     Overlap,       // two controls that show together overlap
     TextOver,      // a text lies over a control it does not belong to
@@ -67,6 +69,7 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::NoCollider, "bound with no enabled collider of its own"},
     {LayoutFault::FaceUnreached, "a tap on its face reaches something else"},
     {LayoutFault::DrawsNothing, "takes taps where it draws no picture"},
+    {LayoutFault::ShowsNothing, "shown with nothing in it"},
     {LayoutFault::DeadControl, "a button with nothing bound to it"},
     {LayoutFault::Overlap, "overlapping another control"},
     {LayoutFault::TextOver, "a text over a control it does not belong to"},
@@ -614,6 +617,7 @@ public:
         lookAtControls();
         lookAtTexts();
         lookAtScreen();
+        lookAtEmptyShows();
     }
 
     // The window's own box: the union of what it draws and where its controls that show something
@@ -1213,6 +1217,9 @@ private:
             return;
         }
         const float face = layout::area(c.rect);
+        // A tab is a face of its own, which shows whether it is the chosen one: an icon on it is no
+        // picture of the tab.
+        const bool tab = c.go->findComponent<TabButton>() != nullptr;
         std::optional<ScreenRect> pictures;
         bool caption = false;
         for (const Node& n : m_nodes) {
@@ -1223,9 +1230,9 @@ private:
             if (over.empty()) {
                 continue;
             }
-            const bool own = holds(c.go, n.go);
+            const bool own = holds(c.go, n.go) && (!tab || n.go == c.go || layout::area(over) >= face / 2);
             if (n.drawn->text) {
-                caption = caption || own;
+                caption = caption || holds(c.go, n.go);
                 continue;
             }
             if (own || (layout::area(over) >= face / 2 && layout::area(n.drawn->rect) <= face * 3)) {
@@ -1437,6 +1444,61 @@ private:
         }
         for (const Control& c : m_controls) {
             offScreen(*c.go, c.rect, "its collider");
+        }
+    }
+
+    // ---- what shows nothing ----
+
+    // Whether the node is shown for the look rather than by its page, or lies in a copy of a row's
+    // template: what fills it is the code the check does not run there.
+    bool filledElsewhere(const engine::GameObject* g) const {
+        const auto in = [&](const auto& pairs) {
+            return std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return holds(p.first, g); });
+        };
+        return in(m_shownParts) || in(m_switchedOn) || (m_pagePart && holds(m_pagePart, g)) ||
+               std::any_of(m_copyRows.begin(), m_copyRows.end(),
+                           [&](const engine::GameObject* row) { return holds(row, g); });
+    }
+
+    // A texture the page shows has a picture: one given none shows a hole where its picture
+    // belongs. And a list that holds no row tells the player so: a note laid over its empty view
+    // that prints no text tells nothing.
+    void lookAtEmptyShows() {
+        const auto visible = [](const engine::ui::UIWidget& w) {
+            return w.enabled() && w.finalAlpha() > 0.01f && w.width() > 0 && w.height() > 0;
+        };
+        for (const Node& n : m_nodes) {
+            const auto* texture = n.go->findComponent<engine::ui::UITexture>();
+            if (!texture || !visible(*texture) || texture->mainTexture() || !texture->pictureName().empty() ||
+                filledElsewhere(n.go)) {
+                continue;
+            }
+            const ScreenRect r = ScreenRect::ofWorld(texture->worldCorners());
+            if (const ScreenRect shown = n.clip ? r.cut(*n.clip) : r; !shown.empty()) {
+                add(LayoutFault::ShowsNothing, n.go, "a texture with no picture", "at " + shown.text());
+            }
+        }
+        for (const View& v : m_views) {
+            if (!v.list.rows.empty() || v.rect.empty()) {
+                continue;
+            }
+            // The list's note stands beside its view, in the group that holds the view.
+            const engine::GameObject* group = v.holder->parent() ? v.holder->parent()->parent() : nullptr;
+            // A label that sizes itself to its text stands as a point where it prints nothing.
+            const auto inView = [&](const ScreenRect& r) {
+                const engine::Vector2 at = r.centre();
+                return at.x > v.rect.x0 && at.x < v.rect.x1 && at.y > v.rect.y0 && at.y < v.rect.y1;
+            };
+            for (const Node& n : m_nodes) {
+                const auto* label = n.go->findComponent<engine::ui::UILabel>();
+                if (!label || !label->enabled() || label->finalAlpha() <= 0.01f || !label->text().empty() ||
+                    !group || !holds(group, n.go) || holds(n.go, v.holder) || insideOtherList(*n.go) ||
+                    filledElsewhere(n.go) || !inView(ScreenRect::ofWorld(label->worldCorners()))) {
+                    continue;
+                }
+                add(LayoutFault::ShowsNothing, n.go,
+                    "a note with no text over the empty view of " + pathBelow(v.list.grid->gameObject(), m_root));
+            }
         }
     }
 

@@ -1031,6 +1031,7 @@ bool decided(Decided how, std::string_view window, std::string_view node) {
         // client never opens them with none.
         {Decided::PlacedOnly, {std::string(W::BOX_REWARD_SUCCESS_WND), "node/contentview/content"}},
         {Decided::PlacedOnly, {std::string(W::SERVERGIFT_ROB_SUCCESS_WND), "node/contentview/content"}},
+        {Decided::PlacedOnly, {std::string(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND), "node/contentview/content"}},
         // The fate cards are models of the scene; their tap areas are laid over where they stand.
         {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card1"}},
         {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card2"}},
@@ -1061,6 +1062,23 @@ bool placedAsShown(std::string_view window, std::string_view part) {
 }
 bool keptAtEnd(std::string_view window, std::string_view node) {
     return decided(Decided::KeptAtEnd, window, node);
+}
+
+// What the looks (LayoutLooks.cpp) lay as the counts do.
+bool windowGone(PlacedContext& c, std::string_view name) {
+    return closed(c, name);
+}
+bool windowLaidOut(PlacedContext& c, std::string_view name, std::string& why) {
+    return laidOut(c, name, why);
+}
+std::vector<qz_net::rw> shippedRewards(int count) {
+    return shippedItems(count);
+}
+std::vector<qz_net::construct_q> queuesHeld() {
+    return heldQueues();
+}
+bool queuesGiven(PlacedContext& c, std::vector<qz_net::construct_q> queues) {
+    return queuesArrive(c, std::move(queues));
 }
 
 } // namespace kt::testing

@@ -245,9 +245,10 @@ void NewLimitChargeCell::initPosAndColor() {
         return;
     }
     GameObject* root = gameObject();
-    offer_page::takeFrom(root, "content", look->direction == 1 ? "left" : "right");
+    const bool left = look->direction == 1;
+    offer_page::takeFrom(root, "content", left ? "left" : "right");
     auto* role = UIUtils::componentAt<engine::ui::UITexture>(root, "roletexture");
-    offer_page::placeRole(role, look->isturn, *look->texturepos, *look->rect);
+    offer_page::placeRole(role, left, look->isturn, *look->texturepos, *look->rect);
     offer_page::tint(root, "content/titleSp", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/titleSp2", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/bgTex", offer_page::colorOf(*look->bgcolor));

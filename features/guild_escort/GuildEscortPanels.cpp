@@ -339,8 +339,8 @@ void GuildEscortTeamRoleCell::draw() {
     widget::show(widget::childAt(go, "cost"), false);
     RoleUtil::setRoleIconSp(widget::spriteAt(go, "member/headSp"), role.p_icon);
     showName(widget::labelAt(go, "member/nameLb"), role.p_rolename, role.p_title);
-    widget::setText(widget::labelAt(go, "member/levelBg/levelLb"), std::to_string(role.p_rolelevel));
-    if (auto* bg = widget::spriteAt(go, "member/levelBg")) {
+    widget::setText(widget::labelAt(go, "member/headSp/levelBg/levelLb"), std::to_string(role.p_rolelevel));
+    if (auto* bg = widget::spriteAt(go, "member/headSp/levelBg")) {
         bg->setWidth(role.p_rolelevel > 99 ? 36 : 28);
     }
     showGoodsName(widget::labelAt(go, "member/goodsLb"), role.p_goods_id);

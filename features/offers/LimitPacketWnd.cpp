@@ -187,7 +187,7 @@ void LimitPacketCell::initPosAndColor() {
     offer_page::takeFrom(p, "content/contenttex", left ? "leftsmallicon" : "rightsmallicon", true);
     offer_page::takeFrom(p, "content/contenttex1", left ? "lefticon1" : "righticon1", true);
     auto* role = UIUtils::componentAt<engine::ui::UITexture>(p, "roletexture");
-    offer_page::placeRole(role, type->isturn, type->texturepos, type->rect);
+    offer_page::placeRole(role, left, type->isturn, type->texturepos, type->rect);
     offer_page::tint(p, "content/titleSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/titleRightSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/bgTex", offer_page::colorOf(type->bgcolor));

@@ -53,8 +53,8 @@ GuildManager& guild() {
     return Global::use<GuildManager>();
 }
 
-// The player founds the walk's guild unless it is in one; the congratulation that the client
-// shows on the success goes as the player closes it.
+} // namespace
+
 void foundGuild(WalkContext& c) {
     if (guild().GetIsHaveGuild()) {
         return;
@@ -69,7 +69,6 @@ void foundGuild(WalkContext& c) {
     c.runUntil([&] { return !c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
 }
 
-// The player, the leader of the walk's guild, disbands it.
 void leaveGuild(WalkContext& c) {
     if (!guild().GetIsHaveGuild()) {
         return;
@@ -77,6 +76,8 @@ void leaveGuild(WalkContext& c) {
     guild().send_guild_disband_c2s("walk");
     c.runUntil([&] { return !guild().GetIsHaveGuild(); });
 }
+
+namespace {
 
 qz_net::display_role person(int64_t id, const std::string& name) {
     return displayRole(id, name, 30);

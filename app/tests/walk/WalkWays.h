@@ -76,6 +76,12 @@ inline qz_net::display_role displayRole(int64_t id, std::string name, int32_t le
     return r;
 }
 
+// The player founds the walk's guild unless it is in one; the congratulation that the client
+// shows on the success goes as the player closes it.
+void foundGuild(WalkContext& c);
+// The player, the leader of the walk's guild, disbands it.
+void leaveGuild(WalkContext& c);
+
 struct WalkWay {
     // Opens the window as the player's way does; none for a window not opened alone.
     std::function<void(WalkContext&)> open;

@@ -139,7 +139,8 @@ def dice_tip_wnd():
         lb("resultLb", (0, 170)),
         node("rewardwg", (-193, 80), [widget(580, 250)]),
         face,
-        node("costwg", (120, -200), [widget(200, 40)], [
+        # The reset's price stands above the button that pays it.
+        node("costwg", (150, -150), [widget(200, 40)], [
             node("costSp", (-30, 0), [sprite("icon_gold", 36, 36), collider(36, 36)]),
             lb("costLb", (20, 0)),
         ]),

@@ -140,8 +140,12 @@ def first_charge_wnd():
     ])
 
 
-def texture(name, w, h, pos=None, active=True):
-    return node(name, pos, [{"type": "UITexture", "depth": 2, "width": w, "height": h}], active=active)
+def texture(name, w, h, pos=None, active=True, picture=None):
+    """A texture; `picture` the one the layout gives it, for a texture no code fills."""
+    c = {"type": "UITexture", "depth": 2, "width": w, "height": h}
+    if picture:
+        c["texture"] = {"name": picture, "width": w, "height": h}
+    return node(name, pos, [c], active=active)
 
 
 def limit_page():
@@ -154,7 +158,8 @@ def limit_page():
         node("content", (210, -26), None, [
             sp("titleSp", "xs_biaoti_di", 300, 50, (0, 150)),
             sp("titleSp2", "xs_biaoti_di2", 300, 50, (0, 150)),
-            texture("bgTex", 500, 100, (0, -136)),
+            # The bottom's ground, which the offer's row colours.
+            texture("bgTex", 500, 100, (0, -136), picture="offer_page_bottom"),
             lb("titleLb", (0, 150), 24),
             node("talk", (0, 100), None, [lb("talkLb", size=18)]),
             lb("vipexpLb", (0, -60), 18),

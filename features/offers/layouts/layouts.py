@@ -7,8 +7,11 @@ from prefab import collider, grid_view, node, panel, sprite, widget
 from parts import button, lb, list_place, row_shift, shifted, sp
 
 
-def tex(name, w, h, pos=None, active=True, tapped=False):
+def tex(name, w, h, pos=None, active=True, tapped=False, picture=None):
+    """A texture; `picture` the one the layout gives it, for a texture no code fills."""
     comps = [{"type": "UITexture", "depth": 2, "width": w, "height": h}]
+    if picture:
+        comps[0]["texture"] = {"name": picture, "width": w, "height": h}
     if tapped:
         comps.append(collider(w, h))
     return node(name, pos, comps, active=active)
@@ -72,7 +75,8 @@ def pack_cell():
                 node("content", (200, 0), None, [
                     sp("titleSp", "pack_title", 360, 60, (0, 110)),
                     sp("titleRightSp", "pack_title_right", 60, 60, (190, 110)),
-                    tex("bgTex", 420, 300),
+                    # The content block's ground, which the pack's kind colours.
+                    tex("bgTex", 420, 300, picture="offer_page_bottom"),
                     lb("titleLb", (0, 110), 24),
                     # Left of the sale badge, which stands at the block's right end.
                     lb("vipLb", (-40, 70), 18),

@@ -206,7 +206,8 @@ def new_task_wnd():
                 ]),
             ]),
             node("toppanel", None, [panel(1)], [
-                text("tipsLb", (-182, 0), 22, w=160),
+                # An empty tab's note wraps within the list's place, clear of the tabs beside it.
+                text("tipsLb", (-182, 0), 22, w=500, overflow="ResizeHeight"),
                 explainbtn("gogetbtn", (-182, -60)),
             ]),
         ]),
