@@ -80,9 +80,12 @@ def label(text="", size=20, depth=4, w=100, h=30, **extra):
     return c
 
 
-def texture(w, h, depth=0, **extra):
+def texture(w, h, depth=0, picture=None, **extra):
+    """A texture; `picture` the one the layout gives it, for a texture no code fills."""
     c = {"type": "UITexture", "width": w, "height": h, "depth": depth}
     c.update(extra)
+    if picture:
+        c["texture"] = {"name": picture, "width": w, "height": h}
     return c
 
 

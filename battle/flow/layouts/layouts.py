@@ -124,7 +124,7 @@ def base_skill_cell():
 
 def em_battle_wnd():
     return node("EmBattleWnd", None, [panel()], [
-        node("bgtexture", None, [texture(1136, 640)]),
+        node("bgtexture", None, [texture(1136, 640, picture="embattle_bg")]),
         node("top", (0, 280), [panel(5)], [
             node("lefttag", (-480, 0), None, [
                 node("goembattleBtn", (0, -80), [

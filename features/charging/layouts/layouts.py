@@ -3,6 +3,7 @@ tab buttons with the sale badge, the four pages, the charge cell with its front 
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
 
+import prefab
 from prefab import collider, label, node, panel, prefab_children, sprite, ui_button, widget
 from parts import button, lb, scroll_list, shifted, sp
 
@@ -141,11 +142,7 @@ def first_charge_wnd():
 
 
 def texture(name, w, h, pos=None, active=True, picture=None):
-    """A texture; `picture` the one the layout gives it, for a texture no code fills."""
-    c = {"type": "UITexture", "depth": 2, "width": w, "height": h}
-    if picture:
-        c["texture"] = {"name": picture, "width": w, "height": h}
-    return node(name, pos, [c], active=active)
+    return node(name, pos, [prefab.texture(w, h, 2, picture)], active=active)
 
 
 def limit_page():

@@ -6,7 +6,7 @@ shortfall and resource use windows with their cell, the resource building and th
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
+from prefab import collider, component, grid_view, node, panel, sprite, texture, ui_button, widget
 from parts import button, lb, sp, window
 
 
@@ -29,8 +29,8 @@ def area_unlock_new_area_open_wnd():
     # view of three rows, in the free rows' place, which scrolls the others into sight.
     return window("AreaUnlockNewAreaOpenWnd", [
         node("Node", None, None, [
-            node("bgtexture", (0, 170), [{"type": "UITexture", "depth": 1, "width": 700, "height": 340,
-                                          "pivot": "Top"}]),
+            # The window's ground, which grows with the rows of types.
+            node("bgtexture", (0, 170), [texture(700, 340, 1, "new_area_bg", pivot="Top")]),
             sp("contentsp", "jiugongge_di2", 640, 160, (0, 65), pivot="Top"),
             lb("titleLb", (0, 135), 26),
             button("closebtn", "jiugongge_guanbi", 64, 64, (330, 135)),

@@ -3,15 +3,12 @@ time-limited pack pages under UI/LimitPacket/, and the monthly hero offer with i
 under UI/Activity/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, node, panel, sprite, widget
+from prefab import collider, grid_view, node, panel, sprite, texture, widget
 from parts import button, lb, list_place, row_shift, shifted, sp
 
 
 def tex(name, w, h, pos=None, active=True, tapped=False, picture=None):
-    """A texture; `picture` the one the layout gives it, for a texture no code fills."""
-    comps = [{"type": "UITexture", "depth": 2, "width": w, "height": h}]
-    if picture:
-        comps[0]["texture"] = {"name": picture, "width": w, "height": h}
+    comps = [texture(w, h, 2, picture)]
     if tapped:
         comps.append(collider(w, h))
     return node(name, pos, comps, active=active)
