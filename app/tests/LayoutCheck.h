@@ -50,6 +50,7 @@ enum class LayoutFault {
     Overlap,       // two controls that show together overlap
     TextOver,      // a text lies over a control it does not belong to
     CaptionOut,    // a button's caption runs out of its button
+    TextShrunk,    // a text shrunk past reading, or cut, to keep to its box
     OffScreen,     // a control or a row's part lies past the screen
     OutsideClose,  // a tap outside a window that closes on one does not close it
 };
@@ -71,6 +72,7 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::Overlap, "overlapping another control"},
     {LayoutFault::TextOver, "a text over a control it does not belong to"},
     {LayoutFault::CaptionOut, "a caption out of its button"},
+    {LayoutFault::TextShrunk, "a text shrunk or cut to keep to its box"},
     {LayoutFault::OffScreen, "past the screen"},
     {LayoutFault::OutsideClose, "a tap outside the window does not close it"},
 };
@@ -309,6 +311,14 @@ inline engine::ui::Corners printedCorners(const engine::ui::UILabel& label) {
             t->TransformPoint({left + w, bottom + h, 0}), t->TransformPoint({left + w, bottom, 0})};
 }
 
+// How many characters of a text show (its markup and blanks aside).
+inline size_t shownCharacters(const engine::ui::UILabel& label, std::string_view text) {
+    const std::string plain = label.supportEncoding() ? engine::ui::text::stripMarkup(text) : std::string(text);
+    return static_cast<size_t>(std::count_if(plain.begin(), plain.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != ' ' && c != '\n' && c != '\t' && c != '\r';
+    }));
+}
+
 // The first characters of a text, cut between characters.
 inline std::string sampleOf(const std::string& text) {
     constexpr size_t MOST = 24;
@@ -332,9 +342,14 @@ struct Drawn {
 };
 inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
     using namespace engine::ui;
-    if (const auto* label = g.findComponent<UILabel>()) {
-        if (label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
+    if (const auto* label = g.findComponent<UILabel>(); label && label->enabled() && label->finalAlpha() > 0.01f) {
+        if (!label->text().empty()) {
             return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, sampleOf(label->text())};
+        }
+        // A label its code has not written yet that keeps its text to a box: the widest text the
+        // code can write there fills the box.
+        if (label->overflowMethod() != UILabel::Overflow::ResizeFreely && label->width() > 0 && label->height() > 0) {
+            return Drawn{ScreenRect::ofWorld(label->worldCorners()), true, false, "(its box, no text yet)"};
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
@@ -1327,6 +1342,28 @@ private:
                 texts.push_back(&n);
             }
         }
+        // A text that keeps to its box stays readable and whole: shrunk by no more than a quarter
+        // of its size, none of it cut where the box ends, unless it is a preview cut on purpose on
+        // a control a tap on which shows it whole.
+        for (const Node* n : texts) {
+            const auto* label = n->go->findComponent<engine::ui::UILabel>();
+            if (!label || label->text().empty()) {
+                continue;
+            }
+            const int size = label->fontSize();
+            const int shown = label->finalFontSize();
+            if (label->overflowMethod() == engine::ui::UILabel::Overflow::ShrinkContent && shown * 4 < size * 3) {
+                add(LayoutFault::TextShrunk, n->go, "its text shrunk past reading to keep to its box",
+                    "'" + n->drawn->sample + "' at " + std::to_string(shown) + " of its " + std::to_string(size) +
+                        " units",
+                    static_cast<float>(size - shown));
+            } else if (layout::shownCharacters(*label, label->processedText()) <
+                           layout::shownCharacters(*label, label->text()) &&
+                       !previewOnTap(*n->go, *label)) {
+                add(LayoutFault::TextShrunk, n->go, "its text cut where its box ends",
+                    "'" + n->drawn->sample + "', " + std::to_string(label->lineCount()) + " lines shown");
+            }
+        }
         for (const Node* n : texts) {
             const ScreenRect& shown = n->drawn->rect;
             for (const Control& c : m_controls) {
@@ -1384,6 +1421,22 @@ private:
                     "'" + a.drawn->sample + "' and '" + b.drawn->sample + "', " + sizeText(both), layout::area(both));
             }
         }
+    }
+
+    // Whether the label is a preview cut on purpose (it keeps to its box by cutting its text) on a
+    // control bound to a tap, the label's own node or what holds it in its group.
+    bool previewOnTap(const engine::GameObject& g, const engine::ui::UILabel& label) const {
+        if (label.overflowMethod() != engine::ui::UILabel::Overflow::ClampContent) {
+            return false;
+        }
+        const engine::GameObject* up = &g;
+        for (int level = 0; level < 2 && up; ++level, up = up->parent()) {
+            if (std::any_of(m_controls.begin(), m_controls.end(),
+                            [&](const Control& c) { return c.go == up && c.bound; })) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The item cell that holds the node, if one does.
