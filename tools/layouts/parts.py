@@ -3,17 +3,18 @@ labels, sprites, buttons and lists named as the windows bind them. Built only fr
 them writes the same bytes as one that spelt them out.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
+from prefab import CUT, collider, fitted, grid_view, label, node, panel, sprite, tap, widget
 
 
-def lb(name, pos=None, size=20, active=True, w=100, h=30, text="", depth=4, children=None, **extra):
-    """A label; `extra` its other properties (pivot, colour, ...)."""
+def lb(name, pos=None, size=20, active=True, w=None, h=None, text="", depth=4, children=None, **extra):
+    """A label; `extra` its other properties (pivot, colour, the overflow of a label given a width, ...)."""
     return node(name, pos, [label(text, size, depth, w, h, **extra)], children, active)
 
 
 def caption(name="btnLb", pos=None, w=120, h=24, depth=5, size=20):
-    """A button's caption, centred in its button (about the point `pos` of it)."""
-    return lb(name, pos, size, True, w, h, depth=depth)
+    """A button's caption, centred in its button (about the point `pos` of it), one line in a box of
+    w x h, shrinking to fit it."""
+    return node(name, pos, [fitted("", size, depth, w, h)])
 
 
 def sp(name, spr, w, h, pos=None, children=None, active=True, depth=1, atlas="Common", **extra):
@@ -71,7 +72,7 @@ def text_input(name, pos, w, h, limit=0, picture="input_frame"):
     sprite `picture`) showing where it takes taps, with its label "inputLb"."""
     return node(name, pos, [sprite(picture, w, h, 2), {"type": "UIInput", "characterLimit": limit},
                             collider(w, h)],
-                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
+                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10, **CUT)])])
 
 
 def fight_record_row():

@@ -7,7 +7,7 @@ Written by tools/layouts/make_layouts.py.
 
 import copy
 
-from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, widget
+from prefab import CUT, FIT, WRAP, collider, grid_view, label, node, panel, prefab_children, sprite, widget
 from parts import button, lb, sp, text_input, wide_button, window
 
 
@@ -30,7 +30,7 @@ def tex(name, w, h, pos=None, touch=False, children=None):
 
 def text_input(name, w, h, pos=None, children=None):
     """A text field: its text on the field's box, where it takes taps."""
-    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+    return node(name, pos, [label(w=w, h=h, **CUT), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
                 [sp("bgsp", "shurukuang", w, h, depth=1)] + (children or []))
 
 
@@ -224,7 +224,7 @@ def skill_show_wnd2():
                                {"type": "UIEffect", "WndName": "SkillShowWnd", "FxName": "jineng_xuexi_UI",
                                 "AwakePlay": True}]),
         sp("SkillSprite", "jineng_1", 100, 100, (0, 60)),
-        lb("desLb", (0, -80), 22, w=600),
+        lb("desLb", (0, -80), 22, w=600, **WRAP),
         button("surebtn", "jiugongge_anniu_huang", 160, 60, (0, -180), [lb("sureLb")]),
     ])
 
@@ -244,7 +244,7 @@ def promote_wnd(ui_root):
                 lb("conditionCaption", (-120, 110)),
                 node("cost", (0, 60), None, [lb("typeLb", (-120, 0)), tip_icon("iconSp", "fushi", 36, 36, (-20, 0)),
                                              lb("numLb", (40, 0))]),
-                lb("conditionLb", (0, -211), w=360),
+                lb("conditionLb", (0, -211), w=360, **WRAP),
             ]),
             node("maxnode", None, None, [lb("schoolLb", (0, 120), 24), lb("textLb", (0, 60))], active=False),
             wide_button("goBtn", (-180, -150)),
@@ -272,7 +272,7 @@ def promote_preview_wnd(ui_root):
         node("middle", (200, 0), None, [
             lb("captionLb", (0, 200), 24),
             node("anchor", (-250, 150)),
-            lb("line", None, 20, active=False, w=500),
+            lb("line", None, 20, active=False, w=500, **FIT),
         ]),
     ])
 
@@ -320,7 +320,7 @@ def new_library_wnd():
         node("left", (-280, -20), None, [
             sp("bookSp", "shu_1", 100, 100, (-100, 150)), sp("tagSp", "fashi", 30, 30, (-60, 190)),
             lb("nameLb", (40, 170), 24),
-            lb("effectCaption", (-150, 80)), lb("effectLb", (0, 40), w=360),
+            lb("effectCaption", (-150, 80)), lb("effectLb", (0, 40), w=360, **WRAP),
             lb("priceCaption", (-150, -40)), sp("priceIcon", "fushi", 30, 30, (-60, -40)), lb("priceLb", (0, -40)),
             lb("titleCaption", (-150, -80)), lb("titleLb", (0, -80)),
             lb("preCaption", (-150, -120)), lb("preLb", (0, -120)),
@@ -348,7 +348,7 @@ def create_role():
             gender_button("BtnMale", 120, "cj_nanjuese_ct"),
             gender_button("BtnFemale", -40, "cj_nvjuese_ct"),
             node("JieShaoFenge", (0, -130), None, [node("Label", None, [label(size=22, w=300, overflow="ResizeHeight")])]),
-            lb("Detail", (0, -180), 18, w=300, h=80),
+            lb("Detail", (0, -180), 18, w=300, h=80, **WRAP),
             button("BtnCreate", "jiugongge_anniu_huang", 200, 70, (0, -270), [lb("Label", size=24)]),
         ]),
         node("Bottom", (-100, -260), None, [
@@ -364,20 +364,20 @@ def titlesp(i):
     return node("titlesp_%d" % i, (-450 + 150 * i, -900 + 200 * i), [
         sprite("xueyuan_%d" % i, 140, 60, 2, "College"),
         collider(140, 60),
-    ], [lb("titleLb", None, 16, w=160, depth=3)])
+    ], [lb("titleLb", None, 16, w=160, depth=3, **FIT)])
 
 
 def college_wnd():
     return node("CollegeWnd", None, [widget(1136, 640)], [
         node("content", None, [widget(1136, 640, 1)], [
             node("titlesp_1", (-300, 100), [sprite("xueyuan_1", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             node("titlesp_2", (-150, -100), [sprite("xueyuan_2", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             node("titlesp_3", (0, 100), [sprite("xueyuan_3", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             titlesp(4), titlesp(5),
         ]),

@@ -373,8 +373,8 @@ void NewBarRecruitWnd::lookUp() {
         setText(g.ribbonLb.get(), UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
         // The banner's text and star mark centred together on the banner.
         if (g.bannerParent && g.bannerLb && g.bannerStarLb) {
-            const int32_t w1 = g.bannerLb->width();
-            const int32_t w2 = g.bannerStarLb->width();
+            const int32_t w1 = g.bannerLb->printedWidth();
+            const int32_t w2 = g.bannerStarLb->printedWidth();
             engine::Transform* t = g.bannerParent->transform();
             const engine::Vector3 p = t->localPosition();
             t->setLocalPosition(engine::Vector3(static_cast<float>((-w1 - w2 - 46) / 2), p.y, 0));
