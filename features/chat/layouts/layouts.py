@@ -41,7 +41,9 @@ def chat_wnd():
         node("inputField", (-60, 0), [widget(640, 56, 4), {"type": "UIInput", "characterLimit": 300},
                                       collider(640, 56)],
              [node("inputLb", None, [label(size=22, depth=5, w=620, h=40, **CUT)])]),
-        node("privateLb", (-430, 0), [label(size=18, depth=5, pivot="Left")]),
+        # Whom the player whispers to stands over the message field, from its left edge, on the band
+        # between the field and the list: a name as long as a role's takes it whole.
+        node("privateLb", (-380, 60), [label(size=18, depth=5, pivot="Left")]),
         node("faceBtn", (330, 0), [sprite("chat_face", 50, 50, 3), collider(50, 50)]),
         node("voiceBtn", (-470, 0), [sprite("chat_voice", 50, 50, 3), collider(50, 50)]),
         send,
