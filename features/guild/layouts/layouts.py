@@ -8,7 +8,7 @@ welfare, the appointment, the promotion and abdication, the badge and name chang
 activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, sprite, widget
+from prefab import CUT, WRAP, collider, grid_view, label, node, sprite, widget
 from parts import button, lb, shifted, sp, text_input, window
 
 
@@ -80,9 +80,10 @@ def guild_row(name, extra, rank=True):
         lb("fightLb", (-50, -20), 18),
         # The notice, the roster's icon and the row's own buttons each keep to their place: the
         # buttons take the right-hand column. The notice opens on a tap: it lies on a strip of its
-        # line's height, so a player sees where to tap, inside the row's lower edge.
-        node("noticebtn", (-20, -50), [sprite("jiugongge_di", 200, 16, 2), collider(200, 30)],
-             [lb("noticeLb", None, 16)]),
+        # line's height, so a player sees where to tap, inside the row's lower edge; the strip shows
+        # the notice's first line, cut at the strip's end, and the tap shows it whole.
+        node("noticebtn", (-20, -50), [sprite("jiugongge_di", 260, 16, 2), collider(260, 30)],
+             [lb("noticeLb", None, 16, w=256, h=16, maxLineCount=1, **CUT)]),
         # The count ends at the members' icon, which opens the roster.
         node("numLb", (62, -20), [label(size=18, pivot="Right")]),
         node("numsp", (85, -20), [sprite("member_icon", 40, 30), collider(40, 30)]),
@@ -170,9 +171,11 @@ def guild_wnd():
             # The name and the member count run right from beside the badge.
             node("nameLb", (65, 30), [label(size=24, pivot="Left")]),
             node("numLb", (65, 0), [label(pivot="Left")]),
-            lb("noticeLb", (120, -30), 18),
-            button("noticebtn", "btn_edit", 40, 40, (300, -30)),
-            node("distip", (70, -70), None, [
+            # The notice, as long as its input takes it, wraps under the member count; its edit
+            # button stands past its right end.
+            lb("noticeLb", (65, -14), 18, w=520, pivot="TopLeft", **WRAP),
+            button("noticebtn", "btn_edit", 40, 40, (610, -30)),
+            node("distip", (65, -82), None, [
                 node("tipLb", None, [label(size=18, w=520, h=30, pivot="Left", overflow="ResizeHeight",
                                            alignment="Left")]),
             ], active=False),
