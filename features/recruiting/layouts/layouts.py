@@ -95,11 +95,11 @@ def part_buttom_normal(name, pos):
     return node(name, pos, None, [
         sp("Parttop", "", 100, 40, (0, 70), [
             # The window centres the banner's line (its text, the star, the star's count) on
-            # the banner, from the text's left end.
+            # the banner, from the text's left end, the star and its count after the text's end.
             node("parent", None, None, [
                 text("Label2", pivot="Left"),
-                sp("StarSprite", "", 24, 24, (12, -24), depth=6),
-                text("StarLabel", (28, -24), text="5", pivot="Left"),
+                sp("StarSprite", "", 24, 24, (12, 0), depth=6),
+                text("StarLabel", (28, 0), text="5", pivot="Left"),
             ]),
         ], depth=4),
         node("Part1", None, [widget(200, 60, 4), collider(200, 60)], [
