@@ -67,6 +67,12 @@ def window(name, children):
     return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
+# How many characters a player's name takes, a role's, a guild's or a league's: as many as the
+# whisper's field takes of a role's name (the chat's code limits it so); and a notice.
+NAME_CHARACTERS = 20
+NOTICE_CHARACTERS = 100
+
+
 def text_input(name, pos, w, h, limit=0, picture="input_frame"):
     """A tappable text field of that size taking up to `limit` characters (0: any), its frame (the
     sprite `picture`) showing where it takes taps, with its label "inputLb"."""

@@ -9,7 +9,7 @@ activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import CUT, WRAP, collider, grid_view, label, node, sprite, widget
-from parts import button, lb, shifted, sp, text_input, window
+from parts import NAME_CHARACTERS, NOTICE_CHARACTERS, button, lb, shifted, sp, text_input, window
 
 
 def icon(name, spr, w, h, pos=None):
@@ -125,7 +125,7 @@ def join_panel():
 def create_panel():
     return node("Create", None, None, [
         lb("nameLb", (-300, 220)),
-        text_input("ChatInput", (-60, 220), 300, 50, limit=100, picture="input_bg"),
+        text_input("ChatInput", (-60, 220), 300, 50, limit=NAME_CHARACTERS, picture="input_bg"),
         badge_view((960, 360), 150),
         node("costnode", (100, -240), None, [icon("costSp", "icon_gold", 30, 30, (-40, 0)), lb("costLb")]),
         button("createbtn", "btn_create", 180, 60, (300, -240), [lb("btnLb")]),
@@ -324,7 +324,7 @@ def notice_wnd():
     return window("GuildExchangenoticeWnd", [
         lb("titleLb", (0, 200), 28),
         button("btnClose", "btn_close", 64, 64, (260, 200)),
-        text_input("noticeInput", (0, 40), 440, 200, limit=100, picture="input_bg"),
+        text_input("noticeInput", (0, 40), 440, 200, limit=NOTICE_CHARACTERS, picture="input_bg"),
         button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
     ])
 
@@ -567,7 +567,7 @@ def change_flag_wnd():
         lb("titleLb", (0, 290), 28),
         close_button(),
         node("namenode", (-100, 230), None, [
-            text_input("ChatInput", (0, 0), 300, 50, limit=100, picture="input_bg"),
+            text_input("ChatInput", (0, 0), 300, 50, limit=NAME_CHARACTERS, picture="input_bg"),
             icon("costSp", "icon_gold", 30, 30, (190, 0)), lb("costLb", (230, 0), 18),
         ]),
         lb("flagtitleLb", (-400, 180), 22),

@@ -8,7 +8,7 @@ Written by tools/layouts/make_layouts.py.
 import copy
 
 from prefab import CUT, FIT, WRAP, collider, grid_view, label, node, panel, prefab_children, sprite, widget
-from parts import button, lb, sp, text_input, wide_button, window
+from parts import NAME_CHARACTERS, button, lb, sp, text_input, wide_button, window
 
 
 def close_button(name, pos=(520, 280)):
@@ -28,9 +28,10 @@ def tex(name, w, h, pos=None, touch=False, children=None):
     return node(name, pos, c, children)
 
 
-def text_input(name, w, h, pos=None, children=None):
-    """A text field: its text on the field's box, where it takes taps."""
-    return node(name, pos, [label(w=w, h=h, **CUT), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+def text_input(name, w, h, pos=None, children=None, limit=0):
+    """A text field taking up to `limit` characters (0: any): its text on the field's box, where it
+    takes taps."""
+    return node(name, pos, [label(w=w, h=h, **CUT), {"type": "UIInput", "characterLimit": limit}, collider(w, h)],
                 [sp("bgsp", "shurukuang", w, h, depth=1)] + (children or []))
 
 
@@ -352,7 +353,7 @@ def create_role():
             button("BtnCreate", "jiugongge_anniu_huang", 200, 70, (0, -270), [lb("Label", size=24)]),
         ]),
         node("Bottom", (-100, -260), None, [
-            text_input("Input", 300, 50),
+            text_input("Input", 300, 50, limit=NAME_CHARACTERS),
             button("Button", "shaizi", 60, 60, (190, 0)),
             # Where a drag turns the lord: the left of the screen above the name row.
             node("touchArea", (-168, 300), [widget(560, 440), collider(560, 440)]),

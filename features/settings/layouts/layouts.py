@@ -5,16 +5,16 @@ services, items, skills) and the developer's test windows. Written by tools/layo
 """
 
 from prefab import CUT, FIT, WRAP, collider, grid_view, label, node, panel, prefab_children, sprite, tap, widget
-from parts import button, lb, scroll_list, shifted, sp, wide_button
+from parts import NAME_CHARACTERS, button, lb, scroll_list, shifted, sp, wide_button
 
 
 def close_button(name="closebtn", pos=(420, 250)):
     return button(name, "jiugongge_guanbi", 64, 64, pos)
 
 
-def text_input(name, w, h, pos=None):
+def text_input(name, w, h, pos=None, limit=0):
     # The field's frame lies under it, showing where it takes taps.
-    return node(name, pos, [label(w=w, h=h, **CUT), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+    return node(name, pos, [label(w=w, h=h, **CUT), {"type": "UIInput", "characterLimit": limit}, collider(w, h)],
                 [sp("frameSp", "input_frame", w, h, depth=2)])
 
 
@@ -61,7 +61,7 @@ def change_name_wnd():
         lb("titleLb", (0, 170), 26),
         close_button(pos=(280, 170)),
         lb("curnamestrLb", (-150, 90)), lb("curnameLb", (40, 90)),
-        lb("newnamestrLb", (-150, 20)), text_input("Input", 300, 50, (60, 20)),
+        lb("newnamestrLb", (-150, 20)), text_input("Input", 300, 50, (60, 20), NAME_CHARACTERS),
         lb("cardStrLb", (-150, -50)), lb("numLb", (40, -50)),
         wide_button("sureBtn", (0, -140)),
     ])
