@@ -8,7 +8,7 @@ welfare, the appointment, the promotion and abdication, the badge and name chang
 activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import CUT, WRAP, collider, grid_view, label, node, sprite, widget
+from prefab import CUT, FIT, WRAP, collider, grid_view, label, node, sprite, widget
 from parts import NAME_CHARACTERS, NOTICE_CHARACTERS, button, lb, shifted, sp, text_input, window
 
 
@@ -70,8 +70,10 @@ def guild_row(name, extra, rank=True):
         parts += [lb("rankLb", (-180, 0), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, 0))]
     parts += [
         node("flagSp", (-110, 0), [sprite("guild_badge_1", 80, 80, depth=2)]),
-        lb("nameLb", (-20, 40)),
-        lb("levelLb", (80, 40), 18),
+        # The name runs from the badge's side in a box of its own, the level after it, both clear of
+        # the right-hand column.
+        lb("nameLb", (-62, 40), 18, w=140, h=24, pivot="Left", **FIT),
+        lb("levelLb", (82, 40), 18, pivot="Left"),
         # The leader's name runs right from just past its caption; its box, which opens the
         # leader's profile, runs with it.
         node("leaderstrLb", (-65, 10), [label(size=18, pivot="Left")]),
@@ -96,7 +98,8 @@ def join_cell():
     # 20 higher than a row centred in its place, so the notice strip stays inside the row's place.
     row = guild_row("JoinCell", [
         sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)]),
-        button("applybtn", "btn_apply", 90, 50, (165, -20), [lb("btnLb")]),
+        # Under the leader's line, which runs to the row's edge.
+        button("applybtn", "btn_apply", 90, 50, (165, -38), [lb("btnLb")]),
     ])
     shifted((0, 88 - 136 // 2), row["children"])
     return row
