@@ -385,7 +385,8 @@ def role_row(name, extra, shift):
     return node(name, None, [widget(420, 119)], shifted(shift, [
         node("headnode", (-170, 0), hit(90, 90), [sp("frameSp", "head_frame", 90, 90),
                                                          sp("headSp", "head_1", 80, 80)]),
-        lb("nameLb", (-60, 35)), lb("levelLb", (60, 35), 18),
+        # The name runs from the head's side in a box of its own, the level after it.
+        lb("nameLb", (-120, 35), w=150, h=24, pivot="Left", **FIT), lb("levelLb", (36, 35), 18, pivot="Left"),
         sp("fightbgsp", "fight_bg", 120, 30, (-40, 0)), lb("fightLb", (-40, 0), 18),
     ] + extra), active=False)
 
