@@ -5,7 +5,7 @@ league's members and the position change of an inspected player; and the four le
 shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, sprite, widget
 from parts import NAME_CHARACTERS, NOTICE_CHARACTERS, button, lb, shifted, sp, text_input, window
 
 
@@ -238,7 +238,8 @@ APPLY_ROW_SHIFT = (225 - 276, -73 + 60)
 def apply_cell():
     return node("ApplyCell", None, [widget(420, 146)], shifted(APPLY_ROW_SHIFT, [
         node("rolenode", (-150, 0)),
-        lb("rolenameLb", (-40, 30)),
+        # The name runs from the head's side in a box of its own, clear of the buttons.
+        lb("rolenameLb", (-95, 30), w=180, h=24, pivot="Left", **FIT),
         sp("fightsp2", "fight_bg", 140, 30, (-40, -20)),
         lb("fightLb", (-40, -20), 18),
         button("agreeBtn", "btn_agree", 100, 50, (140, 30), [lb("btnLb")]),
