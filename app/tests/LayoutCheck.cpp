@@ -11,6 +11,7 @@
 #include "app/tests/LayoutCheck.h"
 #include "app/tests/LayoutCounts.h"
 #include "app/tests/LayoutLooks.h"
+#include "app/tests/LongestTexts.h"
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "battle/flow/BattleManager.h"
@@ -121,7 +122,16 @@ int shareOf(const std::string& name, int of) {
 class LayoutCheckTest : public testing::UnlockedCity, public ::testing::WithParamInterface<Share> {
 protected:
     void SetUp() override {
+        // What players write as long as the client's inputs take it, in the peer's world and in
+        // the ways that open the windows.
+        textLimits = testing::shippedTextLimits(&m_unlimitedInputs);
+        testing::walkTexts() = textLimits;
         UnlockedCity::SetUp();
+        // A left-to-right interface lays every shipped text in the widest of the languages it
+        // shows them in; the right-to-left shares lay the Arabic ones.
+        if (!GetParam().arabic) {
+            tables.feed(engine::toJsonText(testing::widestWords(testing::openLeftToRightLanguages())));
+        }
         m_faults.leaveOut([](LayoutFault kind, const std::string& window, const std::string& node,
                              const std::string& what) {
             return testing::neverShownAt(window, node) ||
@@ -149,6 +159,7 @@ protected:
     }
     void TearDown() override {
         UnlockedCity::TearDown();
+        testing::walkTexts() = {};
         GameLanguageInternal::Instance().resetForTests();
         engine::ui::Screen::setSize(1136, 640);
     }
@@ -985,6 +996,12 @@ protected:
             out << "# " << GetParam().name << " " << GetParam().index << " of " << GetParam().of << ": "
                 << m_faults.tally() << m_faults.report() << "\n";
         }
+        std::string unlimited;
+        for (const std::string& n : m_unlimitedInputs) {
+            unlimited += "\n  " + n;
+        }
+        EXPECT_TRUE(m_unlimitedInputs.empty())
+            << "inputs of players' texts that no window can show at their longest:" << unlimited;
         EXPECT_TRUE(m_notOpened.empty()) << "windows that did not open:" << notOpened;
         EXPECT_TRUE(m_notLaid.empty()) << "rows placed by code that could not be laid:" << notLaid;
         EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " layout faults (" << m_faults.tally()
@@ -1013,6 +1030,7 @@ protected:
     std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> m_partOwn;
     std::vector<std::string> m_notOpened;
     std::vector<std::string> m_notLaid;
+    std::vector<std::string> m_unlimitedInputs;
     std::set<std::string> m_apart;
     size_t m_windows = 0;
     size_t m_pages = 0;
@@ -1060,6 +1078,15 @@ std::vector<BattleKind> battleKinds() {
 
 class LayoutCheckBattleTest : public testing::UnlockedCity, public ::testing::WithParamInterface<BattleKind> {
 protected:
+    void SetUp() override {
+        textLimits = testing::textLimits();
+        testing::walkTexts() = textLimits;
+        UnlockedCity::SetUp();
+    }
+    void TearDown() override {
+        UnlockedCity::TearDown();
+        testing::walkTexts() = {};
+    }
     static constexpr int SCENE_MS = 30000;
     // The shipped main field and its first outpost.
     static constexpr int32_t FIELD = 2;

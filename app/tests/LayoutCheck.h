@@ -52,6 +52,7 @@ enum class LayoutFault {
     Overlap,       // two controls that show together overlap
     TextOver,      // a text lies over a control it does not belong to
     CaptionOut,    // a button's caption runs out of its button
+    TextShrunk,    // a text shrunk past reading, or cut, to keep to its box
     OffScreen,     // a control or a row's part lies past the screen
     OutsideClose,  // a tap outside a window that closes on one does not close it
 };
@@ -74,6 +75,7 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::Overlap, "overlapping another control"},
     {LayoutFault::TextOver, "a text over a control it does not belong to"},
     {LayoutFault::CaptionOut, "a caption out of its button"},
+    {LayoutFault::TextShrunk, "a text shrunk or cut to keep to its box"},
     {LayoutFault::OffScreen, "past the screen"},
     {LayoutFault::OutsideClose, "a tap outside the window does not close it"},
 };
@@ -277,39 +279,20 @@ inline bool overlapping(const ScreenRect& a, const ScreenRect& b) {
     return !both.empty() && both.x1 - both.x0 >= MIN_OVERLAP && both.y1 - both.y0 >= MIN_OVERLAP;
 }
 
-// The rectangle a label prints its text in: its printed size placed in its rectangle by its
-// alignment and its pivot's row, as the label lays its lines out.
-inline engine::ui::Corners printedCorners(const engine::ui::UILabel& label) {
-    using engine::ui::UILabel;
-    const engine::ui::Corners local = label.localCorners();
-    const float x0 = local[0].x;
-    const float x1 = local[2].x;
-    const float y0 = local[0].y;
-    const float y1 = local[2].y;
-    const engine::Vector2 printed = label.printedSize();
-    const float w = std::min(printed.x, x1 - x0);
-    const float h = std::min(printed.y, y1 - y0);
-    const engine::Vector2 pivot = label.pivotOffset();
-    float column = pivot.x;
-    switch (label.alignment()) {
-    case UILabel::Alignment::Left:
-        column = 0.0f;
-        break;
-    case UILabel::Alignment::Center:
-        column = 0.5f;
-        break;
-    case UILabel::Alignment::Right:
-        column = 1.0f;
-        break;
-    case UILabel::Alignment::Justified:
-    case UILabel::Alignment::Automatic:
-        break;
-    }
-    const float left = x0 + (x1 - x0 - w) * column;
-    const float bottom = y0 + (y1 - y0 - h) * pivot.y;
-    const engine::Transform* t = label.gameObject()->transform();
-    return {t->TransformPoint({left, bottom, 0}), t->TransformPoint({left, bottom + h, 0}),
-            t->TransformPoint({left + w, bottom + h, 0}), t->TransformPoint({left + w, bottom, 0})};
+using testing::printedCorners;
+
+// Where a label's text shows: its printed text, or, for a label not written yet that keeps its
+// text to a box, the box the widest text the code can write there fills.
+inline engine::ui::Corners textCorners(const engine::ui::UILabel& label) {
+    return label.text().empty() ? label.worldCorners() : printedCorners(label);
+}
+
+// How many characters of a text show (its markup and blanks aside).
+inline size_t shownCharacters(const engine::ui::UILabel& label, std::string_view text) {
+    const std::string plain = label.supportEncoding() ? engine::ui::text::stripMarkup(text) : std::string(text);
+    return static_cast<size_t>(std::count_if(plain.begin(), plain.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != ' ' && c != '\n' && c != '\t' && c != '\r';
+    }));
 }
 
 // The first characters of a text, cut between characters.
@@ -332,12 +315,19 @@ struct Drawn {
     bool text = false;
     bool picture = false;
     std::string sample;
+    // A box its code has not written a text in yet.
+    bool blank = false;
 };
 inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
     using namespace engine::ui;
-    if (const auto* label = g.findComponent<UILabel>()) {
-        if (label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
-            return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, sampleOf(label->text())};
+    if (const auto* label = g.findComponent<UILabel>(); label && label->enabled() && label->finalAlpha() > 0.01f) {
+        if (!label->text().empty()) {
+            return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, sampleOf(label->text())};
+        }
+        // A label its code has not written yet that keeps its text to a box: the widest text the
+        // code can write there fills the box.
+        if (label->overflowMethod() != UILabel::Overflow::ResizeFreely && label->width() > 0 && label->height() > 0) {
+            return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, "(its box, no text yet)", true};
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
@@ -849,12 +839,12 @@ private:
                 }
                 const auto* w = part.findComponent<engine::ui::UIWidget>();
                 const std::optional<layout::Drawn> d = layout::drawnBy(part);
-                if (!d || !w) {
+                // A box not written yet waits where its code brings its text in.
+                if (!d || !w || d->blank) {
                     return;
                 }
                 const auto* label = part.findComponent<engine::ui::UILabel>();
-                const engine::ui::Corners corners =
-                    d->text && label ? layout::printedCorners(*label) : w->worldCorners();
+                const engine::ui::Corners corners = d->text && label ? layout::textCorners(*label) : w->worldCorners();
                 const auto [x0, y0, x1, y1] = layout::localBox(*t, corners);
                 float most = ScreenCheck::SLACK;
                 std::string where;
@@ -916,10 +906,12 @@ private:
         float stuckPast = 0;
         const auto lookAtPart = [&](engine::GameObject& g, const engine::GameObject* row) {
             std::vector<std::pair<engine::ui::Corners, const char*>> parts;
-            if (const auto* label = g.findComponent<engine::ui::UILabel>();
-                label && label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
-                parts.emplace_back(layout::printedCorners(*label), "its text");
-            } else if (layout::drawnBy(g)) {
+            const std::optional<layout::Drawn> drawn = layout::drawnBy(g);
+            if (const auto* label = g.findComponent<engine::ui::UILabel>(); label && drawn && drawn->text) {
+                if (!drawn->blank) {
+                    parts.emplace_back(layout::textCorners(*label), "its text");
+                }
+            } else if (drawn) {
                 parts.emplace_back(g.findComponent<engine::ui::UIWidget>()->worldCorners(), "its picture");
             }
             if (const auto* box = layout::enabledCollider(g)) {
@@ -1334,6 +1326,28 @@ private:
                 texts.push_back(&n);
             }
         }
+        // A text that keeps to its box stays readable and whole: shrunk by no more than a quarter
+        // of its size, none of it cut where the box ends, unless it is a preview cut on purpose on
+        // a control a tap on which shows it whole.
+        for (const Node* n : texts) {
+            const auto* label = n->go->findComponent<engine::ui::UILabel>();
+            if (!label || label->text().empty()) {
+                continue;
+            }
+            const int size = label->fontSize();
+            const int shown = label->finalFontSize();
+            if (label->overflowMethod() == engine::ui::UILabel::Overflow::ShrinkContent && shown * 4 < size * 3) {
+                add(LayoutFault::TextShrunk, n->go, "its text shrunk past reading to keep to its box",
+                    "'" + n->drawn->sample + "' at " + std::to_string(shown) + " of its " + std::to_string(size) +
+                        " units",
+                    static_cast<float>(size - shown));
+            } else if (layout::shownCharacters(*label, label->processedText()) <
+                           layout::shownCharacters(*label, label->text()) &&
+                       !previewOnTap(*n->go, *label)) {
+                add(LayoutFault::TextShrunk, n->go, "its text cut where its box ends",
+                    "'" + n->drawn->sample + "', " + std::to_string(label->lineCount()) + " lines shown");
+            }
+        }
         for (const Node* n : texts) {
             const ScreenRect& shown = n->drawn->rect;
             for (const Control& c : m_controls) {
@@ -1366,8 +1380,10 @@ private:
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 const Node& a = *texts[i];
                 const Node& b = *texts[j];
-                if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) ||
-                    !layout::overlapping(a.drawn->rect, b.drawn->rect)) {
+                // A box not written yet meets another text only once both show their texts: what
+                // each writes is judged where it shows it.
+                if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) || a.drawn->blank ||
+                    b.drawn->blank || !layout::overlapping(a.drawn->rect, b.drawn->rect)) {
                     continue;
                 }
                 // Pieces of one text laid side by side (a rich text's runs) meet at their spaces.
@@ -1391,6 +1407,22 @@ private:
                     "'" + a.drawn->sample + "' and '" + b.drawn->sample + "', " + sizeText(both), layout::area(both));
             }
         }
+    }
+
+    // Whether the label is a preview cut on purpose (it keeps to its box by cutting its text) on a
+    // control bound to a tap, the label's own node or what holds it in its group.
+    bool previewOnTap(const engine::GameObject& g, const engine::ui::UILabel& label) const {
+        if (label.overflowMethod() != engine::ui::UILabel::Overflow::ClampContent) {
+            return false;
+        }
+        const engine::GameObject* up = &g;
+        for (int level = 0; level < 2 && up; ++level, up = up->parent()) {
+            if (std::any_of(m_controls.begin(), m_controls.end(),
+                            [&](const Control& c) { return c.go == up && c.bound; })) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The item cell that holds the node, if one does.

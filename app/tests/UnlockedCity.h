@@ -107,7 +107,7 @@ protected:
         const peer::PeerFamily* unserved[] = {&peer::MountAnswers::family};
         unservedFamilies = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
                                                                 peer::PeerFamilies::Scope::Every, unserved);
-        peer::unlockEverything(world, *families, "1001", accountRows, unservedFamilies.get());
+        peer::unlockEverything(world, *families, "1001", accountRows, unservedFamilies.get(), textLimits);
     }
     void TearDown() override {
         ClientHarness::TearDown();
@@ -436,6 +436,9 @@ protected:
     // Whether the account's lists hold rows (a fixture of a fresh account's lists sets None before
     // the set-up).
     peer::AccountRows accountRows = peer::AccountRows::Filled;
+    // How long the players' names and notices of the world are (a fixture that lays its windows
+    // with the longest sets them before the set-up); the world's own short ones by default.
+    peer::TextLimits textLimits;
     ScreenCheck screen;
     // The lists that do not scroll under a player's drag, with why; and how many were dragged.
     std::map<std::string, std::string> listFaults;

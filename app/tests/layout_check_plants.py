@@ -4,9 +4,10 @@ content gets one fault per rule, each in a layout of its own (a list's holder th
 row's picture past its view, a text in a list's view, a button over a list's touch area, a bound
 button without its collider, a collider laid over half a button, a button without its picture, a
 button with nothing bound to it, two buttons on one spot, a text over a button, a caption out of
-its button, a button past the screen, a collider beside a window that closes on a tap outside, a
-list whose view takes no drag, a texture with no picture, a note with no text over an empty list,
-a tab whose only picture is its icon). The check (kt_layout_check, narrowed with KT_LAYOUT_ONLY to those
+its button, a title shrunk into a box far too narrow for it, a button past the screen, a collider
+beside a window that closes on a tap outside, a list whose view takes no drag, a texture with no
+picture, a note with no text over an empty list, a tab whose only picture is its icon). The check
+(kt_layout_check, narrowed with KT_LAYOUT_ONLY to those
 windows) runs on the shipped content and on the planted copy, from the content folder that
 KT_TEST_CONTENT_DIR names; each plant must add a fault of its rule naming its node, in the left-to-
 right and the right-to-left layout and on a 4:3 screen where the plant says so.
@@ -35,6 +36,7 @@ RULES = {
     "overlap": "overlapping another control",
     "text": "a text over a control it does not belong to",
     "caption": "a caption out of its button",
+    "shrunk": "a text shrunk or cut to keep to its box",
     "screen": "past the screen",
     "outside": "a tap outside the window does not close it",
 }
@@ -137,6 +139,10 @@ def plant_caption(root):
     move(find(root, "surebtn/btnLb"), to=[150, 0, 0])
 
 
+def plant_shrunk(root):
+    component(find(root, "titleLb"), "UILabel").update({"width": 30, "overflow": "ShrinkContent", "maxLineCount": 1})
+
+
 def plant_screen(root):
     move(find(root, "cancelBtn"), dx=700)
 
@@ -187,6 +193,8 @@ PLANTS = [
     ("text", "BuymoneyWnd", "MessageBox/BuyMoneyWnd.prefab", plant_text, "tipsLb", [WIDE], "sureBtn"),
     ("caption", "GuildExchangenoticeWnd", "Guild/GuildExchangenoticeWnd.prefab", plant_caption, "surebtn/btnLb",
      [WIDE], ""),
+    ("shrunk", "GuildExchangenoticeWnd", "Guild/GuildExchangenoticeWnd.prefab", plant_shrunk, "titleLb", [WIDE],
+     "past reading"),
     ("screen", "BuymoneyWnd", "MessageBox/BuyMoneyWnd.prefab", plant_screen, "cancelBtn", [WIDE, FOUR_THREE], ""),
     ("outside", "SuitWnd", "Item/SuitWnd.prefab", plant_outside, ".", [WIDE], "plantedBeside"),
     ("end", "EvaluateRecordWnd", "Rank/EvaluateRecordWnd.prefab", plant_end, "list/content", [WIDE],

@@ -215,7 +215,7 @@ void BoxSuccessWnd::initTypeTip(engine::GameObject* likeBtn) {
             if (m_evaluateTip) {
                 const engine::Vector3 at = tip->localPosition();
                 engine::Vector3 p = m_evaluateTip->transform()->localPosition();
-                p.x = at.x + static_cast<float>(tipLb->width() / 2) + 20.0f;
+                p.x = at.x + static_cast<float>(tipLb->printedWidth() / 2) + 20.0f;
                 p.z = 0.0f;
                 m_evaluateTip->transform()->setLocalPosition(p);
             }

@@ -110,7 +110,7 @@ void DunGeonFatePanel::init() {
         if (caption && value) {
             const Vector3 at = caption->gameObject()->transform()->localPosition();
             value->gameObject()->transform()->setLocalPosition(
-                {at.x + static_cast<float>(caption->width()) + 6.0f, at.y, 0.0f});
+                {at.x + static_cast<float>(caption->printedWidth()) + 6.0f, at.y, 0.0f});
         }
     }
     if (arabic()) {

@@ -842,7 +842,8 @@ void GoldEggExplainRewardCell::updateUI() {
         if (GameObject* node = widget::childAt(go, "rewardnode")) {
             const Vector3 at = label->gameObject()->transform()->localPosition();
             Vector3 p = node->transform()->localPosition();
-            const float x = isArabic() ? slotsFrom(node, 0.0f) : at.x + static_cast<float>(label->width()) + 40.0f;
+            const float x =
+                isArabic() ? slotsFrom(node, 0.0f) : at.x + static_cast<float>(label->printedWidth()) + 40.0f;
             node->transform()->setLocalPosition({x, p.y, 0.0f});
         }
     }
@@ -901,7 +902,7 @@ void GoldEggExplainWnd::init() {
             UIUtils::ChangeLbToRight(none);
             Vector3 p = none->gameObject()->transform()->localPosition();
             none->gameObject()->transform()->setLocalPosition(
-                {at.x - static_cast<float>(caption->width()) - 10.0f, p.y, 0.0f});
+                {at.x - static_cast<float>(caption->printedWidth()) - 10.0f, p.y, 0.0f});
         }
     }
     if (GameObject* own = widget::childAt(go, std::string(c) + "selfreward")) {

@@ -566,8 +566,8 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
     if (caption) {
         if (GameObject* slots = widget::childAt(go, "reward/slots")) {
             const engine::Vector3 p = slots->transform()->localPosition();
-            const float x =
-                caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 36.0f;
+            const float x = caption->gameObject()->transform()->localPosition().x +
+                            static_cast<float>(caption->printedWidth()) + 36.0f;
             slots->transform()->setLocalPosition({x, p.y, p.z});
         }
     }

@@ -170,7 +170,7 @@ void RoleInfoPanel::updateFightValue() {
     m_fightLb->setText(std::to_string(m_roleData->getValueInt64(A::ATTR_FIGHTFORCE)));
     m_fightLb->processText();
     const int32_t spriteW = m_fightSp ? m_fightSp->width() : 0;
-    const int32_t x = (FIGHT_ROW_WIDTH - spriteW - m_fightLb->width()) / 2;
+    const int32_t x = (FIGHT_ROW_WIDTH - spriteW - m_fightLb->printedWidth()) / 2;
     if (m_fightSp) {
         const engine::Vector3 p = m_fightSp->transform()->localPosition();
         m_fightSp->transform()->setLocalPosition(engine::Vector3(static_cast<float>(x), p.y, 0.0f));

@@ -389,7 +389,7 @@ void RankDetailWnd::placeOwnValue(bool withIcon) {
     const auto capPos = caption->gameObject()->transform()->localPosition();
     const int32_t half = icon->width() / 2;
     auto ipos = icon->gameObject()->transform()->localPosition();
-    ipos.x = capPos.x + static_cast<float>(caption->width()) + static_cast<float>(half);
+    ipos.x = capPos.x + static_cast<float>(caption->printedWidth()) + static_cast<float>(half);
     icon->gameObject()->transform()->setLocalPosition(ipos);
     if (num) {
         auto npos = num->transform()->localPosition();

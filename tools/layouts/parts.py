@@ -6,19 +6,20 @@ them writes the same bytes as one that spelt them out.
 import os
 import re
 
-from prefab import collider, grid_view, label, node, panel, sprite, tap, ui_button, widget
+from prefab import CUT, FIT, collider, fitted, grid_view, label, node, panel, sprite, tap, ui_button, widget
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
-def lb(name, pos=None, size=20, active=True, w=100, h=30, text="", depth=4, children=None, **extra):
-    """A label; `extra` its other properties (pivot, colour, ...)."""
+def lb(name, pos=None, size=20, active=True, w=None, h=None, text="", depth=4, children=None, **extra):
+    """A label; `extra` its other properties (pivot, colour, the overflow of a label given a width, ...)."""
     return node(name, pos, [label(text, size, depth, w, h, **extra)], children, active)
 
 
 def caption(name="btnLb", pos=None, w=120, h=24, depth=5, size=20):
-    """A button's caption, centred in its button (about the point `pos` of it)."""
-    return lb(name, pos, size, True, w, h, depth=depth)
+    """A button's caption, centred in its button (about the point `pos` of it), one line in a box of
+    w x h, shrinking to fit it."""
+    return node(name, pos, [fitted("", size, depth, w, h)])
 
 
 def sp(name, spr, w, h, pos=None, children=None, active=True, depth=1, atlas="Common", **extra):
@@ -71,12 +72,18 @@ def window(name, children):
     return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
+# How many characters a player's name takes, a role's, a guild's or a league's: as many as the
+# whisper's field takes of a role's name (the chat's code limits it so); and a notice.
+NAME_CHARACTERS = 20
+NOTICE_CHARACTERS = 100
+
+
 def text_input(name, pos, w, h, limit=0, picture="input_frame"):
     """A tappable text field of that size taking up to `limit` characters (0: any), its frame (the
     sprite `picture`) showing where it takes taps, with its label "inputLb"."""
     return node(name, pos, [sprite(picture, w, h, 2), {"type": "UIInput", "characterLimit": limit},
                             collider(w, h)],
-                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
+                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10, **CUT)])])
 
 
 def fight_record_row():
@@ -115,7 +122,7 @@ def hero_portrait(pos=None, tapped=True, red_dot=False, children=()):
         sp("iconSp", "icon_hero", 96, 96, depth=2),
         sp("selectSp", "xuanzhong", 108, 108, active=False, depth=5),
         sp("tagSp", "shangzhen", 36, 36, (-33, 33), active=False, depth=6),
-        sp("levelbgSp", "dengjidi", 28, 22, (35, 39), [lb("levelLb", None, 18, w=28, h=22, depth=7)], depth=6),
+        sp("levelbgSp", "dengjidi", 28, 22, (35, 39), [lb("levelLb", None, 18, w=28, h=22, depth=7, **FIT)], depth=6),
     ]
     if red_dot:
         marks.append(sp("tipsp", "hongdian", 20, 20, (36, -36), active=False, depth=8))

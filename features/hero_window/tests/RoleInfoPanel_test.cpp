@@ -87,11 +87,13 @@ TEST_F(RoleInfoPanelTest, TheFightRowCentresSpriteAndLabelOn170Units) {
     RoleInfoPanel* p = panel();
     ASSERT_TRUE(p);
     p->m_fightSp->setWidth(40);
-    p->m_fightLb->setOverflowMethod(engine::ui::UILabel::Overflow::ClampContent);
-    p->m_fightLb->setWidth(70);
     p->onFightValueChange();
-    EXPECT_EQ(p->m_fightSp->transform()->localPosition().x, 30.0f);
-    EXPECT_EQ(p->m_fightLb->transform()->localPosition().x, 50.0f);
+    // The row is the sprite and the power as drawn, whatever box the label keeps it to.
+    const int32_t drawn = p->m_fightLb->printedWidth();
+    ASSERT_GT(drawn, 0);
+    ASSERT_LT(drawn, p->m_fightLb->width());
+    EXPECT_EQ(p->m_fightSp->transform()->localPosition().x, static_cast<float>((170 - 40 - drawn) / 2));
+    EXPECT_EQ(p->m_fightLb->transform()->localPosition().x, static_cast<float>((170 - 40 - drawn) / 2 + 20));
 }
 
 TEST_F(RoleInfoPanelTest, BeforeItsFirstRecordThePanelChangesNothing) {

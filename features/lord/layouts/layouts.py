@@ -5,8 +5,8 @@ content/Prefabs/UI/Library/ and the role creation under content/Prefabs/UI/Selec
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
-from parts import button, lb, sp, text_input, wide_button, window, wnd_title_node
+from prefab import CUT, FIT, WRAP, collider, grid_view, label, node, panel, sprite, widget
+from parts import NAME_CHARACTERS, button, lb, sp, text_input, wide_button, window, wnd_title_node
 
 
 def close_button(name, pos=(520, 280)):
@@ -26,9 +26,10 @@ def tex(name, w, h, pos=None, touch=False, children=None):
     return node(name, pos, c, children)
 
 
-def text_input(name, w, h, pos=None, children=None):
-    """A text field: its text on the field's box, where it takes taps."""
-    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+def text_input(name, w, h, pos=None, children=None, limit=0):
+    """A text field taking up to `limit` characters (0: any): its text on the field's box, where it
+    takes taps."""
+    return node(name, pos, [label(w=w, h=h, **CUT), {"type": "UIInput", "characterLimit": limit}, collider(w, h)],
                 [sp("bgsp", "shurukuang", w, h, depth=1)] + (children or []))
 
 
@@ -206,7 +207,7 @@ def skill_show_wnd2():
                                {"type": "UIEffect", "WndName": "SkillShowWnd", "FxName": "jineng_xuexi_UI",
                                 "AwakePlay": True}]),
         sp("SkillSprite", "jineng_1", 100, 100, (0, 60)),
-        lb("desLb", (0, -80), 22, w=600),
+        lb("desLb", (0, -80), 22, w=600, **WRAP),
         button("surebtn", "jiugongge_anniu_huang", 160, 60, (0, -180), [lb("sureLb")]),
     ])
 
@@ -226,7 +227,7 @@ def promote_wnd(ui_root):
                 lb("conditionCaption", (-120, 110)),
                 node("cost", (0, 60), None, [lb("typeLb", (-120, 0)), tip_icon("iconSp", "fushi", 36, 36, (-20, 0)),
                                              lb("numLb", (40, 0))]),
-                lb("conditionLb", (0, -211), w=360),
+                lb("conditionLb", (0, -211), w=360, **WRAP),
             ]),
             node("maxnode", None, None, [lb("schoolLb", (0, 120), 24), lb("textLb", (0, 60))], active=False),
             wide_button("goBtn", (-180, -150)),
@@ -254,7 +255,7 @@ def promote_preview_wnd(ui_root):
         node("middle", (200, 0), None, [
             lb("captionLb", (0, 200), 24),
             node("anchor", (-250, 150)),
-            lb("line", None, 20, active=False, w=500),
+            lb("line", None, 20, active=False, w=500, **FIT),
         ]),
     ])
 
@@ -302,7 +303,7 @@ def new_library_wnd():
         node("left", (-280, -20), None, [
             sp("bookSp", "shu_1", 100, 100, (-100, 150)), sp("tagSp", "fashi", 30, 30, (-60, 190)),
             lb("nameLb", (40, 170), 24),
-            lb("effectCaption", (-150, 80)), lb("effectLb", (0, 40), w=360),
+            lb("effectCaption", (-150, 80)), lb("effectLb", (0, 40), w=360, **WRAP),
             lb("priceCaption", (-150, -40)), sp("priceIcon", "fushi", 30, 30, (-60, -40)), lb("priceLb", (0, -40)),
             lb("titleCaption", (-150, -80)), lb("titleLb", (0, -80)),
             lb("preCaption", (-150, -120)), lb("preLb", (0, -120)),
@@ -330,11 +331,11 @@ def create_role():
             gender_button("BtnMale", 120, "cj_nanjuese_ct"),
             gender_button("BtnFemale", -40, "cj_nvjuese_ct"),
             node("JieShaoFenge", (0, -130), None, [node("Label", None, [label(size=22, w=300, overflow="ResizeHeight")])]),
-            lb("Detail", (0, -180), 18, w=300, h=80),
+            lb("Detail", (0, -180), 18, w=300, h=80, **WRAP),
             button("BtnCreate", "jiugongge_anniu_huang", 200, 70, (0, -270), [lb("Label", size=24)]),
         ]),
         node("Bottom", (-100, -260), None, [
-            text_input("Input", 300, 50),
+            text_input("Input", 300, 50, limit=NAME_CHARACTERS),
             button("Button", "shaizi", 60, 60, (190, 0)),
             # Where a drag turns the lord: the left of the screen above the name row.
             node("touchArea", (-168, 300), [widget(560, 440), collider(560, 440)]),
@@ -346,20 +347,20 @@ def titlesp(i):
     return node("titlesp_%d" % i, (-450 + 150 * i, -900 + 200 * i), [
         sprite("xueyuan_%d" % i, 140, 60, 2, "College"),
         collider(140, 60),
-    ], [lb("titleLb", None, 16, w=160, depth=3)])
+    ], [lb("titleLb", None, 16, w=160, depth=3, **FIT)])
 
 
 def college_wnd():
     return node("CollegeWnd", None, [widget(1136, 640)], [
         node("content", None, [widget(1136, 640, 1)], [
             node("titlesp_1", (-300, 100), [sprite("xueyuan_1", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             node("titlesp_2", (-150, -100), [sprite("xueyuan_2", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             node("titlesp_3", (0, 100), [sprite("xueyuan_3", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             titlesp(4), titlesp(5),
         ]),
