@@ -1181,8 +1181,8 @@ protected:
         }
         std::set<std::string> met;
         std::string report;
-        road.walk(
-            *this,
+        followRoad(
+            road,
             [&](const std::string& window) {
                 if (chosen(window) && met.insert(window).second) {
                     checkMetWindow(window, road);

@@ -26,6 +26,7 @@
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/dungeon/DunGeonManager.h"
+#include "features/guild/GuildManager.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/testing/EscortHarness.h"
@@ -45,6 +46,7 @@
 #include "protocol/chat.h"
 #include "protocol/guild_war_battle.h"
 #include "tools/peer/BattleAnswers.h"
+#include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildBossAnswers.h"
 #include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/GuildWarAnswers.h"
@@ -126,6 +128,28 @@ protected:
         return it == roads.end() ? nullptr : &*it;
     }
 
+    // Walks the road, each window it meets handed to `meet` once the player has put away what the
+    // scene's entry brought over it.
+    void followRoad(const SceneRoad& road, const Meet& meet, std::string& report) {
+        road.walk(
+            *this,
+            [&](const std::string& window) {
+                putAwayPopUps();
+                meet(window);
+            },
+            report);
+    }
+
+    // What a scene's entry brings over its window, which a player puts away first: the tip of a
+    // gift waiting on the server, which each entry shows again until it is taken.
+    void putAwayPopUps() {
+        const std::string tip(WndNameDefine::SERVERGIFT_ROB_WND_NAME);
+        if (pw->isOpen(tip)) {
+            close(tip);
+            runUntil([&] { return settled(); }, 3000);
+        }
+    }
+
     template <class Family, class World> void arrange(const std::function<void(World&)>& fn) {
         Family* f = families->find<Family>();
         EXPECT_TRUE(f) << "the peer has no " << Family::family.name;
@@ -205,12 +229,16 @@ protected:
             const engine::Vector3 vp = area.worldCamera()->WorldToViewportPoint(aimPoint(*go));
             return engine::Vector2{vp.x * w, vp.y * h};
         };
-        // Well inside the screen, and what the finger finds there is the city, not a bar over it.
-        const auto open = [&](engine::Vector2 at) {
-            constexpr float margin = 80;
-            return std::fabs(at.x - middle.x) < w / 2 - margin && std::fabs(at.y - middle.y) < h / 2 - margin &&
+        // Within the given distance of the screen's middle, and what the finger finds there is the
+        // city, not a bar over it.
+        const auto near = [&](engine::Vector2 at, float dx, float dy) {
+            return std::fabs(at.x - middle.x) < dx && std::fabs(at.y - middle.y) < dy &&
                    engine::ui::PlayerTap::aim(area.gameObject(), at).lands;
         };
+        // In the middle half of the screen, where the city's nearer buildings stand clear of it;
+        // where the map's edge keeps it farther out, well inside the screen.
+        const auto open = [&](engine::Vector2 at) { return near(at, w / 4, h / 4); };
+        const auto inside = [&](engine::Vector2 at) { return near(at, w / 2 - 80, h / 2 - 80); };
         engine::Vector2& gain = m_cityDragGain;
         for (int drag = 0; drag < 10 && !open(placeOf()); ++drag) {
             if (!engine::ui::PlayerTap::aim(area.gameObject(), middle).lands) {
@@ -241,7 +269,7 @@ protected:
                 m_cityDragMeasured = true;
             }
         }
-        return open(placeOf());
+        return open(placeOf()) || inside(placeOf());
     }
 
     // A player's tap on an object of the scene, through the touch area that picks it.
@@ -273,10 +301,12 @@ protected:
             why = "the city has no touch area over it";
             return false;
         }
+        // A window that went may take taps for a few frames more: the player waits for the city.
+        const engine::Vector2 middle{static_cast<float>(engine::ui::Screen::width()) / 2,
+                                     static_cast<float>(engine::ui::Screen::height()) / 2};
+        runUntil([&] { return engine::ui::PlayerTap::aim(surface, middle).lands; }, 5000);
         if (!dragIntoView(*area, sprite)) {
-            const engine::ui::PlayerTap::Aim mid =
-                engine::ui::PlayerTap::aim(area->gameObject(), {static_cast<float>(engine::ui::Screen::width()) / 2,
-                                                                static_cast<float>(engine::ui::Screen::height()) / 2});
+            const engine::ui::PlayerTap::Aim mid = engine::ui::PlayerTap::aim(surface, middle);
             why = "dragging the city does not bring location " + std::to_string(location) + " into the open" +
                   (mid.lands ? std::string()
                              : " (the screen's middle reaches " +
@@ -340,14 +370,79 @@ protected:
         return true;
     }
 
-    // The city again once the player left a scene, with what its way back reopened closed as the
-    // player closes it.
+    // Waits until what a scene change brings on (a window it leads on to, the tip of a waiting
+    // gift) has come: the windows and the view stay as they are for a second of the game's time.
+    void untilItStays() {
+        std::string last;
+        int steady = 0;
+        waitUntil(
+            [&] {
+                const std::string now = showing(*pw) + (viewShown(MainCityCameraType::City) ? " city" : "") +
+                                        (settled() && pw->queuedCount() == 0 ? "" : " busy");
+                steady = now == last ? steady + 1 : 0;
+                last = now;
+                return steady >= 20;
+            },
+            5000);
+    }
+
+    // The city again once the player left a scene, with what its way back reopened (the guild
+    // hall's window in its interior) closed as the player closes it, and the city's own view back.
     void backInCity(const std::string& from, std::string& report) {
         if (!runUntil([&] { return inMainCity() && settled(); }, SCENE_MS)) {
             report += "\n  " + from + ": the city did not show again (scene " +
                       std::to_string(Global::use<SceneManager>().SceneId()) + ", showing:" + showing(*pw) + ")";
         }
+        // What the way home leads on to (the guild hall's interior and window) comes after the
+        // city.
+        untilItStays();
         closeAllButMainScreen();
+        if (!runUntil([&] { return cityAgain() && settled(); }, SCENE_MS)) {
+            report += "\n  " + from + ": the city's own view did not show again (showing:" + showing(*pw) + ")";
+        }
+    }
+
+    // The player in a guild, as a guild's scenes want one (their way home leads to its hall): one
+    // of the world's guilds invites the player, and the player accepts. False, with a line, when
+    // the player is not in one then.
+    bool inAGuild(std::string& report) {
+        int64_t guild = 0;
+        bool member = false;
+        arrange<peer::GuildAnswers, peer::PeerGuildWorld>([&](peer::PeerGuildWorld& w) {
+            member = w.guildId != 0;
+            if (member) {
+                return;
+            }
+            if (w.guilds.empty()) {
+                peer::PeerGuild g;
+                g.info.guildid = w.nextGuildId++;
+                g.info.guildname = "Wolves";
+                g.info.leaderid = 7700;
+                g.info.leadername = "Alpha";
+                g.info.guild_level = 3;
+                g.info.badge = 1;
+                w.guilds.push_back(g);
+            }
+            guild = w.guilds.front().info.guildid;
+            w.invitedBy.push_back(guild);
+        });
+        if (member) {
+            return true;
+        }
+        Global::use<GuildManager>().send_guild_accept_invite_c2s(guild);
+        bool joined = false;
+        runUntil(
+            [&] {
+                arrange<peer::GuildAnswers, peer::PeerGuildWorld>(
+                    [&](peer::PeerGuildWorld& w) { joined = w.guildId != 0; });
+                return joined && settled() && pw->queuedCount() == 0;
+            },
+            SCENE_MS);
+        closeAllButMainScreen();
+        if (!joined) {
+            report += "\n  the guild: the player did not join one";
+        }
+        return joined;
     }
 
     // The battle screen as the fight shows it once the first wave's banner has crossed the screen;
@@ -400,6 +495,7 @@ protected:
 
     // The field's way home, and the city again.
     void homeFromField(std::string& report) {
+        untilItStays();
         closeAllButMainScreen();
         if (!press(mainScreen() ? mainScreen()->button(HudNode::Left, "backBtn") : nullptr)) {
             report += "\n  the field: shows no way back to the city";
@@ -456,6 +552,9 @@ private:
                  });
              },
              [](SceneSteps& s, const Meet& meet, std::string& report) {
+                 if (!s.inAGuild(report)) {
+                     return;
+                 }
                  GuildBossManager& boss = Global::use<GuildBossManager>();
                  boss.send_guild_boss_enter_map_c2s();
                  const std::string name(W::GUILDBOSS_UIWND_NAME);
@@ -476,6 +575,9 @@ private:
                      [](peer::PeerGuildEscortWorld& w) { w.cargos = {otherGuildVan(OTHER_VAN, ESCORT_GOODS)}; });
              },
              [](SceneSteps& s, const Meet& meet, std::string& report) {
+                 if (!s.inAGuild(report)) {
+                     return;
+                 }
                  GuildEscortManager& escort = Global::use<GuildEscortManager>();
                  escort.applyGoCargoMap(true);
                  const std::string name(W::GUILDESCORT_WND_NAME);
@@ -516,6 +618,9 @@ private:
                              });
                          },
                          [](SceneSteps& s, const Meet& meet, std::string& report) {
+                             if (!s.inAGuild(report)) {
+                                 return;
+                             }
                              GuildBattleManager& war = Global::use<GuildBattleManager>();
                              war.send_guild_war_query_map_c2s();
                              const std::string map(W::GUILDBATTLE_UI_WND_NAME);
@@ -647,6 +752,7 @@ private:
             report += "\n  the field: not reached";
             return;
         }
+        putAwayPopUps();
         FiledManager& field = Global::use<FiledManager>();
         MutilPlayerInstanceManager& mgr = Global::use<MutilPlayerInstanceManager>();
         // The team level's entrance, as its outpost's tap in the field opens it.

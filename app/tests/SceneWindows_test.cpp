@@ -80,8 +80,8 @@ protected:
         ASSERT_TRUE(bootIntoCity()) << trace();
         rememberCityMode();
         std::vector<std::string> met;
-        road->walk(
-            *this,
+        followRoad(
+            *road,
             [&](const std::string& window) {
                 met.push_back(window);
                 lookAt(window);
