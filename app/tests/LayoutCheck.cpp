@@ -120,6 +120,11 @@ std::vector<Share> shares() {
     return out;
 }
 
+// The windows the check leaves out, each with why: no player meets them.
+const std::map<std::string_view, std::string_view> LEFT_OUT = {
+    {"GoldEgg1Wnd", "a window class registered under no window name, which no code opens"},
+};
+
 // A window's share: a hash of its name, so that a new window moves no other.
 int shareOf(const std::string& name, int of) {
     uint32_t h = 2166136261u;
@@ -1246,6 +1251,10 @@ protected:
         for (const std::string& n : m_apart) {
             apart += "\n  " + n;
         }
+        std::string leftOut;
+        for (const auto& [window, why] : LEFT_OUT) {
+            leftOut += "\n  " + std::string(window) + " (" + std::string(why) + ")";
+        }
         std::cout << "layout check " << GetParam().name << " " << GetParam().index << " of " << GetParam().of << ": "
                   << m_windows << " windows, " << m_pages << " pages, " << m_ownerRowsLists
                   << " lists laid with their owners' rows, " << m_templateLists << " with their templates' copies, "
@@ -1253,6 +1262,7 @@ protected:
                   << m_lays << " counts laid, " << m_drags << " drags to an end, " << m_hiddenShown
                   << " hidden parts shown, " << m_states << " states looked at\n"
                   << "lists counted apart:" << apart << "\n"
+                  << "windows left out:" << leftOut << "\n"
                   << "faults: " << m_faults.tally() << "\n"
                   << std::flush;
         if (const char* file = std::getenv("KT_LAYOUT_REPORT")) {
