@@ -248,12 +248,7 @@ protected:
             m_notOpened.push_back(name + " (it went before it came to rest)");
             return;
         }
-        ++m_windows;
-        std::set<std::string> tabsTaken;
-        std::set<std::string> tabsSeen;
-        m_tab.clear();
-        checkPages(name, tab, wnd, root, tabsTaken, tabsSeen);
-        m_tab.clear();
+        checkWholePage(name, tab, wnd, root);
         if (GetParam().everyCount) {
             checkPlacedRows(name);
         }
@@ -306,14 +301,20 @@ protected:
             m_notOpened.push_back(std::string(WndNameDefine::MAIN_UI));
             return;
         }
+        checkWholePage(std::string(WndNameDefine::MAIN_UI), "", wnd, root);
+        checkPlacedRows(std::string(WndNameDefine::MAIN_UI));
+        hideAllButMainScreen();
+    }
+
+    // A window, or a page of its own as the main screen is, with every page its tabs show.
+    void checkWholePage(const std::string& name, const std::string& tab, const engine::Ref<BaseWnd>& wnd,
+                        const engine::Ref<engine::GameObject>& root) {
         ++m_windows;
         std::set<std::string> tabsTaken;
         std::set<std::string> tabsSeen;
         m_tab.clear();
-        checkPages(std::string(WndNameDefine::MAIN_UI), "", wnd, root, tabsTaken, tabsSeen);
+        checkPages(name, tab, wnd, root, tabsTaken, tabsSeen);
         m_tab.clear();
-        checkPlacedRows(std::string(WndNameDefine::MAIN_UI));
-        hideAllButMainScreen();
     }
 
     // The page as it shows, then each page a tab of it switches to, once.
@@ -1230,12 +1231,7 @@ protected:
             m_notOpened.push_back(name + " (the fight was not under way)");
             return;
         }
-        ++m_windows;
-        std::set<std::string> tabsTaken;
-        std::set<std::string> tabsSeen;
-        m_tab.clear();
-        checkPages(name, "", wnd, root, tabsTaken, tabsSeen);
-        m_tab.clear();
+        checkWholePage(name, "", wnd, root);
     }
 
     void report(bool narrowed) {

@@ -532,8 +532,8 @@ private:
     static std::vector<SceneRoad> makeRoads() {
         using W = WndNameDefine;
         std::vector<SceneRoad> roads;
-        // The guild's boss button enters the boss scene, whose window ranks the damage dealt; its
-        // close leads home.
+        // The player, in a guild, takes the guild's boss button into the boss scene, whose window
+        // ranks the damage dealt; its close leads home through the guild hall.
         roads.push_back(
             {"the guild boss's scene",
              {std::string(W::GUILDBOSS_UIWND_NAME)},
@@ -565,8 +565,8 @@ private:
                      s.backInCity(name, report);
                  }
              }});
-        // The guild's escort entry enters the escort map with another guild's van on it; the
-        // map's close leads back to the guild hall.
+        // The player, in a guild, takes the guild's escort entry into the escort map with another
+        // guild's van on it; the map's close leads back to the guild hall.
         roads.push_back(
             {"the guild escort's map",
              {std::string(W::GUILDESCORT_WND_NAME)},
@@ -589,9 +589,10 @@ private:
                      s.backInCity(name, report);
                  }
              }});
-        // The guild's war button enters the war map; the round of its point is shown from the
-        // window that begins it to its result, whose close asks for what follows: the war's end.
-        // The end's close leaves the show for the war map, whose close leads home.
+        // The player, in a guild, takes the guild's war button into the war map; the round of its
+        // point is shown from the window that begins it to its result, whose close asks for what
+        // follows: the war's end. The end's close leaves the show for the war map, whose close
+        // leads home through the guild hall.
         roads.push_back({"the guild war",
                          {std::string(W::GUILDBATTLE_UI_WND_NAME), std::string(W::GUILDBATTLE_BEGIN_WND_NAME),
                           std::string(W::GUILDBATTLE_RESULT_NAME), std::string(W::GUILDBATTLE_END_WND_NAME)},
