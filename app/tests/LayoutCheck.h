@@ -380,6 +380,50 @@ inline std::string bindingOf(const engine::GameObject& go) {
 
 } // namespace layout
 
+// A panel laid inside another panel draws after it only with a greater depth: a text on a panel
+// of a lesser depth than the panel that holds it is drawn under that panel's own pictures, which
+// lie over it where they meet (a strip of lines laid into a screen under the strip's background).
+inline void lookAtPanelsUnderTheirHolders(LayoutFaults& faults, const std::string& window, engine::GameObject* root,
+                                          const LayoutState& state) {
+    const auto panelOf = [](const engine::GameObject* g) -> const engine::GameObject* {
+        for (; g; g = g->parent()) {
+            if (const auto* p = g->findComponent<engine::ui::UIPanel>(); p && p->enabled()) {
+                return g;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::pair<engine::GameObject*, layout::Drawn>> drawn;
+    eachActiveNode(root, [&](engine::GameObject& g) {
+        if (std::optional<layout::Drawn> d = layout::drawnBy(g)) {
+            if (const std::optional<ScreenRect> clip = clipOf(g)) {
+                d->rect = d->rect.cut(*clip);
+            }
+            if (!d->rect.empty()) {
+                drawn.emplace_back(&g, *d);
+            }
+        }
+    });
+    for (const auto& [text, t] : drawn) {
+        const engine::GameObject* own = t.text ? panelOf(text) : nullptr;
+        const engine::GameObject* holder = own ? panelOf(own->parent()) : nullptr;
+        if (!holder || holder->findComponent<engine::ui::UIPanel>()->depth() <=
+                           own->findComponent<engine::ui::UIPanel>()->depth()) {
+            continue;
+        }
+        for (const auto& [picture, p] : drawn) {
+            if (p.picture && panelOf(picture) == holder && layout::overlapping(t.rect, p.rect)) {
+                const ScreenRect both = t.rect.cut(p.rect);
+                faults.add(LayoutFault::TextOver, window, pathBelow(text, root),
+                           "drawn under " + pathBelow(picture, root) + ", on the panel that holds its own", state,
+                           "'" + t.sample + "', " + layout::px(both.x1 - both.x0) + " x " +
+                               layout::px(both.y1 - both.y0) + " px",
+                           layout::area(both));
+            }
+        }
+    }
+}
+
 // Whether the node lies under a side its page has faded out: shown, it would show nothing, and the
 // page shows it only once the side is back.
 inline bool underFadedSide(const engine::GameObject& part) {
@@ -551,6 +595,13 @@ public:
                 break;
             }
         }
+        return *this;
+    }
+
+    // `node` is carried through its clip by a tween of its page on purpose (a ticker's text): the
+    // clip is not its box, and lookAtCarriedText judges where its tween takes it.
+    LayoutLook& carried(const engine::GameObject* node) {
+        m_carried.push_back(node);
         return *this;
     }
 
@@ -834,7 +885,8 @@ private:
             const float cy1 = clip.y + clip.w / 2;
             const engine::Transform* t = g.transform();
             eachActiveNode(&g, [&](engine::GameObject& part) {
-                if (&part == &g || clipBetween(part, g)) {
+                if (&part == &g || clipBetween(part, g) ||
+                    std::find(m_carried.begin(), m_carried.end(), &part) != m_carried.end()) {
                     return;
                 }
                 const auto* w = part.findComponent<engine::ui::UIWidget>();
@@ -1543,6 +1595,7 @@ private:
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_switchedOn;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
     engine::GameObject* m_pagePart = nullptr;
+    std::vector<const engine::GameObject*> m_carried;
     // The shown part's own layer (its panel), if it is on one.
     engine::GameObject* m_layer = nullptr;
     // The rows of lists laid with copies of their templates.

@@ -983,6 +983,9 @@ const std::vector<NeverShown>& neverShown() {
         {std::string(W::HERO_TRANSFER_WND), "BaseRoleCell", "rolenameLb"},
         {std::string(W::HERO_UNPACK_WND), "BaseRoleCell", "rolenameLb"},
         {std::string(W::ITEM_TRANSFER_CARD_WND), "BaseRoleCell", "rolenameLb"},
+        // The battle screen's own copies of the templates it makes its side panel from: the screen
+        // keeps them put away and shows only their copies.
+        {"", "helperTemplates", "MutilContainer(Clone)"},
     };
     return parts;
 }
@@ -1036,6 +1039,10 @@ bool decided(Decided how, std::string_view window, std::string_view node) {
         {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card1"}},
         {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card2"}},
         {Decided::SceneFace, {std::string(W::DUNGEON_FATE_WND_NAME), "choose/card3"}},
+        // The role creation's lord, a model of the scene, turns under a drag of this area; the
+        // throne's holder stands in the king's scene where its tap area lies.
+        {Decided::SceneFace, {std::string(W::CREATE_ROLE), "Bottom/touchArea"}},
+        {Decided::SceneFace, {std::string(W::LEAGUEWAR_KINGUI_WND), "kingstand"}},
         // The like button shows only for a server gift, and the window then moves it past the end
         // of the giver's line.
         {Decided::PlacedAsShown, {std::string(W::BOX_REWARD_SUCCESS_WND), "node/toppanel/evaluatepos"}},

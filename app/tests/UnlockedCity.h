@@ -124,10 +124,12 @@ protected:
     }
 
     // Boots on the shipped content and the launcher's texts into the city, where what the entry
-    // shows first (the announcements) closes as a player closes it.
-    bool bootIntoCity() {
+    // shows first (the announcements) closes as a player closes it; `onTheWay` is what the player
+    // does on the road there (ClientHarness::bootToCity).
+    bool bootIntoCity(const std::function<bool()>& onTheWay = {}) {
         useShippedContent();
-        if (!bootToCity(&openSocialNetwork, cityShown) || !runUntil([this] { return mainScreen() != nullptr; })) {
+        if (!bootToCity(&openSocialNetwork, cityShown, 30000, onTheWay) ||
+            !runUntil([this] { return mainScreen() != nullptr; })) {
             return false;
         }
         closeAllButMainScreen();
