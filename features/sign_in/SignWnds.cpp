@@ -27,6 +27,10 @@
 #include "core/Global.h"
 #include "tables/RowLookup.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
 namespace kt {
 
 namespace {
@@ -67,6 +71,62 @@ void place(GameObject* go, float x, float y) {
 // The current server month's number, 1..12.
 int32_t serverMonth() {
     return signCurrentMonth();
+}
+
+// Where a dialog's rewards stand: the holder's place, the first cell's place under it, the step
+// between cells and their scale, and how many stand in a line before the next line goes on below,
+// from the same first x.
+struct RewardLines {
+    float x = 0.0f;
+    float y = 0.0f;
+    float firstY = 0.0f;
+    float step = 110.0f;
+    float scale = 1.0f;
+    size_t perLine = SIZE_MAX;
+    float lineStep = 0.0f;
+};
+
+size_t linesOf(size_t count, size_t perLine) {
+    return count == 0 ? 0 : (count + perLine - 1) / perLine;
+}
+
+// The x of the first of `inLine` cells `step` apart, centred on the holder's line.
+float centred(size_t inLine, float step) {
+    return inLine > 1 ? -step * static_cast<float>(inLine - 1) / 2.0f : 0.0f;
+}
+
+void layRewards(GameObject* itemCell, GameObject* holder, const Pairs& rewards, const RewardLines& l,
+                bool showName) {
+    place(holder, l.x, l.y);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        addSignRewardCell(itemCell, holder, rewards[i].first, rewards[i].second, l.scale,
+                          l.step * static_cast<float>(i % l.perLine),
+                          l.firstY - l.lineStep * static_cast<float>(i / l.perLine), showName);
+    }
+}
+
+// The day dialog's rewards, with their names, on the row at `y`: one in the middle, two from -95,
+// 185 apart. Three stand centred at that step; from four on they stand smaller, four to a line and
+// in two lines round the row, so that every reward and its name stays inside the dialog, clear of
+// its tip above and its buttons below.
+RewardLines dayRewardLines(size_t count, float y) {
+    constexpr float CELL_Y = 28.0f;
+    constexpr float STEP = 185.0f;
+    constexpr size_t PER_LINE = 4;
+    constexpr float SMALL = 0.8f;
+    constexpr float LINE_STEP = 100.0f;
+    if (count <= 3) {
+        return {.x = count == 2 ? -95.0f : centred(count, STEP), .y = y, .firstY = CELL_Y, .step = STEP};
+    }
+    const float step = STEP * SMALL;
+    const bool twoLines = linesOf(count, PER_LINE) > 1;
+    return {.x = centred(std::min(count, PER_LINE), step),
+            .y = y,
+            .firstY = CELL_Y + (twoLines ? LINE_STEP / 2.0f - 4.0f : 0.0f),
+            .step = step,
+            .scale = SMALL,
+            .perLine = PER_LINE,
+            .lineStep = LINE_STEP};
 }
 
 } // namespace
@@ -287,11 +347,7 @@ void SignRepairWnd::fill() {
         return;
     }
     const Pairs rewards = rewardPairs(row->rewards, "sign_in_proto", d);
-    place(holder, rewards.size() == 1 ? 0.0f : -95.0f, y);
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        addSignRewardCell(m_itemcellGo.get(), holder, rewards[i].first, rewards[i].second, 1.0f,
-                          185.0f * static_cast<float>(i), 28.0f, true);
-    }
+    layRewards(m_itemcellGo.get(), holder, rewards, dayRewardLines(rewards.size(), y), true);
 }
 
 // ---------------------------------------------------------------- box dialog
