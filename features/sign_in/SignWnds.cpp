@@ -129,6 +129,34 @@ RewardLines dayRewardLines(size_t count, float y) {
             .lineStep = LINE_STEP};
 }
 
+// The box dialog's rewards, without names: up to four by their own table, five and more centred,
+// five to a line 110 apart; a second line raises the first, so that both stand between the title
+// and the tip.
+RewardLines boxRewardLines(size_t count) {
+    constexpr float Y = 38.0f;
+    constexpr float STEP = 110.0f;
+    constexpr size_t PER_LINE = 5;
+    constexpr float LINE_STEP = 104.0f;
+    switch (count) {
+    case 1:
+        return {.x = 0.0f, .y = Y, .step = STEP};
+    case 2:
+        return {.x = -95.0f, .y = Y, .step = 200.0f};
+    case 3:
+        return {.x = -140.0f, .y = Y, .step = 140.0f};
+    case 4:
+        return {.x = -180.0f, .y = Y, .step = 120.0f};
+    default:
+        break;
+    }
+    const bool twoLines = linesOf(count, PER_LINE) > 1;
+    return {.x = centred(std::min(count, PER_LINE), STEP),
+            .y = Y + (twoLines ? LINE_STEP / 2.0f + 4.0f : 0.0f),
+            .step = STEP,
+            .perLine = PER_LINE,
+            .lineStep = LINE_STEP};
+}
+
 } // namespace
 
 GameObject* addSignRewardCell(GameObject* itemCell, GameObject* parent, int32_t protoId, int32_t count, float scale,
@@ -413,30 +441,7 @@ void SignAccRewardWnd::fill() {
         return;
     }
     const Pairs rewards = rewardPairs(row->rewards, "sign_in_acc_proto", m_accId);
-    float step = 110.0f;
-    switch (rewards.size()) {
-    case 1:
-        place(holder, 0.0f, 38.0f);
-        break;
-    case 2:
-        place(holder, -95.0f, 38.0f);
-        step = 200.0f;
-        break;
-    case 3:
-        place(holder, -140.0f, 38.0f);
-        step = 140.0f;
-        break;
-    case 4:
-        place(holder, -180.0f, 38.0f);
-        step = 120.0f;
-        break;
-    default:
-        break;
-    }
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        addSignRewardCell(m_itemcellGo.get(), holder, rewards[i].first, rewards[i].second, 1.0f,
-                          step * static_cast<float>(i), 0.0f, false);
-    }
+    layRewards(m_itemcellGo.get(), holder, rewards, boxRewardLines(rewards.size()), false);
 }
 
 // ---------------------------------------------------------------- registration

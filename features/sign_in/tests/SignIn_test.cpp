@@ -385,9 +385,9 @@ TEST_F(SignInTest, TheBoxDialogShowsWhatTheBoxNeedsAndTakesItWhenReady) {
     EXPECT_EQ(text(sign().m_accrewardwnd->gameObject(), "bode/tipLb"), lan("SIGN_LANGUAGE_ACC_REWARD_HAD_GET_STR"));
 }
 
-// However many rewards a day gives, each of the day dialog's rewards, with its name, stands inside
-// the dialog, apart from the other rewards and clear of the title, the tip, the buttons and the
-// bottom text, in each of the dialog's views.
+// However many rewards a day or a box gives, each of the dialog's rewards, with its name where the
+// dialog shows one, stands inside the dialog, apart from the other rewards and clear of the title,
+// the tip, the buttons and the bottom text, in each of the dialogs' views.
 TEST_F(SignInTest, EveryRewardOfADialogStandsInsideItApartFromTheRestAtAnyCount) {
     struct View {
         std::string_view wnd;
@@ -399,6 +399,9 @@ TEST_F(SignInTest, EveryRewardOfADialogStandsInsideItApartFromTheRestAtAnyCount)
         {W::SIGN_REPAIR_WND_NAME, 2, {}, "make-up"},
         {W::SIGN_REPAIR_WND_NAME, 1, {}, "signed"},
         {W::SIGN_REPAIR_WND_NAME, 11, {}, "preview"},
+        {W::SIGN_ACC_REWARD_WND_NAME, 7, {}, "box to come"},
+        {W::SIGN_ACC_REWARD_WND_NAME, 7, {7}, "box taken"},
+        {W::SIGN_ACC_REWARD_WND_NAME, 3, {}, "box to take"},
     };
     for (size_t count = 1; count <= 8; ++count) {
         std::string rewards;
@@ -407,7 +410,10 @@ TEST_F(SignInTest, EveryRewardOfADialogStandsInsideItApartFromTheRestAtAnyCount)
         }
         tables.feed(R"({"sign_in_proto": {"1": {"rewards": [)" + rewards + R"(], "remedy_cost": 6},
                         "2": {"rewards": [)" + rewards + R"(], "remedy_cost": 6},
-                        "11": {"rewards": [)" + rewards + R"(], "remedy_cost": 6}}})");
+                        "11": {"rewards": [)" + rewards + R"(], "remedy_cost": 6}},
+                        "sign_in_acc_proto": {
+                          "3": {"rewards": [)" + rewards + R"(], "order": 1, "des": "Three"},
+                          "7": {"rewards": [)" + rewards + R"(], "order": 2, "des": "Seven"}}})");
         for (const View& v : views) {
             SCOPED_TRACE(std::string(v.what) + " with " + std::to_string(count) + " rewards");
             state({1, 3, 4}, v.boxesTaken);
