@@ -1493,10 +1493,13 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
     engine::GameObject* root = screenWnd->gameObject();
     LayoutLook(faults, window, root, nullptr, {}).run();
     size_t shown = 0;
+    // Each hidden part is looked at as a window's are: a part standing on its sibling's place is
+    // that sibling's other state, and what else the node switched on with it holds shows as the
+    // screen left it (a boost cell's hero portrait is shown for a hero card in its icon's stead).
     testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
         LayoutLook(faults, window, root, nullptr, {{}, {}, -1, {}, pathBelow(part, root)})
             .pagePart(part, top)
-            .run({}, {{top, top->parent()}});
+            .run({}, {{top, top->parent()}}, {{part, part->parent()}}, {{top, part}});
         ++shown;
     });
     std::cout << "looked at " << window << " and " << shown << " of its hidden parts\n";

@@ -186,6 +186,8 @@ void GuildShopWnd::init() {
         LoggerHelper::Error("GuildShopWnd: the layout has no list or no goods cell; nothing is sold");
     } else {
         tmpl->SetActive(false);
+        // The view shows two goods side by side: the list takes drags (each goods' controls pass
+        // theirs on to it), so that a store of more goods brings the rest into reach.
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
                           .cellW = 361,
@@ -195,7 +197,7 @@ void GuildShopWnd::init() {
                           .startX = 215,
                           .startY = -146,
                           .changePageDis = 150,
-                          .canDrag = false,
+                          .canDrag = true,
                           .cellPrefabObj = tmpl,
                           .dampen = GridSetup::Dampen{15, 70, 50}});
         grid->OnCreateCell.add([](engine::GameObject* cellGo) {

@@ -63,10 +63,12 @@ def battle_ui():
                 lb("NameLabel", (150, 14), w=160, h=24, **FIT),
                 lb("HPLabel", (150, -10), 16, w=160, h=20, depth=5, **FIT),
             ], active=False, depth=2, atlas="Battle"),
+            # The boost panel hangs from its top edge, so that it grows downwards with each line of
+            # boosts past the two it holds.
             group("attradd", (60, -120), [
                 attr_btn(),
-                sp("bginfo", "attr_add_bg", 260, 80, (100, -60), [group("itempos", (-110, 20))], active=False,
-                    depth=3, atlas="Battle"),
+                sp("bginfo", "attr_add_bg", 260, 80, (100, -20), [group("itempos", (-110, -20))], active=False,
+                    depth=3, atlas="Battle", pivot="Top"),
             ]),
         ]),
         group("TopRight", (568, 320), [
@@ -75,8 +77,8 @@ def battle_ui():
             ]),
             group("attradd", (-60, -120), [
                 attr_btn(),
-                sp("bginfo", "attr_add_bg", 260, 80, (-100, -60), [group("itempos", (110, 20))], active=False,
-                    depth=3, atlas="Battle"),
+                sp("bginfo", "attr_add_bg", 260, 80, (-100, -20), [group("itempos", (110, -20))], active=False,
+                    depth=3, atlas="Battle", pivot="Top"),
             ]),
         ]),
         node("SkillGo", None, [widget(96, 96)], [

@@ -52,6 +52,8 @@ public:
     static constexpr float CELL_W = 34.0f;
     static constexpr float CELL_H = 31.0f;
     static constexpr float CELL_SCALE = 0.32f;
+    // The lines of boosts a side's panel holds as laid out.
+    static constexpr int32_t PANEL_LINES = 2;
 
     std::string_view typeName() const override { return "BattleAttrAddTip"; }
 
