@@ -28,6 +28,7 @@
 #include "protocol/guild_war_map.h"
 #include "protocol/guild_war_team.h"
 #include "tools/peer/GuildEscortAnswers.h"
+#include "ui/windows/BaseWnd.h"
 
 #include <memory>
 #include <string>
