@@ -65,7 +65,9 @@ void showHead(BaseRoleCell* cell, const qz_net::display_role& role) {
         return;
     }
     cell->SetData(std::make_shared<World::BaseData>(role));
-    cell->setNameFontSize(30);
+    // A name at its longest keeps to its place, at a size that still reads.
+    cell->setNameFontSize(20);
+    cell->setNameWidth(160);
     cell->setNamePos(0, -58);
 }
 

@@ -45,17 +45,17 @@ constexpr int32_t TEAM_PER_POINT = 10000;
 
 using widget::keyText;
 
-// A slot's head with its name, made from the shared head template; slots differ only in where the
-// name sits.
-BaseRoleCell* addTeamRoleHead(engine::GameObject* slot, engine::GameObject* rolecellGo, QVGridList* othergrid,
-                              int32_t nameX, int32_t nameY) {
+// A slot's head with its name under it, made from the shared head template: the name keeps to the
+// slot's width, above the slot's button.
+BaseRoleCell* addTeamRoleHead(engine::GameObject* slot, engine::GameObject* rolecellGo, QVGridList* othergrid) {
     engine::GameObject* head = engine::Instantiate(rolecellGo, widget::childAt(slot, "rolenode"));
     head->SetActive(true);
     auto* cell = head->AddComponent<BaseRoleCell>();
     cell->p_isshowName = true;
     cell->p_othergrid = othergrid;
-    cell->setNameFontSize(22);
-    cell->setNamePos(nameX, nameY);
+    cell->setNameFontSize(16);
+    cell->setNameWidth(124);
+    cell->setNamePos(0, -62);
     return cell;
 }
 
@@ -153,7 +153,7 @@ void GuildCheckTeamRoleIndexCell::setUp() {
 void GuildCheckTeamRoleIndexCell::SetRoleCellGo(engine::GameObject* rolecellGo, QVGridList* othergrid) {
     setUp();
     if (!m_rolecell && rolecellGo) {
-        m_rolecell = addTeamRoleHead(gameObject(), rolecellGo, othergrid, 4, 70);
+        m_rolecell = addTeamRoleHead(gameObject(), rolecellGo, othergrid);
     }
     updateUI();
 }
@@ -278,7 +278,7 @@ void GuildCheckTeamRoleCell::setUp() {
 void GuildCheckTeamRoleCell::SetRoleCellGo(engine::GameObject* rolecellGo, QVGridList* othergrid) {
     setUp();
     if (!m_rolecell && rolecellGo) {
-        m_rolecell = addTeamRoleHead(gameObject(), rolecellGo, othergrid, 0, -62);
+        m_rolecell = addTeamRoleHead(gameObject(), rolecellGo, othergrid);
     }
     updateUI();
 }

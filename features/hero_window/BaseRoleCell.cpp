@@ -107,6 +107,13 @@ void BaseRoleCell::setNamePos(int32_t x, int32_t y) {
     }
 }
 
+void BaseRoleCell::setNameWidth(int32_t w) {
+    init();
+    if (m_nameLb) {
+        m_nameLb->setWidth(w);
+    }
+}
+
 void BaseRoleCell::setIsGray(bool gray) {
     init();
     for (UISprite* sp : {m_bgSp.get(), m_iconSp.get()}) {

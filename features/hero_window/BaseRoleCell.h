@@ -34,6 +34,8 @@ public:
 
     void setNameFontSize(int32_t size);
     void setNamePos(int32_t x, int32_t y);
+    // The width of the name's box, which the name shrinks to keep to.
+    void setNameWidth(int32_t w);
     void setIsGray(bool gray);
     void onClickIcon();
 

@@ -380,13 +380,15 @@ def attribute():
 
 def base_role_cell():
     # The name, where shown, stands under the frame unless the owner places it elsewhere: over the
-    # head it would lie across the level badge.
+    # head it would lie across the level badge. It keeps to a box a little wider than the frame
+    # (an owner may give it its place's width), so a name at its longest stays clear of the next
+    # head in a list.
     return node("BaseRoleCell", None, None, [
         sp("bgSp", "touxiangkuang", 90, 90, None, [
             node("iconSp", None, [sprite("touxiang", 80, 80, 3), collider(80, 80)]),
             sp("levelbgSp", "dengjidi", 28, 20, None, [lb("levelLb", h=24, depth=6)], depth=4),
         ], depth=2),
-        lb("nameLb", (0, -58), h=24, depth=6),
+        lb("nameLb", (0, -58), w=100, h=26, depth=6, **FIT),
     ])
 
 
