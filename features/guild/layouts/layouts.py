@@ -63,8 +63,9 @@ def flag_cell():
     ])
 
 
-def guild_row(name, extra, rank=True):
-    """The parts every row of one guild shows."""
+def guild_row(name, extra, rank=True, leader_w=None):
+    """The parts every row of one guild shows; `leader_w`, for a row whose buttons stand beside the
+    leader's line, the box the leader's name keeps to, a size smaller."""
     parts = []
     if rank:
         parts += [lb("rankLb", (-180, 0), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, 0))]
@@ -77,7 +78,9 @@ def guild_row(name, extra, rank=True):
         # The leader's name runs right from just past its caption; its box, which opens the
         # leader's profile, runs with it.
         node("leaderstrLb", (-65, 10), [label(size=18, pivot="Left")]),
-        node("leaderLb", (1, 10), [label(size=18, pivot="Left"), collider(95, 30, (47, 0))]),
+        node("leaderLb", (1, 10), [label(size=18, pivot="Left") if leader_w is None else
+                                   label(size=16, w=leader_w, h=24, pivot="Left", **FIT),
+                                   collider(95, 30, (47, 0))]),
         sp("fightbgsp", "fight_bg", 100, 30, (-50, -20)),
         lb("fightLb", (-50, -20), 18),
         # The notice, the roster's icon and the row's own buttons each keep to their place: the
@@ -106,10 +109,11 @@ def join_cell():
 
 
 def invite_cell():
+    # The leader's name keeps to a box that ends short of the buttons, which keep to the row's edge.
     return guild_row("InviteCell", [
-        button("agreebtn", "btn_agree", 90, 44, (165, 15), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 90, 44, (165, -35), [lb("btnLb")]),
-    ], rank=False)
+        button("agreebtn", "btn_agree", 84, 44, (168, 15), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 84, 44, (168, -35), [lb("btnLb")]),
+    ], rank=False, leader_w=123)
 
 
 def join_panel():
