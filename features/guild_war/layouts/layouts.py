@@ -2,7 +2,7 @@
 point's information window and a point's war schedule, and the duel's names panel in battle. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, sprite, widget
 from parts import button, labelled, lb, shifted, sp, window
 
 
@@ -80,9 +80,10 @@ def schedule_wnd():
     cell = node("CheckScheduleCell", None, [widget(900, 100)], shifted((460 - 350, 0), [
         lb("indexLb", (-380, 0)),
         lb("timeLb", (-250, 0)),
-        lb("leftnameLb", (-60, 0)),
+        # Each guild's name runs from its start in a box of its own, up to the button after it.
+        lb("leftnameLb", (-170, 0), 18, w=180, h=26, pivot="Left", **FIT),
         labelled("leftBtn", "btn_small", 120, 44, (80, 0)),
-        lb("rightnameLb", (220, 0)),
+        lb("rightnameLb", (144, 0), 18, w=152, h=26, pivot="Left", **FIT),
         labelled("rightBtn", "btn_small", 120, 44, (360, 0)),
     ]), active=False)
     return window("GuildCheckScheduleWnd", [
