@@ -177,9 +177,11 @@ def last_record_wnd():
 def fighter(name, x):
     # The result and the level stand on one line, the name, which may carry a title, on the line
     # below across the fighter's width; the like button, whose thumb is 72 high, stands beside
-    # both at the fighter's right end.
+    # both at the fighter's right end; the name keeps to a box from the fighter's left end to the
+    # like button.
     return node(name, (x, 0), None, [
-        sp("resultsp", "win_biao", 60, 40, (-40, 8)), lb("levelLb", (25, 8)), lb("nameLb", (5, -30)),
+        sp("resultsp", "win_biao", 60, 40, (-40, 8)), lb("levelLb", (25, 8)),
+        lb("nameLb", (-68, -30), 18, w=148, h=26, pivot="Left", **FIT),
         node("evaluatepos", (110, -24)),
     ])
 
