@@ -239,12 +239,17 @@ void GuildPointInfoWnd::setUp() {
 
 void GuildPointInfoWnd::layoutValues() {
     engine::GameObject* root = gameObject();
-    auto after = [](engine::ui::UILabel* caption, engine::ui::UILabel* value) {
+    // Where a caption's text ends as drawn, whichever side the caption hangs from.
+    auto drawnEnd = [](engine::ui::UILabel* l) {
+        return l ? l->transform()->localPosition().x + (1.0f - l->pivotOffset().x) * static_cast<float>(l->width())
+                 : 0.0f;
+    };
+    auto after = [&drawnEnd](engine::ui::UILabel* caption, engine::ui::UILabel* value) {
         if (!caption || !value) {
             return;
         }
         engine::Vector3 at = value->transform()->localPosition();
-        at.x = caption->transform()->localPosition().x + static_cast<float>(caption->width()) + 6.0f;
+        at.x = drawnEnd(caption) + 6.0f;
         value->transform()->setLocalPosition(at);
     };
     for (const char* name : {"type", "team", "owner", "fight"}) {

@@ -51,7 +51,9 @@ def point_info_wnd():
             # Each caption ends where its value starts.
             *ended_pair("typestrLb", "typeLb", (40, 40)),
             *ended_pair("teamstrLb", "teamLb", (40, 0)),
-            *ended_pair("ownerstrLb", "ownerLb", (390, 40)),
+            # The holding guild's name and level keep to a box that ends short of the Teams button.
+            node("ownerstrLb", (390, 40), [label(pivot="Right")]),
+            node("ownerLb", (400, 40), [label(w=190, h=26, pivot="Left", **FIT)]),
             *ended_pair("fightstrLb", "fightLb", (390, 0)),
             labelled("checkteamBtn", "btn_small", 140, 50, (665, 20)),
         ]),

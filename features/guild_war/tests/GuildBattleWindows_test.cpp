@@ -193,6 +193,28 @@ TEST_F(GuildBattleWindowsTest, ThePointWindowShowsThePointAndItsRewards) {
     EXPECT_FALSE(w->offeredBattle());
 }
 
+// Each value of the point's top block starts just past where its caption's text ends as drawn (the
+// captions end at their values' column), and the holder's line ends short of the Teams button.
+TEST_F(GuildBattleWindowsTest, ThePointWindowsValuesStartWhereTheirCaptionsEnd) {
+    GuildPointInfoWnd* w = openPoint(1, 600, 7200);
+    ASSERT_NE(w, nullptr);
+    engine::GameObject* root = w->gameObject();
+    auto* top = root->findChild("top");
+    ASSERT_NE(top, nullptr);
+    auto drawnX = [top](const char* name, int corner) {
+        auto* l = top->findChild(name)->GetComponent<engine::ui::UILabel>();
+        (void)l->printedWidth(); // lays the text out, which sizes a label that grows with it
+        return l->transform()->localPosition().x + l->localCorners()[static_cast<size_t>(corner)].x;
+    };
+    for (const char* name : {"type", "team", "owner", "fight"}) {
+        const std::string caption = std::string(name) + "strLb", value = std::string(name) + "Lb";
+        EXPECT_NEAR(drawnX(value.c_str(), 0) - drawnX(caption.c_str(), 2), 6.0f, 0.5f) << name;
+    }
+    auto* teams = top->findChild("checkteamBtn");
+    ASSERT_NE(teams, nullptr);
+    EXPECT_LE(drawnX("ownerLb", 2), teams->transform()->localPosition().x - 70.0f);
+}
+
 TEST_F(GuildBattleWindowsTest, EachStateHasItsLineAndAction) {
     GuildPointInfoWnd* w = openPoint(1, 600, 7200);
     ASSERT_NE(w, nullptr);
