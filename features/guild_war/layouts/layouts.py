@@ -307,8 +307,11 @@ def end_wnd():
 
 
 def begin_side(name, x):
+    # The guild's name runs from the badge's side in a box of its own, the level after it, their
+    # line low enough to keep under the quit button.
     return node(name, (x, 230), None, [
-        lb("nameLb", (0, 20)), lb("levelLb", (120, 20)), lb("sideLb", (0, -20)), lb("numLb", (100, -20)),
+        lb("nameLb", (-84, 14), w=160, h=26, pivot="Left", **FIT), lb("levelLb", (82, 14), pivot="Left"),
+        lb("sideLb", (0, -20)), lb("numLb", (100, -20)),
         node("badgesp", (-120, 0), [sprite("badge", 60, 60)]), node("flagnode", (-120, 0)),
     ])
 
