@@ -480,10 +480,11 @@ void GuildEscortTeamInfoWnd::init() {
     widget::setText(crewCap, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_OENER_STR"));
     widget::setText(guildCap, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_OENER_GUILD_STR"));
     widget::setText(goodsCap, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_GOODS_STR"));
-    // The values stand after the widest caption.
+    // The values stand after the widest caption's drawn end, whichever side the captions hang from.
     if (crewCap && guildCap && goodsCap) {
         const int widest = std::max({crewCap->width(), guildCap->width(), goodsCap->width()});
-        const float x = crewCap->gameObject()->transform()->localPosition().x + static_cast<float>(widest) + 9.0f;
+        const float x = crewCap->gameObject()->transform()->localPosition().x +
+                        (1.0f - crewCap->pivotOffset().x) * static_cast<float>(widest) + 10.0f;
         for (const char* path : {"crewLb1", "crewLb2", "guildLb", "goodsLb1", "goodsLb2"}) {
             if (GameObject* v = widget::childAt(go, path)) {
                 const engine::Vector3 p = v->transform()->localPosition();

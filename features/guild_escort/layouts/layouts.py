@@ -5,7 +5,7 @@ choice of goods, the teams, a van's crew and the records.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, labelled, lb, sp, text_button, tip_dot
 
 
@@ -150,8 +150,24 @@ def caption_lb(name, y):
     return node(name, (-215, y), [label(size=20, pivot="Right")])
 
 
+# A value runs right from its captions' column (the window sets where it starts); a name has a box
+# of its own there, clear of the window's edge.
+VALUE_X = -205
+NAME_W = 240
+
+
+def value_lb(name, y):
+    return node(name, (VALUE_X, y), [label(size=20, pivot="Left")])
+
+
+def name_lb(name, y):
+    return node(name, (VALUE_X, y), [label(size=20, w=NAME_W, h=26, pivot="Left", **FIT)])
+
+
 def crew_lb(name, y):
-    return node(name, (-150, y), [label(size=20), collider(120, 30)], [sp("stripSp", "jiugongge_di", 120, 26, depth=3)])
+    return node(name, (VALUE_X, y), [label(size=20, w=NAME_W, h=26, pivot="Left", **FIT),
+                                     collider(NAME_W, 30, (NAME_W // 2, 0))],
+                [sp("stripSp", "jiugongge_di", NAME_W, 26, (NAME_W // 2, 0), depth=3)])
 
 
 def guild_robot_wnd():
@@ -165,10 +181,10 @@ def guild_robot_wnd():
         crew_lb("crewLb1", 145),
         crew_lb("crewLb2", 112),
         caption_lb("guildStrLb", 75),
-        lb("guildLb", (-150, 75), 20),
+        name_lb("guildLb", 75),
         caption_lb("goodsStrLb", 40),
-        lb("goodsLb1", (-150, 40), 20),
-        lb("goodsLb2", (-150, 10), 20),
+        value_lb("goodsLb1", 40),
+        value_lb("goodsLb2", 10),
         node("reward", (0, -50), None, [
             caption_lb("rewardStrLb", 0),
             node("slots", (-150, 0), None, [van_reward(1), van_reward(2), van_reward(3)]),
