@@ -107,7 +107,8 @@ def seat(name, x):
             node("headSp", (0, 50), [sprite("head_1", 90, 90), collider(90, 90)], [
                 sp("levelBg", "level_bg", 28, 28, (40, -40), [lb("levelLb", None, 16)], depth=2),
             ]),
-            lb("nameLb", (0, -10), 18),
+            # The name keeps to a box under the head, inside its seat.
+            lb("nameLb", (0, -10), 16, w=120, h=24, **FIT),
             lb("goodsLb", (0, -40), 16),
         ], active=False),
         # An empty seat's note wraps inside its frame: a long one never runs into the next seat.
