@@ -69,7 +69,8 @@ class GuildBossDamegeRankCell : public QVBaseCell, public DrawsWhenReady {
 public:
     static constexpr size_t m_maxrewardnum = 2;
     static constexpr float REWARD_STEP = -120.0f;
-    static constexpr float LEVEL_GAP = 106.0f;
+    // The level stands this far past the end of the name's box.
+    static constexpr float LEVEL_GAP = 6.0f;
     std::string_view typeName() const override { return "GuildBossDamegeRankCell"; }
     // Once, when the list makes the cell: the head and the reward items it copies.
     void SetCellGo(engine::GameObject* roleCell, engine::GameObject* itemCell);

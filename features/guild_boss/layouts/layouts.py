@@ -4,7 +4,7 @@ window with its model, rewards, challenge and sweeps; the guild and damage ranki
 results; the damage panel in the boss battle. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, sp, text_button
 
 
@@ -153,8 +153,9 @@ def damage_rank_cell():
         sp("rankSp", "ph_haihang1", 60, 60, at(-400, 0)),
         lb("rankLb", at(-400, 0), 40),
         node("rolePos", at(-300, 0)),
-        lb("nameLb", at(-200, 20), 20),
-        lb("levelLb", at(-60, 20), 18),
+        # The name runs from the head's side in a box of its own, the level after it.
+        lb("nameLb", at(-252, 20), 20, w=170, h=26, pivot="Left", **FIT),
+        lb("levelLb", at(-76, 20), 18, pivot="Left"),
         lb("damageStrLb", at(-200, -20), 18),
         sp("damageSp", "guildboss_damage", 30, 30, at(-110, -20)),
         lb("damageLb", at(-40, -20), 18),
