@@ -306,9 +306,10 @@ def manager_wnd():
     ])
 
 
-# The member rows' columns (x from the row's middle): the name, then five columns of one width, the
-# last ending inside the row.
-MEMBER_NAME_X = -185
+# The member rows' columns (x from the row's middle): the name, from the row's left edge to the
+# background's touch area, then five columns of one width, the last ending inside the row.
+MEMBER_NAME_X = -245
+MEMBER_NAME_W = 130
 MEMBER_COLUMN_W = 74
 MEMBER_COLUMNS = {"level": -92, "position": -16, "fight": 60, "contribution": 136, "offlinetime": 212}
 # The two member lists place a row's middle 277 right of their view's left edge, 32 below its top
@@ -318,6 +319,8 @@ MEMBER_COLUMNS = {"level": -92, "position": -16, "fight": 60, "contribution": 13
 # both lists.
 MEMBER_ROW_SHIFT = (250 - 277, 2)
 MEMBER_ROW_H = 54
+# The background takes the taps of the row right of the name's box.
+MEMBER_BG_TAPS = 250 - (MEMBER_NAME_X + MEMBER_NAME_W) - 2
 # The window's view holds the rows as the panel's does: centred under the header, whose middle is
 # 284 - 27 right of the view's left edge.
 MEMBER_WND_VIEW = (2 * (284 - 27), 340)
@@ -339,8 +342,11 @@ def member_panel_cell():
         node("LeagueMemberCell", None, [widget(500, 58)], shifted(MEMBER_ROW_SHIFT, [
             # The name takes the taps of its column (the member's profile), the background those of
             # the rest of the row (the actions on the member).
-            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H), collider(374, MEMBER_ROW_H, (63, 0))]),
-            node("rolenameLb", (MEMBER_NAME_X, 0), [label(size=18, depth=5), collider(120, 30)]),
+            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H),
+                                   collider(MEMBER_BG_TAPS, MEMBER_ROW_H, (250 - MEMBER_BG_TAPS / 2, 0))]),
+            # The name runs from the row's left edge in a box of its own, which takes its taps.
+            node("rolenameLb", (MEMBER_NAME_X, 0), [label(size=16, depth=5, w=MEMBER_NAME_W, h=24, pivot="Left", **FIT),
+                                                   collider(MEMBER_NAME_W, 30, (MEMBER_NAME_W // 2, 0))]),
             lb("levelLb", (MEMBER_COLUMNS["level"], 0), 18), lb("positionLb", (MEMBER_COLUMNS["position"], 0), 18),
             lb("fightLb", (MEMBER_COLUMNS["fight"], 0), 18),
             lb("contributeLb", (MEMBER_COLUMNS["contribution"], 0), 18),
