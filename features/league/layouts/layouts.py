@@ -28,8 +28,15 @@ def flag_cell():
     ])
 
 
-def league_row(name, extra, rank=True, active=False):
+# The leader's name runs from where it starts to the row's right edge, or to the buttons of a row
+# whose buttons stand on its line.
+LEADER_AT = 1
+LEADER_END = 205
+
+
+def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
     """The parts every row of one league shows."""
+    leader_w = leader_end - LEADER_AT
     parts = []
     if rank:
         parts += [lb("rankLb", (-180, 0), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, 0))]
@@ -37,9 +44,11 @@ def league_row(name, extra, rank=True, active=False):
         node("flagnode", (-110, 0)),
         lb("guildnameLb", (-20, 30)),
         # The leader's name runs right from just past its caption (an invite row sets it there by
-        # the caption's width); its box, which opens the leader's profile, runs with it.
-        node("guildleaderstrLb", (-65, 0), [label(size=18, pivot="Left")]),
-        node("guildleaderLb", (1, 0), [label(size=18, pivot="Left"), collider(95, 30, (47, 0))]),
+        # the caption's width) in a box of its own that ends where the row's line does; the box,
+        # which opens the leader's profile, takes its taps.
+        node("guildleaderstrLb", (-65, 0), [label(size=16, pivot="Left")]),
+        node("guildleaderLb", (LEADER_AT, 0), [label(size=16, pivot="Left", w=leader_w, h=24, **FIT),
+                                               collider(leader_w, 24, (leader_w / 2, 0))]),
         sp("fightbgsp", "fight_bg", 100, 30, (-50, -30)),
         lb("fightLb", (-50, -30), 18),
         # The count ends at the members' icon, which opens the roster.
@@ -51,16 +60,23 @@ def league_row(name, extra, rank=True, active=False):
 
 
 def join_cell():
-    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 50, (160, -20), [lb("btnLb")])])
+    # The apply button stands under the leader's line, which runs to the row's edge.
+    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 44, (160, -36), [lb("btnLb")])])
+
+
+# The invitation's buttons stand at the row's right end, as the join row's apply button does, to
+# leave the leader's line the room a name at its longest reads in.
+INVITE_BUTTONS_X = 181
 
 
 def invite_cell():
     # The accept and refuse buttons stand one above the other in the right-hand column, apart, so a
-    # tap beside one never reaches the other, and under the row's language.
+    # tap beside one never reaches the other, and under the row's language; the leader's line ends
+    # at them.
     return league_row("InviteCell", [
-        button("agreebtn", "btn_agree", 90, 38, (160, -1), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 90, 38, (160, -44), [lb("btnLb")]),
-    ], rank=False)
+        button("agreebtn", "btn_agree", 90, 38, (INVITE_BUTTONS_X, -1), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 90, 38, (INVITE_BUTTONS_X, -44), [lb("btnLb")]),
+    ], rank=False, leader_end=INVITE_BUTTONS_X - 45 - 4)
 
 
 def league_cell():
