@@ -4,7 +4,7 @@ list, the camp letter board panel, the king scene's window, and the throne's app
 windows under MainLand/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, texture, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, texture, widget
 from parts import button, labelled, lb, shifted, sp, text_input, window
 
 
@@ -294,7 +294,8 @@ def team_member_cell():
         lb("indexLb", (0, 85)),
         node("rolenode", (0, 20)),
         sp("possp", "force_tag", 30, 30, (-45, 60)),
-        lb("nameLb", (0, -40), 18),
+        # The name keeps to its slot.
+        lb("nameLb", (0, -40), 16, w=130, h=24, **FIT),
         labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 46, (0, -77)),
     ]), active=False)
 
