@@ -433,8 +433,11 @@ DETAIL_SHIFT = (230 - 358, -29)
 
 
 def detail_result_wnd():
-    def player(name, x):
-        return node(name, (x, 0), None, [lb("levelLb", (-60, 0), 18), lb("nameLb", (20, 0)),
+    # A player's level, then the name from just past it in a box of its own that ends before the
+    # next player's level, or at the row's end, above the watch button.
+    def player(name, x, end):
+        return node(name, (x, 0), None, [left_lb("levelLb", (-85, 8), 18),
+                                         lb("nameLb", (-30, 8), 18, w=end - x + 30, h=24, pivot="Left", **FIT),
                                          sp("resultsp", "win_biao", 60, 30, (0, -35))])
     return window("LeagueWarDetailResultWnd", [
         lb("titleLb", (0, 230), 28),
@@ -442,7 +445,7 @@ def detail_result_wnd():
         node("contentview", (-460, 170), [grid_view(920, 340)], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0)),
         node("DetailResultCell", None, [widget(494, 127)], shifted(DETAIL_SHIFT, [
-            lb("roundLb", (-180, 40)), player("attacknode", -120), player("defencenode", 80),
+            lb("roundLb", (-180, 40)), player("attacknode", -120, -9), player("defencenode", 80, 196),
             labelled("watchBtn", "btn_watch", 80, 40, (150, -30)),
         ]), active=False),
     ])
