@@ -586,8 +586,9 @@ def king_ui_wnd():
         lb("kingnameLb", (0, 180), 26),
         node("left", (-420, 200), None, [
             node("flagnode", (0, 60)),
-            lb("leaguestrLb", (-60, 0)), lb("leagueLb", (40, 0)),
-            lb("countrystrLb", (-60, -40)), lb("countryLb", (40, -40)),
+            # Each caption runs right from the column's start, its value from just past its text.
+            left_lb("leaguestrLb", (-100, 0)), left_lb("leagueLb", (0, 0)),
+            left_lb("countrystrLb", (-100, -40)), left_lb("countryLb", (0, -40)),
         ]),
         node("right", (420, -240), None, [labelled("historyBtn", "btn_history", 160, 50)]),
     ])
