@@ -144,24 +144,31 @@ def reward_rule_wnd():
     ])
 
 
-def side(prefix, flagnode, numname):
+# A side stands 140 from the row's middle; its name runs in a box of its own from 5 inside the row's
+# edge to 5 short of the middle, over the gathering's time, which stands between the side's buttons.
+GATHER_SIDE_X = 140
+GATHER_NAME_W = 190
+
+
+def side(prefix, flagnode, numname, toward_middle):
     # The flag is drawn at half size so that the flag, the two captions and the button stand
     # one above the other within the row's height.
     flag = node(flagnode, (0, 46))
     flag["scale"] = [0.5, 0.5, 1]
     return node(prefix + "node", None, None, [
         flag,
-        lb(prefix + "nameLb", (0, 12)),
+        lb(prefix + "nameLb", (toward_middle * (GATHER_SIDE_X - 5 - GATHER_NAME_W / 2), 12), w=GATHER_NAME_W, h=24,
+           **FIT),
         lb(numname, (0, -10), 18),
         labelled(prefix + "actionBtn", "btn_action", 120, 46, (0, -44)),
     ])
 
 
 def gather_cell():
-    attack = side("attack", "attcktflagnode", "attacknumLb")
-    attack["position"] = [-140, 0, 0]
-    defence = side("defence", "defenceflagnode", "defencennumLb")
-    defence["position"] = [140, 0, 0]
+    attack = side("attack", "attcktflagnode", "attacknumLb", 1)
+    attack["position"] = [-GATHER_SIDE_X, 0, 0]
+    defence = side("defence", "defenceflagnode", "defencennumLb", -1)
+    defence["position"] = [GATHER_SIDE_X, 0, 0]
     # The list places a row's centre 8 px from its view's left edge and 72 below its band's top
     # (138 a band): the parts sit a half row to the right and 3 up, so the row lies from 8 px in
     # and fills its band, the last one too.
@@ -171,7 +178,7 @@ def gather_cell():
         attack, defence,
         node("middlenode", None, None, [
             lb("citynameLb", (0, 40)),
-            node("timenode", (0, -10), None, [
+            node("timenode", (0, -40), None, [
                 lb("gatherstrLb", (0, 20), 18),
                 sp("timeParBg", "bar_bg", 120, 16, (0, -10), [
                     node("timeParFore", None, [sprite("bar_fore", 118, 14, depth=2, spriteType="Filled", fillAmount=0)]),
