@@ -7,6 +7,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -27,6 +28,7 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kt {
@@ -111,10 +113,19 @@ void LeagueInviteCell::drawExtra() {
     if (!m_guildleaderstrLb || !m_leaderLb) {
         return;
     }
-    const engine::Vector3 caption = m_guildleaderstrLb->transform()->localPosition();
-    engine::Vector3 at = m_leaderLb->transform()->localPosition();
-    at.x = caption.x + static_cast<float>(m_guildleaderstrLb->printedWidth()) + 6.0f;
-    m_leaderLb->transform()->setLocalPosition(at);
+    // The name starts just past its caption and its box still ends at the buttons, where the layout
+    // ends it: a name at its longest shrinks to what is left, and the box that opens the leader's
+    // profile runs with it.
+    if (!m_leaderEnd) {
+        m_leaderEnd = m_leaderLb->transform()->localPosition().x + static_cast<float>(m_leaderLb->width());
+    }
+    widget::placeAfter(m_guildleaderstrLb.get(), m_leaderLb.get(), 6.0f);
+    const float w = std::max(0.0f, *m_leaderEnd - m_leaderLb->transform()->localPosition().x);
+    m_leaderLb->setWidth(static_cast<int>(w));
+    if (auto* box = m_leaderLb->gameObject()->GetComponent<engine::ui::BoxCollider>()) {
+        box->setCenter({w / 2.0f, box->center().y, 0.0f});
+        box->setSize({w, box->size().y, 0.0f});
+    }
 }
 
 // League list.

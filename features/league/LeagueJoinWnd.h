@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ protected:
     bool showsRank() const override { return false; }
     void initExtra() override;
     void drawExtra() override;
+
+private:
+    // Where the leader's box ends in the layout, read at the first draw.
+    std::optional<float> m_leaderEnd;
 };
 
 class LeagueJoinPanel : public LeagueJoinBasePanel {

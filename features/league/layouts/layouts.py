@@ -28,8 +28,15 @@ def flag_cell():
     ])
 
 
-def league_row(name, extra, rank=True, active=False):
+# The leader's name runs from where it starts to the row's right edge, or to the buttons of a row
+# whose buttons stand on its line.
+LEADER_AT = 1
+LEADER_END = 205
+
+
+def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
     """The parts every row of one league shows."""
+    leader_w = leader_end - LEADER_AT
     parts = []
     if rank:
         parts += [lb("rankLb", (-180, 0), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, 0))]
@@ -37,9 +44,11 @@ def league_row(name, extra, rank=True, active=False):
         node("flagnode", (-110, 0)),
         lb("guildnameLb", (-20, 30)),
         # The leader's name runs right from just past its caption (an invite row sets it there by
-        # the caption's width); its box, which opens the leader's profile, runs with it.
-        node("guildleaderstrLb", (-65, 0), [label(size=18, pivot="Left")]),
-        node("guildleaderLb", (1, 0), [label(size=18, pivot="Left"), collider(95, 30, (47, 0))]),
+        # the caption's width) in a box of its own that ends where the row's line does; the box,
+        # which opens the leader's profile, takes its taps.
+        node("guildleaderstrLb", (-65, 0), [label(size=16, pivot="Left")]),
+        node("guildleaderLb", (LEADER_AT, 0), [label(size=16, pivot="Left", w=leader_w, h=24, **FIT),
+                                               collider(leader_w, 24, (leader_w / 2, 0))]),
         sp("fightbgsp", "fight_bg", 100, 30, (-50, -30)),
         lb("fightLb", (-50, -30), 18),
         # The count ends at the members' icon, which opens the roster.
@@ -51,16 +60,23 @@ def league_row(name, extra, rank=True, active=False):
 
 
 def join_cell():
-    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 50, (160, -20), [lb("btnLb")])])
+    # The apply button stands under the leader's line, which runs to the row's edge.
+    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 44, (160, -36), [lb("btnLb")])])
+
+
+# The invitation's buttons stand at the row's right end, as the join row's apply button does, to
+# leave the leader's line the room a name at its longest reads in.
+INVITE_BUTTONS_X = 181
 
 
 def invite_cell():
     # The accept and refuse buttons stand one above the other in the right-hand column, apart, so a
-    # tap beside one never reaches the other, and under the row's language.
+    # tap beside one never reaches the other, and under the row's language; the leader's line ends
+    # at them.
     return league_row("InviteCell", [
-        button("agreebtn", "btn_agree", 90, 38, (160, -1), [lb("btnLb")]),
-        button("refusebtn", "btn_refuse", 90, 38, (160, -44), [lb("btnLb")]),
-    ], rank=False)
+        button("agreebtn", "btn_agree", 90, 38, (INVITE_BUTTONS_X, -1), [lb("btnLb")]),
+        button("refusebtn", "btn_refuse", 90, 38, (INVITE_BUTTONS_X, -44), [lb("btnLb")]),
+    ], rank=False, leader_end=INVITE_BUTTONS_X - 45 - 4)
 
 
 def league_cell():
@@ -306,9 +322,10 @@ def manager_wnd():
     ])
 
 
-# The member rows' columns (x from the row's middle): the name, then five columns of one width, the
-# last ending inside the row.
-MEMBER_NAME_X = -185
+# The member rows' columns (x from the row's middle): the name, from the row's left edge to the
+# background's touch area, then five columns of one width, the last ending inside the row.
+MEMBER_NAME_X = -245
+MEMBER_NAME_W = 130
 MEMBER_COLUMN_W = 74
 MEMBER_COLUMNS = {"level": -92, "position": -16, "fight": 60, "contribution": 136, "offlinetime": 212}
 # The two member lists place a row's middle 277 right of their view's left edge, 32 below its top
@@ -318,6 +335,8 @@ MEMBER_COLUMNS = {"level": -92, "position": -16, "fight": 60, "contribution": 13
 # both lists.
 MEMBER_ROW_SHIFT = (250 - 277, 2)
 MEMBER_ROW_H = 54
+# The background takes the taps of the row right of the name's box.
+MEMBER_BG_TAPS = 250 - (MEMBER_NAME_X + MEMBER_NAME_W) - 2
 # The window's view holds the rows as the panel's does: centred under the header, whose middle is
 # 284 - 27 right of the view's left edge.
 MEMBER_WND_VIEW = (2 * (284 - 27), 340)
@@ -339,8 +358,11 @@ def member_panel_cell():
         node("LeagueMemberCell", None, [widget(500, 58)], shifted(MEMBER_ROW_SHIFT, [
             # The name takes the taps of its column (the member's profile), the background those of
             # the rest of the row (the actions on the member).
-            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H), collider(374, MEMBER_ROW_H, (63, 0))]),
-            node("rolenameLb", (MEMBER_NAME_X, 0), [label(size=18, depth=5), collider(120, 30)]),
+            node("bgsp_un", None, [sprite("row_bg", 500, MEMBER_ROW_H),
+                                   collider(MEMBER_BG_TAPS, MEMBER_ROW_H, (250 - MEMBER_BG_TAPS / 2, 0))]),
+            # The name runs from the row's left edge in a box of its own, which takes its taps.
+            node("rolenameLb", (MEMBER_NAME_X, 0), [label(size=16, depth=5, w=MEMBER_NAME_W, h=24, pivot="Left", **FIT),
+                                                   collider(MEMBER_NAME_W, 30, (MEMBER_NAME_W // 2, 0))]),
             lb("levelLb", (MEMBER_COLUMNS["level"], 0), 18), lb("positionLb", (MEMBER_COLUMNS["position"], 0), 18),
             lb("fightLb", (MEMBER_COLUMNS["fight"], 0), 18),
             lb("contributeLb", (MEMBER_COLUMNS["contribution"], 0), 18),

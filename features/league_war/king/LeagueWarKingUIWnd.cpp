@@ -31,17 +31,6 @@ std::string caption(const char* key) {
     return UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr(key)});
 }
 
-// The value sits 6 to the right of its caption, on the caption's line.
-void placeRightOf(engine::ui::UILabel* value, engine::ui::UILabel* cap) {
-    if (!value || !cap) {
-        return;
-    }
-    engine::GameObject* v = value->gameObject();
-    const engine::Vector3 at = v->transform()->localPosition();
-    const float x = cap->gameObject()->transform()->localPosition().x + static_cast<float>(cap->width()) + 6.0f;
-    v->transform()->setLocalPosition({x, at.y, at.z});
-}
-
 } // namespace
 
 void LeagueWarKingUIWnd::init() {
@@ -67,8 +56,9 @@ void LeagueWarKingUIWnd::init() {
     auto* countryCap = widget::labelAt(left, "countrystrLb");
     widget::setText(leagueCap, caption("LEAGUE_LANGUAGE_STR"));
     widget::setText(countryCap, caption("MAINLAND_COUNTRY_STR"));
-    placeRightOf(widget::labelAt(left, "leagueLb"), leagueCap);
-    placeRightOf(widget::labelAt(left, "countryLb"), countryCap);
+    // Each value sits just past its caption's text, on the caption's line.
+    widget::placeAfter(leagueCap, widget::labelAt(left, "leagueLb"), 6.0f);
+    widget::placeAfter(countryCap, widget::labelAt(left, "countryLb"), 6.0f);
 }
 
 void LeagueWarKingUIWnd::setData(std::shared_ptr<const qz_net::mainland_god_s2c> msg, engine::GameObject* flagcellgo) {

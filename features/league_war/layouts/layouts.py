@@ -4,7 +4,7 @@ list, the camp letter board panel, the king scene's window, and the throne's app
 windows under MainLand/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, texture, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, texture, widget
 from parts import button, labelled, lb, shifted, sp, text_input, window
 
 
@@ -144,24 +144,31 @@ def reward_rule_wnd():
     ])
 
 
-def side(prefix, flagnode, numname):
+# A side stands 140 from the row's middle; its name runs in a box of its own from 5 inside the row's
+# edge to 5 short of the middle, over the gathering's time, which stands between the side's buttons.
+GATHER_SIDE_X = 140
+GATHER_NAME_W = 190
+
+
+def side(prefix, flagnode, numname, toward_middle):
     # The flag is drawn at half size so that the flag, the two captions and the button stand
     # one above the other within the row's height.
     flag = node(flagnode, (0, 46))
     flag["scale"] = [0.5, 0.5, 1]
     return node(prefix + "node", None, None, [
         flag,
-        lb(prefix + "nameLb", (0, 12)),
+        lb(prefix + "nameLb", (toward_middle * (GATHER_SIDE_X - 5 - GATHER_NAME_W / 2), 12), w=GATHER_NAME_W, h=24,
+           **FIT),
         lb(numname, (0, -10), 18),
         labelled(prefix + "actionBtn", "btn_action", 120, 46, (0, -44)),
     ])
 
 
 def gather_cell():
-    attack = side("attack", "attcktflagnode", "attacknumLb")
-    attack["position"] = [-140, 0, 0]
-    defence = side("defence", "defenceflagnode", "defencennumLb")
-    defence["position"] = [140, 0, 0]
+    attack = side("attack", "attcktflagnode", "attacknumLb", 1)
+    attack["position"] = [-GATHER_SIDE_X, 0, 0]
+    defence = side("defence", "defenceflagnode", "defencennumLb", -1)
+    defence["position"] = [GATHER_SIDE_X, 0, 0]
     # The list places a row's centre 8 px from its view's left edge and 72 below its band's top
     # (138 a band): the parts sit a half row to the right and 3 up, so the row lies from 8 px in
     # and fills its band, the last one too.
@@ -171,7 +178,7 @@ def gather_cell():
         attack, defence,
         node("middlenode", None, None, [
             lb("citynameLb", (0, 40)),
-            node("timenode", (0, -10), None, [
+            node("timenode", (0, -40), None, [
                 lb("gatherstrLb", (0, 20), 18),
                 sp("timeParBg", "bar_bg", 120, 16, (0, -10), [
                     node("timeParFore", None, [sprite("bar_fore", 118, 14, depth=2, spriteType="Filled", fillAmount=0)]),
@@ -294,7 +301,8 @@ def team_member_cell():
         lb("indexLb", (0, 85)),
         node("rolenode", (0, 20)),
         sp("possp", "force_tag", 30, 30, (-45, 60)),
-        lb("nameLb", (0, -40), 18),
+        # The name keeps to its slot.
+        lb("nameLb", (0, -40), 16, w=130, h=24, **FIT),
         labelled("actionBtn", "jiugongge_zuixiaoanniu_huang", 120, 46, (0, -77)),
     ]), active=False)
 
@@ -432,8 +440,11 @@ DETAIL_SHIFT = (230 - 358, -29)
 
 
 def detail_result_wnd():
-    def player(name, x):
-        return node(name, (x, 0), None, [lb("levelLb", (-60, 0), 18), lb("nameLb", (20, 0)),
+    # A player's level, then the name from just past it in a box of its own that ends before the
+    # next player's level, or at the row's end, above the watch button.
+    def player(name, x, end):
+        return node(name, (x, 0), None, [left_lb("levelLb", (-85, 8), 18),
+                                         lb("nameLb", (-30, 8), 18, w=end - x + 30, h=24, pivot="Left", **FIT),
                                          sp("resultsp", "win_biao", 60, 30, (0, -35))])
     return window("LeagueWarDetailResultWnd", [
         lb("titleLb", (0, 230), 28),
@@ -441,7 +452,7 @@ def detail_result_wnd():
         node("contentview", (-460, 170), [grid_view(920, 340)], [node("content", None, [widget(10, 10)])]),
         lb("emptyLb", (0, 0)),
         node("DetailResultCell", None, [widget(494, 127)], shifted(DETAIL_SHIFT, [
-            lb("roundLb", (-180, 40)), player("attacknode", -120), player("defencenode", 80),
+            lb("roundLb", (-180, 40)), player("attacknode", -120, -9), player("defencenode", 80, 196),
             labelled("watchBtn", "btn_watch", 80, 40, (150, -30)),
         ]), active=False),
     ])
@@ -582,8 +593,9 @@ def king_ui_wnd():
         lb("kingnameLb", (0, 180), 26),
         node("left", (-420, 200), None, [
             node("flagnode", (0, 60)),
-            lb("leaguestrLb", (-60, 0)), lb("leagueLb", (40, 0)),
-            lb("countrystrLb", (-60, -40)), lb("countryLb", (40, -40)),
+            # Each caption runs right from the column's start, its value from just past its text.
+            left_lb("leaguestrLb", (-100, 0)), left_lb("leagueLb", (0, 0)),
+            left_lb("countrystrLb", (-100, -40)), left_lb("countryLb", (0, -40)),
         ]),
         node("right", (420, -240), None, [labelled("historyBtn", "btn_history", 160, 50)]),
     ])
