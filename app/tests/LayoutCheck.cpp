@@ -384,13 +384,11 @@ protected:
             grid->getDatas() ? std::optional<GridDataList>(*grid->getDatas()) : std::nullopt;
         const bool ownerRows = original && !original->empty();
         const bool sizedByData = grid->irregularity || grid->istitlecell;
-        if (!ownerRows && sizedByData) {
-            // Content its owner lays out itself (an information panel) is looked at as it stands,
-            // and at its end.
+        if (!ownerRows && (sizedByData || (!grid->cellPrefabObj && grid->cellPrefab.empty()))) {
             if (grid->gameObject()->childCount() > 0) {
                 ++m_ownerLaid;
                 m_apart.insert(named + " (laid by its owner)");
-                dragToEnd(window, wnd, root, grid, std::nullopt, state(-1, "dragged to its end"));
+                layOwnerContent(window, wnd, root, grid, -1);
             } else {
                 m_apart.insert(named + " (rows sized by their data, none given)");
             }
@@ -507,6 +505,68 @@ protected:
         }
     }
 
+    // Content its owner lays out itself (an information panel, a hero's blocks), as it lays it:
+    // its entries (what the owner puts in the content) each clear of the others, and the content
+    // read from its start to its end as a player reads it, each place it rests at looked at. The
+    // content is left where it stood.
+    void layOwnerContent(const std::string& window, const engine::Ref<BaseWnd>& wnd,
+                         const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid, int count) {
+        lookAtEntries(window, root.get(), *grid, state(count));
+        const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
+        const engine::Vector3 at = grid->getContainerPos();
+        if (testing::listMoved(*grid) > 1.0f) {
+            grid->MoveRelative(0.0f);
+            if (!atRest(root.get()) || !grid) {
+                return;
+            }
+        }
+        if (count >= 0) {
+            look(window, wnd, root.get(), state(count));
+        }
+        dragToEnd(window, wnd, root, grid, std::nullopt, state(count, "dragged to its end"), viewLengthOf(*grid) / 2);
+        if (grid && root) {
+            grid->MoveRelative(vertical ? at.y : at.x);
+            atRest(root.get());
+        }
+    }
+
+    // What each entry of owner-laid content draws lies clear of what every other entry draws: the
+    // owner stacks its blocks, and a block laid over another hides that one's end.
+    void lookAtEntries(const std::string& window, engine::GameObject* root, QVGridList& grid, const LayoutState& st) {
+        engine::GameObject* content = grid.gameObject();
+        std::vector<std::pair<engine::GameObject*, testing::ScreenRect>> entries;
+        for (size_t i = 0; i < content->childCount(); ++i) {
+            engine::GameObject* entry = content->child(i);
+            if (!entry->activeSelf() || entry->findComponent<QVBaseCell>()) {
+                continue;
+            }
+            std::optional<testing::ScreenRect> drawn;
+            eachActiveNode(entry, [&](engine::GameObject& g) {
+                if (const std::optional<testing::layout::Drawn> d = testing::layout::drawnBy(g)) {
+                    drawn = testing::layout::unite(drawn, d->rect);
+                }
+            });
+            if (drawn) {
+                entries.emplace_back(entry, *drawn);
+            }
+        }
+        for (size_t i = 0; i < entries.size(); ++i) {
+            for (size_t j = i + 1; j < entries.size(); ++j) {
+                const auto& [a, ra] = entries[i];
+                const auto& [b, rb] = entries[j];
+                if (!testing::layout::overlapping(ra, rb)) {
+                    continue;
+                }
+                const testing::ScreenRect both = ra.cut(rb);
+                const float px = testing::layout::unitPixels();
+                m_faults.add(LayoutFault::RowOverRow, window, pathBelow(b, root), "lies over " + pathBelow(a, root), st,
+                             testing::layout::px((both.x1 - both.x0) / px) + " x " +
+                                 testing::layout::px((both.y1 - both.y0) / px) + " units",
+                             testing::layout::area(both));
+            }
+        }
+    }
+
     // The list's template, loaded by the list itself where its owner has not asked for it yet.
     bool ensureTemplate(const engine::Ref<QVGridList>& grid) {
         if (!grid->cellPrefabObj && !grid->cellPrefab.empty()) {
@@ -563,20 +623,28 @@ protected:
     }
 
     // Drags the list as a player does until its end shows, then looks at it; false when its end
-    // does not come. A list that takes no drag is moved to its last row by its own move.
+    // does not come. A list that takes no drag is moved to its last row by its own move. Given a
+    // `step`, the player reads the list on the way: each drag moves it by at most that much, and
+    // each place it rests at before its end is looked at too.
     bool dragToEnd(const std::string& window, const engine::Ref<BaseWnd>& wnd,
                    const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid,
-                   std::optional<float> length, const LayoutState& st) {
+                   std::optional<float> length, const LayoutState& st, std::optional<float> step = std::nullopt) {
         const std::string path = pathBelow(grid->gameObject(), root.get());
         // A list no finger moves shows what its view holds (its owner's buttons may page it).
         if (testing::listEnd(*grid, length) <= 1.0f || !grid->canDrag) {
             return false;
         }
         bool fingerless = false;
-        for (int attempt = 0; attempt < 6 && grid && root; ++attempt) {
+        const int attempts = 6 + (step ? static_cast<int>(testing::listEnd(*grid, length) / std::max(1.0f, *step)) : 0);
+        for (int attempt = 0; attempt < attempts && grid && root; ++attempt) {
             const float end = testing::listEnd(*grid, length);
             if (testing::listMoved(*grid) >= end - 1.0f) {
                 break;
+            }
+            if (step && attempt > 0) {
+                LayoutState on = st;
+                on.variant = "read to " + testing::layout::px(testing::listMoved(*grid)) + " units";
+                look(window, wnd, root.get(), on);
             }
             const std::optional<engine::Vector2> from = dragStart(*grid);
             if (!from) {
@@ -587,7 +655,8 @@ protected:
                 break;
             }
             const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
-            const float by = (end - testing::listMoved(*grid) + 40.0f) * testing::layout::unitPixels();
+            const float left = end - testing::listMoved(*grid);
+            const float by = (step && left > *step ? *step : left + 40.0f) * testing::layout::unitPixels();
             const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
             const bool mirrored = camera && camera->mirrored();
             const float before = testing::listMoved(*grid);

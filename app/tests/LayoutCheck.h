@@ -41,6 +41,7 @@ enum class LayoutFault {
     ListView,      // a list's view is not where the list shows it, or its holder clips nothing
     ListEnd,       // a list's end never comes into its view
     RowOutside,    // a row's drawn part lies where its view never shows it
+    RowOverRow,    // a row of a list, or an entry its owner lays in it, lies over another
     ForeignInView, // something that is not the list's content lies in its view
     TouchArea,     // a list's touch area covers a control outside the list, or the outside of its window
     NoCollider,    // a node the code binds has no enabled collider of its own
@@ -62,6 +63,7 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::ListView, "a list's view not where the list shows it"},
     {LayoutFault::ListEnd, "a list's end out of reach"},
     {LayoutFault::RowOutside, "a row's part where its view never shows it"},
+    {LayoutFault::RowOverRow, "a row over another row of its list"},
     {LayoutFault::ForeignInView, "not the list's content, in its view"},
     {LayoutFault::TouchArea, "a list's touch area over what is not the list"},
     {LayoutFault::NoCollider, "bound with no enabled collider of its own"},
