@@ -10,6 +10,7 @@
 // rest on a 4:3 and a 21:9 screen.
 #include "app/tests/LayoutCheck.h"
 #include "app/tests/LayoutCounts.h"
+#include "app/tests/ListLays.h"
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "battle/flow/BattleManager.h"
@@ -384,6 +385,12 @@ protected:
             grid->getDatas() ? std::optional<GridDataList>(*grid->getDatas()) : std::nullopt;
         const bool ownerRows = original && !original->empty();
         const bool sizedByData = grid->irregularity || grid->istitlecell;
+        if (!ownerRows) {
+            if (const testing::ListLays* lays = testing::listLaysOf(window, path)) {
+                layThroughOwner(window, named, wnd, root, grid, *lays);
+                return;
+            }
+        }
         if (!ownerRows && (sizedByData || (!grid->cellPrefabObj && grid->cellPrefab.empty()))) {
             if (grid->gameObject()->childCount() > 0) {
                 ++m_ownerLaid;
@@ -501,6 +508,37 @@ protected:
             } else {
                 grid->setContainerSize(0, 0);
             }
+            atRest(root.get());
+        }
+    }
+
+    // Content its owner lays out itself, laid by the owner's own code at each count its entry
+    // names, then given back as it was.
+    void layThroughOwner(const std::string& window, const std::string& named, const engine::Ref<BaseWnd>& wnd,
+                         const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid,
+                         const testing::ListLays& lays) {
+        ++m_ownerLaid;
+        testing::WalkContext walk{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
+                                  *families, false};
+        testing::LaysContext context{walk, root.get(), [this](engine::GameObject* go) { return press(go); }};
+        const std::vector<int> counts = lays.counts();
+        for (int count : counts) {
+            if (!root || !grid) {
+                return;
+            }
+            std::string why;
+            if (!lays.lay(context, count, why)) {
+                m_notLaid.push_back(named + " " + lays.what + " at " + std::to_string(count) + ": " + why);
+                continue;
+            }
+            if (!atRest(root.get()) || !grid) {
+                return;
+            }
+            ++m_lays;
+            layOwnerContent(window, wnd, root, grid, count);
+        }
+        if (lays.after && root) {
+            lays.after(context);
             atRest(root.get());
         }
     }

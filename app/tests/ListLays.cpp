@@ -1,0 +1,127 @@
+// The lists whose windows lay their entries themselves, one entry per list (see ListLays.h), each
+// count laid through the window's own code: a player's tap where one chooses what the window shows,
+// else the data the window draws from, as the server sends it.
+#include "app/tests/ListLays.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UISprite.h"
+#include "features/hero_window/RoleListCell.h"
+#include "tables/RowIds.h"
+#include "tables/servant_hero.h"
+#include "ui/grid/QVGridList.h"
+#include "world/data/BaseData.h"
+
+#include <algorithm>
+#include <set>
+
+namespace kt::testing {
+namespace {
+
+using W = WndNameDefine;
+
+// ---- the hero window ----
+
+// The role list of the hero window, below its root.
+constexpr std::string_view ROLE_LIST = "Bottom/Bottomtoppanel/hideform/roleview/rolegrid";
+
+// The special skills the attribute tab lists for a record: the hero's from its advance table, none
+// for the lord.
+int specialsOf(const World::BaseData& record) {
+    if (record.IsHeroLord()) {
+        return 0;
+    }
+    return static_cast<int>(
+        RoleUtil::getHeroSpecialSkills(record.getValueInt32(AttrKeyDefine::ATTR_PROTOID)).size());
+}
+
+// What the shipped heroes show: the lord none, each hero its advance table's.
+std::vector<int> specialCounts() {
+    std::set<int> counts{0};
+    Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id)) {
+            counts.insert(static_cast<int>(RoleUtil::getHeroSpecialSkills(static_cast<int32_t>(*id)).size()));
+        }
+    });
+    return {counts.begin(), counts.end()};
+}
+
+// A player's tap on the first role of the window's list that shows `count` special skills, which
+// the window then shows in every tab.
+bool showRoleWithSpecials(LaysContext& c, int count, std::string& why) {
+    engine::GameObject* list = c.root ? c.root->findChildExact(ROLE_LIST) : nullptr;
+    auto* grid = list ? list->findComponent<QVGridList>() : nullptr;
+    if (!grid) {
+        why = "the window shows no role list";
+        return false;
+    }
+    for (const engine::Ref<engine::GameObject>& go : grid->getAllCells()) {
+        auto* cell = go ? go->findComponent<RoleCell>() : nullptr;
+        if (!cell || !cell->data() || !go->activeInHierarchy() || specialsOf(*cell->data()) != count) {
+            continue;
+        }
+        if (cell->selected()) {
+            return true;
+        }
+        // The cell's portrait frame takes the tap.
+        engine::GameObject* face = cell->m_portrait.frame ? cell->m_portrait.frame->gameObject() : nullptr;
+        if (!face || !c.tap(face)) {
+            why = "a tap on the role's cell did not reach it";
+            return false;
+        }
+        return c.walk.runUntil([&] { return cell && cell->selected(); });
+    }
+    why = "the window lists no role with " + std::to_string(count) + " special skills";
+    return false;
+}
+
+ListLays roleTab(std::string_view panel) {
+    return {std::string(W::ROLE_WND_NAME), "Right/Middle/" + std::string(panel) + "(Clone)/node/contentview/content",
+            "special skills of the role shown (the lord none)", specialCounts, showRoleWithSpecials,
+            [](LaysContext& c) {
+                std::string why;
+                static_cast<void>(showRoleWithSpecials(c, 0, why));
+            }};
+}
+
+} // namespace
+
+const std::vector<ListLays>& listLays() {
+    static const std::vector<ListLays> lays = {
+        // The hero window's attribute and point tabs lay their blocks for the role shown: the lord,
+        // or a hero with the special skills its advances bring.
+        roleTab("Attribute"),
+        roleTab("AddPoint"),
+    };
+    return lays;
+}
+
+const ListLays* listLaysOf(std::string_view window, std::string_view list) {
+    for (const ListLays& l : listLays()) {
+        if (l.window == window && l.list == list) {
+            return &l;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+struct NeverFilled {
+    std::string window;
+    std::string list;
+    std::string_view why;
+};
+} // namespace
+
+std::optional<std::string_view> neverFilled(std::string_view window, std::string_view list) {
+    static const std::vector<NeverFilled> lists = {};
+    for (const NeverFilled& n : lists) {
+        if (n.window == window && n.list == list) {
+            return n.why;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace kt::testing
