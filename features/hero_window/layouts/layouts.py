@@ -355,10 +355,14 @@ def attribute():
         node("node", None, None, [
             node("contentview", (-240, 200), [grid_view(480, 400, 0)], [
                 node("content", (0, 250), [widget(480, 540)], [
+                    # Each block's frame hangs from its title bar's middle and holds all the block
+                    # lays: the attributes' eleven lines, and the skills and special skills, whose
+                    # frames the panel sizes to their texts. The skill block stands below the
+                    # attribute frame, and the panel places the special block below the skill frame.
                     node("attrnode", (240, -20), None, [
-                        sp("bgsp", "kuang", 470, 340, (0, -170), depth=0),
+                        sp("bgsp", "kuang", 470, 366, depth=0, pivot="Top"),
                         arrtbgsp(),
-                        node("attrform", (-200, -40)),
+                        node("attrform", (-200, -36)),
                         node("attrNode", None, None, [
                             lb("attrstrLb", w=90, h=26, pivot="Left"),
                             lb("attrLb", (94, 0), w=60, h=26, pivot="Left"),
@@ -366,16 +370,16 @@ def attribute():
                         ], False),
                         lb("specialdesLb", (-220, -330), 18, w=440, h=26, overflow="ResizeHeight", pivot="TopLeft"),
                     ]),
-                    node("skillnode", (240, -390), None, [
-                        sp("bgsp", "kuang", 470, 200, depth=0),
+                    node("skillnode", (240, -415), None, [
+                        sp("bgsp", "kuang", 470, 200, depth=0, pivot="Top"),
                         arrtbgsp(),
                         normal("normal", (-210, -40)),
                         normal("talent", (-210, -128)),
                     ]),
                     node("specialnode", (240, -620), None, [
-                        sp("bgsp", "kuang", 470, 100, depth=0),
+                        sp("bgsp", "kuang", 470, 100, depth=0, pivot="Top"),
                         arrtbgsp(),
-                        node("specialform", (-210, -40)),
+                        node("specialform", (-210, -24)),
                         node("specialNode", None, None, [
                             lb("specialLb", w=420, h=26, overflow="ResizeHeight", pivot="TopLeft"),
                             lb("conditionLb", (0, -32), 18, active=False, w=420, h=26, overflow="ResizeHeight",
