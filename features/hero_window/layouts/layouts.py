@@ -290,15 +290,19 @@ def add_point():
                             lb("expLb", None, 22, w=200),
                             lb("expaddLb", (0, 24), 22, w=80),
                         ], depth=2),
+                        # The sale tag the panel places at (260, -120) stands beside the gold
+                        # button, whose offer it marks, clear of its face.
                         node("expaddform", (-130, 42), None, [
-                            expitem_btn("expitemBtn", (50, -142)),
-                            expitem_btn("goldBtn", (210, -142)),
+                            expitem_btn("expitemBtn", (20, -142)),
+                            expitem_btn("goldBtn", (150, -142)),
                             sp("sale", "sale", 80, 40, (260, -120), [lb("activityLb", None, 22, w=80)], active=False,
                                 depth=2),
                         ]),
                         node("maxform", (0, -100), None, [lb("maxLb", None, 22, w=200)], False),
                     ]),
-                    node("pointnode", (230, -160), None, [
+                    # The point block below the experience block's buttons; its potential block
+                    # below the third attribute row.
+                    node("pointnode", (230, -170), None, [
                         sp("titlebgsp", "di", 440, 40, None, [
                             lb("titleLb", None, 22, w=420, overflow="ShrinkContent"),
                         ], depth=2),
@@ -313,7 +317,7 @@ def add_point():
                             allattr(),
                             *[add_attr("addAttr%d" % i, (0, -90 - 60 * (i - 1))) for i in range(1, 4)],
                         ]),
-                        node("Bottom", (0, -330), None, [
+                        node("Bottom", (0, -370), None, [
                             attrbgsp("potentialbgsp"),
                             allattr(),
                             *[add_p("addP%d" % i, (0, -90 - 60 * (i - 1))) for i in range(1, 12)],
