@@ -593,7 +593,8 @@ def role_wnd():
                     ]),
                 ]),
                 node("starnode", (0, 145), [widget(190, 31)], [sp("star1", "xingxing", 28, 28, depth=3)]),
-                node("roletypenode", (-100, -160), [widget(120, 30)], [
+                # The attack type stands left of the equip button, clear of its face.
+                node("roletypenode", (-125, -160), [widget(120, 30)], [
                     sp("typeSp", "wuli", 30, 30, depth=3),
                     lb("typeLb", w=120, h=24, depth=5),
                 ]),
