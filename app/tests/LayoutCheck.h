@@ -491,9 +491,8 @@ inline std::vector<engine::GameObject*> emptyFormOf(engine::GameObject* root, co
     return out;
 }
 
-// A list as a state of its page lays it: its grid and the rows it shows (its data cells, or the
-// copies of its template the check lays where the world gave it none), with the content's length
-// along the list where the grid holds no data.
+// A list as a state of its page lays it: its grid and the rows it shows (its data cells), with the
+// content's length along the list where it is not the grid's own.
 struct LaidList {
     QVGridList* grid = nullptr;
     std::vector<engine::GameObject*> rows;
@@ -570,11 +569,6 @@ public:
         m_shownParts = shownParts;
         m_swaps = swaps;
         m_switchedOn = switchedOn;
-        for (const LaidList& l : laid) {
-            if (l.contentLength) {
-                m_copyRows.insert(m_copyRows.end(), l.rows.begin(), l.rows.end());
-            }
-        }
         gather(laid);
         // A part that brings a ground of the screen's size (a tap on it puts the part away) covers
         // what lies under it on purpose while it shows, as a layer of its own does.
@@ -1109,10 +1103,7 @@ private:
                 // A part shown for the look may be bound only when its window shows it.
                 const bool shownForTheLook = std::any_of(m_shownParts.begin(), m_shownParts.end(),
                                                          [&](const auto& p) { return holds(p.first, c.go); });
-                // A copy of a list's template has no cell behind it, which binds a row's controls.
-                const bool inCopy = std::any_of(m_copyRows.begin(), m_copyRows.end(),
-                                                [&](const engine::GameObject* row) { return holds(row, c.go); });
-                if (!shownForTheLook && !inCopy) {
+                if (!shownForTheLook) {
                     add(LayoutFault::DeadControl, c.go, "it takes a tap and does nothing", "at " + c.rect.text());
                 }
                 continue;
@@ -1453,8 +1444,6 @@ private:
     engine::GameObject* m_pagePart = nullptr;
     // The shown part's own layer (its panel), if it is on one.
     engine::GameObject* m_layer = nullptr;
-    // The rows of lists laid with copies of their templates.
-    std::vector<const engine::GameObject*> m_copyRows;
     std::optional<ScreenRect> m_pagePartBox;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;

@@ -10,6 +10,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
+#include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
@@ -252,6 +253,9 @@ const std::vector<ListBound>& listBounds() {
          exactly(HeroAdvanceDefine::HEROMAXADCANCE_LEVEL)},
         // One cell for each currency the stone shop sells for: money, credit and gold.
         {std::string(W::BLACKMARKET_STONESHOP_WND), "grid/content", exactly(3)},
+        // The few drops of an outpost stand in a row, more in the scrolling grid.
+        {std::string(W::FIELD_REWARD), "dropRow/rewardRow/content",
+         exactly(static_cast<int>(FieldRewardWnd::GRID_FROM) - 1)},
         // A line for each hole an equipment may have punched.
         {std::string(W::EQUIP_INFO_WND), "node/infonode/EquipInfoTip(Clone)/Left/hunnode/huninfo/contentview/content", holes},
         {std::string(W::EQUIP_GEMSTONE_INFO_WND),
