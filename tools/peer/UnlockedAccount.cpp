@@ -46,9 +46,7 @@ constexpr int32_t OWN_CAMP = 1;
 constexpr int32_t CAMP_MEMBER = 5; // a camp position without rights
 constexpr int32_t BUILD_QUEUE = 1;
 constexpr int32_t WAREHOUSE = 12; // its location
-// The types of the buildings that produce a resource: the farm to the crystal tower.
-constexpr int32_t FIRST_RESOURCE_BUILDING = 31;
-constexpr int32_t LAST_RESOURCE_BUILDING = 36;
+constexpr int32_t LUMBER_YARD = 14; // its location
 constexpr int32_t LEVEL_UP_SECONDS = 86400;
 // The content's items the player carries: its one equipment, a gem stone of the compose chain's
 // first rank and its enchant stone.
@@ -244,16 +242,10 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             w.queues.push_back(q);
         });
     }
-    // The resource buildings have produced since their last collection, which each one's window
-    // shows and offers to collect.
+    // The lumber yard's record of what it produces, which its window shows; its wood was
+    // collected a moment ago.
     if (auto* outputs = families.find<CityQueueAnswers>()) {
-        outputs->with([](PeerCityQueueWorld& w) {
-            for (const PlacedBuilding& p : MORE_BUILDINGS) {
-                if (p.type >= FIRST_RESOURCE_BUILDING && p.type <= LAST_RESOURCE_BUILDING) {
-                    w.outputs.emplace_back(p.location, 120, 60, 1000);
-                }
-            }
-        });
+        outputs->with([](PeerCityQueueWorld& w) { w.outputs.emplace_back(LUMBER_YARD, 0, 60, 1000); });
     }
     // The dungeon building leads to the ladder with a fate drawn and the first level's rival waiting.
     if (auto* dungeon = families.find<DungeonAnswers>()) {
