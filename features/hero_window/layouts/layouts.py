@@ -414,10 +414,11 @@ def main_magic():
         node("magic", None, [widget(460, 400)], [
             magicview("magicview"),
             role_magic_big_cell("RoleMagicBigCell"),
+            # A skill's cell stands above its list's touch area, so that a tap on it reaches it.
             node("RoleMagicCell", None, [widget(96, 96)], [
-                node("skillbg", None, [sprite("kuang", 96, 96, 0), ui_button(), collider(96, 96)], [
-                    sp("skillicon", "", 80, 80, depth=0, atlas="Icon"),
-                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=0),
+                node("skillbg", None, [sprite("kuang", 96, 96, 2), ui_button(), collider(96, 96)], [
+                    sp("skillicon", "", 80, 80, depth=3, atlas="Icon"),
+                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=4),
                 ]),
             ], False),
         ]),
@@ -425,9 +426,9 @@ def main_magic():
             magicview("Librview"),
             role_magic_big_cell("LibraryBigCell"),
             node("LibraryCell", None, [widget(96, 96)], [
-                node("librarybg", None, [sprite("kuang", 96, 96, 0), ui_button(), collider(96, 96)], [
-                    sp("libraryicon", "", 80, 80, depth=0, atlas="Icon"),
-                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=0),
+                node("librarybg", None, [sprite("kuang", 96, 96, 2), ui_button(), collider(96, 96)], [
+                    sp("libraryicon", "", 80, 80, depth=3, atlas="Icon"),
+                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=4),
                 ]),
             ], False),
         ], False),
