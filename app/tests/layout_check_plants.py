@@ -116,8 +116,8 @@ def plant_row_collider(root):
 
 
 def plant_row_face(root):
-    # Over the left half of the row's refuse button (the options at x 166, the button 80 right of them).
-    find(root, "panels/apply/FriendApplyCell")["children"].append(collider("plantedCover", [206, 0, 0], 60, 50))
+    # Over the left half of the row's refuse button (the options at x 296, the button 80 right of them).
+    find(root, "panels/apply/FriendApplyCell")["children"].append(collider("plantedCover", [336, 0, 0], 60, 50))
 
 
 def plant_face(root):
