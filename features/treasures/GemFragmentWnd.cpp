@@ -163,8 +163,8 @@ void GemFragmentItemCell::setTemplate(GameObject* itemCellTemplate) {
             c.m_choose(c.m_vo);
         }
     };
+    // The treasure's icon takes the tap that chooses it.
     widget::onClick(m_item.get(), this, choose);
-    widget::onClick(root, this, choose);
     draw();
 }
 
