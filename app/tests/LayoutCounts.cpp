@@ -339,14 +339,24 @@ bool decided(Decided how, std::string_view window, std::string_view node) {
         // The like button shows only for a server gift, and the window then moves it past the end
         // of the giver's line.
         {Decided::PlacedAsShown, {std::string(W::BOX_REWARD_SUCCESS_WND), "node/toppanel/evaluatepos"}},
+        // The fragment window places each fragment cell it shows at the place of its treasure's
+        // fragment count, and hides the others.
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_1"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_2"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_3"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_4"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_5"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_6"}},
         // The college's purchase strip shows the newest purchases and stands at its last line;
         // the full feed, a tap away, shows the older ones.
         {Decided::KeptAtEnd, {std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}},
     };
-    // A list kept at its end answers for the rows in it too.
+    // A list kept at its end answers for the rows in it too, and a part placed as it shows for
+    // what it holds.
     return std::any_of(nodes.begin(), nodes.end(), [&](const DecidedNode& n) {
         return n.how == how && n.at.window == window &&
-               (how == Decided::KeptAtEnd ? below(node, n.at.node) : node == n.at.node);
+               (how == Decided::KeptAtEnd || how == Decided::PlacedAsShown ? below(node, n.at.node)
+                                                                            : node == n.at.node);
     });
 }
 } // namespace
