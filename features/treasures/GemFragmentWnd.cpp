@@ -410,6 +410,9 @@ void GemFragmentWnd::build() {
                      .rowNum = 1,
                      .startX = 20,
                      .startY = 9,
+                     // The strip stops the first cell's inset past its last treasure, whose place
+                     // then shows whole at the view's end.
+                     .riskDis = 20,
                      .changePageDis = 150,
                      .totaladd = true})) {
         grid->OnCreateCell.add([self](GameObject* go) {
