@@ -410,7 +410,9 @@ protected:
             }
         }
         if (!ownerRows) {
-            if (const testing::ListLays* lays = testing::listLaysOf(window, path)) {
+            // A list of a part the check shows where its page put it away is laid through its
+            // owner where the page shows the part, whose controls the player then reaches.
+            if (const testing::ListLays* lays = testing::listLaysOf(window, path); lays && !m_partOwn.first) {
                 m_listsLaid.insert(path);
                 layThroughOwner(window, named, wnd, root, grid, *lays);
             } else if (grid->gameObject()->childCount() > 0 &&
@@ -497,7 +499,12 @@ protected:
         testing::WalkContext walk{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
                                   *families, false};
         testing::LaysContext context{walk, root.get(), [this](engine::GameObject* go) { return press(go); }};
-        const std::vector<int> counts = lays.counts();
+        const std::optional<int> opened = lays.shown ? lays.shown(context) : std::nullopt;
+        std::vector<int> counts = lays.counts();
+        // A screen looked at only at rest sees each list at its longest.
+        if (!GetParam().everyCount && counts.size() > 1) {
+            counts.erase(counts.begin(), counts.end() - 1);
+        }
         for (int count : counts) {
             if (!root || !grid) {
                 return;
@@ -515,6 +522,9 @@ protected:
         }
         if (lays.after && root) {
             lays.after(context);
+            atRest(root.get());
+        }
+        if (std::string why; opened && root && lays.lay(context, *opened, why)) {
             atRest(root.get());
         }
     }

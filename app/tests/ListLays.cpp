@@ -8,6 +8,8 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
 #include "features/hero_window/RoleListCell.h"
+#include "features/vip/NewVIPWnd.h"
+#include "features/vip/VIPManager.h"
 #include "tables/RowIds.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVGridList.h"
@@ -85,6 +87,37 @@ ListLays roleTab(std::string_view panel) {
             }};
 }
 
+// ---- the charge window's privilege page ----
+
+// The page of one VIP level, turned to by a player's taps on its arrows; false when an arrow does
+// not turn it.
+bool showVipLevel(LaysContext& c, int level, std::string& why) {
+    engine::GameObject* form = c.root ? c.root->findChildExact("vipForm") : nullptr;
+    auto* page = form ? form->findComponent<NewVIPWnd>() : nullptr;
+    if (!page) {
+        why = "the charge window shows no privilege page";
+        return false;
+    }
+    for (int turns = 0; page->shownLevel() != level; ++turns) {
+        engine::GameObject* arrow = form->findChildExact(page->shownLevel() < level ? "rightBtn" : "leftBtn");
+        const int before = page->shownLevel();
+        if (turns > VIPManager::getMaxVipLevel() || !arrow || !c.tap(arrow) ||
+            !c.walk.runUntil([&] { return !page || page->shownLevel() != before; }) || !page) {
+            why = "the page's arrows did not turn it to the level";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<int> vipLevels() {
+    std::vector<int> out;
+    for (int level = 0; level <= VIPManager::getMaxVipLevel(); ++level) {
+        out.push_back(level);
+    }
+    return out;
+}
+
 } // namespace
 
 const std::vector<ListLays>& listLays() {
@@ -93,6 +126,13 @@ const std::vector<ListLays>& listLays() {
         // or a hero with the special skills its advances bring.
         roleTab("Attribute"),
         roleTab("AddPoint"),
+        // The privilege page lays the privileges of the level it shows, which its arrows turn.
+        {std::string(W::CHARGE_WND_NAME), "vipForm/page/leftContent/content",
+         "the VIP level whose privileges the page shows", vipLevels, showVipLevel, {}, [](LaysContext& c) {
+             engine::GameObject* form = c.root ? c.root->findChildExact("vipForm") : nullptr;
+             const auto* page = form ? form->findComponent<NewVIPWnd>() : nullptr;
+             return page ? std::optional<int>(page->shownLevel()) : std::nullopt;
+         }},
     };
     return lays;
 }

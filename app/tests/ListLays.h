@@ -35,6 +35,9 @@ struct ListLays {
     std::function<bool(LaysContext&, int count, std::string& why)> lay;
     // Puts back what the window showed before the counts were laid.
     std::function<void(LaysContext&)> after{};
+    // The count the window shows as it opens, laid again once the others have been; none where
+    // `after` puts it back.
+    std::function<std::optional<int>(LaysContext&)> shown{};
 };
 
 // Every such list, in one list.
