@@ -511,11 +511,16 @@ protected:
             }
             std::string why;
             if (!lays.lay(context, count, why)) {
-                m_notLaid.push_back(named + " " + lays.what + " at " + std::to_string(count) + ": " + why);
+                if (!why.empty()) {
+                    m_notLaid.push_back(named + " " + lays.what + " at " + std::to_string(count) + ": " + why);
+                }
                 continue;
             }
             if (!atRest(root.get()) || !grid) {
                 return;
+            }
+            if (!grid->gameObject()->activeInHierarchy()) {
+                continue;
             }
             ++m_lays;
             layOwnerContent(window, wnd, root, grid, count);

@@ -118,6 +118,57 @@ std::vector<int> vipLevels() {
     return out;
 }
 
+// ---- the bag ----
+
+// The bag's grid, below the bag window's root, and the part of a cell a tap chooses it by.
+constexpr std::string_view BAG_GRID = "middle/gridscroll/gridcontent";
+constexpr std::string_view BAG_CELL_FACE = "qualitysp";
+// Each detail panel is laid for the first items of the bag's tab shown, one after another.
+constexpr int BAG_ITEMS_LAID = 12;
+
+std::vector<int> bagPlaces() {
+    std::vector<int> out;
+    for (int place = 1; place <= BAG_ITEMS_LAID; ++place) {
+        out.push_back(place);
+    }
+    return out;
+}
+
+// A player's tap on the bag's cell at `place` (from 1), whose item the detail panel of its kind
+// then lays out; no state of the panel at `list` where the bag holds no item there or the item
+// is of another kind.
+bool chooseBagItem(LaysContext& c, std::string_view list, int place, std::string& why) {
+    engine::GameObject* content = c.root ? c.root->findChildExact(BAG_GRID) : nullptr;
+    auto* grid = content ? content->findComponent<QVGridList>() : nullptr;
+    const GridDataList* items = grid ? grid->getDatas() : nullptr;
+    if (!items || place > static_cast<int>(items->size())) {
+        return false;
+    }
+    grid->DirectToIndex(place - 1);
+    QVBaseCell* cell = grid->GetCellByIndex(place - 1);
+    engine::GameObject* face = cell ? cell->gameObject()->findChild(BAG_CELL_FACE) : nullptr;
+    if (!face || !face->activeInHierarchy()) {
+        return false;
+    }
+    if (!c.tap(face)) {
+        why = "a tap on the bag's cell did not reach it";
+        return false;
+    }
+    c.walk.runUntil([] { return true; });
+    engine::GameObject* shown = c.root->findChildExact(list);
+    return shown && shown->activeInHierarchy();
+}
+
+ListLays bagDetail(std::string_view panel) {
+    const std::string list = "right/" + std::string(panel) + "/scroll/content";
+    return {std::string(W::ITEM_WND_NAME), list, "the place of the bag's item chosen", bagPlaces,
+            [list](LaysContext& c, int place, std::string& why) { return chooseBagItem(c, list, place, why); },
+            [](LaysContext& c) {
+                std::string why;
+                static_cast<void>(chooseBagItem(c, "", 1, why));
+            }};
+}
+
 } // namespace
 
 const std::vector<ListLays>& listLays() {
@@ -126,6 +177,11 @@ const std::vector<ListLays>& listLays() {
         // or a hero with the special skills its advances bring.
         roleTab("Attribute"),
         roleTab("AddPoint"),
+        // The bag's detail panels lay the lines of the item chosen.
+        bagDetail("propoPanel"),
+        bagDetail("equipPanel"),
+        bagDetail("fragmentPanel"),
+        bagDetail("gemstonePanel"),
         // The privilege page lays the privileges of the level it shows, which its arrows turn.
         {std::string(W::CHARGE_WND_NAME), "vipForm/page/leftContent/content",
          "the VIP level whose privileges the page shows", vipLevels, showVipLevel, {}, [](LaysContext& c) {

@@ -31,7 +31,9 @@ struct ListLays {
     std::string what;
     // The counts the code lays, smallest first.
     std::function<std::vector<int>()> counts;
-    // Has the window's own code lay `count` entries; false, with a reason, when it cannot.
+    // Has the window's own code lay `count` entries; false, with a reason, when it cannot, and
+    // false with none where that count is no state of this list on the page shown (the page shows
+    // another panel for it).
     std::function<bool(LaysContext&, int count, std::string& why)> lay;
     // Puts back what the window showed before the counts were laid.
     std::function<void(LaysContext&)> after{};
