@@ -1,7 +1,9 @@
 // The layout check: every registered window opened on the shipped layouts with the client's own
 // set-up (the way a player opens it, with that way's arguments), each page its tabs show, and every
-// list of a page laid with its own rows at every count from one to two lines past its view, at
-// rest and dragged to its end, each inactive part of its rows shown in turn; the rows windows place
+// list of a page laid with the rows the world gives it at every count from one to two lines past
+// its view, at rest and dragged to its end, each inactive part of its rows shown in turn; content a
+// window lays out itself read from its start to its end, at each count its window's code lays
+// (ListLays.cpp); a list no state of its window fills is a fault of the world; the rows windows place
 // by code outside a list (LayoutCounts.cpp) laid at every count they allow. Each state is looked at
 // through the rules of LayoutCheck.h. The check fails naming the window, the node, the states and
 // what lies there, one line per fault, and when it read fewer windows, lists or states than its
