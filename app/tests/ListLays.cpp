@@ -7,10 +7,13 @@
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
+#include "features/evaluate/EvaluateWnds.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/vip/NewVIPWnd.h"
+#include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
 #include "tables/RowIds.h"
+#include "tables/boss_activity.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVGridList.h"
 #include "world/data/BaseData.h"
@@ -89,20 +92,19 @@ ListLays roleTab(std::string_view panel) {
 
 // ---- the charge window's privilege page ----
 
-// The page of one VIP level, turned to by a player's taps on its arrows; false when an arrow does
-// not turn it.
-bool showVipLevel(LaysContext& c, int level, std::string& why) {
-    engine::GameObject* form = c.root ? c.root->findChildExact("vipForm") : nullptr;
-    auto* page = form ? form->findComponent<NewVIPWnd>() : nullptr;
-    if (!page) {
-        why = "the charge window shows no privilege page";
+// The page of one VIP level, turned to by a player's taps on the arrows under `form`; false when
+// an arrow does not turn it. `shown` reads the level the page shows (none: no such page).
+bool turnToVipLevel(LaysContext& c, engine::GameObject* form, const std::function<std::optional<int>()>& shown,
+                    int level, std::string& why) {
+    if (!form || !shown()) {
+        why = "the window shows no privilege page";
         return false;
     }
-    for (int turns = 0; page->shownLevel() != level; ++turns) {
-        engine::GameObject* arrow = form->findChildExact(page->shownLevel() < level ? "rightBtn" : "leftBtn");
-        const int before = page->shownLevel();
+    for (int turns = 0; *shown() != level; ++turns) {
+        const int before = *shown();
+        engine::GameObject* arrow = form->findChildExact(before < level ? "rightBtn" : "leftBtn");
         if (turns > VIPManager::getMaxVipLevel() || !arrow || !c.tap(arrow) ||
-            !c.walk.runUntil([&] { return !page || page->shownLevel() != before; }) || !page) {
+            !c.walk.runUntil([&] { return !shown() || *shown() != before; }) || !shown()) {
             why = "the page's arrows did not turn it to the level";
             return false;
         }
@@ -110,9 +112,24 @@ bool showVipLevel(LaysContext& c, int level, std::string& why) {
     return true;
 }
 
-std::vector<int> vipLevels() {
+bool showVipLevel(LaysContext& c, int level, std::string& why) {
+    engine::GameObject* form = c.root ? c.root->findChildExact("vipForm") : nullptr;
+    const engine::Ref<NewVIPWnd> page(form ? form->findComponent<NewVIPWnd>() : nullptr);
+    return turnToVipLevel(c, form, [&] { return page ? std::optional<int>(page->shownLevel()) : std::nullopt; },
+                          level, why);
+}
+
+// The privilege effects window shows a level and the next beside it.
+bool showVipEffects(LaysContext& c, int level, std::string& why) {
+    const engine::Ref<VIPEffectWnd> wnd(c.root ? c.root->findComponent<VIPEffectWnd>() : nullptr);
+    return turnToVipLevel(c, c.root, [&] { return wnd ? std::optional<int>(wnd->currentLevel()) : std::nullopt; },
+                          level, why);
+}
+
+// The levels from none to `top`.
+std::vector<int> levelsUpTo(int top) {
     std::vector<int> out;
-    for (int level = 0; level <= VIPManager::getMaxVipLevel(); ++level) {
+    for (int level = 0; level <= top; ++level) {
         out.push_back(level);
     }
     return out;
@@ -169,6 +186,34 @@ ListLays bagDetail(std::string_view panel) {
             }};
 }
 
+// ---- the evaluation rules ----
+
+// The places the rules are shown for: none (not ranked) and the first place of each reward's range,
+// whose reward the page shows as the player's own.
+std::vector<int> evaluatePlaces() {
+    std::set<int> out{0};
+    Proto::like_hate_reward_proto::Instance().ListItem([&](const Proto::like_hate_reward_protoItem& row) {
+        if (!row.rankarea.empty()) {
+            out.insert(row.rankarea[0]);
+        }
+    });
+    return {out.begin(), out.end()};
+}
+
+// The rules laid for the player's place, as the window's opener gives it.
+bool showEvaluatePlace(LaysContext& c, int place, std::string& why) {
+    const engine::Ref<EvaluateExplainWnd> wnd(c.root ? c.root->findComponent<EvaluateExplainWnd>() : nullptr);
+    if (!wnd) {
+        why = "the window shows no evaluation rules";
+        return false;
+    }
+    wnd->setData(place);
+    // The rows it laid before go at the frame's end, before the player sees the page drawn.
+    int frames = 0;
+    return c.walk.runUntil([&] { return !wnd || (++frames > 1 && wnd->rank() == place && !wnd->rows().empty()); }) &&
+           wnd;
+}
+
 } // namespace
 
 const std::vector<ListLays>& listLays() {
@@ -184,10 +229,24 @@ const std::vector<ListLays>& listLays() {
         bagDetail("gemstonePanel"),
         // The privilege page lays the privileges of the level it shows, which its arrows turn.
         {std::string(W::CHARGE_WND_NAME), "vipForm/page/leftContent/content",
-         "the VIP level whose privileges the page shows", vipLevels, showVipLevel, {}, [](LaysContext& c) {
+         "the VIP level whose privileges the page shows", [] { return levelsUpTo(VIPManager::getMaxVipLevel()); },
+         showVipLevel, {}, [](LaysContext& c) {
              engine::GameObject* form = c.root ? c.root->findChildExact("vipForm") : nullptr;
              const auto* page = form ? form->findComponent<NewVIPWnd>() : nullptr;
              return page ? std::optional<int>(page->shownLevel()) : std::nullopt;
+         }},
+        // The evaluation rules lay every reward's range, and the player's own reward where ranked.
+        {std::string(W::EVALUATE_EXPLAIN_WND_NAME), "scroll/content", "the player's place", evaluatePlaces,
+         showEvaluatePlace, {}, [](LaysContext& c) {
+             const auto* wnd = c.root ? c.root->findComponent<EvaluateExplainWnd>() : nullptr;
+             return wnd ? std::optional<int>(wnd->rank()) : std::nullopt;
+         }},
+        // The privilege effects window lays a level's privileges beside the next one's; its arrows
+        // turn the pair up to the last level but one.
+        {std::string(W::VIP_EFFECT_WND_NAME), "scroll/content", "the VIP level shown left of the next",
+         [] { return levelsUpTo(VIPManager::getMaxVipLevel() - 1); }, showVipEffects, {}, [](LaysContext& c) {
+             const auto* wnd = c.root ? c.root->findComponent<VIPEffectWnd>() : nullptr;
+             return wnd ? std::optional<int>(wnd->currentLevel()) : std::nullopt;
          }},
     };
     return lays;
