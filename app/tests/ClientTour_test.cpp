@@ -260,7 +260,8 @@ const std::vector<TourStop>& tourStops() {
         building(9, "HeroExchangeMainWnd"),
         building(10, "AlchemyWnd"),
         building(12, "BuildingWarehouseWnd"),
-        building(13, "BuildingResWnd"),
+        // The empty place that may take a farm.
+        building(13, "BuildingCreateChooseWnd"),
         building(14, "BuildingResWnd"),
         building(15, "BuildingResWnd"),
         building(16, "BuildingResWnd"),

@@ -1,7 +1,9 @@
 // The layout check: every registered window opened on the shipped layouts with the client's own
 // set-up (the way a player opens it, with that way's arguments), each page its tabs show, and every
-// list of a page laid with its own rows at every count from one to two lines past its view, at
-// rest and dragged to its end, each inactive part of its rows shown in turn; the rows windows place
+// list of a page laid with the rows the world gives it at every count from one to two lines past
+// its view, at rest and dragged to its end, each inactive part of its rows shown in turn; content a
+// window lays out itself read from its start to its end, at each count its window's code lays
+// (ListLays.cpp); a list no state of its window fills is a fault of the world; the rows windows place
 // by code outside a list (LayoutCounts.cpp) laid at every count they allow. Each state is looked at
 // through the rules of LayoutCheck.h. The windows met beyond the city (a scene's own, a fight's
 // result, the battle screen of three against one, the role creation) are laid where the player's
@@ -14,6 +16,7 @@
 // rest on a 4:3 and a 21:9 screen.
 #include "app/tests/LayoutCheck.h"
 #include "app/tests/LayoutCounts.h"
+#include "app/tests/ListLays.h"
 #include "app/tests/LayoutLooks.h"
 #include "app/tests/LongestTexts.h"
 #include "app/tests/MessageLayerCheck.h"
@@ -343,6 +346,19 @@ protected:
         m_tab.clear();
         checkPages(name, tab, wnd, root, tabsTaken, tabsSeen);
         m_tab.clear();
+        takeUnfilledLists();
+    }
+
+    // The lists the window showed only empty, in every state the check met it in: a list a
+    // player meets with rows that the world does not fill is a list the check does not lay.
+    void takeUnfilledLists() {
+        for (const auto& [path, named] : m_listsEmpty) {
+            if (!m_listsLaid.contains(path)) {
+                m_unfilled.push_back(named);
+            }
+        }
+        m_listsEmpty.clear();
+        m_listsLaid.clear();
     }
 
     // The page as it shows, then each page a tab of it switches to, once.
@@ -481,11 +497,13 @@ protected:
         return grid.direction == QVGridList::ScrollDirection::VERTICAL ? grid.m_height : grid.m_width;
     }
 
-    // The list laid with its own rows at every count from one to two lines past its view: its
-    // owner's rows, cycled, where the owner gave it some; else copies of its template where the
-    // grid's placement puts its cells. Each count at rest and dragged to its end, and at the first
-    // and the last count each inactive part of the rows shown in turn. The owner's rows are given
-    // back at the end.
+    // The list laid with its own rows at every count from one to two lines past its view: the
+    // rows its owner gave it, cycled, each bound by its own cell as a player's are. Each count at
+    // rest and dragged to its end, and at the first and the last count each inactive part of the
+    // rows shown in turn; the owner's rows are given back at the end. Content its owner lays out
+    // itself is laid through the owner's code. A list the world leaves empty here is laid where
+    // another state of its window gives it rows; one that none does is a fault of the world,
+    // unless no state a player meets fills it.
     void layGrid(const std::string& window, const engine::Ref<BaseWnd>& wnd,
                  const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid) {
         const std::string path = pathBelow(grid->gameObject(), root.get());
@@ -494,48 +512,39 @@ protected:
             grid->getDatas() ? std::optional<GridDataList>(*grid->getDatas()) : std::nullopt;
         const bool ownerRows = original && !original->empty();
         const bool sizedByData = grid->irregularity || grid->istitlecell;
-        if (!ownerRows && sizedByData) {
-            // Content its owner lays out itself (an information panel) is looked at as it stands,
-            // and at its end.
-            if (grid->gameObject()->childCount() > 0) {
+        if (!ownerRows && grid->gameObject()->childCount() == 0 && wnd && !wnd->canClose) {
+            // A presentation lays its entries one after another, and lets the player close it once
+            // all have come: the player looks at them then.
+            runUntil([&] { return !wnd || !grid || wnd->canClose; }, 5000);
+            if (!grid || !root) {
+                return;
+            }
+        }
+        if (!ownerRows) {
+            // A list of a part the check shows where its page put it away is laid through its
+            // owner where the page shows the part, whose controls the player then reaches.
+            if (const testing::ListLays* lays = testing::listLaysOf(window, path); lays && !m_partOwn.first) {
+                m_listsLaid.insert(path);
+                layThroughOwner(window, named, wnd, root, grid, *lays);
+            } else if (grid->gameObject()->childCount() > 0 &&
+                       (sizedByData || (!grid->cellPrefabObj && grid->cellPrefab.empty()))) {
+                m_listsLaid.insert(path);
                 ++m_ownerLaid;
-                m_apart.insert(named + " (laid by its owner)");
-                dragToEnd(window, wnd, root, grid, std::nullopt, state(-1, "dragged to its end"));
-            } else {
-                m_apart.insert(named + " (rows sized by their data, none given)");
+                m_apart.insert(named + " (laid by its owner, as it stands)");
+                layOwnerContent(window, wnd, root, grid, -1);
+            } else if (testing::placedOnlyList(window, path)) {
+                m_apart.insert(named + " (laid through its window's opener)");
+            } else if (const std::optional<std::string_view> why = testing::neverFilled(window, m_tab, path)) {
+                m_apart.insert(named + " (" + std::string(*why) + ")");
+            } else if (!m_partOwn.first) {
+                // A list of a part the check shows where its page put it away is laid where the
+                // page shows the part.
+                m_listsEmpty.emplace(path, named);
             }
             return;
         }
-        if (!ownerRows && testing::placedOnlyList(window, path)) {
-            m_apart.insert(named + " (laid through its window's opener)");
-            return;
-        }
-        if (!ownerRows && !ensureTemplate(grid)) {
-            m_apart.insert(named + " (no template)");
-            return;
-        }
-        if (!grid) {
-            return;
-        }
-        if (!ownerRows) {
-            m_apart.insert(named + " (the world leaves it empty: its template's copies)");
-        }
-        // The empty form the page shows in the view goes while rows show, as its owner puts it away.
-        std::vector<engine::Ref<engine::GameObject>> emptyForm;
-        if (!ownerRows) {
-            for (engine::GameObject* g : testing::emptyFormOf(root.get(), *grid)) {
-                g->SetActive(false);
-                emptyForm.emplace_back(g);
-            }
-        }
-        const auto showEmptyForm = [&] {
-            for (const auto& g : emptyForm) {
-                if (g) {
-                    g->SetActive(true);
-                }
-            }
-        };
-        ++(ownerRows ? m_ownerRowsLists : m_templateLists);
+        m_listsLaid.insert(path);
+        ++m_ownerRowsLists;
         const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
         const int perLine = std::max(1, vertical ? grid->colNum : grid->rowNum);
         const float pitch = static_cast<float>(std::max(1, vertical ? grid->cellH : grid->cellW));
@@ -551,41 +560,25 @@ protected:
         if (const std::optional<int> most = testing::listBound(window, path)) {
             last = std::min(last, *most);
         }
-        const GridDataList items = ownerRows ? *original : GridDataList{};
+        const GridDataList items = *original;
         const std::vector<int> counts = GetParam().everyCount ? testing::countsUpTo(1, last) : std::vector<int>{last};
         for (int count : counts) {
             if (!grid || !root) {
-                showEmptyForm();
                 return;
             }
-            std::vector<engine::Ref<engine::GameObject>> copies;
-            std::optional<float> length;
-            if (ownerRows) {
-                GridDataList rows;
-                for (int i = 0; i < count; ++i) {
-                    rows.push_back(items[static_cast<size_t>(i) % items.size()]);
-                }
-                grid->SetData(rows);
-            } else {
-                length = layCopies(*grid, count, copies);
+            GridDataList rows;
+            for (int i = 0; i < count; ++i) {
+                rows.push_back(items[static_cast<size_t>(i) % items.size()]);
             }
+            grid->SetData(rows);
             if (!atRest(root.get()) || !grid) {
-                showEmptyForm();
                 return;
             }
             ++m_lays;
             const auto laid = [&] {
-                LaidList l{grid.get(), {}, length};
-                if (ownerRows) {
-                    for (QVBaseCell* cell : grid->GetAllCells()) {
-                        l.rows.push_back(cell->gameObject());
-                    }
-                } else {
-                    for (const auto& c : copies) {
-                        if (c) {
-                            l.rows.push_back(c.get());
-                        }
-                    }
+                LaidList l{grid.get(), {}, std::nullopt};
+                for (QVBaseCell* cell : grid->GetAllCells()) {
+                    l.rows.push_back(cell->gameObject());
                 }
                 return l;
             };
@@ -596,53 +589,122 @@ protected:
             if (hiddenToo) {
                 lookAtHiddenParts(window, wnd, root.get(), laid(), count, "");
             }
-            if (testing::listEnd(*grid, length) > 1.0f &&
-                dragToEnd(window, wnd, root, grid, length, state(count, "dragged to its end")) && hiddenToo && grid) {
+            if (testing::listEnd(*grid, std::nullopt) > 1.0f &&
+                dragToEnd(window, wnd, root, grid, state(count, "dragged to its end")) && hiddenToo &&
+                grid) {
                 lookAtHiddenParts(window, wnd, root.get(), laid(), count, "dragged to its end");
             }
-            for (auto& c : copies) {
-                if (c) {
-                    engine::Object::DestroyImmediate(c.get());
-                }
-            }
         }
-        showEmptyForm();
         if (grid) {
-            if (ownerRows) {
-                grid->SetData(original);
-            } else {
-                grid->setContainerSize(0, 0);
-            }
+            grid->SetData(original);
             atRest(root.get());
         }
     }
 
-    // The list's template, loaded by the list itself where its owner has not asked for it yet.
-    bool ensureTemplate(const engine::Ref<QVGridList>& grid) {
-        if (!grid->cellPrefabObj && !grid->cellPrefab.empty()) {
-            grid->SetData(GridDataList{});
-            runUntil([&] { return !grid || !grid->isLoadingPrefab(); }, 3000);
+    // Content its owner lays out itself, laid by the owner's own code at each count its entry
+    // names, then given back as it was.
+    void layThroughOwner(const std::string& window, const std::string& named, const engine::Ref<BaseWnd>& wnd,
+                         const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid,
+                         const testing::ListLays& lays) {
+        ++m_ownerLaid;
+        testing::WalkContext walk{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
+                                  *families, false};
+        testing::LaysContext context{walk, root.get(), [this](engine::GameObject* go) { return press(go); }};
+        const std::optional<int> opened = lays.shown ? lays.shown(context) : std::nullopt;
+        std::vector<int> counts = lays.counts();
+        // A screen looked at only at rest sees each list at its longest.
+        if (!GetParam().everyCount && counts.size() > 1) {
+            counts.erase(counts.begin(), counts.end() - 1);
         }
-        return grid && grid->cellPrefabObj;
+        for (int count : counts) {
+            if (!root || !grid) {
+                return;
+            }
+            std::string why;
+            if (!lays.lay(context, count, why)) {
+                if (!why.empty()) {
+                    m_notLaid.push_back(named + " " + lays.what + " at " + std::to_string(count) + ": " + why);
+                }
+                continue;
+            }
+            if (!atRest(root.get()) || !grid) {
+                return;
+            }
+            if (!grid->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            ++m_lays;
+            layOwnerContent(window, wnd, root, grid, count);
+        }
+        if (lays.after && root) {
+            lays.after(context);
+            atRest(root.get());
+        }
+        if (std::string why; opened && root && lays.lay(context, *opened, why)) {
+            atRest(root.get());
+        }
     }
 
-    // Copies of the list's template where the grid's own placement puts its first `count` cells,
-    // and the content sized as the grid sizes it for them; the content's length along the list.
-    static float layCopies(QVGridList& grid, int count, std::vector<engine::Ref<engine::GameObject>>& copies) {
-        const bool vertical = grid.direction == QVGridList::ScrollDirection::VERTICAL;
-        const int perLine = std::max(1, vertical ? grid.colNum : grid.rowNum);
-        for (int i = 0; i < count; ++i) {
-            engine::GameObject* go = engine::ui::UITools::addChild(grid.gameObject(), grid.cellPrefabObj.get());
-            go->SetActive(true);
-            go->transform()->setLocalPosition(grid.cellPositionOf(i));
-            go->transform()->setLocalScale(engine::Vector3::one());
-            copies.emplace_back(go);
+    // Content its owner lays out itself (an information panel, a hero's blocks), as it lays it:
+    // its entries (what the owner puts in the content) each clear of the others, and the content
+    // read from its start to its end as a player reads it, each place it rests at looked at. The
+    // content is left where it stood.
+    void layOwnerContent(const std::string& window, const engine::Ref<BaseWnd>& wnd,
+                         const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid, int count) {
+        lookAtEntries(window, root.get(), *grid, state(count));
+        const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
+        const engine::Vector3 at = grid->getContainerPos();
+        if (testing::listMoved(*grid) > 1.0f) {
+            grid->MoveRelative(0.0f);
+            if (!atRest(root.get()) || !grid) {
+                return;
+            }
         }
-        const int lines = (count + perLine - 1) / perLine;
-        const int w = vertical ? perLine * grid.cellW : lines * grid.cellW;
-        const int h = vertical ? lines * grid.cellH : perLine * grid.cellH;
-        grid.setContainerSize(w, h);
-        return static_cast<float>(vertical ? h : w);
+        if (count >= 0) {
+            look(window, wnd, root.get(), state(count));
+        }
+        dragToEnd(window, wnd, root, grid, state(count, "dragged to its end"), viewLengthOf(*grid) / 2);
+        if (grid && root) {
+            grid->MoveRelative(vertical ? at.y : at.x);
+            atRest(root.get());
+        }
+    }
+
+    // What each entry of owner-laid content draws lies clear of what every other entry draws: the
+    // owner stacks its blocks, and a block laid over another hides that one's end.
+    void lookAtEntries(const std::string& window, engine::GameObject* root, QVGridList& grid, const LayoutState& st) {
+        engine::GameObject* content = grid.gameObject();
+        std::vector<std::pair<engine::GameObject*, testing::ScreenRect>> entries;
+        for (size_t i = 0; i < content->childCount(); ++i) {
+            engine::GameObject* entry = content->child(i);
+            if (!entry->activeSelf() || entry->findComponent<QVBaseCell>()) {
+                continue;
+            }
+            std::optional<testing::ScreenRect> drawn;
+            eachActiveNode(entry, [&](engine::GameObject& g) {
+                if (const std::optional<testing::layout::Drawn> d = testing::layout::drawnBy(g)) {
+                    drawn = testing::layout::unite(drawn, d->rect);
+                }
+            });
+            if (drawn) {
+                entries.emplace_back(entry, *drawn);
+            }
+        }
+        for (size_t i = 0; i < entries.size(); ++i) {
+            for (size_t j = i + 1; j < entries.size(); ++j) {
+                const auto& [a, ra] = entries[i];
+                const auto& [b, rb] = entries[j];
+                if (!testing::layout::overlapping(ra, rb)) {
+                    continue;
+                }
+                const testing::ScreenRect both = ra.cut(rb);
+                const float px = testing::layout::unitPixels();
+                m_faults.add(LayoutFault::RowOverRow, window, pathBelow(b, root), "lies over " + pathBelow(a, root), st,
+                             testing::layout::px((both.x1 - both.x0) / px) + " x " +
+                                 testing::layout::px((both.y1 - both.y0) / px) + " units",
+                             testing::layout::area(both));
+            }
+        }
     }
 
     // Each inactive part of the rows shown in turn, in every row at once, and looked at.
@@ -673,20 +735,28 @@ protected:
     }
 
     // Drags the list as a player does until its end shows, then looks at it; false when its end
-    // does not come. A list that takes no drag is moved to its last row by its own move.
+    // does not come. A list that takes no drag is moved to its last row by its own move. Given a
+    // `step`, the player reads the list on the way: each drag moves it by at most that much, and
+    // each place it rests at before its end is looked at too.
     bool dragToEnd(const std::string& window, const engine::Ref<BaseWnd>& wnd,
                    const engine::Ref<engine::GameObject>& root, const engine::Ref<QVGridList>& grid,
-                   std::optional<float> length, const LayoutState& st) {
+                   const LayoutState& st, std::optional<float> step = std::nullopt) {
         const std::string path = pathBelow(grid->gameObject(), root.get());
         // A list no finger moves shows what its view holds (its owner's buttons may page it).
-        if (testing::listEnd(*grid, length) <= 1.0f || !grid->canDrag) {
+        if (testing::listEnd(*grid, std::nullopt) <= 1.0f || !grid->canDrag) {
             return false;
         }
         bool fingerless = false;
-        for (int attempt = 0; attempt < 6 && grid && root; ++attempt) {
-            const float end = testing::listEnd(*grid, length);
+        const int attempts = 6 + (step ? static_cast<int>(testing::listEnd(*grid, std::nullopt) / std::max(1.0f, *step)) : 0);
+        for (int attempt = 0; attempt < attempts && grid && root; ++attempt) {
+            const float end = testing::listEnd(*grid, std::nullopt);
             if (testing::listMoved(*grid) >= end - 1.0f) {
                 break;
+            }
+            if (step && attempt > 0) {
+                LayoutState on = st;
+                on.variant = "read to " + testing::layout::px(testing::listMoved(*grid)) + " units";
+                look(window, wnd, root.get(), on);
             }
             const std::optional<engine::Vector2> from = dragStart(*grid);
             if (!from) {
@@ -697,7 +767,8 @@ protected:
                 break;
             }
             const bool vertical = grid->direction == QVGridList::ScrollDirection::VERTICAL;
-            const float by = (end - testing::listMoved(*grid) + 40.0f) * testing::layout::unitPixels();
+            const float left = end - testing::listMoved(*grid);
+            const float by = (step && left > *step ? *step : left + 40.0f) * testing::layout::unitPixels();
             const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
             const bool mirrored = camera && camera->mirrored();
             const float before = testing::listMoved(*grid);
@@ -713,7 +784,7 @@ protected:
         if (!grid || !root) {
             return false;
         }
-        const float short_ = testing::listEnd(*grid, length) - testing::listMoved(*grid);
+        const float short_ = testing::listEnd(*grid, std::nullopt) - testing::listMoved(*grid);
         const bool reached = short_ <= 1.5f;
         // A list that takes drags and that no finger can start a drag in is stuck for a player,
         // wherever its own move takes it.
@@ -722,13 +793,10 @@ protected:
         const bool underAnotherForm = fingerless && m_partOwn.first &&
                                       testing::holds(m_partOwn.first.get(), grid->gameObject()) &&
                                       landsOutside(*grid, m_partOwn.first.get());
-        // Copies of a list's template have no cell behind them, which hands a row's drags to its
-        // list: where the copies take every finger, the list's own rows would pass it on.
-        const bool copiesTakeIt = fingerless && length.has_value() && !landsOutside(*grid, grid->gameObject());
         // A list of a row that lies out of its own list's view is dragged once that row is in view.
         const std::optional<ScreenRect> seen = visibleView(*grid);
         const bool outOfSight = fingerless && seen && seen->empty();
-        if ((!reached || fingerless) && !underAnotherForm && !copiesTakeIt && !outOfSight) {
+        if ((!reached || fingerless) && !underAnotherForm && !outOfSight) {
             m_faults.add(LayoutFault::ListEnd, window, path,
                          fingerless ? std::string("no finger starts a drag in its view")
                                     : std::string("a player's drag stops before its end"),
@@ -738,15 +806,7 @@ protected:
                          short_);
         }
         ++m_drags;
-        std::vector<LaidList> laid;
-        if (length) {
-            LaidList l{grid.get(), {}, length};
-            for (size_t i = 0; i < grid->gameObject()->childCount(); ++i) {
-                l.rows.push_back(grid->gameObject()->child(i));
-            }
-            laid.push_back(l);
-        }
-        look(window, wnd, root.get(), st, laid);
+        look(window, wnd, root.get(), st);
         return reached;
     }
 
@@ -1331,6 +1391,10 @@ protected:
         for (const std::string& n : m_notLaid) {
             notLaid += "\n  " + n;
         }
+        std::string unfilled;
+        for (const std::string& n : m_unfilled) {
+            unfilled += "\n  " + n;
+        }
         std::string apart;
         for (const std::string& n : m_apart) {
             apart += "\n  " + n;
@@ -1341,7 +1405,7 @@ protected:
         }
         std::cout << "layout check " << GetParam().name << " " << GetParam().index << " of " << GetParam().of << ": "
                   << m_windows << " windows, " << m_pages << " pages, " << m_ownerRowsLists
-                  << " lists laid with their owners' rows, " << m_templateLists << " with their templates' copies, "
+                  << " lists laid with their owners' rows, "
                   << m_ownerLaid << " laid by their owners, " << m_placedPlaces << " places of rows laid by code, "
                   << m_lays << " counts laid, " << m_looks << " looks laid, " << m_drags << " drags to an end, "
                   << m_hiddenShown << " hidden parts shown, " << m_states << " states looked at\n"
@@ -1362,12 +1426,13 @@ protected:
             << "inputs of players' texts that no window can show at their longest:" << unlimited;
         EXPECT_TRUE(m_notOpened.empty()) << "windows that did not open:" << notOpened;
         EXPECT_TRUE(m_notLaid.empty()) << "rows placed by code that could not be laid:" << notLaid;
+        EXPECT_TRUE(m_unfilled.empty()) << "lists the world leaves empty in every state of their window:" << unfilled;
         EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " layout faults (" << m_faults.tally()
                                       << "):" << m_faults.report();
         if (!narrowed) {
             const Floors& floor =
                 GetParam().everyCount ? FULL_FLOORS[GetParam().index] : SCREEN_FLOORS[GetParam().index];
-            const size_t lists = m_ownerRowsLists + m_templateLists + m_ownerLaid;
+            const size_t lists = m_ownerRowsLists + m_ownerLaid;
             EXPECT_GE(m_windows, floor.windows) << "the check opened fewer windows than it did";
             EXPECT_GE(m_pages, floor.pages) << "the check looked at fewer pages than it did";
             EXPECT_GE(lists, floor.lists) << "the check laid fewer lists than it did";
@@ -1390,10 +1455,14 @@ protected:
     std::vector<std::string> m_notLaid;
     std::vector<std::string> m_unlimitedInputs;
     std::set<std::string> m_apart;
+    // Of the window being checked, by path: the lists laid with rows in some state of it, and
+    // those met empty, with their names.
+    std::set<std::string> m_listsLaid;
+    std::map<std::string, std::string> m_listsEmpty;
+    std::vector<std::string> m_unfilled;
     size_t m_windows = 0;
     size_t m_pages = 0;
     size_t m_ownerRowsLists = 0;
-    size_t m_templateLists = 0;
     size_t m_ownerLaid = 0;
     size_t m_placedPlaces = 0;
     size_t m_lays = 0;

@@ -42,6 +42,7 @@ enum class LayoutFault {
     ListView,      // a list's view is not where the list shows it, or its holder clips nothing
     ListEnd,       // a list's end never comes into its view
     RowOutside,    // a row's drawn part lies where its view never shows it
+    RowOverRow,    // a row of a list, or an entry its owner lays in it, lies over another
     ForeignInView, // something that is not the list's content lies in its view
     TouchArea,     // a list's touch area covers a control outside the list, or the outside of its window
     NoCollider,    // a node the code binds has no enabled collider of its own
@@ -65,6 +66,7 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::ListView, "a list's view not where the list shows it"},
     {LayoutFault::ListEnd, "a list's end out of reach"},
     {LayoutFault::RowOutside, "a row's part where its view never shows it"},
+    {LayoutFault::RowOverRow, "a row over another row of its list"},
     {LayoutFault::ForeignInView, "not the list's content, in its view"},
     {LayoutFault::TouchArea, "a list's touch area over what is not the list"},
     {LayoutFault::NoCollider, "bound with no enabled collider of its own"},
@@ -526,9 +528,8 @@ inline std::vector<engine::GameObject*> emptyFormOf(engine::GameObject* root, co
     return out;
 }
 
-// A list as a state of its page lays it: its grid and the rows it shows (its data cells, or the
-// copies of its template the check lays where the world gave it none), with the content's length
-// along the list where the grid holds no data.
+// A list as a state of its page lays it: its grid and the rows it shows (its data cells), with the
+// content's length along the list where it is not the grid's own.
 struct LaidList {
     QVGridList* grid = nullptr;
     std::vector<engine::GameObject*> rows;
@@ -612,11 +613,6 @@ public:
         m_shownParts = shownParts;
         m_swaps = swaps;
         m_switchedOn = switchedOn;
-        for (const LaidList& l : laid) {
-            if (l.contentLength) {
-                m_copyRows.insert(m_copyRows.end(), l.rows.begin(), l.rows.end());
-            }
-        }
         gather(laid);
         // A part that brings a ground of the screen's size (a tap on it puts the part away) covers
         // what lies under it on purpose while it shows, as a layer of its own does.
@@ -1155,10 +1151,7 @@ private:
                 // A part shown for the look may be bound only when its window shows it.
                 const bool shownForTheLook = std::any_of(m_shownParts.begin(), m_shownParts.end(),
                                                          [&](const auto& p) { return holds(p.first, c.go); });
-                // A copy of a list's template has no cell behind it, which binds a row's controls.
-                const bool inCopy = std::any_of(m_copyRows.begin(), m_copyRows.end(),
-                                                [&](const engine::GameObject* row) { return holds(row, c.go); });
-                if (!shownForTheLook && !inCopy) {
+                if (!shownForTheLook) {
                     add(LayoutFault::DeadControl, c.go, "it takes a tap and does nothing", "at " + c.rect.text());
                 }
                 continue;
@@ -1533,15 +1526,13 @@ private:
 
     // ---- what shows nothing ----
 
-    // Whether the node is shown for the look rather than by its page, or lies in a copy of a row's
-    // template: what fills it is the code the check does not run there.
+    // Whether the node is shown for the look rather than by its page: what fills it is the code
+    // the check does not run there.
     bool filledElsewhere(const engine::GameObject* g) const {
         const auto in = [&](const auto& pairs) {
             return std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return holds(p.first, g); });
         };
-        return in(m_shownParts) || in(m_switchedOn) || (m_pagePart && holds(m_pagePart, g)) ||
-               std::any_of(m_copyRows.begin(), m_copyRows.end(),
-                           [&](const engine::GameObject* row) { return holds(row, g); });
+        return in(m_shownParts) || in(m_switchedOn) || (m_pagePart && holds(m_pagePart, g));
     }
 
     // A texture the page shows has a picture: one given none shows a hole where its picture
@@ -1598,8 +1589,6 @@ private:
     std::vector<const engine::GameObject*> m_carried;
     // The shown part's own layer (its panel), if it is on one.
     engine::GameObject* m_layer = nullptr;
-    // The rows of lists laid with copies of their templates.
-    std::vector<const engine::GameObject*> m_copyRows;
     std::optional<ScreenRect> m_pagePartBox;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;

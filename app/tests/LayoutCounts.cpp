@@ -24,6 +24,7 @@
 #include "features/charging/ChargeManager.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/city/BuildingManager.h"
+#include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
@@ -953,6 +954,9 @@ const std::vector<ListBound>& listBounds() {
          exactly(HeroAdvanceDefine::HEROMAXADCANCE_LEVEL)},
         // One cell for each currency the stone shop sells for: money, credit and gold.
         {std::string(W::BLACKMARKET_STONESHOP_WND), "grid/content", exactly(3)},
+        // The few drops of an outpost stand in a row, more in the scrolling grid.
+        {std::string(W::FIELD_REWARD), "dropRow/rewardRow/content",
+         exactly(static_cast<int>(FieldRewardWnd::GRID_FROM) - 1)},
         // A line for each hole an equipment may have punched.
         {std::string(W::EQUIP_INFO_WND), "node/infonode/EquipInfoTip(Clone)/Left/hunnode/huninfo/contentview/content",
          holes},
@@ -1046,14 +1050,24 @@ bool decided(Decided how, std::string_view window, std::string_view node) {
         // The like button shows only for a server gift, and the window then moves it past the end
         // of the giver's line.
         {Decided::PlacedAsShown, {std::string(W::BOX_REWARD_SUCCESS_WND), "node/toppanel/evaluatepos"}},
+        // The fragment window places each fragment cell it shows at the place of its treasure's
+        // fragment count, and hides the others.
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_1"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_2"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_3"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_4"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_5"}},
+        {Decided::PlacedAsShown, {std::string(W::GEM_FRAGMENT_NAME), "middle/fragments/cell_6"}},
         // The college's purchase strip shows the newest purchases and stands at its last line;
         // the full feed, a tap away, shows the older ones.
         {Decided::KeptAtEnd, {std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}},
     };
-    // A list kept at its end answers for the rows in it too.
+    // A list kept at its end answers for the rows in it too, and a part placed as it shows for
+    // what it holds.
     return std::any_of(nodes.begin(), nodes.end(), [&](const DecidedNode& n) {
         return n.how == how && n.at.window == window &&
-               (how == Decided::KeptAtEnd ? below(node, n.at.node) : node == n.at.node);
+               (how == Decided::KeptAtEnd || how == Decided::PlacedAsShown ? below(node, n.at.node)
+                                                                            : node == n.at.node);
     });
 }
 } // namespace

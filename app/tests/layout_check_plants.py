@@ -2,11 +2,12 @@
 """The layout check shown to fail on a plant of each of its rules: a scratch copy of the shipped
 content gets one fault per rule, each in a layout of its own (a list's holder that clips nothing, a
 row's picture past its view, a text in a list's view, a button over a list's touch area, a bound
-button without its collider, a collider laid over half a button, a button without its picture, a
-button with nothing bound to it, two buttons on one spot, a text over a button, a caption out of
-its button, a title shrunk into a box far too narrow for it, a button past the screen, a collider
-beside a window that closes on a tap outside, a list whose view takes no drag, a texture with no
-picture, a note with no text over an empty list, a tab whose only picture is its icon). The check
+button without its collider, a row's button without its own, a collider laid over half a button
+and one over half a row's button, a button without its picture, a button with nothing bound to it,
+two buttons on one spot, a text over a button, a caption out of its button, a title shrunk into a
+box far too narrow for it, a button past the screen, a collider beside a window that closes on a
+tap outside, a list whose view takes no drag, a texture with no picture, a note with no text over an
+empty list, a tab whose only picture is its icon). The check
 (kt_layout_check, narrowed with KT_LAYOUT_ONLY to those
 windows) runs on the shipped content and on the planted copy, from the content folder that
 KT_TEST_CONTENT_DIR names; each plant must add a fault of its rule naming its node, in the left-to-
@@ -114,6 +115,16 @@ def plant_collider(root):
     btn["components"] = [c for c in btn["components"] if c["type"] != "BoxCollider"]
 
 
+def plant_row_collider(root):
+    btn = find(root, "panels/apply/FriendApplyCell/opt/agreeBtn")
+    btn["components"] = [c for c in btn["components"] if c["type"] != "BoxCollider"]
+
+
+def plant_row_face(root):
+    # Over the left half of the row's refuse button (the options at x 296, the button 80 right of them).
+    find(root, "panels/apply/FriendApplyCell")["children"].append(collider("plantedCover", [336, 0, 0], 60, 50))
+
+
 def plant_face(root):
     at = find(root, "surebtn").get("position", [0, 0, 0])
     root["children"].append(collider("plantedCover", [at[0] - 40, at[1], 0], 80, 60))
@@ -182,6 +193,10 @@ PLANTS = [
      [WIDE, ARABIC], "Planted"),
     ("touch", "SuitWnd", "Item/SuitWnd.prefab", plant_touch, "scroll/touchwidget", [WIDE], "plantedBtn"),
     ("collider", "MailWnd", "Mail/MailWnd.prefab", plant_collider, "right/send/sendBtn", [WIDE], ""),
+    ("collider", "FriendWnd", "Friend/FriendWnd.prefab", plant_row_collider, "FriendApplyCell(Clone)/opt/agreeBtn",
+     [WIDE], ""),
+    ("face", "FriendWnd", "Friend/FriendWnd.prefab", plant_row_face, "FriendApplyCell(Clone)/opt/refuseBtn", [WIDE],
+     "plantedCover"),
     ("face", "GuildChangePasswordWnd", "Guild/GuildChangePasswordWnd.prefab", plant_face, "surebtn", [WIDE],
      "plantedCover"),
     ("picture", "GuildChangePasswordWnd", "Guild/GuildChangePasswordWnd.prefab", plant_picture, "btnClose", [WIDE],

@@ -12,6 +12,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
@@ -83,7 +84,11 @@ void FriendWnd::build() {
                           "FRIEND_LANGUAGE_TAB_APPLY_STR"};
     for (int32_t i = 0; i < 3; ++i) {
         widget::setText(widget::labelAt(root, tabPath(i) + "/btnLb"), UIUtils::lanStr(tabs[i]));
-        widget::onRelease(widget::childAt(root, tabPath(i)), this, [i](FriendWnd& s) { s.onSelectTab(i); });
+        GameObject* tab = widget::childAt(root, tabPath(i));
+        if (tab) {
+            tab->GetOrAddComponent<TabButton>();
+        }
+        widget::onRelease(tab, this, [i](FriendWnd& s) { s.onSelectTab(i); });
     }
     m_listPanel = addPanelAt<FriendListPanel>(PANEL_PATHS[TAB_LIST]);
     m_addPanel = addPanelAt<FriendAddPanel>(PANEL_PATHS[TAB_ADD]);

@@ -38,6 +38,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -162,8 +163,8 @@ void GemFragmentItemCell::setTemplate(GameObject* itemCellTemplate) {
             c.m_choose(c.m_vo);
         }
     };
+    // The treasure's icon takes the tap that chooses it.
     widget::onClick(m_item.get(), this, choose);
-    widget::onClick(root, this, choose);
     draw();
 }
 
@@ -342,6 +343,9 @@ void GemFragmentWnd::build() {
         const std::string tab = "tabs/tab_" + std::to_string(i);
         m_tipSps[i] = widget::spriteAt(root, tab + "/tipSp");
         setText(widget::labelAt(root, tab + "/btnLb"), UIUtils::lanStr("COMMON_STAR_STR", {std::to_string(star)}));
+        if (GameObject* button = widget::childAt(root, tab)) {
+            button->GetOrAddComponent<TabButton>();
+        }
         widget::onClick(widget::childAt(root, tab), this, [i](GemFragmentWnd& w) {
             if (i != w.m_currentTab) {
                 w.showTab(i);
@@ -406,6 +410,9 @@ void GemFragmentWnd::build() {
                      .rowNum = 1,
                      .startX = 20,
                      .startY = 9,
+                     // The strip stops the first cell's inset past its last treasure, whose place
+                     // then shows whole at the view's end.
+                     .riskDis = 20,
                      .changePageDis = 150,
                      .totaladd = true})) {
         grid->OnCreateCell.add([self](GameObject* go) {

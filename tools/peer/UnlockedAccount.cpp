@@ -4,6 +4,7 @@
 #include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/ActivityGiftAnswers.h"
 #include "tools/peer/CityAnswers.h"
+#include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/CrossLimitAnswers.h"
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/FriendAnswers.h"
@@ -15,6 +16,7 @@
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
 #include "tools/peer/LevelGiftAnswers.h"
+#include "tools/peer/LineupAnswers.h"
 #include "tools/peer/LordAnswers.h"
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/MountAnswers.h"
@@ -46,6 +48,7 @@ constexpr int32_t OWN_CAMP = 1;
 constexpr int32_t CAMP_MEMBER = 5; // a camp position without rights
 constexpr int32_t BUILD_QUEUE = 1;
 constexpr int32_t WAREHOUSE = 12; // its location
+constexpr int32_t LUMBER_YARD = 14; // its location
 constexpr int32_t LEVEL_UP_SECONDS = 86400;
 // The content's items the player carries: its one equipment, a gem stone of the compose chain's
 // first rank and its enchant stone.
@@ -54,6 +57,8 @@ constexpr int32_t RUBY = 400101;
 constexpr int32_t SHARPNESS_STONE = 700001;
 constexpr int32_t LORD_MAIN_HAND = 1; // the lord's wearing slot of a main-hand piece
 constexpr int32_t MAIN_HAND = 1;      // the sword's equipment slot
+constexpr int32_t FIRST_PLACE = 1;    // the line-up's first place
+constexpr int32_t FIRST_PLACE_MAIN_HAND = 11; // the wearing slot of its hero's main-hand piece
 constexpr int32_t FIRST_BAG_SLOT = 200;
 constexpr int32_t COPPER_BOX = 300027;
 constexpr int32_t MARKET_VOUCHER = 300700;
@@ -87,10 +92,15 @@ constexpr int32_t CONTENT_BOUNTY = 1; // the content's bounty
 constexpr int32_t GUILD_QUESTS = 12;
 constexpr int32_t CONTENT_GUILD_QUEST = 1; // the content's guild quest
 constexpr int32_t CONTENT_CAMP_QUEST = 1;  // the content's camp member quest
+constexpr int32_t BUILDING_ACHIEVEMENT = 1002; // the content's achievement of the building tasks
+constexpr int32_t LEARNED_SKILL = 2;           // the college's first skill, an active one
 // The kinds of relation to another role.
 constexpr uint8_t FRIEND = 1;
 constexpr uint8_t BLACK_LISTED = 3;
 constexpr uint8_t ENEMY = 4;
+// The kinds of role the add page recommends.
+constexpr int32_t RECOMMENDED_FRIEND = 1;
+constexpr int32_t RECOMMENDED_ENEMY = 4;
 
 // The activities the hub lists as running: every one of the content's whose row leads to a window.
 // The social page has a row but no window behind it, and the restricted gift's row only checks its
@@ -104,14 +114,14 @@ struct PlacedBuilding {
     int32_t type;
 };
 // The shop and the tavern show their window in the building's interior; the adventure, the resource
-// field, the dungeon, the abyss and the camp leave the city for a scene of their own.
+// field, the dungeon, the abyss and the camp leave the city for a scene of their own. The city has
+// no farm yet, which an empty place offers to build.
 constexpr PlacedBuilding MORE_BUILDINGS[] = {
     {7, 104},  // the activity hall: the wonderful list
     {8, 113},  // the notice board: the daily list
     {9, 3},    // the hero altar
     {10, 4},   // the alchemy room
     {12, 6},   // the warehouse
-    {13, 31},  // the farm
     {14, 32},  // the lumber yard
     {15, 33},  // the quarry
     {16, 34},  // the silver mine
@@ -228,6 +238,9 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             }
         });
         if (filled) {
+            // The hero of the line-up's first place, who fights by force as the sword asks, wears
+            // one too.
+            items->addItem(WOODEN_SWORD, 1, FIRST_PLACE_MAIN_HAND, 1, MAIN_HAND);
             items->addItem(WOODEN_SWORD, 1, FIRST_BAG_SLOT, 1, MAIN_HAND);
             items->addItem(RUBY, 3, FIRST_BAG_SLOT + 1, 2);
             items->addItem(SHARPNESS_STONE, 1, FIRST_BAG_SLOT + 2, 3);
@@ -273,6 +286,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             q.end = static_cast<int64_t>(std::time(nullptr)) + LEVEL_UP_SECONDS;
             w.queues.push_back(q);
         });
+    }
+    // The lumber yard's record of what it produces, which its window shows; its wood was
+    // collected a moment ago.
+    if (auto* outputs = families.find<CityQueueAnswers>()) {
+        outputs->with([](PeerCityQueueWorld& w) { w.outputs.emplace_back(LUMBER_YARD, 0, 60, 1000); });
     }
     // The dungeon building leads to the ladder with a fate drawn and the first level's rival waiting.
     if (auto* dungeon = families.find<DungeonAnswers>()) {
@@ -369,6 +387,10 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     // The experience rush's discount and critical activities run.
     if (auto* heroes = families.find<HeroAnswers>()) {
         heroes->with([filled](PeerHeroWorld& w) {
+            // The lord learned the college's first skill, which its line-up may take.
+            if (filled) {
+                w.lordSkills = {qz_net::magic_skill(LEARNED_SKILL, {})};
+            }
             w.rushActTag = 1;
             w.rushActLeft = RUNS_A_WEEK;
             w.rushCritActTag = 1;
@@ -383,6 +405,10 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 w.heroes.push_back(h);
             }
         });
+    }
+    // The first of the heroes stands in the line-up's first place.
+    if (auto* lineup = families.find<LineupAnswers>(); lineup && filled) {
+        lineup->with([](PeerLineupWorld& w) { w.fields[FIRST_PLACE] = FIRST_HERO + 1; });
     }
     // More mounts of the content's horse than the mount lists show at once: those a mount may
     // eat or awaken with (a fresh account has none).
@@ -469,10 +495,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             }
         });
     }
-    // The packaged main achievement (lord level 5) is reached and waits to be claimed.
+    // The packaged main achievement (lord level 5) is reached and waits to be claimed; the
+    // building achievement, which the internal quests list, is under way.
     if (auto* achievements = families.find<AchievementAnswers>(); achievements && filled) {
         achievements->with([](PeerAchievementWorld& w) {
-            w.achieves = {qz_net::ac(1001, 1, 40)};
+            w.achieves = {qz_net::ac(1001, 1, 40), qz_net::ac(BUILDING_ACHIEVEMENT, 0, 1)};
             w.rewards[1001] = {qz_net::rw(GOLD_RES, 50)};
         });
     }
@@ -504,6 +531,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             }
             for (int32_t i = 1; i <= 3; ++i) {
                 w.relations.push_back(someone(9600 + i, "Pest " + std::to_string(i), BLACK_LISTED, 0));
+            }
+            // The roles the add page recommends, more of each kind than its list shows at once.
+            for (int32_t i = 1; i <= RELATIONS; ++i) {
+                w.recommend[RECOMMENDED_FRIEND].push_back(someone(9800 + i, "Wanderer " + std::to_string(i), 0, 0));
+                w.recommend[RECOMMENDED_ENEMY].push_back(someone(9900 + i, "Rival " + std::to_string(i), 0, 0));
             }
         });
     }

@@ -86,7 +86,7 @@ WalkWay buildingTap(int32_t location) {
 constexpr int32_t MAIN_TOWER = 1;
 constexpr int32_t ALCHEMY_ROOM = 10;
 constexpr int32_t WAREHOUSE = 12;
-constexpr int32_t FARM = 13;
+constexpr int32_t LUMBER_YARD = 14;
 constexpr int32_t TECH_TOWER = 2;
 constexpr int32_t TRIAL_OF_PROMOTION = 22;
 
@@ -177,7 +177,7 @@ const WalkWays cityWays{
                                         return !row.building_type.empty();
                                     }).value_or(0)};
                     })},
-    {N::BUILDINGRESWND_WND_NAME, buildingTap(FARM)},
+    {N::BUILDINGRESWND_WND_NAME, buildingTap(LUMBER_YARD)},
     {N::BUILDING_WAREHOUSE_WND_NAME, buildingTap(WAREHOUSE)},
     {N::ALCHEMYWND_WND_NAME, buildingTap(ALCHEMY_ROOM)},
     {N::ALCHEMY_DRUG_WND_NAME, WalkWays::args(N::ALCHEMY_DRUG_WND_NAME,
@@ -403,14 +403,14 @@ const WalkWays cityWays{
                                                      return Args{Global::use<PataManager>().getOutpostIdByLevel(1)};
                                                  })},
 
-    // The quests: the sources of a quest's goal item.
+    // The sources of an item the content gives sources, as the bag's source button opens them.
     {N::TASK_OBATIN_WND_NAME, WalkWays::args(N::TASK_OBATIN_WND_NAME,
                                              [](WalkContext&) {
                                                  return Args{
                                                      firstRow<Proto::item_proto>([](const Proto::item_protoItem& row) {
                                                          return !row.otherfrom.empty();
                                                      }).value_or(0),
-                                                     true};
+                                                     true, false};
                                              })},
 
     // The arena.

@@ -66,8 +66,10 @@ RideVoPtr firstMount() {
     return proto ? RideUtil::getProtoRideVo(*proto, 0, 0, 0, 0) : nullptr;
 }
 
-// The lord's worn main-hand piece and the bag's spare one, as the account carries them.
+// The lord's worn main-hand piece, the one of the hero in the line-up's first place and the bag's
+// spare one, as the account carries them.
 constexpr int32_t LORD_MAIN_HAND = 1;
+constexpr int32_t FIRST_PLACE_MAIN_HAND = 11;
 constexpr int32_t SPARE_PIECE_SLOT = 200;
 
 ItemVoPtr carriedItem(int32_t slot) {
@@ -78,10 +80,11 @@ ItemVoPtr carriedItem(int32_t slot) {
     return item;
 }
 
-// The worn piece's information, as the hero window's equipment cell opens it.
-std::shared_ptr<EquipInfoWndData> wornPieceInfo() {
+// The information of the piece the line-up's first hero wears, which the bag's spare piece may
+// change for, as the hero window's equipment cell opens it; on a fresh account, of the lord's.
+std::shared_ptr<EquipInfoWndData> wornPieceInfo(const WalkContext& c) {
     auto data = std::make_shared<EquipInfoWndData>();
-    data->initData(carriedItem(LORD_MAIN_HAND), static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
+    data->initData(carriedItem(c.freshAccount ? LORD_MAIN_HAND : FIRST_PLACE_MAIN_HAND), static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
                    static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), false, nullptr);
     return data;
 }
@@ -206,10 +209,18 @@ const WalkWays gearWays{
                                             }
                                             return Args{records};
                                         })},
-    // A suit piece's tip and its suit button, as an item cell of the piece opens them.
+    // A suit piece's tip with its holes and its suit button, as the bag's cell of the spare piece
+    // (the suit's) opens them; a fresh account carries none, and a reward's cell of the piece opens
+    // its tip.
     {W::UN_EQUIP_WND_NAME, WalkWays::args(W::UN_EQUIP_WND_NAME,
-                                          [](WalkContext&) {
-                                              return Args{int64_t{firstSuitPiece()}, ItemVoPtr{}, true, int32_t{0}};
+                                          [](WalkContext& c) {
+                                              if (c.freshAccount) {
+                                                  return Args{int64_t{firstSuitPiece()}, ItemVoPtr{}, true, int32_t{0}};
+                                              }
+                                              ItemVoPtr piece = carriedItem(SPARE_PIECE_SLOT);
+                                              const int32_t proto =
+                                                  piece ? piece->int32Or(ItemAttrKey::ITEM_ATTR_PROTO) : 0;
+                                              return Args{proto, piece, true};
                                           })},
     {W::ITEM_SUIT_WND, WalkWays::args(W::ITEM_SUIT_WND,
                                       [](WalkContext&) {
@@ -219,7 +230,7 @@ const WalkWays gearWays{
     {W::ITEM_SELL_WND_NAME,
      WalkWays::args(W::ITEM_SELL_WND_NAME, [](WalkContext&) { return Args{carriedItem(SPARE_PIECE_SLOT)}; })},
     // The worn piece's information, its set stone's, and the stones for its empty second hole.
-    {W::EQUIP_INFO_WND, WalkWays::args(W::EQUIP_INFO_WND, [](WalkContext&) { return Args{wornPieceInfo()}; })},
+    {W::EQUIP_INFO_WND, WalkWays::args(W::EQUIP_INFO_WND, [](WalkContext& c) { return Args{wornPieceInfo(c)}; })},
     {W::EQUIP_GEMSTONE_INFO_WND,
      WalkWays::args(W::EQUIP_GEMSTONE_INFO_WND, [](WalkContext&) { return Args{setStoneInfo()}; })},
     {W::EQUIP_GEM_STONE_WND_NAME, WalkWays::args(W::EQUIP_GEM_STONE_WND_NAME,

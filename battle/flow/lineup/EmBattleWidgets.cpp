@@ -502,6 +502,13 @@ void EmbattleLearnBigCell::SetData(const GridData& data) {
 }
 
 void EmbattleLearnBigCell::initUI() {
+    // A group the list hands another level lays that level's skills alone: the cells of the one it
+    // showed before go, or they stay stacked under the new ones, taking their taps.
+    for (const engine::Ref<EmBattleLearnSkillCell>& old : m_learnskills) {
+        if (old) {
+            engine::Object::DestroyImmediate(old->gameObject());
+        }
+    }
     m_learnskills.clear();
     lineup_ui::setText(m_titleLb.get(), lineup_ui::lan(titleKey(m_skilllevel)));
     engine::ui::UIGrid* grid = m_contentgrid.get();

@@ -130,12 +130,13 @@ def equip_select_cell():
             # Under the icon, its box inside the row.
             text("levelLb", (-140, -54), 18, w=80, **FIT),
         ]),
-        lb("nameLb", (133, -15), 22, h=26),
+        # The name stands between the icon and the wearer's caption.
+        lb("nameLb", (165, -15), 22, w=200, h=26, **FIT),
         node("equipBtn", (333, -85), [sprite("btn_yellow", 110, 44, 3), collider(110, 44), ui_button()], [
             lb("btnLb", w=90, h=26, **FIT),
         ]),
-        text("ownerstrLb", (253, -15), 18, w=90, **FIT),
-        text("ownerLb", (333, -15), 18, w=90, **FIT),
+        text("ownerstrLb", (263, -15), 18, w=90, **FIT),
+        text("ownerLb", (343, -15), 18, w=90, **FIT),
         node("attrpos", (133, -45), [widget(2, 2, 1)]),
         # An attribute's line runs right from the anchor, clear of the icon; its value follows its name.
         node("AttrNode", None, None, [
@@ -496,7 +497,8 @@ def equip_info_tip():
 def equip_info_wnd():
     return node("EquipInfoWnd", None, [panel()], [
         node("node", None, None, [
-            node("bgsp", None, [sprite("wnd_bg", 1040, 600, 0), collider(1040, 600)]),
+            # Wide enough to hold the change panel's list, which stands right of the tabs.
+            node("bgsp", None, [sprite("wnd_bg", 1100, 600, 0), collider(1100, 600)]),
             node("toppanel", None, [panel(5)], [
                 lb("titleLb", (0, 270), 28),
                 node("btnClose", (500, 270), [sprite("btn_close", 56, 56, 5), collider(56, 56), ui_button()]),

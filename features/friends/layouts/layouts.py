@@ -60,7 +60,8 @@ def panel_row(name):
     return node(name, None, [widget(420, 106)], [
         node("pos", (-14, 0)),
         node("apply", (196, 0), None, [yellow_button("applyBtn"), lb("doneLb", active=False)]),
-        node("opt", (166, 0), None, [yellow_button("agreeBtn", (-80, 0)), yellow_button("refuseBtn", (80, 0))],
+        # The agree and refuse buttons stand right of the role block, clear of its name and force.
+        node("opt", (296, 0), None, [yellow_button("agreeBtn", (-80, 0)), yellow_button("refuseBtn", (80, 0))],
              active=False),
     ], active=False)
 
@@ -68,8 +69,8 @@ def panel_row(name):
 def friend_wnd():
     return node("FriendWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 280)),
-        # The side tabs fit between the screen's left edge and the list's view.
-        node("tabs", (-500, 120), None, [tab("tab0", (0, 0), 128), tab("tab1", (0, -80), 128), tab("tab2", (0, -160), 128)]),
+        # The side tabs fit between the screen's left edge and the lists' views, their dots too.
+        node("tabs", (-504, 120), None, [tab("tab0", (0, 0), 128), tab("tab1", (0, -80), 128), tab("tab2", (0, -160), 128)]),
         base_cell(),
         node("panels", (60, -20), None, [
             node("list", None, None, [
@@ -91,15 +92,18 @@ def friend_wnd():
                     yellow_button("refreshBtn", (240, 0)),
                 ]),
                 lb("emptyLb", (0, 0), 22, active=False),
-                # The list's view hangs from its top-left corner, just below the search row; it is
-                # short enough to end above the screen's bottom edge.
-                scroll((-490, 150), (980, 440), 3),
+                # The list's view hangs from its top-left corner, just below the search row and
+                # right of the side tabs' dots, as the relation list's; it is short enough to end
+                # above the screen's bottom edge.
+                scroll((-486, 150), (980, 440), 3),
                 panel_row("FriendAddCell"),
             ], active=False),
             node("apply", None, [panel(4)], [
                 node("top", (0, 180), None, [node("input", (-150, 0), [widget(300, 40), collider(300, 40)])]),
                 lb("emptyLb", (0, 0), 22, active=False),
-                scroll((-490, 240), (1000, 540), 5),
+                # The panel gives its list 1000 across: right of the side tabs' dots, it ends at
+                # the screen's right edge.
+                scroll((-492, 240), (1000, 540), 5),
                 panel_row("FriendApplyCell"),
             ], active=False),
         ]),

@@ -278,15 +278,19 @@ def add_point():
                             lb("expLb", None, 22, w=200, **FIT),
                             lb("expaddLb", (0, 24), 22, w=80, **FIT),
                         ], depth=2),
+                        # The sale tag the panel places at (260, -120) stands beside the gold
+                        # button, whose offer it marks, clear of its face.
                         node("expaddform", (-130, 42), None, [
-                            expitem_btn("expitemBtn", (50, -142)),
-                            expitem_btn("goldBtn", (210, -142)),
+                            expitem_btn("expitemBtn", (20, -142)),
+                            expitem_btn("goldBtn", (150, -142)),
                             sp("sale", "sale", 80, 40, (260, -120), [lb("activityLb", None, 22, w=80, **FIT)], active=False,
                                 depth=2),
                         ]),
                         node("maxform", (0, -100), None, [lb("maxLb", None, 22, w=200, **FIT)], False),
                     ]),
-                    node("pointnode", (230, -160), None, [
+                    # The point block below the experience block's buttons; its potential block
+                    # below the third attribute row.
+                    node("pointnode", (230, -170), None, [
                         sp("titlebgsp", "di", 440, 40, None, [
                             lb("titleLb", None, 22, w=420, overflow="ShrinkContent"),
                         ], depth=2),
@@ -301,7 +305,7 @@ def add_point():
                             allattr(),
                             *[add_attr("addAttr%d" % i, (0, -90 - 60 * (i - 1))) for i in range(1, 4)],
                         ]),
-                        node("Bottom", (0, -330), None, [
+                        node("Bottom", (0, -370), None, [
                             attrbgsp("potentialbgsp"),
                             allattr(),
                             *[add_p("addP%d" % i, (0, -90 - 60 * (i - 1))) for i in range(1, 12)],
@@ -343,10 +347,14 @@ def attribute():
         node("node", None, None, [
             node("contentview", (-240, 200), [grid_view(480, 400, 0)], [
                 node("content", (0, 250), [widget(480, 540)], [
+                    # Each block's frame hangs from its title bar's middle and holds all the block
+                    # lays: the attributes' eleven lines, and the skills and special skills, whose
+                    # frames the panel sizes to their texts. The skill block stands below the
+                    # attribute frame, and the panel places the special block below the skill frame.
                     node("attrnode", (240, -20), None, [
-                        sp("bgsp", "kuang", 470, 340, (0, -170), depth=0),
+                        sp("bgsp", "kuang", 470, 366, depth=0, pivot="Top"),
                         arrtbgsp(),
-                        node("attrform", (-200, -40)),
+                        node("attrform", (-200, -36)),
                         node("attrNode", None, None, [
                             # A caption and its value, each placed by the row after the end of the
                             # text before it.
@@ -356,16 +364,16 @@ def attribute():
                         ], False),
                         lb("specialdesLb", (-220, -330), 18, w=440, h=26, overflow="ResizeHeight", pivot="TopLeft"),
                     ]),
-                    node("skillnode", (240, -390), None, [
-                        sp("bgsp", "kuang", 470, 200, depth=0),
+                    node("skillnode", (240, -415), None, [
+                        sp("bgsp", "kuang", 470, 200, depth=0, pivot="Top"),
                         arrtbgsp(),
                         normal("normal", (-210, -40)),
                         normal("talent", (-210, -128)),
                     ]),
                     node("specialnode", (240, -620), None, [
-                        sp("bgsp", "kuang", 470, 100, depth=0),
+                        sp("bgsp", "kuang", 470, 100, depth=0, pivot="Top"),
                         arrtbgsp(),
-                        node("specialform", (-210, -40)),
+                        node("specialform", (-210, -24)),
                         node("specialNode", None, None, [
                             lb("specialLb", w=420, h=26, overflow="ResizeHeight", pivot="TopLeft"),
                             lb("conditionLb", (0, -32), 18, active=False, w=420, h=26, overflow="ResizeHeight",
@@ -398,10 +406,11 @@ def main_magic():
         node("magic", None, [widget(460, 400)], [
             magicview("magicview"),
             role_magic_big_cell("RoleMagicBigCell"),
+            # A skill's cell stands above its list's touch area, so that a tap on it reaches it.
             node("RoleMagicCell", None, [widget(96, 96)], [
-                node("skillbg", None, [sprite("kuang", 96, 96, 0), ui_button(), collider(96, 96)], [
-                    sp("skillicon", "", 80, 80, depth=0, atlas="Icon"),
-                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=0),
+                node("skillbg", None, [sprite("kuang", 96, 96, 2), ui_button(), collider(96, 96)], [
+                    sp("skillicon", "", 80, 80, depth=3, atlas="Icon"),
+                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=4),
                 ]),
             ], False),
         ]),
@@ -409,9 +418,9 @@ def main_magic():
             magicview("Librview"),
             role_magic_big_cell("LibraryBigCell"),
             node("LibraryCell", None, [widget(96, 96)], [
-                node("librarybg", None, [sprite("kuang", 96, 96, 0), ui_button(), collider(96, 96)], [
-                    sp("libraryicon", "", 80, 80, depth=0, atlas="Icon"),
-                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=0),
+                node("librarybg", None, [sprite("kuang", 96, 96, 2), ui_button(), collider(96, 96)], [
+                    sp("libraryicon", "", 80, 80, depth=3, atlas="Icon"),
+                    sp("tagsp", "tishitag1", 32, 32, (30, 30), depth=4),
                 ]),
             ], False),
         ], False),
@@ -570,7 +579,8 @@ def role_wnd():
                     ]),
                 ]),
                 node("starnode", (0, 145), [widget(190, 31)], [sp("star1", "xingxing", 28, 28, depth=3)]),
-                node("roletypenode", (-100, -160), [widget(120, 30)], [
+                # The attack type stands left of the equip button, clear of its face.
+                node("roletypenode", (-125, -160), [widget(120, 30)], [
                     sp("typeSp", "wuli", 30, 30, depth=3),
                     lb("typeLb", h=24, depth=5),
                 ]),

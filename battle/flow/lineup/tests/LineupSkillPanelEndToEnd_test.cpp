@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kt::testing {
 namespace {
@@ -103,6 +104,27 @@ TEST_F(LineupSkillPanelEndToEndTest, ALearnedSkillIsUnmarkedAtOnceWhenTakenOutFr
         ASSERT_TRUE(landed(wnd)) << trace();
         EXPECT_EQ(mgr.getSkillIdBySlot(SLOT, 0), 0);
         EXPECT_FALSE(marked(cell)) << "still unmarked once it landed";
+    }
+}
+
+// A group cell its list hands a row again (as the list does with the cells it recycles while it
+// scrolls, or when it is given its rows anew) lays that row's skills alone: each skill once, with
+// no cell of the last row left under it to take its taps.
+TEST_F(LineupSkillPanelEndToEndTest, AGroupGivenItsRowAgainShowsEachSkillOnce) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    EmBattleWnd* wnd = skillPanel();
+    ASSERT_TRUE(wnd && wnd->getIsShowAllSkill()) << trace();
+    QVGridList* list = wnd->m_learnskillGrid.get();
+    ASSERT_TRUE(list->getDatas() && !list->getDatas()->empty());
+    const GridData row = list->getDatas()->front();
+    QVBaseCell* group = list->GetCellByIndex(0);
+    ASSERT_TRUE(group);
+    for (const char* when : {"as first laid", "given its row again"}) {
+        SCOPED_TRACE(when);
+        std::vector<EmBattleLearnSkillCell*> cells;
+        group->gameObject()->GetComponentsInChildren(cells, true);
+        EXPECT_EQ(cells.size(), 1u);
+        group->SetData(row);
     }
 }
 
