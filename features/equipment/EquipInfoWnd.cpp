@@ -341,6 +341,8 @@ void EquipInfoWnd::setDepth(int32_t depth) {
     widget::setPanelDepth(m_root.get(), "toppanel", depth + 5);
     // Windows opened above start past the top panel.
     m_depth = depth + 6;
+    // The forms already made follow the window's new depth.
+    resetDepth();
 }
 
 void EquipInfoWnd::resetDepth() {
@@ -355,9 +357,13 @@ void EquipInfoWnd::resetDepth() {
         p->resetDepth(b + 2);
     }
     if (engine::GameObject* change = panelObject(tagOf(Tag::CHANGE))) {
-        widget::setPanelDepth(change, "contentview", b + 1);
-        widget::setPanelDepth(change, "toppanel", b + 2);
-        widget::setPanelDepth(change, "toppanel/bottom/preview", b + 3);
+        // The change form's own root panel holds its tip (no gear to change to): it stands above the
+        // window's background, made after the window's panels were numbered, or the tip is drawn
+        // under that background.
+        widget::setPanelDepth(change, "", b + 1);
+        widget::setPanelDepth(change, "contentview", b + 2);
+        widget::setPanelDepth(change, "toppanel", b + 3);
+        widget::setPanelDepth(change, "toppanel/bottom/preview", b + 4);
     }
     for (Tag t : {Tag::GEMSTONECHANGE, Tag::SOURCE}) {
         if (engine::GameObject* go = panelObject(tagOf(t))) {

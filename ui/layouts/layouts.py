@@ -44,7 +44,9 @@ def fly_blood():
 
 def fly_res_tips():
     return node("FlyResTips", None, [widget(60, 60)], [
-        sp("resSp", "icon_res", 50, 50, active=False, depth=2),
+        # A resource's icon lands on its counter's icon, as large as that: a counter at the screen's
+        # edge takes it whole.
+        sp("resSp", "icon_res", 36, 36, active=False, depth=2),
         sp("itemSp", "icon_item", 50, 50, active=False, depth=2),
     ])
 

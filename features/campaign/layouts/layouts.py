@@ -68,7 +68,8 @@ def team_panel():
         button("rightBtn", "btn_right", 40, 60, (538, -25)),
         node("damageTmpl", None, [widget(500, 80)], [
             node("head", (-200, 0)),
-            lb("nameLb", (-120, 20), 18),
+            # The name runs from the head's side in a box of its own, up to the like button.
+            lb("nameLb", (-142, 20), 18, w=224, h=24, pivot="Left", **FIT),
             bar("bar", (-20, -10), 200),
             lb("barLb", (-20, -10), 16),
             node("evaluate", (115, 0)),
@@ -82,7 +83,9 @@ def team_panel():
         # the name below it sit right and down of that, inside the view.
         node("rewardTmpl", None, [widget(118, 160)],
              shifted((11, -13), [node("itemAnchor"),
-                                 node("nameLb", (0, -60), [label(size=16, w=116, h=22, overflow="ShrinkContent")])]),
+                                 # A name at its longest takes a second line.
+                                 node("nameLb", (0, -66), [label(size=16, w=116, h=40, overflow="ShrinkContent",
+                                                                 maxLineCount=2)])]),
              active=False),
     ], active=False)
 

@@ -172,7 +172,10 @@ def chat_mini_panel():
             node("grid", (-180, 30)),
             node("cell", None, [widget(360, 25, 2, pivot="TopLeft")], [
                 node("back", None, [widget(360, 25, 2, pivot="TopLeft"), collider(360, 25, (180, -12))]),
-                node("content", None, [widget(360, 23, 3, pivot="TopLeft")]),
+                # The cell lays its line from 5 above the content's top, and pulls a channel's
+                # bracket 10 back: the content stands that far inside the line's back, so the whole
+                # line prints on it, inside the strip's clip.
+                node("content", (10, -6), [widget(360, 23, 3, pivot="TopLeft")]),
                 lb("textTmpl", active=False, h=23, pivot="TopLeft"),
             ], False),
         ]),

@@ -28,7 +28,8 @@ def dungeon_ui_wnd():
         # The bars' boxes stay clear of the purchase cells above them and of the buttons' column.
         node("progress", (-40, 230), None, [progress_bar(i) for i in (1, 2, 3)]),
         lb("progressLb", (-460, 240), 22),
-        lb("canGetTipLb", (0, 190), 18),
+        # Under the bars' counts.
+        lb("canGetTipLb", (0, 168), 18),
         lb("fateLb", (-380, 180), 20),
         node("finish", (0, 120), None, [sp("finishSp", "dilao_tongguan", 300, 60), lb("finishLb", None, 22)],
              active=False),

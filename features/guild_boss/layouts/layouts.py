@@ -15,10 +15,11 @@ def icon(name, spr, w, h, pos=None, children=None):
 
 def damage_cell():
     # An entry hangs from its point 19 in from the view's left edge, in its 69-unit band: its name
-    # above its damage, round the middle of the band's first 180 units.
+    # above its damage, both from 10 in from the view's left edge, the name kept to the 200 units
+    # the background leaves it.
     return node("DamageCell", None, [widget(180, 69)], [
-        lb("nameLb", (71, 12), 18),
-        lb("damageLb", (71, -14), 18),
+        lb("nameLb", (-9, 12), 18, w=200, h=24, pivot="Left", **FIT),
+        lb("damageLb", (-9, -14), 18, pivot="Left"),
     ])
 
 
@@ -53,7 +54,8 @@ def guild_boss_ui_wnd():
         ]),
         node("inspire", (-400, -235), None, [
             lb("finalLb", (0, 50), 18),
-            lb("tipLb", (0, 25), 16),
+            # Under the cost and the button, clear of the ranking's own lines above.
+            lb("tipLb", (0, -42), 16),
             icon("costSp", "icon_gold", 30, 30, (-60, 0)),
             lb("costLb", (-20, 0), 18),
             text_button("inspireBtn", "btn_yellow", (80, 0)),

@@ -22,7 +22,9 @@ def window(name, children, w=1136, h=640):
 
 def hero_up_level_wnd():
     return window("HeroUpLevelWnd", [
-        node("bgsp", None, [sprite("shengji_di", 500, 300, depth=0), collider(1136, 640)]),
+        # A tap anywhere closes the popup: its ground takes the taps of every screen's whole width
+        # and height, not only the 16:9 one's.
+        node("bgsp", None, [sprite("shengji_di", 500, 300, depth=0), collider(3408, 1920)]),
         lb("LevelLb", (0, 110), 30),
         # One attribute line, copied per changed attribute.
         node("FlyAttrsTips", (0, 70), [widget(300, 36)], [lb("attrLb", w=300, h=36, **FIT)], active=False),

@@ -324,7 +324,9 @@ def new_library_wnd():
 
 def create_role():
     def gender_button(name, y, spr):
-        return button(name, spr, 120, 120, (0, y), [sp("sp", spr, 120, 120), lb("Label", (0, -70))])
+        # The caption on the button's lower edge, kept to its width.
+        return button(name, spr, 120, 120, (0, y), [sp("sp", spr, 120, 120),
+                                                    lb("Label", (0, -44), w=112, h=26, **FIT)])
     return window("CreateRole", [
         node("Right", (400, 0), None, [
             node("fenge1", (0, 230), None, [lb("ChooseLabel", size=24)]),

@@ -128,12 +128,20 @@ def bar_card_wnd():
     ])
 
 
+def title_plate(name, pos, children=()):
+    """A keeper's name plate: its picture where it takes taps, its caption kept to the plate."""
+    return node(name, pos, [sprite("jiuguan_mingzi_di", 150, 44, 2), collider(150, 44)], [
+        lb("Label", w=134, h=26, depth=3, **FIT), *children,
+    ])
+
+
 def bar_new_wnd():
     return node("BarNewWnd", None, [widget(1280, 720)], [
         node("TopCenter", (0, 280), [widget(100, 40, 2)], [
             node("ScoreTableTip", (0, -60), None, [
                 sp("node", "", 100, 40, None, [
-                    lb("scoretipLb", h=24, depth=5),
+                    # The tip ends short of its button, whatever its language makes of it.
+                    lb("scoretipLb", (60, 0), h=24, depth=5, pivot="Right"),
                     node("detailBtn", (120, 0), [sprite("btn_small", 100, 40, 5), collider(100, 40)], [text("btnLb")]),
                 ], depth=4),
             ]),
@@ -145,12 +153,13 @@ def bar_new_wnd():
             show_btn("discountBtn", (0, -128)),
             show_btn("rideshowBtn", (0, -192)),
         ]),
-        node("TitleWaiter", (-240, 0), [sprite("", 100, 40, 2), collider(100, 40)], [
-            lb("Label", h=24, depth=3),
-            sp("activitySp", "", 100, 40, None, [lb("activityLb", h=24)], depth=3),
+        # The name plates over the waiter's and the recycler's heads, each a tap that turns to its
+        # keeper; the waiter's sale marker bobs above its plate.
+        title_plate("TitleWaiter", (-240, 0), [
+            sp("activitySp", "", 100, 40, (0, 46), [lb("activityLb", h=24)], depth=3),
             sp("tipsp", "", 100, 40, depth=3),
         ]),
-        node("TitleHuiShou", (240, 0), [sprite("", 100, 40, 2), collider(100, 40)], [lb("Label", h=24, depth=3)]),
+        title_plate("TitleHuiShou", (240, 0)),
     ])
 
 
