@@ -13,7 +13,7 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 
 import math
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
@@ -152,7 +152,8 @@ def rob_row():
     return node("cellTmpl", None, [widget(700, 123)], shifted((349, 10), [
         sp("bg", "jiugongge_shuaizidikuang", 700, 118),
         node("head", (-280, 0)),
-        lb("nameLb", (-120, 25), 20),
+        # The name and level run from the head's side in a box of their own, up to the foe tag.
+        lb("nameLb", (-226, 25), 20, w=262, h=24, pivot="Left", **FIT),
         sp("fightIcon", "zhandouli", 30, 30, (-170, -20)),
         lb("fightLb", (-100, -20), 18),
         sp("foe", "biaoqian_di", 80, 30, (80, 25), [lb("foeLb", None, 16)], active=False),
