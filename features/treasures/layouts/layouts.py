@@ -67,10 +67,12 @@ def enemy_cell():
     # sit that much up, so the rows fill their places from the view's top and the last one shows
     # whole where the list stops.
     return node("enemyCellTmpl", None, [widget(180, 90)], shifted((0, 11), [
-        # The row's own tap takes its ground left of the check button, which takes its own.
-        node("bg", None, [sprite("jiugongge_shuaizidikuang", 180, 90), collider(120, 90, (-30, 0))]),
-        button("checkBtn", "btn_check", 50, 40, (60, -20)),
-        lb("nameLb", (-20, 25), 18),
+        # The row's own tap takes the whole of its ground, the check button on it (both look into
+        # the enemy), so the name runs across the row in a box of its own and lies on that ground.
+        node("bg", None, [sprite("jiugongge_shuaizidikuang", 180, 90), collider(180, 90)], [
+            button("checkBtn", "btn_check", 50, 40, (60, -20)),
+        ]),
+        lb("nameLb", (-84, 25), 18, w=168, h=22, pivot="Left", **FIT),
         lb("levelLb", (-40, 0), 16),
         sp("fightBg", "zhandouli_di", 120, 26, (-20, -25)),
         lb("fightLb", (-20, -25), 16),
