@@ -467,7 +467,10 @@ void MainUIWnd::onExitGame(GameObject*) {
 void MainUIWnd::initFixLb() {
     auto label = [this](const ButtonDef& d) {
         if (d.label) {
-            hud::setText(hud::at<UILabel>(button(d.group, d.node), "btnLb"), hud::lan(d.label));
+            // The right column's captions stand on a plate of their own.
+            GameObject* b = button(d.group, d.node);
+            UILabel* caption = hud::at<UILabel>(b, "btnLb");
+            hud::setText(caption ? caption : hud::at<UILabel>(b, "lbBg/btnLb"), hud::lan(d.label));
         }
     };
     for (const auto& d : TOP_BUTTONS) {

@@ -235,7 +235,7 @@ void GemFragmentEnemyCell::bind() {
         }
     };
     // A drag that starts on the row still scrolls the list.
-    for (const char* part : {"bg", "checkBtn"}) {
+    for (const char* part : {"bg", "bg/checkBtn"}) {
         if (GameObject* go = widget::childAt(gameObject(), part)) {
             widget::onRowClick(go, this, [fn = choose](auto&) { fn(); });
         }

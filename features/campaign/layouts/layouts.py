@@ -790,8 +790,10 @@ def mutil_player_inv_wnd():
         node("Cell", None, [widget(580, 110, 1)], shifted((0, 11), [
             sp("headIcon", "", 70, 70, (-230, -35), depth=4, atlas=""),
             node("headFrame", (-230, -35), [sprite("", 80, 80, 5, ""), collider(80, 80)]),
-            text("nameLb", (-100, -15)),
-            text("levelLb", (-100, -50), w=80, **FIT),
+            # The name runs from the head's side in a box of its own, up to the invite button; the
+            # level under it starts where it does.
+            text("nameLb", (-182, -15), w=300, pivot="Left", **FIT),
+            text("levelLb", (-182, -50), w=80, pivot="Left", **FIT),
             text("powerLb", (40, -50)),
             packet_btn("invBtn", (200, -35)),
             text("invitedLb", (200, -35)),

@@ -293,8 +293,8 @@ def building_level_up_wnd():
                     sp("unconditionSp", "jz_weidacheng", 28, 28, (-190, 0), depth=4),
                     # The queue's note and its time shrink into their places before the button.
                     node("queueform", None, [widget(400, 60)], [
-                        lb("queuedesLb", (-170, 0), w=150, h=24, pivot="Left", overflow="ShrinkContent"),
-                        lb("queuelefttimeLb", (-12, 0), w=100, h=24, pivot="Left", overflow="ShrinkContent"),
+                        lb("queuedesLb", (-170, 0), w=168, h=24, pivot="Left", overflow="ShrinkContent"),
+                        lb("queuelefttimeLb", (2, 0), w=94, h=24, pivot="Left", overflow="ShrinkContent"),
                         node("speedUpBtn", (152, 0), [
                             sprite("jz_zonganniu", 110, 48, 3),
                             collider(110, 48),

@@ -13,9 +13,11 @@ def record_cell():
     # from its own top-left corner too.
     return node("RecordCell", None, [dict(widget(940, 52), pivot="TopLeft")], [
         sp("typeSp", "dianzandamuzhi", 36, 40, (30, -26)),
-        node("msg", (70, -14), None, [
+        # The record's text runs from the content's origin rightwards, so its pieces hang from
+        # their top-left corners, a line's middle level with the thumb's.
+        node("msg", (70, -16), None, [
             node("content", None, [widget(640, 40)]),
-            lb("ChatLabel", None, 18, active=False),
+            node("ChatLabel", None, [label(size=18, h=20, pivot="TopLeft")], active=False),
         ]),
         lb("timeLb", (850, -26), 16),
     ])

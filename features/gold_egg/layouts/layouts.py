@@ -5,7 +5,7 @@ its gift rewards; and the pop-up that offers another player's server gift. Writt
 tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted, sp
 
 
@@ -95,7 +95,9 @@ def rank_cell():
             node("headpos"),
             sp("effectSp", "ph_effect", 100, 100, active=False),
         ]),
-        lb("nameLb", (29, 20), 22),
+        # The server's and the player's names run from the head's side in a box of their own, to
+        # the row's end.
+        lb("nameLb", (-120, 20), 22, w=460, h=28, pivot="Left", **FIT),
         lb("countLb", (29, -20), 20),
     ]), active=False)
 

@@ -20,13 +20,32 @@ def quest_tip_children(ui_root):
     return prefab_children(ui_root, "Task", "TaskMainUITip.prefab")
 
 
-def button(name, pos=None, lb=True, tip=True, extra=None, active=True, size=72, spr="btn_round"):
+# The right column's captions stand on a plate this wide, past their small buttons' sides: the
+# column is that wide and steps upwards, so a plate meets no neighbour.
+CAPTION_PLATE = 88
+
+
+def button(name, pos=None, lb=True, tip=True, extra=None, active=True, size=72, spr="btn_round", lines=1,
+           plate=False):
     kids = []
     if lb:
         # The caption lies on the button's lower edge, inside the button's width: the rows and
         # columns step closer than a caption below would need, and the bottom row sits on the
         # screen's edge. A long caption shrinks to the width, a little inside the button's edges.
-        kids.append(node("btnLb", (0, -size // 2 + 13), [label(size=18, w=size - 4, h=22, overflow="ShrinkContent")]))
+        # Where the buttons' row leaves no room for a longer line, a caption of two words takes
+        # two lines across the button's width, the first above the second (`lines`); a caption
+        # on a plate (`plate`) keeps to the plate's width instead of the button's.
+        if plate:
+            kids.append(sp("lbBg", "biaoqian_di", CAPTION_PLATE, 22, (0, -size // 2 + 13), [
+                node("btnLb", None, [label(size=18, depth=5, w=CAPTION_PLATE - 4, h=22, **FIT)]),
+            ], depth=4))
+        elif lines > 1:
+            kids.append(node("btnLb", (0, -size // 2 + 2), [label(size=18, w=size, h=22 * lines,
+                                                                   overflow="ShrinkContent", maxLineCount=lines,
+                                                                   pivot="Bottom")]))
+        else:
+            kids.append(node("btnLb", (0, -size // 2 + 13),
+                             [label(size=18, w=size - 4, h=22, overflow="ShrinkContent")]))
     if tip:
         kids.append(node("tipsp", (size // 2 - 8, size // 2 - 8), [sprite("tip_red", 24, 24, 6)], active=False))
     kids += extra or []
@@ -56,8 +75,10 @@ def counter(name, x, sale):
 
 
 def top_right():
-    event_city = [button(n) for n in ("crosslimitBtn", "feedbackBtn", "goldeggBtn", "limitpacketBtn",
-                                       "herosellBtn", "registgiftBtn", "speedUpBtn", "scoretableBtn")]
+    # The event buttons step only a little wider than they are: a caption of two words takes two
+    # lines.
+    event_city = [button(n, lines=2) for n in ("crosslimitBtn", "feedbackBtn", "goldeggBtn", "limitpacketBtn",
+                                                "herosellBtn", "registgiftBtn", "speedUpBtn", "scoretableBtn")]
     # The field's buttons stand where the screen lays them when they are its only event buttons.
     event_field = [button("downloadBtn", (24, 0), lb=False, tip=False), button("zhuanpanBtn", (-62, 0))]
     # The resource bars start right of the lord card's purchase cells, which share their height.
@@ -66,8 +87,8 @@ def top_right():
         node("campresnode", (-25, 0), None, [res_cell(i, False) for i in range(1, 5)], active=False),
         # Far enough left that its second row stays clear of the right column's top.
         node("MiddleRight", (-130, -90), None, [
-            button("newgiftBtn"),
-            button("racBtn"),
+            button("newgiftBtn", lines=2),
+            button("racBtn", lines=2),
             node("maincity", None, None, event_city),
             node("filed", None, None, event_field, active=False),
         ]),
@@ -186,13 +207,16 @@ def bottom_right():
                 node("bgsp", (0, 60), [sprite("right_bg", 90, 380, 0, pivot="Bottom")]),
                 # The column steps 70 upwards: its buttons are smaller than the column's step.
                 node("normal", None, None, [
-                    button("taskBtn", column_at(1), size=64), button("helpBtn", column_at(2), size=64),
-                    button("racBtn", column_at(3), size=64), button("achieveBtn", column_at(4), size=64),
-                    node("maincity", None, None, [button("friendBtn", column_at(0), size=64)]),
+                    button("taskBtn", column_at(1), size=64, plate=True),
+                    button("helpBtn", column_at(2), size=64, plate=True),
+                    button("racBtn", column_at(3), size=64, plate=True),
+                    button("achieveBtn", column_at(4), size=64, plate=True),
+                    node("maincity", None, None, [button("friendBtn", column_at(0), size=64, plate=True)]),
                 ]),
                 node("camp", None, None, [
-                    button("leagueBtn", column_at(0), size=64), button("mapBtn", column_at(1), size=64),
-                    button("energyBtn", column_at(2), size=64),
+                    button("leagueBtn", column_at(0), size=64, plate=True),
+                    button("mapBtn", column_at(1), size=64, plate=True),
+                    button("energyBtn", column_at(2), size=64, plate=True),
                     # Not laid out with the column: it stands a step above the column's three.
                     button("camptask", (0, 310), lb=False, size=64),
                 ], active=False),

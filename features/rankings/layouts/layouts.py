@@ -3,7 +3,7 @@ ranking, and the detail list of one ranking with the player's own place and valu
 tools/layouts/make_layouts.py.
 """
 
-from prefab import grid_view, node, panel, widget
+from prefab import FIT, grid_view, node, panel, widget
 from parts import button, lb, shifted, sp, yellow_button
 
 
@@ -40,7 +40,9 @@ def rank_cell():
                 button("headSp", "head_icon", 80, 80),
             ]),
             sp("effectSp", "ph_effect", 100, 100, None, None, active=False),
-            lb("nameLb", (140, 20), 22),
+            # The name and level run from the head's side in a box of their own, up to the add
+            # picture.
+            lb("nameLb", (50, 20), 22, w=310, h=28, pivot="Left", **FIT),
         ]),
         node("legend", (60, -20), None, [button("iconSp", "res_legend", 36, 36), lb("numLb", (60, 0), 20)]),
         node("like", (60, -20), None, [sp("thumbSp", "dianzandamuzhi", 36, 36), lb("numLb", (60, 0), 20)]),

@@ -164,8 +164,10 @@ def seq_cell():
     rewards = node("rewardnode", (-240, -50))
     rewards["scale"] = [0.7, 0.7, 1]
     return node("ScoreTableSeqCell", None, [widget(560, 266)], [
-        lb("nameLb", (-270, 116), 22, pivot="Left"),
-        lb("conditionLb", (270, 116), 16, w=300, h=22, pivot="Right", overflow="ShrinkContent"),
+        # The condition's sentence takes the line's right part, wide enough to read; the name keeps
+        # to the rest of the line before it.
+        lb("nameLb", (-270, 116), 22, w=190, h=26, pivot="Left", overflow="ShrinkContent", maxLineCount=1),
+        lb("conditionLb", (270, 116), 16, w=340, h=22, pivot="Right", overflow="ShrinkContent"),
         node("seq", (0, 30), None, [
             conditions,
             rewards,

@@ -152,7 +152,8 @@ def lord_info_wnd():
                 sp("levelLbBgSp", "dengjidi", 40, 24, (-40, -40)),
                 lb("levelLb", (-40, -40), 16),
             ]),
-            lb("rolenameLb", (0, 60), 22),
+            # The name stays centred under the head, in a box that ends short of the rename button.
+            lb("rolenameLb", (0, 60), 22, w=200, h=28, **FIT),
             button("changenameBtn", "gaiming", 50, 50, (130, 60)),
             button("changeiconBtn", "genghuan", 50, 50, (60, 160)),
             sp("titleSp", "1zjm_huizhang0", 40, 40, (-100, 10)),

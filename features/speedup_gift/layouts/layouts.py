@@ -3,7 +3,7 @@ its countdown, total, reward steps and ranking, and the rank-reward preview. Wri
 tools/layouts/make_layouts.py.
 """
 
-from prefab import grid_view, label, node, panel, tap, widget
+from prefab import FIT, grid_view, label, node, panel, tap, widget
 from parts import lb, shifted, sp
 
 
@@ -36,7 +36,8 @@ def rank_cell():
     # the row's parts sit 260 left and 49.5 up, inside the 400-wide view.
     return node("rankcell", None, [widget(400, 71)], shifted((-260, 49.5), [
         lb("rankLb", (-160, 0), 22),
-        lb("nameLb", (-60, 0), 20),
+        # The name runs from past the place in a box of its own, up to the time.
+        lb("nameLb", (-136, 0), 20, w=200, h=24, pivot="Left", **FIT),
         lb("timeLb", (110, 0), 18),
     ]), active=False)
 

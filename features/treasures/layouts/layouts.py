@@ -13,7 +13,7 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 
 import math
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
@@ -67,10 +67,12 @@ def enemy_cell():
     # sit that much up, so the rows fill their places from the view's top and the last one shows
     # whole where the list stops.
     return node("enemyCellTmpl", None, [widget(180, 90)], shifted((0, 11), [
-        # The row's own tap takes its ground left of the check button, which takes its own.
-        node("bg", None, [sprite("jiugongge_shuaizidikuang", 180, 90), collider(120, 90, (-30, 0))]),
-        button("checkBtn", "btn_check", 50, 40, (60, -20)),
-        lb("nameLb", (-20, 25), 18),
+        # The row's own tap takes the whole of its ground, the check button on it (both look into
+        # the enemy), so the name runs across the row in a box of its own and lies on that ground.
+        node("bg", None, [sprite("jiugongge_shuaizidikuang", 180, 90), collider(180, 90)], [
+            button("checkBtn", "btn_check", 50, 40, (60, -20)),
+        ]),
+        lb("nameLb", (-84, 25), 18, w=168, h=22, pivot="Left", **FIT),
         lb("levelLb", (-40, 0), 16),
         sp("fightBg", "zhandouli_di", 120, 26, (-20, -25)),
         lb("fightLb", (-20, -25), 16),
@@ -152,7 +154,8 @@ def rob_row():
     return node("cellTmpl", None, [widget(700, 123)], shifted((349, 10), [
         sp("bg", "jiugongge_shuaizidikuang", 700, 118),
         node("head", (-280, 0)),
-        lb("nameLb", (-120, 25), 20),
+        # The name and level run from the head's side in a box of their own, up to the foe tag.
+        lb("nameLb", (-226, 25), 20, w=262, h=24, pivot="Left", **FIT),
         sp("fightIcon", "zhandouli", 30, 30, (-170, -20)),
         lb("fightLb", (-100, -20), 18),
         sp("foe", "biaoqian_di", 80, 30, (80, 25), [lb("foeLb", None, 16)], active=False),

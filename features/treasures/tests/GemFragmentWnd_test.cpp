@@ -359,7 +359,7 @@ TEST_F(GemFragmentWndTest, TheEnemyListComesFromTheRelationsAndATapLooksIntoTheE
         return UIUtils::componentAt<engine::ui::UISprite>(cellOf(id)->gameObject(), "bg")->spriteName();
     };
     EXPECT_EQ(bgOf(77), "jiugongge_shuaizidikuang");
-    ASSERT_TRUE(tap(rival->gameObject()->findChildExact("checkBtn")));
+    ASSERT_TRUE(tap(rival->gameObject()->findChildExact("bg/checkBtn")));
     EXPECT_TRUE(logHas("treasure_chip_query_other_info_c2s"));
     // The reply marks the viewed enemy's row; back in the own view it is unmarked again.
     qz_net::treasure_chip_return_other_info_s2c other;
