@@ -96,16 +96,18 @@ def top_right():
 
 
 def construct_bar():
-    # A row's name runs from its icon to the time, which ends short of the action button; a long
-    # name shrinks to its place. The action's caption ("Free", "Guild Help") shrinks to the
-    # button, which is wide enough for it to stay readable.
+    # A row's name takes the upper line from its icon to short of the action button, in a box of
+    # its own (the idle row's text, with no button, to the row's end: the code widens it by 60);
+    # the time stands centred on the progress bar below it, which ends where the name does. The
+    # action's caption ("Free", "Guild Help") shrinks to the button, which is wide enough for it
+    # to stay readable.
     row = node("constructcell", None, [widget(240, 44)], [
         node("tagSp", (-100, 0), [sprite("jz_jianzhuweidacheng", 36, 36, 2)]),
-        node("progressBar", (10, -12), [sprite("jiugongge_jz_bg", 160, 10, 2),
-                                        {"type": "UIProgressBar", "value": 0}],
-             [node("topSp", None, [sprite("jiugongge_jz_zong", 160, 10, 3)])]),
-        node("nameLb", (-80, 8), [label(size=18, w=80, h=22, pivot="Left", overflow="ShrinkContent")]),
-        node("timeLb", (60, 8), [label(size=16, pivot="Right")]),
+        node("progressBar", (-10, -12), [sprite("jiugongge_jz_bg", 140, 10, 2),
+                                         {"type": "UIProgressBar", "value": 0}],
+             [node("topSp", None, [sprite("jiugongge_jz_zong", 140, 10, 3)])]),
+        node("nameLb", (-80, 10), [label(size=18, w=140, h=22, pivot="Left", **FIT)]),
+        node("timeLb", (-10, -12), [label(size=16, w=140, h=20, **FIT)]),
         node("actionBtn", (108, 0), tap(80, 36, "jz_zonganniu"), [
             node("btnLb", None, [label(size=16, w=72, h=22, depth=5, overflow="ShrinkContent")]),
             node("iconSp", None, [sprite("jz_zonganniu_kuaijin", 28, 28, 5)]),
