@@ -7,7 +7,6 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/ui/BattleSideWnds.h"
 #include "core/Args.h"
-#include "core/tables/TableLanguage.h"
 #include "defs/AlchemyDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/HeroAdvanceDefine.h"
@@ -62,10 +61,8 @@
 #include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,160 +70,6 @@ namespace kt::testing {
 namespace {
 
 using W = WndNameDefine;
-
-// The first `count` items of the shipped item table, one of each, cycled where the table holds
-// fewer.
-std::vector<qz_net::rw> shippedItems(int count) {
-    std::vector<int32_t> ids;
-    Proto::item_proto::Instance().ListItem([&](const auto& row) {
-        if (const auto id = Proto::decimalRowId<Proto::item_proto>(row.id)) {
-            ids.push_back(*id);
-        }
-    });
-    std::vector<qz_net::rw> out;
-    for (int i = 0; i < count && !ids.empty(); ++i) {
-        out.emplace_back(ids[static_cast<size_t>(i) % ids.size()], 1 + i);
-    }
-    return out;
-}
-
-// Closes the window and waits until it has gone, so that the next count opens it afresh.
-bool closed(PlacedContext& c, std::string_view name) {
-    c.walk.pw.hide(name, {});
-    return c.walk.runUntil([&] { return !c.walk.pw.isOpen(name) && !c.walk.pw.getWndByname(name); });
-}
-
-// Waits for the window to show and to have laid all it lays (a reward window lays its cells one
-// after another and then lets the player close it).
-bool laidOut(PlacedContext& c, std::string_view name, std::string& why) {
-    if (!c.walk.runUntil([&] {
-            const BaseWnd* w = c.walk.pw.getWndByname(name);
-            return c.walk.pw.isOpen(name) && w && w->canClose;
-        })) {
-        why = "the window did not show all it lays";
-        return false;
-    }
-    return true;
-}
-
-// Opens the window afresh with `args` and waits until it has started, as a player's tap opens it.
-bool reopened(PlacedContext& c, std::string_view name, const Args& args, std::string& why) {
-    if (!closed(c, name)) {
-        why = "the window did not close";
-        return false;
-    }
-    c.walk.pw.open(name, args);
-    if (!c.walk.runUntil([&] {
-            const BaseWnd* w = c.walk.pw.getWndByname(name);
-            return c.walk.pw.isOpen(name) && w && w->hasStarted();
-        })) {
-        why = "the window did not open";
-        return false;
-    }
-    return true;
-}
-
-// A file of the shipped content, whole; none when it cannot be read.
-std::optional<std::string> contentText(const std::string& relative) {
-    std::ifstream in(contentPath(relative), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The rows of a table's document, by id.
-using TableRows = engine::JsonValue;
-
-// Loads table T from its shipped file (and its overlay of the language the client shows), its rows
-// first changed by `edit` where one is given, as the client's lookups then answer it: a count of
-// rows no shipped row reaches is laid through the window's own reading of its table. Without an
-// edit the shipped table stands again. False, with a reason, when the file does not read.
-template <class T> bool loadShipped(const std::function<void(TableRows&)>& edit, std::string& why) {
-    const std::string name(T::kName);
-    const std::optional<std::string> text = contentText("GameData/" + name + ".bytes");
-    auto doc = engine::parseJson(text.value_or(""));
-    if (!text || !doc || !doc->isObject()) {
-        why = "the shipped " + name + " does not read";
-        return false;
-    }
-    if (edit) {
-        edit(*doc);
-    }
-    T& table = T::Instance();
-    table.LoadFromJson(engine::toJsonText(*doc));
-    const int32_t lan = TableLanguage::current();
-    if (table.checkSupportLan(lan)) {
-        if (std::optional<std::string> overlay =
-                contentText("GameData/" + name + "_language_" + TableLanguage::getLanShort(lan, true) + ".bytes")) {
-            table.LoadLanDataFromJson(std::move(*overlay));
-        }
-    }
-    if (T::Instance().parseFailed()) {
-        why = "the edited " + name + " does not parse";
-        return false;
-    }
-    return true;
-}
-
-template <class T> void shippedAgain() {
-    std::string why;
-    if (!loadShipped<T>({}, why)) {
-        LoggerHelper::ErrorF("the layout check: {}", why);
-    }
-}
-
-// The row's column made the list `values`.
-void setColumn(TableRows& rows, std::string_view id, std::string_view column, engine::JsonValue values) {
-    for (auto& [key, row] : rows.mutableMembers()) {
-        if (key == id && row.isObject()) {
-            row.set(std::string(column), std::move(values));
-        }
-    }
-}
-
-// `count` entries of `from`, cycled; none from none.
-engine::JsonValue cycled(const std::vector<engine::JsonValue>& from, int count) {
-    engine::JsonValue out = engine::JsonValue::array();
-    for (int i = 0; i < count && !from.empty(); ++i) {
-        out.push(from[static_cast<size_t>(i) % from.size()]);
-    }
-    return out;
-}
-
-// Every entry of a list column over the table's rows, in table order.
-std::vector<engine::JsonValue> entriesOf(const TableRows& rows, std::string_view column) {
-    std::vector<engine::JsonValue> out;
-    for (const auto& [key, row] : rows.members()) {
-        if (const engine::JsonValue* list = row.get(column)) {
-            out.insert(out.end(), list->items().begin(), list->items().end());
-        }
-    }
-    return out;
-}
-
-// Every row's list column made `count` entries, cycled from the entries of every row.
-std::function<void(TableRows&)> everyRowWith(std::string_view column, int count) {
-    return [column = std::string(column), count](TableRows& rows) {
-        const std::vector<engine::JsonValue> entries = entriesOf(rows, column);
-        for (auto& [id, row] : rows.mutableMembers()) {
-            setColumn(rows, id, column, cycled(entries, count));
-        }
-    };
-}
-
-// The ids of a table's rows, as numbers, in table order.
-template <class T> std::vector<engine::JsonValue> rowIds() {
-    std::vector<engine::JsonValue> out;
-    T::Instance().ListItem([&](const auto& row) {
-        if (const auto id = Proto::decimalRowId<T>(row.id)) {
-            out.emplace_back(static_cast<int64_t>(*id));
-        }
-    });
-    return out;
-}
 
 // The resources a cost names, in the order the game lists them.
 constexpr int32_t COST_RESOURCES[] = {ResourceTypeDefine::GOLD, ResourceTypeDefine::WOOD, ResourceTypeDefine::GRAIN,
@@ -243,18 +86,6 @@ constexpr int MOST_SWEEPS = 5;
 // The main screen's construction bar lays a row for each running queue: a player runs at most
 // two building queues, the research queue and the internal task at once.
 constexpr int MOST_QUEUES = 4;
-
-// The queues the store holds, as the server would send them again.
-std::vector<qz_net::construct_q> heldQueues() {
-    std::vector<qz_net::construct_q> out;
-    for (const ConstructQueueVoPtr& q : Global::use<ConstructQueueManager>().getAllQueue()) {
-        if (q) {
-            out.emplace_back(q->p_id, q->p_type, q->p_target_value, q->p_duration, q->getLeftTime(),
-                             q->m_exist_left_sec, static_cast<uint8_t>(q->p_kind), q->p_extra_data);
-        }
-    }
-    return out;
-}
 
 // `count` queues under way: building queues on the city's own buildings, the longest names first
 // as the city holds them, then research of the first technology.
@@ -294,15 +125,6 @@ int32_t firstStarBox() {
         .value_or(0);
 }
 
-bool queuesArrive(PlacedContext& c, std::vector<qz_net::construct_q> list) {
-    // Sent as the server sends a city's queues again on a reconnection, which the bar redraws on.
-    qz_net::construct_queue_reinit_s2c init;
-    init.list = std::move(list);
-    const size_t want = init.list.size();
-    arrives(init);
-    return c.walk.runUntil([&] { return Global::use<ConstructQueueManager>().getAllQueue().size() == want; });
-}
-
 // The first area that offers buildings, the one the walk announces.
 int32_t announcedArea() {
     return firstRow<Proto::build_area_proto>(
@@ -338,10 +160,6 @@ std::vector<qz_net::l_king_gather_head> kingHeads(int count) {
 // A gathering at the king city with `count` leagues in it, as the server sends the player's own or
 // the one a check button asks for.
 bool kingGathering(PlacedContext& c, bool own, int count, std::string& why) {
-    if (!closed(c, W::LEAGUEWAR_CHECKSINGLETEAM_WND)) {
-        why = "the window did not close";
-        return false;
-    }
     const auto fill = [&](auto& gather) {
         gather.city = kingCity();
         gather.gatherid = own ? 9101 : 9100;
@@ -350,18 +168,22 @@ bool kingGathering(PlacedContext& c, bool own, int count, std::string& why) {
         gather.force = 1;
         gather.king_heads = kingHeads(count);
     };
-    if (own) {
-        qz_net::league_war_self_gather_s2c gather;
-        fill(gather);
-        gather.gather_left_sec = 600;
-        gather.faction = static_cast<uint8_t>(LeagueDefine::LeagueWarFactionState::ATTACK);
-        arrives(gather);
-    } else {
-        qz_net::league_war_gather_s2c gather;
-        fill(gather);
-        arrives(gather);
-    }
-    return laidOut(c, W::LEAGUEWAR_CHECKSINGLETEAM_WND, why);
+    return reopenedLaidOut(
+        c, W::LEAGUEWAR_CHECKSINGLETEAM_WND,
+        [&] {
+            if (own) {
+                qz_net::league_war_self_gather_s2c gather;
+                fill(gather);
+                gather.gather_left_sec = 600;
+                gather.faction = static_cast<uint8_t>(LeagueDefine::LeagueWarFactionState::ATTACK);
+                arrives(gather);
+            } else {
+                qz_net::league_war_gather_s2c gather;
+                fill(gather);
+                arrives(gather);
+            }
+        },
+        why);
 }
 
 // The gold egg's first target, as its bar's box hands it to the reward window.
@@ -412,20 +234,14 @@ Args teamResult(bool won, int members) {
 
 // Lays the team's result with `count` members once the result has shown all it shows.
 bool teamResultShown(PlacedContext& c, bool won, int count, std::string& why) {
-    if (!closed(c, W::FIELD_RESULT_WND)) {
-        why = "the window did not close";
-        return false;
-    }
-    c.walk.pw.open(W::FIELD_RESULT_WND, teamResult(won, count));
-    if (!c.walk.runUntil([&] {
+    return reopenedUntil(
+        c, W::FIELD_RESULT_WND, [&] { c.walk.pw.open(W::FIELD_RESULT_WND, teamResult(won, count)); },
+        [&] {
             const BaseWnd* w = c.walk.pw.getWndByname(W::FIELD_RESULT_WND);
             const engine::GameObject* sure = w ? w->gameObject()->findChildExact("bottom/sureBtn") : nullptr;
             return c.walk.pw.isOpen(W::FIELD_RESULT_WND) && sure && sure->activeInHierarchy();
-        })) {
-        why = "the result did not come to its way back";
-        return false;
-    }
-    return true;
+        },
+        "the result did not come to its way back", why);
 }
 
 // The outposts of the tower's floors.
@@ -542,18 +358,12 @@ const std::vector<PlacedRows>& placedRows() {
         // The common reward window lays a cell for each reward the message gives.
         {std::string(W::BOX_REWARD_SUCCESS_WND), "rewards", countsUpTo(1, MOST_REWARDS),
          [](PlacedContext& c, int count, std::string& why) {
-             if (!closed(c, W::BOX_REWARD_SUCCESS_WND)) {
-                 why = "the window did not close";
-                 return false;
-             }
-             openRewardWnd(shippedItems(count));
-             return laidOut(c, W::BOX_REWARD_SUCCESS_WND, why);
+             return reopenedLaidOut(c, W::BOX_REWARD_SUCCESS_WND, [&] { openRewardWnd(shippedItems(count)); }, why);
          }},
         // The star box lays a cell for each reward row of its box.
         {std::string(W::BOX_REWARD_WND), "rewards", countsUpTo(1, MOST_BOX_REWARDS),
          [](PlacedContext& c, int count, std::string& why) {
-             if (!closed(c, W::BOX_REWARD_WND)) {
-                 why = "the window did not close";
+             if (!windowGone(c, W::BOX_REWARD_WND, why)) {
                  return false;
              }
              // The box's rows made `count`, cycled from the shipped reward rows of every box.
@@ -587,10 +397,6 @@ const std::vector<PlacedRows>& placedRows() {
         // The guild boss's sweep lays a row for each try's damage and rewards.
         {std::string(W::GUILDBOSS_SWAP_WND_NAME), "sweep results", countsUpTo(1, MOST_SWEEPS),
          [](PlacedContext& c, int count, std::string& why) {
-             if (!closed(c, W::GUILDBOSS_SWAP_WND_NAME)) {
-                 why = "the window did not close";
-                 return false;
-             }
              qz_net::guild_boss_sweep_success_s2c sweep;
              sweep.id = GUILD_BOSS;
              const std::vector<qz_net::rw> items = shippedItems(count);
@@ -600,39 +406,30 @@ const std::vector<PlacedRows>& placedRows() {
                  r.rewards = {items[static_cast<size_t>(i)]};
                  sweep.results.push_back(r);
              }
-             arrives(sweep);
              // The window plays the results one by one under a block that takes every tap, and
              // lifts it once the last has come: the player looks at the list then.
-             if (!c.walk.runUntil([&] {
+             return reopenedUntil(
+                 c, W::GUILDBOSS_SWAP_WND_NAME, [&] { arrives(sweep); },
+                 [&] {
                      const BaseWnd* w = c.walk.pw.getWndByname(W::GUILDBOSS_SWAP_WND_NAME);
                      const engine::GameObject* block = w ? w->gameObject()->findChild("blockArea") : nullptr;
                      return c.walk.pw.isOpen(W::GUILDBOSS_SWAP_WND_NAME) && w && (!block || !block->activeSelf());
-                 })) {
-                 why = "the sweep's answer opened no window, or its results never all came";
-                 return false;
-             }
-             return true;
+                 },
+                 "the sweep's answer opened no window, or its results never all came", why);
          }},
         // The cost confirmation lays a line for each resource the cost names.
         {std::string(W::COMMON_RESANDTIME_COST), "cost resources",
          countsUpTo(1, static_cast<int>(std::size(COST_RESOURCES))),
          [](PlacedContext& c, int count, std::string& why) {
-             if (!closed(c, W::COMMON_RESANDTIME_COST)) {
-                 why = "the window did not close";
-                 return false;
-             }
              auto data = std::make_shared<CommonResAndTimeCostData>();
              data->p_costtime = 600;
              for (int i = 0; i < count; ++i) {
                  data->p_costres.put(COST_RESOURCES[i], 1000000);
              }
              data->p_middlefunc = [](MessageResult) {};
-             c.walk.pw.open(W::COMMON_RESANDTIME_COST, {data});
-             if (!c.walk.runUntil([&] { return c.walk.pw.isOpen(W::COMMON_RESANDTIME_COST); })) {
-                 why = "the window did not open";
-                 return false;
-             }
-             return true;
+             return reopenedUntil(
+                 c, W::COMMON_RESANDTIME_COST, [&] { c.walk.pw.open(W::COMMON_RESANDTIME_COST, {data}); },
+                 [&] { return c.walk.pw.isOpen(W::COMMON_RESANDTIME_COST); }, "the window did not open", why);
          }},
         // The announcement of a newly opened area lays a cell for each building type the area
         // allows, four to a row: an area may allow any of the game's building types.
@@ -720,16 +517,13 @@ const std::vector<PlacedRows>& placedRows() {
         // cells under each.
         {std::string(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND), "rewards under each title", countsUpTo(1, MOST_REWARDS),
          [](PlacedContext& c, int count, std::string& why) {
-             if (!closed(c, W::BOX_REWARD_SUCCESS_WITH_TITLE_WND)) {
-                 why = "the window did not close";
-                 return false;
-             }
              qz_net::egg_smash_rewards_s2c smash;
              smash.grade = 1;
              smash.normal_rewards = shippedItems(count);
              smash.super_rewards = shippedItems(count);
-             Global::use<GoldEggManager>().showEggSmashReward(smash);
-             return laidOut(c, W::BOX_REWARD_SUCCESS_WITH_TITLE_WND, why);
+             return reopenedLaidOut(
+                 c, W::BOX_REWARD_SUCCESS_WITH_TITLE_WND,
+                 [&] { Global::use<GoldEggManager>().showEggSmashReward(smash); }, why);
          }},
         // The sign-in's dialog of a day and its box dialog lay the rewards of their rows in a line.
         {std::string(W::SIGN_REPAIR_WND_NAME), "rewards of a day", countsUpTo(1, MOST_IN_A_LINE),
@@ -876,8 +670,7 @@ const std::vector<PlacedRows>& placedRows() {
         // slots, as the privilege button opens it.
         {std::string(W::CHARGE_WND_NAME), "items of a privilege gift", countsUpTo(1, NewVIPCell::m_maxnum),
          [](PlacedContext& c, int count, std::string& why) {
-             if (!closed(c, W::CHARGE_WND_NAME)) {
-                 why = "the window did not close";
+             if (!windowGone(c, W::CHARGE_WND_NAME, why)) {
                  return false;
              }
              const std::vector<engine::JsonValue> items = rowIds<Proto::item_proto>();
@@ -897,14 +690,7 @@ const std::vector<PlacedRows>& placedRows() {
                  return false;
              }
              Global::use<ChargeManager>().onOpenChargeWnd(-1, NewChargeWnd::VIP_TAB_INDEX, -1);
-             if (!c.walk.runUntil([&] {
-                     const BaseWnd* w = c.walk.pw.getWndByname(W::CHARGE_WND_NAME);
-                     return c.walk.pw.isOpen(W::CHARGE_WND_NAME) && w && w->hasStarted();
-                 })) {
-                 why = "the window did not open";
-                 return false;
-             }
-             return true;
+             return windowStarted(c, W::CHARGE_WND_NAME, why);
          },
          [](PlacedContext&) { shippedAgain<Proto::vip_gift_proto>(); }},
         // The main screen's construction bar lays a row for each queue under way, below the row
@@ -1083,23 +869,6 @@ bool placedAsShown(std::string_view window, std::string_view part) {
 }
 bool keptAtEnd(std::string_view window, std::string_view node) {
     return decided(Decided::KeptAtEnd, window, node);
-}
-
-// What the looks (LayoutLooks.cpp) lay as the counts do.
-bool windowGone(PlacedContext& c, std::string_view name) {
-    return closed(c, name);
-}
-bool windowLaidOut(PlacedContext& c, std::string_view name, std::string& why) {
-    return laidOut(c, name, why);
-}
-std::vector<qz_net::rw> shippedRewards(int count) {
-    return shippedItems(count);
-}
-std::vector<qz_net::construct_q> queuesHeld() {
-    return heldQueues();
-}
-bool queuesGiven(PlacedContext& c, std::vector<qz_net::construct_q> queues) {
-    return queuesArrive(c, std::move(queues));
 }
 
 } // namespace kt::testing

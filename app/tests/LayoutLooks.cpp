@@ -40,7 +40,6 @@
 #include "tools/peer/AchievementAnswers.h"
 #include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/QuestAnswers.h"
-#include "ui/windows/BaseWnd.h"
 #include "ui/windows/RewardWnd.h"
 
 #include <algorithm>
@@ -55,41 +54,6 @@ namespace {
 
 using W = WndNameDefine;
 using CT = ConstructQueueDefine::ConstructType;
-
-// ---- opening ----
-
-// Waits for the window to have started (its controls bound).
-bool shows(PlacedContext& c, std::string_view name, std::string& why) {
-    if (!c.walk.runUntil([&] {
-            const BaseWnd* w = c.walk.pw.getWndByname(name);
-            return c.walk.pw.isOpen(name) && w && w->hasStarted();
-        })) {
-        why = "the window did not open";
-        return false;
-    }
-    return true;
-}
-
-// The window closed, then opened afresh with `open`.
-template <class Open> bool reopened(PlacedContext& c, std::string_view name, std::string& why, Open&& open) {
-    if (!windowGone(c, name)) {
-        why = "the window did not close";
-        return false;
-    }
-    open();
-    return shows(c, name, why);
-}
-
-// The window closed, then opened afresh as a player's way opens it.
-bool reopened(PlacedContext& c, std::string_view name, std::string& why) {
-    return reopened(c, name, why, [&] {
-        if (const auto way = WalkWays::all().find(name); way != WalkWays::all().end() && way->second.open) {
-            way->second.open(c.walk);
-        } else {
-            c.walk.pw.open(name, {});
-        }
-    });
-}
 
 // What a look found in the world before it, to be put back after it.
 struct Before {
@@ -152,7 +116,7 @@ bool constructionActions(PlacedContext& c, std::string& why) {
     before().freeTime = BuildingUtil::getConstructFreeTime();
     freeSpeedUpTime(FREE_SECONDS);
     const int32_t free = BuildingUtil::getConstructFreeTime();
-    before().queues = queuesHeld();
+    before().queues = heldQueues();
     before().inGuild = Global::use<GuildManager>().GetIsHaveGuild();
     foundGuild(c.walk);
     const int32_t later = free + 1800;
@@ -163,7 +127,7 @@ bool constructionActions(PlacedContext& c, std::string& why) {
                         std::vector<int32_t>{places[1]});
     queues.emplace_back(SPEED_UP_QUEUE, static_cast<int32_t>(CT::SCENE), 0, 2 * later, later, later, 0,
                         std::vector<int32_t>{firstRowId<Proto::tech_proto>()});
-    if (!queuesGiven(c, queues)) {
+    if (!queuesArrive(c, queues)) {
         why = "the queue store did not take the queues";
         return false;
     }
@@ -185,7 +149,7 @@ bool constructionActions(PlacedContext& c, std::string& why) {
 
 void afterConstruction(PlacedContext& c) {
     freeSpeedUpTime(before().freeTime);
-    static_cast<void>(queuesGiven(c, before().queues));
+    static_cast<void>(queuesArrive(c, before().queues));
     if (!before().inGuild) {
         leaveGuild(c.walk);
     }
@@ -195,18 +159,19 @@ void afterConstruction(PlacedContext& c) {
 
 // Rewards a turntable marks rare, a hero first: the badge shows on every cell once it has come.
 bool rareRewards(PlacedContext& c, std::string& why) {
-    if (!windowGone(c, W::BOX_REWARD_SUCCESS_WND)) {
-        why = "the window did not close";
-        return false;
-    }
     constexpr int ITEMS = 4;
     const int32_t hero = firstRow<Proto::servant_hero_proto>([](const auto& row) {
                              const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id);
                              return id && !RideUtil::getIsRideByProtoId(*id);
                          }).value_or(0);
-    openRewardWnd(RewardKind::FROM_COMMON, shippedRewards(ITEMS),
-                  {.heroes = {HeroExchangeRules::tableOnlyHero(hero)}, .rare = std::vector<bool>(ITEMS + 1, true)});
-    return windowLaidOut(c, W::BOX_REWARD_SUCCESS_WND, why);
+    return reopenedLaidOut(
+        c, W::BOX_REWARD_SUCCESS_WND,
+        [&] {
+            openRewardWnd(
+                RewardKind::FROM_COMMON, shippedItems(ITEMS),
+                {.heroes = {HeroExchangeRules::tableOnlyHero(hero)}, .rare = std::vector<bool>(ITEMS + 1, true)});
+        },
+        why);
 }
 
 // ---- the equipment tip's sides ----
@@ -227,7 +192,7 @@ std::function<bool(PlacedContext&, std::string&)> tipOf(ItemDefine::ItemType kin
         auto data = std::make_shared<EquipInfoWndData>();
         data->initData(item, static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
                        static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), false, nullptr);
-        return reopened(c, W::EQUIP_INFO_WND, why, [&] { c.walk.pw.open(W::EQUIP_INFO_WND, {data}); });
+        return reopened(c, W::EQUIP_INFO_WND, {data}, why);
     };
 }
 
@@ -327,21 +292,24 @@ void afterOwnTeam(PlacedContext& c) {
 // The others ask for help and the player has asked for none.
 bool noOwnRequest(PlacedContext& c, std::string& why) {
     foundGuild(c.walk);
-    return reopened(c, W::GUILDHELPWND_WND_NAME, why, [] {
-        qz_net::guild_queue_help_panel_s2c panel;
-        for (int i = 1; i <= 3; ++i) {
-            qz_net::guild_q_help h;
-            h.id = 600 + i;
-            h.role = displayRole(9400 + i, "Member " + std::to_string(i), 30);
-            h.queue_type = 1;
-            h.queue_content = 6;
-            h.queue_value = 2;
-            h.cur_count = i;
-            h.max_count = 5;
-            panel.other_list.push_back(h);
-        }
-        arrives(panel);
-    });
+    return reopenedBy(
+        c, W::GUILDHELPWND_WND_NAME,
+        [] {
+            qz_net::guild_queue_help_panel_s2c panel;
+            for (int i = 1; i <= 3; ++i) {
+                qz_net::guild_q_help h;
+                h.id = 600 + i;
+                h.role = displayRole(9400 + i, "Member " + std::to_string(i), 30);
+                h.queue_type = 1;
+                h.queue_content = 6;
+                h.queue_value = 2;
+                h.cur_count = i;
+                h.max_count = 5;
+                panel.other_list.push_back(h);
+            }
+            arrives(panel);
+        },
+        why);
 }
 
 // ---- the achievement window's fixed entries ----
@@ -386,12 +354,13 @@ std::function<bool(PlacedContext&, std::string&)> fixedAchievements(int count) {
         for (int i = 0; i < count; ++i) {
             all.achieves.emplace_back(fixedRows()[static_cast<size_t>(i)], 1, 10 * (i + 1));
         }
-        return reopened(c, W::ACHIEVEMENT_WND_NAME, why, [&] {
-            arrives(all);
-            if (const auto way = WalkWays::all().find(W::ACHIEVEMENT_WND_NAME); way != WalkWays::all().end()) {
-                way->second.open(c.walk);
-            }
-        });
+        return reopenedBy(
+            c, W::ACHIEVEMENT_WND_NAME,
+            [&] {
+                arrives(all);
+                openAsAPlayer(c.walk, W::ACHIEVEMENT_WND_NAME);
+            },
+            why);
     };
 }
 
@@ -445,7 +414,7 @@ bool nothingToAwakenWith(PlacedContext& c, std::string& why) {
         why = "the mounts kept a spare one after their advance";
         return false;
     }
-    return reopened(c, W::RIDE_AWAKE_WND_NAME, why, [&] { c.walk.pw.open(W::RIDE_AWAKE_WND_NAME, {own, int32_t{1}}); });
+    return reopened(c, W::RIDE_AWAKE_WND_NAME, {own, int32_t{1}}, why);
 }
 
 void afterAwakening(PlacedContext& c) {

@@ -6,7 +6,7 @@
 // show it from the world's data (the server's messages, the peer's answers, a row of the shipped
 // tables as another row would have it). The layout check lays each look and looks at the window
 // then, each page its tabs show too where the look asks for it.
-#include "app/tests/LayoutCounts.h"
+#include "app/tests/LayoutSteps.h"
 
 #include <functional>
 #include <string>
