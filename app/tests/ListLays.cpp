@@ -9,11 +9,15 @@
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateWnds.h"
 #include "features/hero_window/RoleListCell.h"
+#include "features/items/bag/ItemBagWnd.h"
+#include "features/lord/SkillWnd.h"
+#include "features/settings/TipWindows.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
 #include "tables/RowIds.h"
 #include "tables/boss_activity.h"
+#include "tables/exchange_explain.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVGridList.h"
 #include "world/data/BaseData.h"
@@ -135,55 +139,138 @@ std::vector<int> levelsUpTo(int top) {
     return out;
 }
 
-// ---- the bag ----
+// ---- lists that show the row a player chooses in another list ----
 
-// The bag's grid, below the bag window's root, and the part of a cell a tap chooses it by.
-constexpr std::string_view BAG_GRID = "middle/gridscroll/gridcontent";
-constexpr std::string_view BAG_CELL_FACE = "qualitysp";
-// Each detail panel is laid for the first items of the bag's tab shown, one after another.
-constexpr int BAG_ITEMS_LAID = 12;
+// Each detail panel is laid for the first rows of the list beside it, one after another.
+constexpr int ROWS_CHOSEN = 12;
 
-std::vector<int> bagPlaces() {
+std::vector<int> chosenPlaces() {
     std::vector<int> out;
-    for (int place = 1; place <= BAG_ITEMS_LAID; ++place) {
+    for (int place = 1; place <= ROWS_CHOSEN; ++place) {
         out.push_back(place);
     }
     return out;
 }
 
-// A player's tap on the bag's cell at `place` (from 1), whose item the detail panel of its kind
-// then lays out; no state of the panel at `list` where the bag holds no item there or the item
-// is of another kind.
-bool chooseBagItem(LaysContext& c, std::string_view list, int place, std::string& why) {
-    engine::GameObject* content = c.root ? c.root->findChildExact(BAG_GRID) : nullptr;
+// Where a player chooses the row a panel lays: the list (below the window's root) and the part of
+// its row that takes the tap. `hiddenOnceChosen`: the row hides that part while it is the one shown.
+struct RowChooser {
+    std::string_view grid;
+    std::string_view face;
+    bool hiddenOnceChosen = false;
+};
+
+// A player's tap on the row at `place` (from 1) of the chooser's list, whose entry the panel at
+// `list` then lays out; no state of that panel where the list holds no row there or the panel
+// shows another kind of entry.
+bool chooseRow(LaysContext& c, const RowChooser& chooser, std::string_view list, int place, std::string& why) {
+    engine::GameObject* content = c.root ? c.root->findChildExact(chooser.grid) : nullptr;
     auto* grid = content ? content->findComponent<QVGridList>() : nullptr;
-    const GridDataList* items = grid ? grid->getDatas() : nullptr;
-    if (!items || place > static_cast<int>(items->size())) {
+    const GridDataList* rows = grid ? grid->getDatas() : nullptr;
+    if (!rows || place > static_cast<int>(rows->size())) {
         return false;
     }
     grid->DirectToIndex(place - 1);
     QVBaseCell* cell = grid->GetCellByIndex(place - 1);
-    engine::GameObject* face = cell ? cell->gameObject()->findChild(BAG_CELL_FACE) : nullptr;
+    engine::GameObject* face = cell ? cell->gameObject()->findChild(chooser.face) : nullptr;
+    const auto panelShown = [&] {
+        engine::GameObject* shown = c.root->findChildExact(list);
+        return shown && shown->activeInHierarchy();
+    };
+    if (face && !face->activeInHierarchy() && chooser.hiddenOnceChosen) {
+        return panelShown();
+    }
     if (!face || !face->activeInHierarchy()) {
         return false;
     }
     if (!c.tap(face)) {
-        why = "a tap on the bag's cell did not reach it";
+        why = "a tap on the row did not reach it";
         return false;
     }
     c.walk.runUntil([] { return true; });
-    engine::GameObject* shown = c.root->findChildExact(list);
-    return shown && shown->activeInHierarchy();
+    return panelShown();
 }
 
-ListLays bagDetail(std::string_view panel) {
-    const std::string list = "right/" + std::string(panel) + "/scroll/content";
-    return {std::string(W::ITEM_WND_NAME), list, "the place of the bag's item chosen", bagPlaces,
-            [list](LaysContext& c, int place, std::string& why) { return chooseBagItem(c, list, place, why); },
-            [](LaysContext& c) {
+ListLays chosenRowPanel(std::string_view window, std::string list, std::string what, RowChooser chooser) {
+    return {std::string(window), list, std::move(what), chosenPlaces,
+            [list, chooser](LaysContext& c, int place, std::string& why) {
+                return chooseRow(c, chooser, list, place, why);
+            },
+            [list, chooser](LaysContext& c) {
                 std::string why;
-                static_cast<void>(chooseBagItem(c, "", 1, why));
+                static_cast<void>(chooseRow(c, chooser, list, 1, why));
             }};
+}
+
+// The bag's grid and the part of a cell a tap chooses it by.
+constexpr RowChooser BAG_ITEMS{"middle/gridscroll/gridcontent", "qualitysp"};
+
+ListLays bagDetail(std::string_view panel) {
+    return chosenRowPanel(W::ITEM_WND_NAME, "right/" + std::string(panel) + "/scroll/content",
+                          "the place of the bag's item chosen", BAG_ITEMS);
+}
+
+// ---- lists whose entries the window's code fixes ----
+
+// A list whose entries are the layout's own, as many as the code that binds them names: the one
+// state it has is laid as the window opens.
+ListLays fixedByCode(std::string_view window, std::string list, std::string what, int count) {
+    return {std::string(window), std::move(list), std::move(what), [count] { return std::vector<int>{count}; },
+            [](LaysContext&, int, std::string&) { return true; }};
+}
+
+// ---- the lord's skills ----
+
+// A player's tap on the `place`th skill of the school shown (from 1), whose effect the panel
+// beside the list then shows; no state where the school has fewer skills.
+bool chooseSkill(LaysContext& c, int place, std::string& why) {
+    const engine::Ref<SkillWnd> wnd(c.root ? c.root->findComponent<SkillWnd>() : nullptr);
+    if (!wnd) {
+        why = "the window shows no skills";
+        return false;
+    }
+    if (place > static_cast<int>(wnd->m_cells.size())) {
+        return false;
+    }
+    const engine::Ref<SkillCell> cell = wnd->m_cells[static_cast<size_t>(place - 1)];
+    if (!cell) {
+        return false;
+    }
+    if (wnd->m_selectCell == cell) {
+        return true;
+    }
+    engine::GameObject* face = wnd->getWidgetByIndex(cell->skillId());
+    c.walk.runUntil([] { return true; });
+    if (!face || !c.tap(face)) {
+        why = "a tap on the skill did not reach it";
+        return false;
+    }
+    return c.walk.runUntil([&] { return !wnd || wnd->m_selectCell == cell; }) && wnd;
+}
+
+// ---- the explanation window ----
+
+// Every explanation the shipped table holds, by its id.
+std::vector<int> explainIds() {
+    std::set<int> out;
+    Proto::explain_proto::Instance().ListItem([&](const Proto::explain_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::explain_proto>(row.id)) {
+            out.insert(*id);
+        }
+    });
+    return {out.begin(), out.end()};
+}
+
+// The explanation of `id`, as the window's opener gives it.
+bool showExplain(LaysContext& c, int id, std::string& why) {
+    const engine::Ref<ExplainWnd> wnd(c.root ? c.root->findComponent<ExplainWnd>() : nullptr);
+    if (!wnd) {
+        why = "the window shows no explanation";
+        return false;
+    }
+    wnd->setData(id);
+    int frames = 0;
+    return c.walk.runUntil([&] { return !wnd || ++frames > 1; }) && wnd && wnd->m_explainId == id;
 }
 
 // ---- the evaluation rules ----
@@ -227,6 +314,26 @@ const std::vector<ListLays>& listLays() {
         bagDetail("equipPanel"),
         bagDetail("fragmentPanel"),
         bagDetail("gemstonePanel"),
+        // The quest board's panel lays the quest chosen, the hero advance panel the hero chosen, and
+        // the lord's skill panel the skill chosen.
+        chosenRowPanel(W::TASK_WND_NAME, "movenode/Right/taskinfosw/content", "the place of the quest chosen",
+                       {"movenode/Left/taskpanel/taskcontent", "cell/bgsp"}),
+        chosenRowPanel(W::HEROADVANCE_WND_NAME, "right/nextnode/info/content", "the place of the hero chosen",
+                       {"leftbottom/contentview/content", "selectBtn", true}),
+        {std::string(W::SKILL_WND), "right/infoview/info", "the place of the skill chosen in the school",
+         chosenPlaces, chooseSkill,
+         [](LaysContext& c) {
+             std::string why;
+             static_cast<void>(chooseSkill(c, 1, why));
+         }},
+        // The bag's tabs are the layout's own, one for each of ItemWnd::TAB_BTN_NUM's texts.
+        fixedByCode(W::ITEM_WND_NAME, "left/tagscroll/tagcontent", "the bag's tabs", ItemWnd::TAB_BTN_NUM),
+        // The explanation window lays the text of the explanation it is opened for.
+        {std::string(W::EXPLAIN_WND), "contentview/content", "the explanation shown", explainIds, showExplain,
+         {}, [](LaysContext& c) {
+             const auto* wnd = c.root ? c.root->findComponent<ExplainWnd>() : nullptr;
+             return wnd ? std::optional<int>(wnd->m_explainId) : std::nullopt;
+         }},
         // The privilege page lays the privileges of the level it shows, which its arrows turn.
         {std::string(W::CHARGE_WND_NAME), "vipForm/page/leftContent/content",
          "the VIP level whose privileges the page shows", [] { return levelsUpTo(VIPManager::getMaxVipLevel()); },
