@@ -8,6 +8,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateWnds.h"
+#include "features/gold_egg/GoldEggWnds.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/lord/SkillWnd.h"
@@ -18,6 +19,7 @@
 #include "tables/RowIds.h"
 #include "tables/boss_activity.h"
 #include "tables/exchange_explain.h"
+#include "tables/gold_egg.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVGridList.h"
 #include "world/data/BaseData.h"
@@ -275,11 +277,11 @@ bool showExplain(LaysContext& c, int id, std::string& why) {
 
 // ---- the evaluation rules ----
 
-// The places the rules are shown for: none (not ranked) and the first place of each reward's range,
-// whose reward the page shows as the player's own.
-std::vector<int> evaluatePlaces() {
+// The places a ranking's rules are shown for: none (not ranked) and the first place of each reward's
+// range in `Table`, whose reward the page shows as the player's own.
+template <class Table> std::vector<int> rankPlaces() {
     std::set<int> out{0};
-    Proto::like_hate_reward_proto::Instance().ListItem([&](const Proto::like_hate_reward_protoItem& row) {
+    Table::Instance().ListItem([&](const auto& row) {
         if (!row.rankarea.empty()) {
             out.insert(row.rankarea[0]);
         }
@@ -299,6 +301,18 @@ bool showEvaluatePlace(LaysContext& c, int place, std::string& why) {
     int frames = 0;
     return c.walk.runUntil([&] { return !wnd || (++frames > 1 && wnd->rank() == place && !wnd->rows().empty()); }) &&
            wnd;
+}
+
+// The gold egg rules laid for the player's place, as the window's opener gives it.
+bool showGoldEggPlace(LaysContext& c, int place, std::string& why) {
+    const engine::Ref<GoldEggExplainWnd> wnd(c.root ? c.root->findComponent<GoldEggExplainWnd>() : nullptr);
+    if (!wnd) {
+        why = "the window shows no gold egg rules";
+        return false;
+    }
+    wnd->setData(place);
+    int frames = 0;
+    return c.walk.runUntil([&] { return !wnd || ++frames > 1; }) && wnd && wnd->m_currentrank == place;
 }
 
 } // namespace
@@ -343,10 +357,17 @@ const std::vector<ListLays>& listLays() {
              return page ? std::optional<int>(page->shownLevel()) : std::nullopt;
          }},
         // The evaluation rules lay every reward's range, and the player's own reward where ranked.
-        {std::string(W::EVALUATE_EXPLAIN_WND_NAME), "scroll/content", "the player's place", evaluatePlaces,
+        {std::string(W::EVALUATE_EXPLAIN_WND_NAME), "scroll/content", "the player's place",
+         rankPlaces<Proto::like_hate_reward_proto>,
          showEvaluatePlace, {}, [](LaysContext& c) {
              const auto* wnd = c.root ? c.root->findComponent<EvaluateExplainWnd>() : nullptr;
              return wnd ? std::optional<int>(wnd->rank()) : std::nullopt;
+         }},
+        // The gold egg rules lay every reward's range, and the player's own reward where ranked.
+        {std::string(W::GOLDEGG_EXPLAIN_WND_NAME), "contentview/content", "the player's place",
+         rankPlaces<Proto::goldegg_rank_reward_proto>, showGoldEggPlace, {}, [](LaysContext& c) {
+             const auto* wnd = c.root ? c.root->findComponent<GoldEggExplainWnd>() : nullptr;
+             return wnd ? std::optional<int>(wnd->m_currentrank) : std::nullopt;
          }},
         // The privilege effects window lays a level's privileges beside the next one's; its arrows
         // turn the pair up to the last level but one.
