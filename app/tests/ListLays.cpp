@@ -3,12 +3,15 @@
 // else the data the window draws from, as the server sends it.
 #include "app/tests/ListLays.h"
 
+#include "app/tests/LayoutCounts.h"
+
 #include "defs/AttrKeyDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateWnds.h"
 #include "features/gold_egg/GoldEggWnds.h"
+#include "features/guild/GuildWelfareWnd.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/lord/SkillWnd.h"
@@ -315,6 +318,29 @@ bool showGoldEggPlace(LaysContext& c, int place, std::string& why) {
     return c.walk.runUntil([&] { return !wnd || ++frames > 1; }) && wnd && wnd->m_currentrank == place;
 }
 
+// ---- the guild's welfare ----
+
+// The server gives no bound to a welfare's rewards, and the code lays each one a step further right:
+// the check lays two past the four the panel's width holds.
+constexpr int MOST_WELFARE_REWARDS = 6;
+
+// The welfare's base and war rewards, `count` of each, as the server sends them again.
+bool giveWelfare(LaysContext& c, int count, std::string& why) {
+    if (!c.root || !c.root->findComponent<GuildWelfareWnd>()) {
+        why = "the window shows no welfare";
+        return false;
+    }
+    qz_net::guild_welfare_update_info_s2c update;
+    update.base_welfare = shippedRewards(count);
+    update.w_occupy_welfare = shippedRewards(count);
+    update.small_count = 1;
+    update.middle_count = 2;
+    update.big_count = 3;
+    arrives(update);
+    c.walk.runUntil([] { return true; });
+    return true;
+}
+
 } // namespace
 
 const std::vector<ListLays>& listLays() {
@@ -369,6 +395,9 @@ const std::vector<ListLays>& listLays() {
              const auto* wnd = c.root ? c.root->findComponent<GoldEggExplainWnd>() : nullptr;
              return wnd ? std::optional<int>(wnd->m_currentrank) : std::nullopt;
          }},
+        // The guild's welfare lays the rewards the server sends for it.
+        {std::string(W::GUILD_WELFARE_NAME), "right/scroll/content", "the base and war rewards of the welfare",
+         [] { return countsUpTo(1, MOST_WELFARE_REWARDS); }, giveWelfare},
         // The privilege effects window lays a level's privileges beside the next one's; its arrows
         // turn the pair up to the last level but one.
         {std::string(W::VIP_EFFECT_WND_NAME), "scroll/content", "the VIP level shown left of the next",
