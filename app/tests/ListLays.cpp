@@ -354,10 +354,12 @@ const std::vector<ListLays>& listLays() {
         bagDetail("equipPanel"),
         bagDetail("fragmentPanel"),
         bagDetail("gemstonePanel"),
-        // The quest board's panel lays the quest chosen, the hero advance panel the hero chosen, and
+        // The quest boards' panels lay the quest chosen, the hero advance panel the hero chosen, and
         // the lord's skill panel the skill chosen.
         chosenRowPanel(W::TASK_WND_NAME, "movenode/Right/taskinfosw/content", "the place of the quest chosen",
                        {"movenode/Left/taskpanel/taskcontent", "cell/bgsp"}),
+        chosenRowPanel(W::GUILD_TASK_WND_NAME, "right/scroll/content", "the place of the guild quest chosen",
+                       {"left/listpanel/content", "cell/bgsp"}),
         chosenRowPanel(W::HEROADVANCE_WND_NAME, "right/nextnode/info/content", "the place of the hero chosen",
                        {"leftbottom/contentview/content", "selectBtn", true}),
         {std::string(W::SKILL_WND), "right/infoview/info", "the place of the skill chosen in the school",
