@@ -157,19 +157,29 @@ std::vector<int> chosenPlaces() {
     return out;
 }
 
-// Where a player chooses the row a panel lays: the list (below the window's root) and the part of
-// its row that takes the tap. `hiddenOnceChosen`: the row hides that part while it is the one shown.
+// Where a player chooses the row a panel lays: the list (below the window's root; the first shown
+// of several, where each tab shows its own) and the part of its row that takes the tap.
+// `hiddenOnceChosen`: the row hides that part while it is the one shown.
 struct RowChooser {
-    std::string_view grid;
+    std::vector<std::string_view> grids;
     std::string_view face;
     bool hiddenOnceChosen = false;
 };
+
+engine::GameObject* shownList(engine::GameObject* root, const RowChooser& chooser) {
+    for (std::string_view path : chooser.grids) {
+        if (engine::GameObject* go = root ? root->findChildExact(path) : nullptr; go && go->activeInHierarchy()) {
+            return go;
+        }
+    }
+    return nullptr;
+}
 
 // A player's tap on the row at `place` (from 1) of the chooser's list, whose entry the panel at
 // `list` then lays out; no state of that panel where the list holds no row there or the panel
 // shows another kind of entry.
 bool chooseRow(LaysContext& c, const RowChooser& chooser, std::string_view list, int place, std::string& why) {
-    engine::GameObject* content = c.root ? c.root->findChildExact(chooser.grid) : nullptr;
+    engine::GameObject* content = shownList(c.root, chooser);
     auto* grid = content ? content->findComponent<QVGridList>() : nullptr;
     const GridDataList* rows = grid ? grid->getDatas() : nullptr;
     if (!rows || place > static_cast<int>(rows->size())) {
@@ -208,7 +218,7 @@ ListLays chosenRowPanel(std::string_view window, std::string list, std::string w
 }
 
 // The bag's grid and the part of a cell a tap chooses it by.
-constexpr RowChooser BAG_ITEMS{"middle/gridscroll/gridcontent", "qualitysp"};
+const RowChooser BAG_ITEMS{{"middle/gridscroll/gridcontent"}, "qualitysp"};
 
 ListLays bagDetail(std::string_view panel) {
     return chosenRowPanel(W::ITEM_WND_NAME, "right/" + std::string(panel) + "/scroll/content",
@@ -354,14 +364,18 @@ const std::vector<ListLays>& listLays() {
         bagDetail("equipPanel"),
         bagDetail("fragmentPanel"),
         bagDetail("gemstonePanel"),
-        // The quest boards' panels lay the quest chosen, the hero advance panel the hero chosen, and
-        // the lord's skill panel the skill chosen.
+        // The quest boards' panels lay the quest chosen, the bounty board's the bounty chosen, the hero
+        // advance panel the hero chosen, and the lord's skill panel the skill chosen.
         chosenRowPanel(W::TASK_WND_NAME, "movenode/Right/taskinfosw/content", "the place of the quest chosen",
-                       {"movenode/Left/taskpanel/taskcontent", "cell/bgsp"}),
+                       {{"movenode/Left/taskpanel/taskcontent"}, "cell/bgsp"}),
         chosenRowPanel(W::GUILD_TASK_WND_NAME, "right/scroll/content", "the place of the guild quest chosen",
-                       {"left/listpanel/content", "cell/bgsp"}),
+                       {{"left/listpanel/content"}, "cell/bgsp"}),
+        chosenRowPanel(W::GUILDDISSUASION_WND_NAME, "right/info/scroll/content", "the place of the bounty chosen",
+                       {{"left/going/contentview/content", "left/publish/contentview/content",
+                         "left/pending/contentview/content", "left/reward/contentview/content"},
+                        "cell/btn"}),
         chosenRowPanel(W::HEROADVANCE_WND_NAME, "right/nextnode/info/content", "the place of the hero chosen",
-                       {"leftbottom/contentview/content", "selectBtn", true}),
+                       {{"leftbottom/contentview/content"}, "selectBtn", true}),
         {std::string(W::SKILL_WND), "right/infoview/info", "the place of the skill chosen in the school",
          chosenPlaces, chooseSkill,
          [](LaysContext& c) {
