@@ -276,18 +276,6 @@ std::vector<int> explainIds() {
     return {out.begin(), out.end()};
 }
 
-// The explanation of `id`, as the window's opener gives it.
-bool showExplain(LaysContext& c, int id, std::string& why) {
-    const engine::Ref<ExplainWnd> wnd(c.root ? c.root->findComponent<ExplainWnd>() : nullptr);
-    if (!wnd) {
-        why = "the window shows no explanation";
-        return false;
-    }
-    wnd->setData(id);
-    int frames = 0;
-    return c.walk.runUntil([&] { return !wnd || ++frames > 1; }) && wnd && wnd->m_explainId == id;
-}
-
 // ---- the evaluation rules ----
 
 // The places a ranking's rules are shown for: none (not ranked) and the first place of each reward's
@@ -302,31 +290,38 @@ template <class Table> std::vector<int> rankPlaces() {
     return {out.begin(), out.end()};
 }
 
-// The rules laid for the player's place, as the window's opener gives it.
-bool showEvaluatePlace(LaysContext& c, int place, std::string& why) {
-    const engine::Ref<EvaluateExplainWnd> wnd(c.root ? c.root->findComponent<EvaluateExplainWnd>() : nullptr);
+// The window's opener gives it `value` again (the player's place, the explanation to show); true
+// once the window shows it as `shows` sees it.
+template <class Wnd, class Shows>
+bool openerGives(LaysContext& c, int value, std::string_view none, std::string& why, Shows shows) {
+    const engine::Ref<Wnd> wnd(c.root ? c.root->findComponent<Wnd>() : nullptr);
     if (!wnd) {
-        why = "the window shows no evaluation rules";
+        why = none;
         return false;
     }
-    wnd->setData(place);
-    // The rows it laid before go at the frame's end, before the player sees the page drawn.
+    wnd->setData(value);
+    // What it laid before goes at the frame's end, before the player sees the page drawn.
     int frames = 0;
-    return c.walk.runUntil([&] { return !wnd || (++frames > 1 && wnd->rank() == place && !wnd->rows().empty()); }) &&
-           wnd;
+    return c.walk.runUntil([&] { return !wnd || (++frames > 1 && shows(*wnd)); }) && wnd;
 }
 
-// The gold egg rules laid for the player's place, as the window's opener gives it.
-bool showGoldEggPlace(LaysContext& c, int place, std::string& why) {
-    const engine::Ref<GoldEggExplainWnd> wnd(c.root ? c.root->findComponent<GoldEggExplainWnd>() : nullptr);
-    if (!wnd) {
-        why = "the window shows no gold egg rules";
-        return false;
-    }
-    wnd->setData(place);
-    int frames = 0;
-    return c.walk.runUntil([&] { return !wnd || ++frames > 1; }) && wnd && wnd->m_currentrank == place;
+bool showEvaluatePlace(LaysContext& c, int place, std::string& why) {
+    return openerGives<EvaluateExplainWnd>(c, place, "the window shows no evaluation rules", why,
+                                           [place](const EvaluateExplainWnd& w) {
+                                               return w.rank() == place && !w.rows().empty();
+                                           });
 }
+
+bool showGoldEggPlace(LaysContext& c, int place, std::string& why) {
+    return openerGives<GoldEggExplainWnd>(c, place, "the window shows no gold egg rules", why,
+                                          [place](const GoldEggExplainWnd& w) { return w.m_currentrank == place; });
+}
+
+bool showExplain(LaysContext& c, int id, std::string& why) {
+    return openerGives<ExplainWnd>(c, id, "the window shows no explanation", why,
+                                   [id](const ExplainWnd& w) { return w.m_explainId == id; });
+}
+
 
 // ---- the guild's welfare ----
 
