@@ -448,7 +448,14 @@ protected:
         }
         std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
         for (const engine::Ref<QVGridList>& grid : grids) {
-            if (!grid || !grid->gameObject()->activeInHierarchy() || !grid->isInit() || grid->onlyGrid) {
+            if (!grid || !grid->isInit() || grid->onlyGrid) {
+                continue;
+            }
+            // A panel the window shows only for what a player chooses (the hero to advance, the
+            // quest to read) is laid through its owner's code where the window opens without it.
+            if (!grid->gameObject()->activeInHierarchy() &&
+                (!testing::listLaysOf(page, pathBelow(grid->gameObject(), root.get())) ||
+                 m_listsLaid.contains(pathBelow(grid->gameObject(), root.get())))) {
                 continue;
             }
             layGrid(page, wnd, root, grid);

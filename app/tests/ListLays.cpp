@@ -3,17 +3,26 @@
 // else the data the window draws from, as the server sends it.
 #include "app/tests/ListLays.h"
 
+#include "app/tests/LayoutCounts.h"
+
 #include "defs/AttrKeyDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateWnds.h"
+#include "features/gold_egg/GoldEggWnds.h"
+#include "features/guild/GuildWelfareWnd.h"
 #include "features/hero_window/RoleListCell.h"
+#include "features/items/bag/ItemBagWnd.h"
+#include "features/lord/SkillWnd.h"
+#include "features/settings/TipWindows.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
 #include "tables/RowIds.h"
 #include "tables/boss_activity.h"
+#include "tables/exchange_explain.h"
+#include "tables/gold_egg.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVGridList.h"
 #include "world/data/BaseData.h"
@@ -135,64 +144,145 @@ std::vector<int> levelsUpTo(int top) {
     return out;
 }
 
-// ---- the bag ----
+// ---- lists that show the row a player chooses in another list ----
 
-// The bag's grid, below the bag window's root, and the part of a cell a tap chooses it by.
-constexpr std::string_view BAG_GRID = "middle/gridscroll/gridcontent";
-constexpr std::string_view BAG_CELL_FACE = "qualitysp";
-// Each detail panel is laid for the first items of the bag's tab shown, one after another.
-constexpr int BAG_ITEMS_LAID = 12;
+// Each detail panel is laid for the first rows of the list beside it, one after another.
+constexpr int ROWS_CHOSEN = 12;
 
-std::vector<int> bagPlaces() {
+std::vector<int> chosenPlaces() {
     std::vector<int> out;
-    for (int place = 1; place <= BAG_ITEMS_LAID; ++place) {
+    for (int place = 1; place <= ROWS_CHOSEN; ++place) {
         out.push_back(place);
     }
     return out;
 }
 
-// A player's tap on the bag's cell at `place` (from 1), whose item the detail panel of its kind
-// then lays out; no state of the panel at `list` where the bag holds no item there or the item
-// is of another kind.
-bool chooseBagItem(LaysContext& c, std::string_view list, int place, std::string& why) {
-    engine::GameObject* content = c.root ? c.root->findChildExact(BAG_GRID) : nullptr;
+// Where a player chooses the row a panel lays: the list (below the window's root; the first shown
+// of several, where each tab shows its own) and the part of its row that takes the tap.
+// `hiddenOnceChosen`: the row hides that part while it is the one shown.
+struct RowChooser {
+    std::vector<std::string_view> grids;
+    std::string_view face;
+    bool hiddenOnceChosen = false;
+};
+
+engine::GameObject* shownList(engine::GameObject* root, const RowChooser& chooser) {
+    for (std::string_view path : chooser.grids) {
+        if (engine::GameObject* go = root ? root->findChildExact(path) : nullptr; go && go->activeInHierarchy()) {
+            return go;
+        }
+    }
+    return nullptr;
+}
+
+// A player's tap on the row at `place` (from 1) of the chooser's list, whose entry the panel at
+// `list` then lays out; no state of that panel where the list holds no row there or the panel
+// shows another kind of entry.
+bool chooseRow(LaysContext& c, const RowChooser& chooser, std::string_view list, int place, std::string& why) {
+    engine::GameObject* content = shownList(c.root, chooser);
     auto* grid = content ? content->findComponent<QVGridList>() : nullptr;
-    const GridDataList* items = grid ? grid->getDatas() : nullptr;
-    if (!items || place > static_cast<int>(items->size())) {
+    const GridDataList* rows = grid ? grid->getDatas() : nullptr;
+    if (!rows || place > static_cast<int>(rows->size())) {
         return false;
     }
     grid->DirectToIndex(place - 1);
     QVBaseCell* cell = grid->GetCellByIndex(place - 1);
-    engine::GameObject* face = cell ? cell->gameObject()->findChild(BAG_CELL_FACE) : nullptr;
+    engine::GameObject* face = cell ? cell->gameObject()->findChild(chooser.face) : nullptr;
+    const auto panelShown = [&] {
+        engine::GameObject* shown = c.root->findChildExact(list);
+        return shown && shown->activeInHierarchy();
+    };
+    if (face && !face->activeInHierarchy() && chooser.hiddenOnceChosen) {
+        return panelShown();
+    }
     if (!face || !face->activeInHierarchy()) {
         return false;
     }
     if (!c.tap(face)) {
-        why = "a tap on the bag's cell did not reach it";
+        why = "a tap on the row did not reach it";
         return false;
     }
     c.walk.runUntil([] { return true; });
-    engine::GameObject* shown = c.root->findChildExact(list);
-    return shown && shown->activeInHierarchy();
+    return panelShown();
 }
 
-ListLays bagDetail(std::string_view panel) {
-    const std::string list = "right/" + std::string(panel) + "/scroll/content";
-    return {std::string(W::ITEM_WND_NAME), list, "the place of the bag's item chosen", bagPlaces,
-            [list](LaysContext& c, int place, std::string& why) { return chooseBagItem(c, list, place, why); },
-            [](LaysContext& c) {
+ListLays chosenRowPanel(std::string_view window, std::string list, std::string what, RowChooser chooser) {
+    return {std::string(window), list, std::move(what), chosenPlaces,
+            [list, chooser](LaysContext& c, int place, std::string& why) {
+                return chooseRow(c, chooser, list, place, why);
+            },
+            [list, chooser](LaysContext& c) {
                 std::string why;
-                static_cast<void>(chooseBagItem(c, "", 1, why));
+                static_cast<void>(chooseRow(c, chooser, list, 1, why));
             }};
+}
+
+// The bag's grid and the part of a cell a tap chooses it by.
+const RowChooser BAG_ITEMS{{"middle/gridscroll/gridcontent"}, "qualitysp"};
+
+ListLays bagDetail(std::string_view panel) {
+    return chosenRowPanel(W::ITEM_WND_NAME, "right/" + std::string(panel) + "/scroll/content",
+                          "the place of the bag's item chosen", BAG_ITEMS);
+}
+
+// ---- lists whose entries the window's code fixes ----
+
+// A list whose entries are the layout's own, as many as the code that binds them names: the one
+// state it has is laid as the window opens.
+ListLays fixedByCode(std::string_view window, std::string list, std::string what, int count) {
+    return {std::string(window), std::move(list), std::move(what), [count] { return std::vector<int>{count}; },
+            [](LaysContext&, int, std::string&) { return true; }};
+}
+
+// ---- the lord's skills ----
+
+// A player's tap on the `place`th skill of the school shown (from 1), whose effect the panel
+// beside the list then shows; no state where the school has fewer skills.
+bool chooseSkill(LaysContext& c, int place, std::string& why) {
+    const engine::Ref<SkillWnd> wnd(c.root ? c.root->findComponent<SkillWnd>() : nullptr);
+    if (!wnd) {
+        why = "the window shows no skills";
+        return false;
+    }
+    if (place > static_cast<int>(wnd->m_cells.size())) {
+        return false;
+    }
+    const engine::Ref<SkillCell> cell = wnd->m_cells[static_cast<size_t>(place - 1)];
+    if (!cell) {
+        return false;
+    }
+    if (wnd->m_selectCell == cell) {
+        return true;
+    }
+    engine::GameObject* face = wnd->getWidgetByIndex(cell->skillId());
+    c.walk.runUntil([] { return true; });
+    if (!face || !c.tap(face)) {
+        why = "a tap on the skill did not reach it";
+        return false;
+    }
+    return c.walk.runUntil([&] { return !wnd || wnd->m_selectCell == cell; }) && wnd;
+}
+
+// ---- the explanation window ----
+
+// Every explanation the shipped table holds, by its id.
+std::vector<int> explainIds() {
+    std::set<int> out;
+    Proto::explain_proto::Instance().ListItem([&](const Proto::explain_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::explain_proto>(row.id)) {
+            out.insert(*id);
+        }
+    });
+    return {out.begin(), out.end()};
 }
 
 // ---- the evaluation rules ----
 
-// The places the rules are shown for: none (not ranked) and the first place of each reward's range,
-// whose reward the page shows as the player's own.
-std::vector<int> evaluatePlaces() {
+// The places a ranking's rules are shown for: none (not ranked) and the first place of each reward's
+// range in `Table`, whose reward the page shows as the player's own.
+template <class Table> std::vector<int> rankPlaces() {
     std::set<int> out{0};
-    Proto::like_hate_reward_proto::Instance().ListItem([&](const Proto::like_hate_reward_protoItem& row) {
+    Table::Instance().ListItem([&](const auto& row) {
         if (!row.rankarea.empty()) {
             out.insert(row.rankarea[0]);
         }
@@ -200,18 +290,60 @@ std::vector<int> evaluatePlaces() {
     return {out.begin(), out.end()};
 }
 
-// The rules laid for the player's place, as the window's opener gives it.
-bool showEvaluatePlace(LaysContext& c, int place, std::string& why) {
-    const engine::Ref<EvaluateExplainWnd> wnd(c.root ? c.root->findComponent<EvaluateExplainWnd>() : nullptr);
+// The window's opener gives it `value` again (the player's place, the explanation to show); true
+// once the window shows it as `shows` sees it.
+template <class Wnd, class Shows>
+bool openerGives(LaysContext& c, int value, std::string_view none, std::string& why, Shows shows) {
+    const engine::Ref<Wnd> wnd(c.root ? c.root->findComponent<Wnd>() : nullptr);
     if (!wnd) {
-        why = "the window shows no evaluation rules";
+        why = none;
         return false;
     }
-    wnd->setData(place);
-    // The rows it laid before go at the frame's end, before the player sees the page drawn.
+    wnd->setData(value);
+    // What it laid before goes at the frame's end, before the player sees the page drawn.
     int frames = 0;
-    return c.walk.runUntil([&] { return !wnd || (++frames > 1 && wnd->rank() == place && !wnd->rows().empty()); }) &&
-           wnd;
+    return c.walk.runUntil([&] { return !wnd || (++frames > 1 && shows(*wnd)); }) && wnd;
+}
+
+bool showEvaluatePlace(LaysContext& c, int place, std::string& why) {
+    return openerGives<EvaluateExplainWnd>(c, place, "the window shows no evaluation rules", why,
+                                           [place](const EvaluateExplainWnd& w) {
+                                               return w.rank() == place && !w.rows().empty();
+                                           });
+}
+
+bool showGoldEggPlace(LaysContext& c, int place, std::string& why) {
+    return openerGives<GoldEggExplainWnd>(c, place, "the window shows no gold egg rules", why,
+                                          [place](const GoldEggExplainWnd& w) { return w.m_currentrank == place; });
+}
+
+bool showExplain(LaysContext& c, int id, std::string& why) {
+    return openerGives<ExplainWnd>(c, id, "the window shows no explanation", why,
+                                   [id](const ExplainWnd& w) { return w.m_explainId == id; });
+}
+
+
+// ---- the guild's welfare ----
+
+// The server gives no bound to a welfare's rewards, and the code lays each one a step further right:
+// the check lays two past the four the panel's width holds.
+constexpr int MOST_WELFARE_REWARDS = 6;
+
+// The welfare's base and war rewards, `count` of each, as the server sends them again.
+bool giveWelfare(LaysContext& c, int count, std::string& why) {
+    if (!c.root || !c.root->findComponent<GuildWelfareWnd>()) {
+        why = "the window shows no welfare";
+        return false;
+    }
+    qz_net::guild_welfare_update_info_s2c update;
+    update.base_welfare = shippedRewards(count);
+    update.w_occupy_welfare = shippedRewards(count);
+    update.small_count = 1;
+    update.middle_count = 2;
+    update.big_count = 3;
+    arrives(update);
+    c.walk.runUntil([] { return true; });
+    return true;
 }
 
 } // namespace
@@ -227,6 +359,32 @@ const std::vector<ListLays>& listLays() {
         bagDetail("equipPanel"),
         bagDetail("fragmentPanel"),
         bagDetail("gemstonePanel"),
+        // The quest boards' panels lay the quest chosen, the bounty board's the bounty chosen, the hero
+        // advance panel the hero chosen, and the lord's skill panel the skill chosen.
+        chosenRowPanel(W::TASK_WND_NAME, "movenode/Right/taskinfosw/content", "the place of the quest chosen",
+                       {{"movenode/Left/taskpanel/taskcontent"}, "cell/bgsp"}),
+        chosenRowPanel(W::GUILD_TASK_WND_NAME, "right/scroll/content", "the place of the guild quest chosen",
+                       {{"left/listpanel/content"}, "cell/bgsp"}),
+        chosenRowPanel(W::GUILDDISSUASION_WND_NAME, "right/info/scroll/content", "the place of the bounty chosen",
+                       {{"left/going/contentview/content", "left/publish/contentview/content",
+                         "left/pending/contentview/content", "left/reward/contentview/content"},
+                        "cell/btn"}),
+        chosenRowPanel(W::HEROADVANCE_WND_NAME, "right/nextnode/info/content", "the place of the hero chosen",
+                       {{"leftbottom/contentview/content"}, "selectBtn", true}),
+        {std::string(W::SKILL_WND), "right/infoview/info", "the place of the skill chosen in the school",
+         chosenPlaces, chooseSkill,
+         [](LaysContext& c) {
+             std::string why;
+             static_cast<void>(chooseSkill(c, 1, why));
+         }},
+        // The bag's tabs are the layout's own, one for each of ItemWnd::TAB_BTN_NUM's texts.
+        fixedByCode(W::ITEM_WND_NAME, "left/tagscroll/tagcontent", "the bag's tabs", ItemWnd::TAB_BTN_NUM),
+        // The explanation window lays the text of the explanation it is opened for.
+        {std::string(W::EXPLAIN_WND), "contentview/content", "the explanation shown", explainIds, showExplain,
+         {}, [](LaysContext& c) {
+             const auto* wnd = c.root ? c.root->findComponent<ExplainWnd>() : nullptr;
+             return wnd ? std::optional<int>(wnd->m_explainId) : std::nullopt;
+         }},
         // The privilege page lays the privileges of the level it shows, which its arrows turn.
         {std::string(W::CHARGE_WND_NAME), "vipForm/page/leftContent/content",
          "the VIP level whose privileges the page shows", [] { return levelsUpTo(VIPManager::getMaxVipLevel()); },
@@ -236,11 +394,21 @@ const std::vector<ListLays>& listLays() {
              return page ? std::optional<int>(page->shownLevel()) : std::nullopt;
          }},
         // The evaluation rules lay every reward's range, and the player's own reward where ranked.
-        {std::string(W::EVALUATE_EXPLAIN_WND_NAME), "scroll/content", "the player's place", evaluatePlaces,
+        {std::string(W::EVALUATE_EXPLAIN_WND_NAME), "scroll/content", "the player's place",
+         rankPlaces<Proto::like_hate_reward_proto>,
          showEvaluatePlace, {}, [](LaysContext& c) {
              const auto* wnd = c.root ? c.root->findComponent<EvaluateExplainWnd>() : nullptr;
              return wnd ? std::optional<int>(wnd->rank()) : std::nullopt;
          }},
+        // The gold egg rules lay every reward's range, and the player's own reward where ranked.
+        {std::string(W::GOLDEGG_EXPLAIN_WND_NAME), "contentview/content", "the player's place",
+         rankPlaces<Proto::goldegg_rank_reward_proto>, showGoldEggPlace, {}, [](LaysContext& c) {
+             const auto* wnd = c.root ? c.root->findComponent<GoldEggExplainWnd>() : nullptr;
+             return wnd ? std::optional<int>(wnd->m_currentrank) : std::nullopt;
+         }},
+        // The guild's welfare lays the rewards the server sends for it.
+        {std::string(W::GUILD_WELFARE_NAME), "right/scroll/content", "the base and war rewards of the welfare",
+         [] { return countsUpTo(1, MOST_WELFARE_REWARDS); }, giveWelfare},
         // The privilege effects window lays a level's privileges beside the next one's; its arrows
         // turn the pair up to the last level but one.
         {std::string(W::VIP_EFFECT_WND_NAME), "scroll/content", "the VIP level shown left of the next",

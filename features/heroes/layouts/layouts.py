@@ -63,10 +63,11 @@ def hero_advance_wnd():
         node("top", (0, 280), [widget(1136, 60)]),
         node("left", (-280, 60), None, [
             lb("nameLb", (0, 180), 24), lb("advanceLb", (80, 180), 24),
-            node("collider", None, [widget(400, 400), collider(400, 400)]),
-            # The stars and the force line stand up over the model's feet, clear of the hero list below.
+            # The model's touch area, the stars and the force line end above the hero list's view
+            # below, so that a tap on the list's top edge reaches the list.
+            node("collider", (0, 5), [widget(400, 390), collider(400, 390)]),
             node("starnode", (0, -150), None, stars),
-            sp("attackSp", "wuli", 30, 30, (-40, -185)), lb("attackLb", (20, -185)),
+            sp("attackSp", "wuli", 30, 30, (-40, -178)), lb("attackLb", (20, -178)),
         ]),
         node("right", (280, 40), None, [
             node("nextnode", None, None, [
