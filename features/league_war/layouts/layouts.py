@@ -515,9 +515,12 @@ def invite_list_wnd():
             # top-left corner so that they are centred, and is wide enough to show them whole.
             node("contentview", (-468, 145), [grid_view(718, 290)], [node("content", None, [widget(10, 10)])]),
         ]),
+        # The league's row stands a little left of the cell's middle; the invite button stands at
+        # the row's right end under the leader's line, as the join row's apply button does, so the
+        # leader's name at its longest keeps its line and the button its taps.
         node("LeagueWarInviteListCell", None, [widget(420, 127)], [
             node("cellposNode", (-60, 0)),
-            labelled("actionBtn", "btn_action", 100, 40, (160, 0)),
+            labelled("actionBtn", "btn_action", 100, 40, (160, -36)),
         ], active=False),
     ])
 
