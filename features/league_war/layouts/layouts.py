@@ -51,8 +51,9 @@ def info_panel():
         node("conquernode", (50, -90), None, [
             left_lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (330, 0)),
         ]),
-        # The condition wraps within the view from the captions' left edge.
-        node("joinconditionLb", (50, -211), [label(size=18, w=430, pivot="Left", overflow="ResizeHeight")]),
+        # The condition wraps within the view from the captions' left edge, its first line just
+        # under the rewards' band (the panel hangs it under their last row).
+        node("joinconditionLb", (50, -210), [label(size=18, w=430, pivot="TopLeft", overflow="ResizeHeight")]),
         node("dailynode", (50, -220), None, [
             left_lb("dailystrLb"), node("dailyposnode", (0, -40)),
             # A reward line from the captions' left edge: its icon, then its amount.
