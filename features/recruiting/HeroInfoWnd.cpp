@@ -177,7 +177,9 @@ void NewBarInfoWnd::lookUp() {
     m_activeLb = UIUtils::componentAt<UILabel>(root, "content/rolenode/activenode/activeLb");
     m_content = root->findChild("content/right/contentview/content");
     m_collectLb = UIUtils::componentAt<UILabel>(root, "content/right/bottom/attrbgsp/attrLb");
-    m_scrollArrow = root->findChild("toppanel/clipNode/rowsp");
+    // The arrow and the touch area round it show and hide together: at the content's end no tap
+    // lands where no arrow shows.
+    m_scrollArrow = root->findChild("toppanel/clipNode");
     m_tip = root->findChild("toppanel/Introduce");
     if (!m_tip) {
         m_tip = root->findChild("Introduce");
