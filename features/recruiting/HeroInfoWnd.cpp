@@ -361,9 +361,9 @@ void NewBarInfoWnd::placeSkill(engine::GameObject* node, UILabel* nameLb, UILabe
     if (desLb) {
         desLb->setText(s ? s->m_skillEffectDesc : std::string());
         desLb->setWidth(std::max(1, MAXWIDTH - static_cast<int32_t>(printedWidth(nameLb))));
-        if (!arabic()) {
-            placeAfter(desLb, nameLb, 1.0f);
-        }
+        // In every language: right to left, the mirrored screen shows the description left of the
+        // name, where it reads on from it; left where it stood, it lay over the name.
+        placeAfter(desLb, nameLb, 1.0f);
     }
 }
 
