@@ -526,12 +526,15 @@ def equip_source():
         lb("tipLb", None, 22, w=400, **WRAP),
         node("TaskObtainCell", None, [widget(500, 134, 1)], [
             sp("bg", "cell_bg", 500, 130, (168, -53)),
+            # The level's name, then its area and its power each on a line of its own from the
+            # row's left part, every value just past its caption's end (the cell places it), so a
+            # long area name keeps clear of the power and of the go button.
             node("outpostform", (88, -53), None, [
                 lb("nameLb", (0, 14)),
-                lb("areastrLb", (-60, -14)),
-                lb("areaLb", (20, -14)),
-                lb("fightstrLb", (60, -14)),
-                lb("fightLb", (140, -14)),
+                lb("areastrLb", (-150, -14), pivot="Left"),
+                lb("areaLb", (-90, -14), pivot="Left"),
+                lb("fightstrLb", (-150, -40), pivot="Left"),
+                lb("fightLb", (-90, -40), pivot="Left"),
             ], False),
             lb("blackLb", (88, -53), active=False),
             lb("boxLb", (88, -53), active=False),
