@@ -80,7 +80,15 @@ void EquipSelectCell::init() {
 
 void EquipSelectCell::bindButton() {
     widget::setText(widget::labelAt(gameObject(), "equipBtn/btnLb"), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
-    widget::setText(equip::labelOf(m_ownerstr.get()), lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIPBY_STR"));
+    engine::ui::UILabel* caption = equip::labelOf(m_ownerstr.get());
+    widget::setText(caption, lan("ITEM_LANGUAGE_ITEM_SELECT_EQUIPBY_STR"));
+    // The wearer's name starts just past its caption and its box still ends where the layout ends
+    // it: a name at its longest shrinks to what the caption leaves.
+    if (caption && m_ownerLb) {
+        const float end = m_owner->transform()->localPosition().x + static_cast<float>(m_ownerLb->width());
+        widget::placeAfter(caption, m_ownerLb.get(), 6.0f);
+        m_ownerLb->setWidth(std::max(1, static_cast<int>(end - m_owner->transform()->localPosition().x)));
+    }
     widget::onRowClick(m_equipBtn.get(), this, [](EquipSelectCell& c) { c.onEquip(); });
 }
 

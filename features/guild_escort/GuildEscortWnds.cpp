@@ -67,6 +67,8 @@ void GuildEscortResultWnd::init() {
                 head->transform()->setLocalPosition(engine::Vector3::zero());
                 m_roleCell = head->GetOrAddComponent<BaseRoleCell>();
                 m_roleCell->p_isshowName = true;
+                // A name at its longest keeps to its place at a size that still reads.
+                m_roleCell->setNameWidth(PARTNER_NAME_W);
             }
         } else {
             LoggerHelper::Error("escort result window: no role head template; the partner's head is not shown");

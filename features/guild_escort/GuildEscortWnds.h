@@ -22,6 +22,9 @@ public:
     static constexpr size_t REWARD_SLOTS = 3;
     static constexpr int32_t LIKE_ICON_W = 58;
     static constexpr int32_t LIKE_ICON_H = 72;
+    // The partner's name under the head: its box spans the window's right part, between the
+    // rewards (moved left for the partner) and the window's edge.
+    static constexpr int32_t PARTNER_NAME_W = 200;
     std::string_view typeName() const override { return "GuildEscortResultWnd"; }
     // `roleCellTemplate`: the role head cell the partner's head is copied from; `likeTemplate`: the
     // thumb layout the partner's like is copied from.

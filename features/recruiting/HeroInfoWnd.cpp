@@ -177,7 +177,9 @@ void NewBarInfoWnd::lookUp() {
     m_activeLb = UIUtils::componentAt<UILabel>(root, "content/rolenode/activenode/activeLb");
     m_content = root->findChild("content/right/contentview/content");
     m_collectLb = UIUtils::componentAt<UILabel>(root, "content/right/bottom/attrbgsp/attrLb");
-    m_scrollArrow = root->findChild("toppanel/clipNode/rowsp");
+    // The arrow and the touch area round it show and hide together: at the content's end no tap
+    // lands where no arrow shows.
+    m_scrollArrow = root->findChild("toppanel/clipNode");
     m_tip = root->findChild("toppanel/Introduce");
     if (!m_tip) {
         m_tip = root->findChild("Introduce");
@@ -359,9 +361,9 @@ void NewBarInfoWnd::placeSkill(engine::GameObject* node, UILabel* nameLb, UILabe
     if (desLb) {
         desLb->setText(s ? s->m_skillEffectDesc : std::string());
         desLb->setWidth(std::max(1, MAXWIDTH - static_cast<int32_t>(printedWidth(nameLb))));
-        if (!arabic()) {
-            placeAfter(desLb, nameLb, 1.0f);
-        }
+        // In every language: right to left, the mirrored screen shows the description left of the
+        // name, where it reads on from it; left where it stood, it lay over the name.
+        placeAfter(desLb, nameLb, 1.0f);
     }
 }
 

@@ -122,6 +122,11 @@ def strengthnode(name, pos=None):
     ])
 
 
+# The wearer's line runs from right of the icon to the wear button's right edge.
+OWNER_AT = 110
+OWNER_END = 388
+
+
 def equip_select_cell():
     return node("EquipSelectCell", None, None, [
         sp("cellBg", "jiugongge_chuchu", 400, 124, (193, -55)),
@@ -130,13 +135,16 @@ def equip_select_cell():
             # Under the icon, its box inside the row.
             text("levelLb", (-140, -54), 18, w=80, **FIT),
         ]),
-        # The name stands between the icon and the wearer's caption.
-        lb("nameLb", (165, -15), 22, w=200, h=26, **FIT),
+        # The name stands right of the icon on the row's first line.
+        lb("nameLb", (165, -7), 22, w=200, h=26, **FIT),
         node("equipBtn", (333, -85), [sprite("btn_yellow", 110, 44, 3), collider(110, 44), ui_button()], [
             lb("btnLb", w=90, h=26, **FIT),
         ]),
-        text("ownerstrLb", (263, -15), 18, w=90, **FIT),
-        text("ownerLb", (343, -15), 18, w=90, **FIT),
+        # The wearer on a line of its own under the name, above the attributes: its caption, then
+        # its name in a box from just past the caption (the cell places it) to the row's end, which
+        # a name at its longest reads in.
+        text("ownerstrLb", (OWNER_AT, -31), 18, pivot="Left"),
+        text("ownerLb", (OWNER_AT + 70, -31), 18, w=OWNER_END - OWNER_AT - 70, pivot="Left", **FIT),
         node("attrpos", (133, -45), [widget(2, 2, 1)]),
         # An attribute's line runs right from the anchor, clear of the icon; its value follows its name.
         node("AttrNode", None, None, [
@@ -526,12 +534,15 @@ def equip_source():
         lb("tipLb", None, 22, w=400, **WRAP),
         node("TaskObtainCell", None, [widget(500, 134, 1)], [
             sp("bg", "cell_bg", 500, 130, (168, -53)),
+            # The level's name, then its area and its power each on a line of its own from the
+            # row's left part, every value just past its caption's end (the cell places it), so a
+            # long area name keeps clear of the power and of the go button.
             node("outpostform", (88, -53), None, [
                 lb("nameLb", (0, 14)),
-                lb("areastrLb", (-60, -14)),
-                lb("areaLb", (20, -14)),
-                lb("fightstrLb", (60, -14)),
-                lb("fightLb", (140, -14)),
+                lb("areastrLb", (-150, -14), pivot="Left"),
+                lb("areaLb", (-90, -14), pivot="Left"),
+                lb("fightstrLb", (-150, -40), pivot="Left"),
+                lb("fightLb", (-90, -40), pivot="Left"),
             ], False),
             lb("blackLb", (88, -53), active=False),
             lb("boxLb", (88, -53), active=False),

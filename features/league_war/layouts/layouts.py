@@ -51,8 +51,9 @@ def info_panel():
         node("conquernode", (50, -90), None, [
             left_lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (330, 0)),
         ]),
-        # The condition wraps within the view from the captions' left edge.
-        node("joinconditionLb", (50, -211), [label(size=18, w=430, pivot="Left", overflow="ResizeHeight")]),
+        # The condition wraps within the view from the captions' left edge, its first line just
+        # under the rewards' band (the panel hangs it under their last row).
+        node("joinconditionLb", (50, -210), [label(size=18, w=430, pivot="TopLeft", overflow="ResizeHeight")]),
         node("dailynode", (50, -220), None, [
             left_lb("dailystrLb"), node("dailyposnode", (0, -40)),
             # A reward line from the captions' left edge: its icon, then its amount.
@@ -515,9 +516,12 @@ def invite_list_wnd():
             # top-left corner so that they are centred, and is wide enough to show them whole.
             node("contentview", (-468, 145), [grid_view(718, 290)], [node("content", None, [widget(10, 10)])]),
         ]),
+        # The league's row stands a little left of the cell's middle; the invite button stands at
+        # the row's right end under the leader's line, as the join row's apply button does, so the
+        # leader's name at its longest keeps its line and the button its taps.
         node("LeagueWarInviteListCell", None, [widget(420, 127)], [
             node("cellposNode", (-60, 0)),
-            labelled("actionBtn", "btn_action", 100, 40, (160, 0)),
+            labelled("actionBtn", "btn_action", 100, 40, (160, -36)),
         ], active=False),
     ])
 

@@ -65,6 +65,9 @@ engine::GameObject* goOf(engine::ui::UIButton* b) {
     return b ? b->gameObject() : nullptr;
 }
 
+// The conquer rewards stand three to a row, this far apart across and down.
+constexpr int32_t REWARD_ROW = 120;
+
 void setY(engine::GameObject* go, float y) {
     if (go) {
         engine::Vector3 at = go->transform()->localPosition();
@@ -280,7 +283,7 @@ void LeagueWarCityInfoPanel::initRightInfo() {
                                                   : engine::GameObject::Create("item", m_rewardnode.get());
             go->SetActive(true);
             go->transform()->setLocalPosition(
-                engine::Vector3(static_cast<float>((n % 3) * 120), static_cast<float>(-(n / 3) * 120), 0.0f));
+                engine::Vector3(static_cast<float>((n % 3) * REWARD_ROW), static_cast<float>(-(n / 3) * REWARD_ROW), 0.0f));
             auto* item = go->GetOrAddComponent<BaseItem>();
             item->is_needShowName = false;
             auto vo = std::make_shared<ItemVo>();
@@ -293,9 +296,22 @@ void LeagueWarCityInfoPanel::initRightInfo() {
     }
     const bool big = m_data->p_citytype == static_cast<int32_t>(D::LeagueWarCityType::BIG);
     widget::show(m_joinconditionLb.get(), big);
-    int32_t offset = big ? 30 : 0;
-    if (n - 1 >= 3) {
-        offset += (n - 1) / 3 * 120;
+    const int32_t rowsDown = n - 1 >= 3 ? (n - 1) / 3 * REWARD_ROW : 0;
+    int32_t offset = rowsDown;
+    if (big) {
+        // The qualification note hangs from the band of the rewards' last row, and the daily block
+        // goes down by the note's lines: rewards on a second row or a note that wraps no longer
+        // lie over one another.
+        int32_t noteH = 0;
+        if (m_conquernode && m_rewardnode) {
+            const float lastRow = m_conquernode->transform()->localPosition().y +
+                                  m_rewardnode->transform()->localPosition().y - static_cast<float>(rowsDown);
+            setY(m_joinconditionLb.get(), lastRow - static_cast<float>(REWARD_ROW) / 2.0f);
+        }
+        if (const auto* note = m_joinconditionLb ? m_joinconditionLb->GetComponent<engine::ui::UILabel>() : nullptr) {
+            noteH = static_cast<int32_t>(note->printedSize().y);
+        }
+        offset += std::max(30, noteH + 8);
     }
     if (m_dailynode && m_conquernode) {
         setY(m_dailynode.get(), m_conquernode->transform()->localPosition().y - 130.0f - static_cast<float>(offset));

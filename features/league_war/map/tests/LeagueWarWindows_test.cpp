@@ -222,7 +222,18 @@ TEST_F(LeagueWarWindowsTest, RewardBlocksMoveDownForAFourthRewardAndTheBigCityNo
     EXPECT_EQ(info->conquerRewards().size(), 4u);
     EXPECT_EQ(info->conquerRewards()[3]->gameObject()->transform()->localPosition().y, -120.0f);
     EXPECT_TRUE(shown(info->gameObject(), "right/contentview/content/joinconditionLb"));
-    EXPECT_EQ(info->dailyBlock()->transform()->localPosition().y, smallY - 120.0f - 30.0f);
+    // The note stands under the second row of rewards and the daily block under the note's lines
+    // (two of them here), none over another.
+    EXPECT_LE(info->dailyBlock()->transform()->localPosition().y, smallY - 120.0f - 30.0f);
+    engine::GameObject* content = info->gameObject()->findChild("right/contentview/content");
+    ASSERT_TRUE(content);
+    const auto note = testing::drawnBox(content->findChild("joinconditionLb"), *content);
+    const auto rewards = testing::drawnBox(content->findChild("conquernode/rewardnode"), *content);
+    const auto daily = testing::drawnBox(info->dailyBlock(), *content);
+    ASSERT_TRUE(note && rewards && daily);
+    EXPECT_GT(note->y1 - note->y0, 30.0f) << "the note wraps: " << note->text();
+    EXPECT_LE(note->y1, rewards->y0) << "the note " << note->text() << ", the rewards " << rewards->text();
+    EXPECT_LE(daily->y1, note->y0) << "the daily block " << daily->text() << ", the note " << note->text();
 }
 
 TEST_F(LeagueWarWindowsTest, EachKindOfCallWaitsThirtySecondsAfterItsLastOne) {
