@@ -156,6 +156,20 @@ void GuildWelfareWnd::drawRow(std::vector<engine::Ref<BaseItem>>& cells, const s
         item->SetData(itemOf(rewards[i]));
         cells.emplace_back(item);
     }
+    // The server sets no limit on a row's rewards: past what the row holds at full size, every cell
+    // of it shrinks alike and they close up over the same span, so that the last still ends where
+    // the row's last ends at full size.
+    const bool crowded = rewards.size() > ROW_FULL;
+    const float scale = crowded ? static_cast<float>(ROW_FULL) / static_cast<float>(rewards.size()) : 1.0f;
+    const float step =
+        crowded ? ITEM_STEP * static_cast<float>(ROW_FULL - 1) / static_cast<float>(rewards.size() - 1) : ITEM_STEP;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i]) {
+            engine::Transform* t = cells[i]->transform();
+            t->setLocalScale({scale, scale, 1});
+            t->setLocalPosition({step * static_cast<float>(i), t->localPosition().y, 0});
+        }
+    }
 }
 
 void GuildWelfareWnd::drawCounts() {

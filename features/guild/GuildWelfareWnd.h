@@ -18,6 +18,8 @@ class QVGridList;
 class GuildWelfareWnd : public BaseWnd {
 public:
     static constexpr float ITEM_STEP = 126.0f;
+    // Rewards a row holds at their full size; more share the row, each smaller.
+    static constexpr size_t ROW_FULL = 4;
     // The right side's content, which scrolls in its view.
     static constexpr int CONTENT_W = 500;
     static constexpr int CONTENT_H = 350;
