@@ -88,7 +88,8 @@ def friend_wnd():
                 node("top", (0, 180), None, [
                     # The search field shows its frame and ends before the search button.
                     node("input", (-160, 0), [sprite("input_frame", 280, 40), collider(280, 40)]),
-                    yellow_button("searchBtn", (60, 0)),
+                    # The search button says what it does by its picture, as the league's does.
+                    button("searchBtn", "btn_search", 100, 50, (60, 0)),
                     yellow_button("refreshBtn", (240, 0)),
                 ]),
                 lb("emptyLb", (0, 0), 22, active=False),
