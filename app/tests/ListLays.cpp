@@ -3,7 +3,7 @@
 // else the data the window draws from, as the server sends it.
 #include "app/tests/ListLays.h"
 
-#include "app/tests/LayoutCounts.h"
+#include "app/tests/LayoutSteps.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/RoleUtil.h"
@@ -336,8 +336,8 @@ bool giveWelfare(LaysContext& c, int count, std::string& why) {
         return false;
     }
     qz_net::guild_welfare_update_info_s2c update;
-    update.base_welfare = shippedRewards(count);
-    update.w_occupy_welfare = shippedRewards(count);
+    update.base_welfare = shippedItems(count);
+    update.w_occupy_welfare = shippedItems(count);
     update.small_count = 1;
     update.middle_count = 2;
     update.big_count = 3;
