@@ -1298,8 +1298,11 @@ private:
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const Control& a = *shown[i];
                 const Control& b = *shown[j];
+                // What lies under another on purpose (a mini chat's background under its own lines,
+                // a tap on either opening the chat) is no overlap, as the window walk takes it.
                 if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) ||
-                    !layout::overlapping(a.rect, b.rect) || swapped(a.go, a.rect, b.go, b.rect)) {
+                    !layout::overlapping(a.rect, b.rect) || swapped(a.go, a.rect, b.go, b.rect) ||
+                    ScreenCheck::coveredOnPurpose(*a.go, b.go) || ScreenCheck::coveredOnPurpose(*b.go, a.go)) {
                     continue;
                 }
                 const ScreenRect both = a.rect.cut(b.rect);

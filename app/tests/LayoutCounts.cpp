@@ -26,6 +26,7 @@
 #include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/gold_egg/GoldEggManager.h"
+#include "features/guild_boss/GuildBossData.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/items/ItemUtil.h"
 #include "features/league/LeagueUtil.h"
@@ -750,6 +751,9 @@ const std::vector<ListBound>& listBounds() {
          "node/infonode/EquipInfoTip(Clone)/Left/hunnode/huninfo/contentview/content", holes},
         {std::string(W::UN_EQUIP_WND_NAME), "infonode/EquipInfoTip(Clone)/Left/hunnode/huninfo/contentview/content",
          holes},
+        // The guild boss screen's damage list shows the first few of the ranking only.
+        {std::string(W::GUILDBOSS_UIWND_NAME), "damage/bg/list/content",
+         exactly(static_cast<int>(GuildBossData::UIONLYSHOWROLENUM))},
     };
     return bounds;
 }
@@ -773,6 +777,12 @@ const std::vector<NeverShown>& neverShown() {
         {std::string(W::HERO_TRANSFER_WND), "BaseRoleCell", "rolenameLb"},
         {std::string(W::HERO_UNPACK_WND), "BaseRoleCell", "rolenameLb"},
         {std::string(W::ITEM_TRANSFER_CARD_WND), "BaseRoleCell", "rolenameLb"},
+        // A head shows its name only where its owner asks for it: these windows' rows leave it off
+        // and name the role on a line of their own.
+        {std::string(W::ARENA_RECORD_WND_NAME), "BaseRoleCell", "nameLb"},
+        {std::string(W::FRIEND_WND_NAME), "BaseRoleCell", "nameLb"},
+        {std::string(W::FIELD_RESULT_WND), "BaseRoleCell", "nameLb"},
+        {std::string(W::GOLDEGG_RANK_WND_NAME), "BaseRoleCell", "nameLb"},
         // The battle screen's own copies of the templates it makes its side panel from: the screen
         // keeps them put away and shows only their copies.
         {"", "helperTemplates", "MutilContainer(Clone)"},
