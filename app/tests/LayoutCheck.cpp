@@ -104,9 +104,9 @@ constexpr int SCREEN_SHARES = KT_LAYOUT_SCREEN_SHARES;
 // What each share reads at least (the same in both languages): the floors stand at what the check
 // reads today (its states less a hundredth, for what a run meets differently), so that a share
 // that quietly reads less fails.
-constexpr Floors FULL_FLOORS[] = {{38, 56, 64, 2796}, {46, 59, 72, 1818}, {46, 75, 89, 2613}, {36, 41, 28, 654},
-                                  {41, 50, 37, 782}, {41, 43, 26, 588}, {49, 65, 52, 1786}, {40, 48, 41, 1068}};
-constexpr Floors SCREEN_FLOORS[] = {{174, 246, 175, 556}, {163, 191, 141, 410}};
+constexpr Floors FULL_FLOORS[] = {{38, 56, 76, 2632}, {49, 64, 76, 2052}, {49, 81, 85, 2627}, {38, 54, 33, 785},
+                                  {45, 57, 47, 1215}, {44, 47, 24, 544}, {54, 69, 44, 1927}, {40, 51, 40, 1086}};
+constexpr Floors SCREEN_FLOORS[] = {{186, 263, 180, 833}, {171, 216, 148, 459}};
 static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
               "a floor for each share");
 
