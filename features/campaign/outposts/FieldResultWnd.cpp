@@ -113,6 +113,8 @@ engine::GameObject* evaluateButton(engine::GameObject* asset, engine::GameObject
 void showRewardItem(engine::Ref<engine::GameObject>& shown, engine::GameObject* root, engine::GameObject* itemCell,
                     int32_t protoId, int32_t count, engine::GameObject* tipAt) {
     if (shown) {
+        // Gone from now on, though destroyed only at the frame's end: the new item takes its place.
+        shown->SetActive(false);
         engine::Object::Destroy(shown.get());
     }
     engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
