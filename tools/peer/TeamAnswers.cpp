@@ -279,7 +279,17 @@ std::shared_ptr<qz_net::group_outpost_result_s2c> TeamAnswers::teamResult() cons
         d.role.rolename = mem.rolename;
         d.role.role_title = mem.title;
         d.permillage = n > 0 ? 1000 / n + (i == 0 ? 1000 % n : 0) : 0;
+        // Each member's random drop, and the resources the win gives every member (the content's
+        // gold, wood and silver).
+        constexpr int32_t GOLD = 4;
+        constexpr int32_t WOOD = 14;
+        constexpr int32_t SILVER = 26;
+        d.random_rewards = {qz_net::rw(SILVER, 200)};
+        qz_net::g_outpost_reward reward;
+        reward.role = d.role;
+        reward.rewards = {qz_net::rw(GOLD, 20), qz_net::rw(WOOD, 600)};
         r->damage_list.push_back(std::move(d));
+        r->rewards.push_back(std::move(reward));
     }
     return r;
 }

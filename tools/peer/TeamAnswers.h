@@ -4,7 +4,7 @@
 // the members' lords when the world says so; the program's is `teamBattle`, on the content's team
 // instance), and the window's exit is confirmed. A join of a listed team puts the client in as a
 // member. The team battle's result is the team's win with each member's share of the damage (whole
-// permille, the rest to the first) and no rewards. Readiness, moves between positions, kicks,
+// permille, the rest to the first), a random drop each and the resources the win gives every member. Readiness, moves between positions, kicks,
 // quitting and disbanding change the team as the server would.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
