@@ -15,6 +15,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/ui/BattleUIWnd.h"
 #include "defs/ChatDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
@@ -615,6 +616,23 @@ private:
                                  round.end.last_index = 1;
                                  round.end.final_win_guild.guildname = "Wolves";
                                  round.end.apply_begin_sec = 600;
+                                 // Before the round fights, its window lists both sides' teams.
+                                 round.stage = peer::PeerGuildWarRound::Stage::AboutToBegin;
+                                 round.begin.protoid = POINT;
+                                 round.begin.attack_guild.guildname = "Wolves";
+                                 round.begin.defense_guild.guildname = "Ravens";
+                                 round.begin.war_left_sec = 30;
+                                 for (int32_t i = 1; i <= 3; ++i) {
+                                     qz_net::g_war_t_member a;
+                                     a.role.rolename = "Wolf " + std::to_string(i);
+                                     a.role.rolelevel = 30;
+                                     a.team_index = i;
+                                     a.fightforce = 1000 * i;
+                                     round.begin.attack.push_back(a);
+                                     qz_net::g_war_t_member d = a;
+                                     d.role.rolename = "Raven " + std::to_string(i);
+                                     round.begin.defense.push_back(d);
+                                 }
                                  w.rounds[POINT] = round;
                              });
                          },
@@ -637,6 +655,11 @@ private:
                                      begin, [&] { return inScene(GuildBattleManager::SHOW_SCENE); }, report)) {
                                  meet(begin);
                              }
+                             // The round then fights, as the server tells the window.
+                             s.arrange<peer::GuildWarAnswers, peer::PeerGuildWarWorld>([](peer::PeerGuildWarWorld& w) {
+                                 w.rounds[POINT].stage = peer::PeerGuildWarRound::Stage::Fighting;
+                             });
+                             war.send_guild_war_check_ongoing_battle_c2s(POINT);
                              const std::string result(W::GUILDBATTLE_RESULT_NAME);
                              if (s.reach(
                                      result, [&] { return inScene(GuildBattleManager::SHOW_SCENE); }, report, 60000)) {
@@ -724,6 +747,10 @@ private:
                              s.arrange<peer::BattleAnswers, peer::PeerBattleWorld>([](peer::PeerBattleWorld& w) {
                                  w.live = peer::BattleAnswers::outpostBattle();
                                  w.attackersAreTheRole = true;
+                                 // A won outpost gives resources, which its result lists.
+                                 w.rewards = {qz_net::rw(ResourceTypeDefine::GOLD, 50),
+                                              qz_net::rw(ResourceTypeDefine::WOOD, 1200),
+                                              qz_net::rw(ResourceTypeDefine::SILVER, 800)};
                              });
                          },
                          [](SceneSteps& s, const Meet& meet, std::string& report) {
