@@ -119,14 +119,6 @@ class LayoutCheckTest : public testing::UnlockedCity, public ::testing::WithPara
 protected:
     void SetUp() override {
         UnlockedCity::SetUp();
-        m_faults.leaveOut([](LayoutFault kind, const std::string& window, const std::string& node,
-                             const std::string& what) {
-            return testing::neverShownAt(window, node) ||
-                   (kind == LayoutFault::DrawsNothing && testing::sceneFace(window, node)) ||
-                   (testing::keptAtEnd(window, node) &&
-                    (kind == LayoutFault::ListEnd ||
-                     (kind == LayoutFault::RowOutside && what.find("past the view's start") != std::string::npos)));
-        });
         engine::ui::Screen::setSize(GetParam().width, GetParam().height);
         if (GetParam().arabic) {
             // The language a player chose before, as the device's settings keep it, read by the
@@ -362,7 +354,10 @@ protected:
             m_part.clear();
             m_partShown = {};
             m_partOwn = {};
-        }, [&](const engine::GameObject* part) { return testing::placedAsShown(window, pathBelow(part, root)); });
+        }, [&](const engine::GameObject* part) {
+            const std::string path = pathBelow(part, root);
+            return testing::lifted({.what = testing::LayoutStep::ShowPart, .window = window, .node = path});
+        });
     }
 
     // ---- lists ----
@@ -396,7 +391,7 @@ protected:
             }
             return;
         }
-        if (!ownerRows && testing::placedOnlyList(window, path)) {
+        if (!ownerRows && testing::lifted({.what = testing::LayoutStep::LayCopies, .window = window, .node = path})) {
             m_apart.insert(named + " (laid through its window's opener)");
             return;
         }
@@ -542,7 +537,8 @@ protected:
         for (engine::GameObject* row : laid.rows) {
             for (engine::GameObject* part : testing::hiddenPartsOf(row)) {
                 const std::string path = pathBelow(part, row);
-                if (testing::neverShownIn(window, row->name(), path)) {
+                if (const std::string at = row->name() + "/" + path;
+                    testing::lifted({.what = testing::LayoutStep::ShowPart, .window = window, .node = at})) {
                     continue;
                 }
                 byPath[path].emplace_back(part, row);

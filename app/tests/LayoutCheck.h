@@ -7,6 +7,7 @@
 // Geometry is in screen pixels as the interface camera shows it, except along a list, where a
 // row's place is measured in the list's own holder, so that a mirrored interface keeps a list's
 // start at its start.
+#include "app/tests/LayoutExemptions.h"
 #include "app/tests/ScreenCheck.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -110,15 +111,10 @@ struct LayoutState {
 // screen) are kept as the note of the state where they were largest.
 class LayoutFaults {
 public:
-    // Faults no player meets: of nodes no player sees, or of what the check cannot see.
-    void leaveOut(std::function<bool(LayoutFault kind, const std::string& window, const std::string& node,
-                                     const std::string& what)>
-                      unseen) {
-        m_unseen = std::move(unseen);
-    }
+    // A fault the table of exemptions lifts at its node is no fault a player meets.
     void add(LayoutFault kind, const std::string& window, const std::string& node, const std::string& what,
              const LayoutState& state, const std::string& note = {}, float magnitude = 0) {
-        if (m_unseen && m_unseen(kind, window, node, what)) {
+        if (lifted({.what = kind, .window = window, .node = node, .account = what})) {
             return;
         }
         Seen& seen = m_faults[{kind, window, node, what}];
@@ -232,7 +228,6 @@ private:
     }
 
     std::map<Key, Seen> m_faults;
-    std::function<bool(LayoutFault, const std::string&, const std::string&, const std::string&)> m_unseen;
 };
 
 namespace layout {
@@ -452,8 +447,9 @@ void eachPagePart(engine::GameObject* root, const Look& look,
         const bool listRow = std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
             return g->gameObject() != part && holds(g->gameObject(), part);
         });
-        if (listOwn || listRow || copiedIn(root, part->name()) || rowTemplateBesideView(*part) || underFadedSide(*part) ||
-            (leave && leave(part)) || shown >= MOST_PARTS) {
+        if (listOwn || listRow || copiedIn(root, part->name()) ||
+            lifted({.what = LayoutStep::ShowPart, .window = {}, .a = part}) || (leave && leave(part)) ||
+            shown >= MOST_PARTS) {
             continue;
         }
         const ShownPart on(part, root);
@@ -649,6 +645,82 @@ public:
         return box;
     }
 
+    // ---- what the table of exemptions asks of a look ----
+
+    const BaseWnd* wnd() const { return m_wnd; }
+    static bool coversScreen(const ScreenRect& r) { return r.contains(ScreenRect::screen(), 0.0f); }
+    static bool touchWidget(const engine::GameObject& g) {
+        return g.findComponent<QVDragScrollView>() != nullptr && g.name() == "touchwidget";
+    }
+    // A bare touch area that turns a model: a press and a drag bound to it, no picture or text of
+    // its own.
+    static bool turnsModel(const engine::GameObject& g) {
+        const auto* l = g.findComponent<engine::ui::UIEventListener>();
+        return l && l->onPress && l->onDrag && !g.findComponent<engine::ui::UISprite>() &&
+               !g.findComponent<engine::ui::UILabel>();
+    }
+    // Whether one of the two lies on the layer of its own that the shown part brings and the other
+    // does not.
+    bool onOwnLayer(const engine::GameObject& a, const engine::GameObject& b) const {
+        return m_layer && holds(m_layer, &a) != holds(m_layer, &b);
+    }
+    // Whether one of the two lies in the part of the page shown for the look and the other in the
+    // view of a list that part lies over.
+    bool inListsStead(const engine::GameObject& a, const engine::GameObject& b) const {
+        if (!m_pagePart || !m_pagePartBox) {
+            return false;
+        }
+        for (const View& v : m_views) {
+            if (layout::overlapping(*m_pagePartBox, v.rect) && !holds(m_pagePart, v.holder) &&
+                !holds(v.holder, m_pagePart) &&
+                ((holds(m_pagePart, &a) && holds(v.holder, &b)) || (holds(m_pagePart, &b) && holds(v.holder, &a)))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Whether both lie in a node switched on for a shown part, not both in the part itself.
+    bool switchedOnTogether(const engine::GameObject& a, const engine::GameObject& b) const {
+        return std::any_of(m_switchedOn.begin(), m_switchedOn.end(), [&](const auto& on) {
+            const auto& [top, part] = on;
+            return top != part && holds(top, &a) && holds(top, &b) && !(holds(part, &a) && holds(part, &b));
+        });
+    }
+    // Whether the two are a shown part of a row and another node of that row.
+    bool rowAlternatives(const engine::GameObject& a, const engine::GameObject& b) const {
+        return std::any_of(m_shownParts.begin(), m_shownParts.end(), [&](const auto& shown) {
+            const auto& [part, row] = shown;
+            return (holds(part, &a) && holds(row, &b) && !holds(part, &b)) ||
+                   (holds(part, &b) && holds(row, &a) && !holds(part, &a));
+        });
+    }
+    // Whether one of the two is a part shown for the look that stands on the other's place, among
+    // the same siblings: the two are one control's two states.
+    bool swappedPair(const engine::GameObject& a, const ScreenRect& ra, const engine::GameObject& b,
+                     const ScreenRect& rb) const {
+        constexpr float SAME_PLACE = 0.8f;
+        const float both = layout::area(ra.cut(rb));
+        const float either = layout::area(ra) + layout::area(rb) - both;
+        if (either <= 0 || both / either < SAME_PLACE) {
+            return false;
+        }
+        return std::any_of(m_swaps.begin(), m_swaps.end(), [&](const auto& swap) {
+            const auto& [part, at] = swap;
+            return (holds(part, &a) && holds(at, &b) && !holds(part, &b)) ||
+                   (holds(part, &b) && holds(at, &a) && !holds(part, &a));
+        });
+    }
+    // Whether the node lies in a part shown for the look.
+    bool shownForTheLook(const engine::GameObject& g) const {
+        return std::any_of(m_shownParts.begin(), m_shownParts.end(),
+                           [&](const auto& p) { return holds(p.first, &g); });
+    }
+    // Whether the node lies in a copy of a list's template.
+    bool inTemplateCopy(const engine::GameObject& g) const {
+        return std::any_of(m_copyRows.begin(), m_copyRows.end(),
+                           [&](const engine::GameObject* row) { return holds(row, &g); });
+    }
+
 private:
     struct Node {
         engine::GameObject* go;
@@ -674,73 +746,14 @@ private:
         return layout::px(r.x1 - r.x0) + " x " + layout::px(r.y1 - r.y0) + " px";
     }
 
-    static bool coversScreen(const ScreenRect& r) { return r.contains(ScreenRect::screen(), 0.0f); }
-    // The objects that spread under a whole page on purpose: the window's box that takes the taps
-    // around it, and a backdrop over the whole screen.
-    // A touch area over a scene (the map, the city) is such a background too, whatever the screen
-    // leaves of it: it takes what lands on nothing else, and a control it covers is found by the
-    // hit test on that control's face. (A row's part that hands its drags to its list is a
-    // control of the row.)
-    // A surface beside a scroll view that hands its drags to that view (the map under its buttons)
-    // is the background of what the view shows.
-    bool pageBackground(const engine::GameObject& g, const ScreenRect& rect) const {
-        const auto* area = g.findComponent<BaseTouchArea>();
-        const auto* surface = g.findComponent<engine::ui::UIDragScrollView>();
-        const bool besideItsView =
-            surface && surface->scrollView() && !holds(surface->scrollView()->gameObject(), &g);
-        return (m_wnd && m_wnd->bgCollider.get() == &g) || coversScreen(rect) ||
-               (area && !dynamic_cast<const QVDragScrollView*>(area)) || besideItsView;
+    // Whether the table of exemptions lifts the rule for the node, seen at `at`.
+    bool liftedFor(LayoutFault rule, const engine::GameObject& g, const ScreenRect& at) const {
+        return lifted({.what = rule, .window = m_window, .look = this, .a = &g, .ra = at});
     }
-    static bool touchWidget(const engine::GameObject& g) {
-        return g.findComponent<QVDragScrollView>() != nullptr && g.name() == "touchwidget";
-    }
-    // Whether the two nodes are a shown part of a row and another node of that row (one of the
-    // row's alternatives meeting the other).
-    bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
-        // A layer of its own the page shows over itself (a choice, a form on its own panel) covers
-        // what lies under it on purpose while it shows.
-        if (m_layer && holds(m_layer, a) != holds(m_layer, b)) {
-            return true;
-        }
-        if (m_pagePart && m_pagePartBox) {
-            for (const View& v : m_views) {
-                if (layout::overlapping(*m_pagePartBox, v.rect) && !holds(m_pagePart, v.holder) &&
-                    !holds(v.holder, m_pagePart) &&
-                    ((holds(m_pagePart, a) && holds(v.holder, b)) || (holds(m_pagePart, b) && holds(v.holder, a)))) {
-                    return true;
-                }
-            }
-        }
-        for (const auto& [top, part] : m_switchedOn) {
-            if (top != part && holds(top, a) && holds(top, b) && !(holds(part, a) && holds(part, b))) {
-                return true;
-            }
-        }
-        for (const auto& [part, row] : m_shownParts) {
-            if ((holds(part, a) && holds(row, b) && !holds(part, b)) ||
-                (holds(part, b) && holds(row, a) && !holds(part, a))) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Whether one of the two is a part shown for the look that stands on the other's place, among
-    // the same siblings: the two are one control's two states.
-    bool swapped(const engine::GameObject* a, const ScreenRect& ra, const engine::GameObject* b,
-                 const ScreenRect& rb) const {
-        constexpr float SAME_PLACE = 0.8f;
-        const float both = layout::area(ra.cut(rb));
-        const float either = layout::area(ra) + layout::area(rb) - both;
-        if (either <= 0 || both / either < SAME_PLACE) {
-            return false;
-        }
-        for (const auto& [part, at] : m_swaps) {
-            if ((holds(part, a) && holds(at, b) && !holds(part, b)) || (holds(part, b) && holds(at, a) && !holds(part, a))) {
-                return true;
-            }
-        }
-        return false;
+    // Whether it lifts the rule for the node `a` meeting `b`.
+    bool liftedPair(LayoutFault rule, const engine::GameObject& a, const ScreenRect& ra, const engine::GameObject& b,
+                    const ScreenRect& rb) const {
+        return lifted({.what = rule, .window = m_window, .look = this, .a = &a, .ra = ra, .b = &b, .rb = rb});
     }
 
     void gather(const std::vector<LaidList>& laid) {
@@ -789,7 +802,7 @@ private:
             m_nodes.push_back({&g, clip, drawn});
             const bool bound = boundToTouch(g);
             const auto* box = layout::enabledCollider(g);
-            if (bound && !box && !switchedOff(g) && !ScreenCheck::showOnlyBar(g)) {
+            if (bound && !box && !switchedOff(g) && !liftedFor(LayoutFault::NoCollider, g, {})) {
                 add(LayoutFault::NoCollider, &g, "bound to " + layout::bindingOf(g) + ", no collider on the node");
             }
             if (!box) {
@@ -1014,8 +1027,8 @@ private:
         const std::string listPath = pathBelow(view.list.grid->gameObject(), m_root);
         for (const View& other : m_views) {
             if (&other == &view || other.rect.empty() || holds(view.list.grid->gameObject(), other.holder) ||
-                holds(other.list.grid->gameObject(), view.holder) || alternatives(other.holder, view.holder) ||
-                !layout::overlapping(view.rect, other.rect)) {
+                holds(other.list.grid->gameObject(), view.holder) || !layout::overlapping(view.rect, other.rect) ||
+                liftedPair(LayoutFault::ForeignInView, *other.holder, other.rect, *view.holder, view.rect)) {
                 continue;
             }
             // Each pair once.
@@ -1031,12 +1044,13 @@ private:
         const bool empty = view.list.rows.empty();
         for (const Node& n : m_nodes) {
             engine::GameObject& g = *n.go;
-            if (empty || !n.drawn || holds(view.holder, &g) || holds(&g, view.holder) || insideOtherList(g) ||
-                alternatives(&g, view.holder)) {
+            if (empty || !n.drawn || holds(view.holder, &g) || holds(&g, view.holder) || insideOtherList(g)) {
                 continue;
             }
             const ScreenRect& shown = n.drawn->rect;
-            if (pageBackground(g, shown) || !layout::overlapping(shown, view.rect)) {
+            if (!layout::overlapping(shown, view.rect) ||
+                liftedPair(LayoutFault::ForeignInView, g, shown, *view.holder, view.rect) ||
+                liftedFor(LayoutFault::ForeignInView, g, shown)) {
                 continue;
             }
             // A picture under the whole view is what the list is laid on.
@@ -1050,8 +1064,9 @@ private:
         }
         for (const Control& c : m_controls) {
             if (holds(view.holder, c.go) || holds(c.go, view.holder) || insideOtherList(*c.go) ||
-                alternatives(c.go, view.holder) || pageBackground(*c.go, c.rect) || layout::drawnBy(*c.go) ||
-                !layout::overlapping(c.rect, view.rect)) {
+                layout::drawnBy(*c.go) || !layout::overlapping(c.rect, view.rect) ||
+                liftedPair(LayoutFault::ForeignInView, *c.go, c.rect, *view.holder, view.rect) ||
+                liftedFor(LayoutFault::ForeignInView, *c.go, c.rect)) {
                 continue;
             }
             const ScreenRect both = c.rect.cut(view.rect);
@@ -1082,8 +1097,8 @@ private:
         }
         for (const Control& c : m_controls) {
             if (c.go == touch || holds(view.holder, c.go) || holds(c.go, view.holder) ||
-                pageBackground(*c.go, c.rect) || touchWidget(*c.go) || alternatives(c.go, view.holder) ||
-                !layout::overlapping(shown, c.rect)) {
+                !layout::overlapping(shown, c.rect) || liftedFor(LayoutFault::TouchArea, *c.go, c.rect) ||
+                liftedPair(LayoutFault::TouchArea, *c.go, c.rect, *view.holder, view.rect)) {
                 continue;
             }
             const ScreenRect both = shown.cut(c.rect);
@@ -1104,13 +1119,7 @@ private:
     void lookAtControls() {
         for (const Control& c : m_controls) {
             if (!c.bound) {
-                // A part shown for the look may be bound only when its window shows it.
-                const bool shownForTheLook = std::any_of(m_shownParts.begin(), m_shownParts.end(),
-                                                         [&](const auto& p) { return holds(p.first, c.go); });
-                // A copy of a list's template has no cell behind it, which binds a row's controls.
-                const bool inCopy = std::any_of(m_copyRows.begin(), m_copyRows.end(),
-                                                [&](const engine::GameObject* row) { return holds(row, c.go); });
-                if (!shownForTheLook && !inCopy) {
+                if (!liftedFor(LayoutFault::DeadControl, *c.go, c.rect)) {
                     add(LayoutFault::DeadControl, c.go, "it takes a tap and does nothing", "at " + c.rect.text());
                 }
                 continue;
@@ -1126,7 +1135,7 @@ private:
     // few pixels in, and its centre. Where a list's clip or the screen's edge cuts it, the list's
     // drag or the screen rule answers.
     void lookAtFace(const Control& c) {
-        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) ||
+        if (liftedFor(LayoutFault::FaceUnreached, *c.go, c.rect) ||
             (!m_everywhere && std::none_of(m_focus.begin(), m_focus.end(),
                                            [&](const ScreenRect& f) { return layout::overlapping(f, c.rect); }))) {
             return;
@@ -1178,14 +1187,10 @@ private:
                 continue;
             }
             const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(c.go, at);
-            if (aim.lands || (aim.hit && (holds(c.go, aim.hit) || alternatives(c.go, aim.hit))) ||
-                ScreenCheck::coveredOnPurpose(*c.go, aim.hit)) {
+            if (aim.lands || (aim.hit && holds(c.go, aim.hit)) ||
+                (aim.hit && liftedPair(LayoutFault::FaceUnreached, *c.go, r, *aim.hit,
+                                       touchRect(*aim.hit).value_or(ScreenRect{})))) {
                 continue;
-            }
-            if (aim.hit) {
-                if (const std::optional<ScreenRect> hr = touchRect(*aim.hit); hr && swapped(c.go, r, aim.hit, *hr)) {
-                    continue;
-                }
             }
             std::string& w = missedBy[aim.hit ? pathBelow(aim.hit, m_root) : std::string("nothing")];
             w += (w.empty() ? "" : ", ") + where;
@@ -1198,18 +1203,8 @@ private:
     // A control shows a picture where it takes taps, its own or one laid under it for it: a bare
     // caption, or nothing, is not found by a player's eye. A backdrop far larger than the control
     // does not show it.
-    // A bare touch area that turns a model (a press and a drag bound to it, no picture or text of
-    // its own) has the model, drawn by the model's own camera, for its picture.
-    static bool turnsModel(const engine::GameObject& g) {
-        const auto* l = g.findComponent<engine::ui::UIEventListener>();
-        return l && l->onPress && l->onDrag && !g.findComponent<engine::ui::UISprite>() &&
-               !g.findComponent<engine::ui::UILabel>();
-    }
-
     void lookAtPicture(const Control& c) {
-        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) || turnsModel(*c.go) || c.go->findComponent<BaseTouchArea>() ||
-            c.go->findComponent<engine::ui::UIScrollView>() || c.go->findComponent<engine::ui::UIDragScrollView>() ||
-            c.go->findComponent<engine::ui::UITexture>()) {
+        if (liftedFor(LayoutFault::DrawsNothing, *c.go, c.rect)) {
             return;
         }
         const float face = layout::area(c.rect);
@@ -1246,7 +1241,7 @@ private:
     void lookAtOverlaps() {
         std::vector<const Control*> shown;
         for (const Control& c : m_controls) {
-            if (!touchWidget(*c.go) && !pageBackground(*c.go, c.rect)) {
+            if (!liftedFor(LayoutFault::Overlap, *c.go, c.rect)) {
                 shown.push_back(&c);
             }
         }
@@ -1254,8 +1249,8 @@ private:
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const Control& a = *shown[i];
                 const Control& b = *shown[j];
-                if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) ||
-                    !layout::overlapping(a.rect, b.rect) || swapped(a.go, a.rect, b.go, b.rect)) {
+                if (holds(a.go, b.go) || holds(b.go, a.go) || !layout::overlapping(a.rect, b.rect) ||
+                    liftedPair(LayoutFault::Overlap, *a.go, a.rect, *b.go, b.rect)) {
                     continue;
                 }
                 const ScreenRect both = a.rect.cut(b.rect);
@@ -1330,9 +1325,9 @@ private:
         for (const Node* n : texts) {
             const ScreenRect& shown = n->drawn->rect;
             for (const Control& c : m_controls) {
-                if (holds(c.go, n->go) || touchWidget(*c.go) || pageBackground(*c.go, c.rect) ||
-                    alternatives(c.go, n->go) || c.go->findComponent<engine::ui::UITexture>() ||
-                    !layout::overlapping(shown, c.rect)) {
+                if (holds(c.go, n->go) || c.go->findComponent<engine::ui::UITexture>() ||
+                    !layout::overlapping(shown, c.rect) || liftedFor(LayoutFault::TextOver, *c.go, c.rect) ||
+                    liftedPair(LayoutFault::TextOver, *c.go, c.rect, *n->go, shown)) {
                     continue;
                 }
                 // A rich text's runs each take taps for their link: a run meeting its neighbour is
@@ -1359,8 +1354,8 @@ private:
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 const Node& a = *texts[i];
                 const Node& b = *texts[j];
-                if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) ||
-                    !layout::overlapping(a.drawn->rect, b.drawn->rect)) {
+                if (holds(a.go, b.go) || holds(b.go, a.go) || !layout::overlapping(a.drawn->rect, b.drawn->rect) ||
+                    liftedPair(LayoutFault::TextOver, *a.go, a.drawn->rect, *b.go, b.drawn->rect)) {
                     continue;
                 }
                 // Pieces of one text laid side by side (a rich text's runs) meet at their spaces.
@@ -1371,7 +1366,8 @@ private:
                 const auto* la = a.go->findComponent<engine::ui::UILabel>();
                 const auto* lb = b.go->findComponent<engine::ui::UILabel>();
                 if (la && lb &&
-                    swapped(a.go, ScreenRect::ofWorld(la->worldCorners()), b.go, ScreenRect::ofWorld(lb->worldCorners()))) {
+                    liftedPair(LayoutFault::TextOver, *a.go, ScreenRect::ofWorld(la->worldCorners()), *b.go,
+                               ScreenRect::ofWorld(lb->worldCorners()))) {
                     continue;
                 }
                 const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
@@ -1415,7 +1411,7 @@ private:
     void lookAtScreen() {
         const ScreenRect screen = ScreenRect::screen();
         const auto offScreen = [&](const engine::GameObject& g, const ScreenRect& r, const std::string& what) {
-            if (r.empty() || pageBackground(g, r) || screen.contains(r, ScreenCheck::SLACK)) {
+            if (r.empty() || screen.contains(r, ScreenCheck::SLACK) || liftedFor(LayoutFault::OffScreen, g, r)) {
                 return;
             }
             const float shown = layout::area(r.cut(screen)) / std::max(1.0f, layout::area(r));
