@@ -590,6 +590,7 @@ public:
                 }
             });
         }
+        gatherLayerGrounds();
         for (const View& v : m_views) {
             if (std::any_of(laid.begin(), laid.end(), [&](const LaidList& l) { return l.grid == v.list.grid; })) {
                 m_focus.push_back(v.rect);
@@ -660,9 +661,16 @@ public:
                !g.findComponent<engine::ui::UILabel>();
     }
     // Whether one of the two lies on the layer of its own that the shown part brings and the other
-    // does not.
-    bool onOwnLayer(const engine::GameObject& a, const engine::GameObject& b) const {
-        return m_layer && holds(m_layer, &a) != holds(m_layer, &b);
+    // does not, where the layer's ground covers what lies under it: a part of the layer beside its
+    // ground meets what shows beside the layer.
+    bool onOwnLayer(const engine::GameObject& a, const ScreenRect& ra, const engine::GameObject& b,
+                    const ScreenRect& rb) const {
+        if (!m_layer || holds(m_layer, &a) == holds(m_layer, &b)) {
+            return false;
+        }
+        const ScreenRect both = ra.cut(rb);
+        return std::any_of(m_layerGrounds.begin(), m_layerGrounds.end(),
+                           [&](const ScreenRect& g) { return g.contains(both, ScreenCheck::SLACK); });
     }
     // Whether one of the two lies in the part of the page shown for the look and the other in the
     // view of a list that part lies over.
@@ -818,6 +826,41 @@ private:
             }
             if (bound || g.findComponent<engine::ui::UIButton>()) {
                 m_controls.push_back({&g, shown, bound});
+            }
+        });
+    }
+
+    // The grounds of the shown part's own layer: its pictures that lie under another of its controls
+    // or texts (a form's background, a list's frame), and a box of the screen's size that takes the
+    // taps around it.
+    void gatherLayerGrounds() {
+        m_layerGrounds.clear();
+        if (!m_layer) {
+            return;
+        }
+        const float w = 0.9f * static_cast<float>(DESIGN_WIDTH) * layout::unitPixels();
+        const float h = 0.9f * static_cast<float>(DESIGN_HEIGHT) * layout::unitPixels();
+        std::vector<std::pair<const engine::GameObject*, ScreenRect>> onLayer;
+        eachActiveNode(m_layer, [&](engine::GameObject& g) {
+            const std::optional<layout::Drawn> d = layout::drawnBy(g);
+            if (d && d->text) {
+                onLayer.emplace_back(&g, d->rect);
+            } else if (const std::optional<ScreenRect> t =
+                           layout::enabledCollider(g) ? touchRect(g) : std::nullopt) {
+                if (t->x1 - t->x0 >= w && t->y1 - t->y0 >= h) {
+                    m_layerGrounds.push_back(*t);
+                } else {
+                    onLayer.emplace_back(&g, *t);
+                }
+            }
+        });
+        eachActiveNode(m_layer, [&](engine::GameObject& g) {
+            const std::optional<layout::Drawn> d = layout::drawnBy(g);
+            if (d && d->picture && std::any_of(onLayer.begin(), onLayer.end(), [&](const auto& other) {
+                    return !holds(&g, other.first) && !holds(other.first, &g) &&
+                           d->rect.contains(other.second, ScreenCheck::SLACK);
+                })) {
+                m_layerGrounds.push_back(d->rect);
             }
         });
     }
@@ -1325,14 +1368,12 @@ private:
         for (const Node* n : texts) {
             const ScreenRect& shown = n->drawn->rect;
             for (const Control& c : m_controls) {
-                if (holds(c.go, n->go) || c.go->findComponent<engine::ui::UITexture>() ||
-                    !layout::overlapping(shown, c.rect) || liftedFor(LayoutFault::TextOver, *c.go, c.rect) ||
+                // A control whose face is its own text (a link in a line) meets another text as a
+                // text: the rule for two texts judges them.
+                const std::optional<layout::Drawn> face = layout::drawnBy(*c.go);
+                if (holds(c.go, n->go) || !layout::overlapping(shown, c.rect) || (face && face->text) ||
+                    liftedFor(LayoutFault::TextOver, *c.go, c.rect) ||
                     liftedPair(LayoutFault::TextOver, *c.go, c.rect, *n->go, shown)) {
-                    continue;
-                }
-                // A rich text's runs each take taps for their link: a run meeting its neighbour is
-                // one text, as the text-to-text rule below holds.
-                if (c.go->parent() == n->go->parent() && c.go->name() == n->go->name()) {
                     continue;
                 }
                 // A text printed whole on a control of its own group (a count on its item's icon,
@@ -1356,10 +1397,6 @@ private:
                 const Node& b = *texts[j];
                 if (holds(a.go, b.go) || holds(b.go, a.go) || !layout::overlapping(a.drawn->rect, b.drawn->rect) ||
                     liftedPair(LayoutFault::TextOver, *a.go, a.drawn->rect, *b.go, b.drawn->rect)) {
-                    continue;
-                }
-                // Pieces of one text laid side by side (a rich text's runs) meet at their spaces.
-                if (a.go->parent() == b.go->parent() && a.go->name() == b.go->name()) {
                     continue;
                 }
                 // Two texts given one box, of which the page shows one at a time.
@@ -1447,6 +1484,7 @@ private:
     engine::GameObject* m_pagePart = nullptr;
     // The shown part's own layer (its panel), if it is on one.
     engine::GameObject* m_layer = nullptr;
+    std::vector<ScreenRect> m_layerGrounds;
     // The rows of lists laid with copies of their templates.
     std::vector<const engine::GameObject*> m_copyRows;
     std::optional<ScreenRect> m_pagePartBox;

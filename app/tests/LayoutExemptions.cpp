@@ -164,8 +164,8 @@ const std::vector<Exemption>& layoutExemptions() {
         {"A layer of its own the page shows over itself (a choice, a form on its own panel) covers what lies under "
          "it on purpose while it shows.",
          MEETING,
-         OfPair{[](const LayoutLook& look, const engine::GameObject& a, const ScreenRect&, const engine::GameObject& b,
-                   const ScreenRect&) { return look.onOwnLayer(a, b); }}},
+         OfPair{[](const LayoutLook& look, const engine::GameObject& a, const ScreenRect& ra,
+                   const engine::GameObject& b, const ScreenRect& rb) { return look.onOwnLayer(a, ra, b, rb); }}},
         {"A part of the page shown where the page had put it away, over a list's view, is what the page shows in "
          "the list's stead (its empty form, a panel of another tab).",
          MEETING,
