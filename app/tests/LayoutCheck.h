@@ -9,6 +9,7 @@
 // start at its start.
 #include "app/tests/LayoutExemptions.h"
 #include "app/tests/ScreenCheck.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -39,20 +40,23 @@ namespace kt::testing {
 
 // What a fault breaks. The order is the report's.
 enum class LayoutFault {
-    ListView,      // a list's view is not where the list shows it, or its holder clips nothing
-    ListEnd,       // a list's end never comes into its view
-    RowOutside,    // a row's drawn part lies where its view never shows it
-    ForeignInView, // something that is not the list's content lies in its view
-    TouchArea,     // a list's touch area covers a control outside the list, or the outside of its window
-    NoCollider,    // a node the code binds has no enabled collider of its own
-    FaceUnreached, // a tap on part of a control's face reaches something else
-    DrawsNothing,  // a control takes taps where it draws no picture
-    DeadControl,   // a button takes taps and nothing is bound to it
-    Overlap,       // two controls that show together overlap
-    TextOver,      // a text lies over a control it does not belong to
-    CaptionOut,    // a button's caption runs out of its button
-    OffScreen,     // a control or a row's part lies past the screen
-    OutsideClose,  // a tap outside a window that closes on one does not close it
+    ListView,          // a list's view is not where the list shows it, or its holder clips nothing
+    ListEnd,           // a list's end never comes into its view
+    RowOutside,        // a row's drawn part lies where its view never shows it
+    ForeignInView,     // something that is not the list's content lies in its view
+    TouchArea,         // a list's touch area covers a control outside the list, or the outside of its window
+    NoCollider,        // a node the code binds has no enabled collider of its own
+    FaceUnreached,     // a tap on part of a control's face reaches something else
+    DrawsNothing,      // a control takes taps where it draws no picture
+    DeadControl,       // a button takes taps and nothing is bound to it
+    Overlap,           // two controls that show together overlap
+    PictureOver,       // a picture lies over a control it does not belong to
+    CellMarksMeet,     // two small pictures of one cell lie on one spot
+    DrawnOver,         // a higher panel draws over a lower panel's text or control
+    TextOver,          // a text lies over a control it does not belong to
+    CaptionOut,        // a button's caption runs out of its button
+    OffScreen,         // a control or a row's part lies past the screen
+    OutsideClose,      // a tap outside a window that closes on one does not close it
 };
 
 struct LayoutFaultKind {
@@ -70,6 +74,9 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::DrawsNothing, "takes taps where it draws no picture"},
     {LayoutFault::DeadControl, "a button with nothing bound to it"},
     {LayoutFault::Overlap, "overlapping another control"},
+    {LayoutFault::PictureOver, "a picture over a control it does not belong to"},
+    {LayoutFault::CellMarksMeet, "two marks of one cell on one spot"},
+    {LayoutFault::DrawnOver, "drawn over by a higher panel"},
     {LayoutFault::TextOver, "a text over a control it does not belong to"},
     {LayoutFault::CaptionOut, "a caption out of its button"},
     {LayoutFault::OffScreen, "past the screen"},
@@ -319,32 +326,44 @@ inline std::string sampleOf(const std::string& text) {
 // What a node draws itself, if anything: a picture with a name, a texture with a picture, a text
 // with characters; none for a bare widget (it sizes a collider or holds children), a switched-off
 // or transparent one.
+// `queue` is where the last fill pass drew it among everything the interface draws (later draws
+// over earlier), none when that pass did not draw it.
 struct Drawn {
     ScreenRect rect;
     bool text = false;
     bool picture = false;
     std::string sample;
+    std::optional<int> queue;
 };
+inline std::optional<int> queueOf(const engine::ui::UIWidget& w) {
+    const engine::ui::UIDrawCall* call = w.drawCall();
+    return call ? std::optional<int>(call->renderQueue) : std::nullopt;
+}
 inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
     using namespace engine::ui;
     if (const auto* label = g.findComponent<UILabel>()) {
         if (label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
-            return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, sampleOf(label->text())};
+            return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, sampleOf(label->text()),
+                         queueOf(*label)};
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
         if (sprite->enabled() && !sprite->spriteName().empty() && sprite->finalAlpha() > 0.01f && sprite->width() > 0 &&
             sprite->height() > 0) {
-            return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}};
+            return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}, queueOf(*sprite)};
         }
     }
     if (const auto* texture = g.findComponent<UITexture>()) {
         if (texture->enabled() && !texture->pictureName().empty() && texture->finalAlpha() > 0.01f &&
             texture->width() > 0 && texture->height() > 0) {
-            return Drawn{ScreenRect::ofWorld(texture->worldCorners()), false, true, {}};
+            return Drawn{ScreenRect::ofWorld(texture->worldCorners()), false, true, {}, queueOf(*texture)};
         }
     }
     return std::nullopt;
+}
+// Whether `a` is drawn after `b` (over it where they meet); false where either was not drawn.
+inline bool drawnAfter(const Drawn& a, const Drawn& b) {
+    return a.queue && b.queue && *a.queue > *b.queue;
 }
 
 inline const engine::ui::BoxCollider* enabledCollider(const engine::GameObject& g) {
@@ -564,6 +583,9 @@ public:
         m_shownParts = shownParts;
         m_swaps = swaps;
         m_switchedOn = switchedOn;
+        // What draws over what is the order of the fill pass: the state as it stands now, as the
+        // next frame draws it.
+        engine::ui::UISystem::fill();
         for (const LaidList& l : laid) {
             if (l.contentLength) {
                 m_copyRows.insert(m_copyRows.end(), l.rows.begin(), l.rows.end());
@@ -756,7 +778,14 @@ private:
 
     // Whether the table of exemptions lifts the rule for the node, seen at `at`.
     bool liftedFor(LayoutFault rule, const engine::GameObject& g, const ScreenRect& at) const {
-        return lifted({.what = rule, .window = m_window, .look = this, .a = &g, .ra = at});
+        const auto key = std::make_tuple(static_cast<int>(rule), &g, std::lround(at.x0), std::lround(at.y0),
+                                         std::lround(at.x1), std::lround(at.y1));
+        if (const auto it = m_liftedCache.find(key); it != m_liftedCache.end()) {
+            return it->second;
+        }
+        const bool out = lifted({.what = rule, .window = m_window, .look = this, .a = &g, .ra = at});
+        m_liftedCache.emplace(key, out);
+        return out;
     }
     // Whether it lifts the rule for the node `a` meeting `b`.
     bool liftedPair(LayoutFault rule, const engine::GameObject& a, const ScreenRect& ra, const engine::GameObject& b,
@@ -797,6 +826,7 @@ private:
             const std::optional<ScreenRect> outer = clipOf(*holder);
             const ScreenRect rect = ScreenRect::ofWorld(panel->worldCorners());
             m_views.push_back({list, holder, outer ? rect.cut(*outer) : rect});
+            m_rowSet.insert(list.rows.begin(), list.rows.end());
         }
         eachActiveNode(m_root, [&](engine::GameObject& g) {
             const std::optional<ScreenRect> clip = clipOf(g);
@@ -826,6 +856,7 @@ private:
             }
             if (bound || g.findComponent<engine::ui::UIButton>()) {
                 m_controls.push_back({&g, shown, bound});
+                m_controlNodes.insert(&g);
             }
         });
     }
@@ -1171,7 +1202,230 @@ private:
             lookAtPicture(c);
         }
         lookAtOverlaps();
+        // The first queue each control's pictures are drawn at.
+        for (const Node& n : m_nodes) {
+            if (!n.drawn || !n.drawn->queue) {
+                continue;
+            }
+            for (const engine::GameObject* g = n.go; g && g != m_root->parent(); g = g->parent()) {
+                if (m_controlNodes.contains(g) && n.drawn->picture) {
+                    const auto [it, added] = m_faceQueue.try_emplace(g, *n.drawn->queue);
+                    it->second = std::min(it->second, *n.drawn->queue);
+                }
+            }
+            if (n.drawn->text && m_controlNodes.contains(n.go)) {
+                m_textFaces.insert(n.go);
+            }
+        }
+        lookAtPicturesOver();
+        lookAtCellMarks();
+        lookAtHigherPanels();
         lookAtCaptions();
+    }
+
+    // Whether the node lies in a list's holder other than the one that holds `other` (what lies in
+    // a list's view is the list rules' to judge against what is not).
+    bool inOtherListThan(const engine::GameObject& g, const engine::GameObject& other) const {
+        return std::any_of(m_views.begin(), m_views.end(),
+                           [&](const View& v) { return holds(v.holder, &g) && !holds(v.holder, &other); });
+    }
+    // The control that holds the node, if one does.
+    const engine::GameObject* controlHolding(const engine::GameObject* g) const {
+        for (; g && g != m_root; g = g->parent()) {
+            if (m_controlNodes.contains(g)) {
+                return g;
+            }
+        }
+        return nullptr;
+    }
+
+    // No picture lies over a control it does not belong to: one that holds it, one it holds (its
+    // ground), or a badge set on it beside it. A picture of another control meets this one as
+    // that control (the overlap rule judges the two).
+    void lookAtPicturesOver() {
+        for (const Control& c : m_controls) {
+            if (!c.bound || liftedFor(LayoutFault::PictureOver, *c.go, c.rect)) {
+                continue;
+            }
+            // The control's face as drawn: its own picture, else the pictures it holds.
+            const auto faceAt = m_faceQueue.find(c.go);
+            const std::optional<int> face =
+                faceAt == m_faceQueue.end() ? std::nullopt : std::optional<int>(faceAt->second);
+            for (const Node& n : m_nodes) {
+                if (!n.drawn || !n.drawn->picture) {
+                    continue;
+                }
+                const ScreenRect& p = n.drawn->rect;
+                if (!beyondSliver(p, c.rect) || !meetMuch(p, c.rect) || holds(c.go, n.go) || holds(n.go, c.go) ||
+                    p.contains(c.rect, ScreenCheck::SLACK) || (face && n.drawn->queue && *n.drawn->queue < *face)) {
+                    continue;
+                }
+                // A badge set on the control beside it, or a mark the cell of either sets on it.
+                const engine::GameObject* pictureCell = cellOf(n.go);
+                const engine::GameObject* controlCell = cellOf(c.go);
+                const bool badge = insideRect(c.rect, p.centre()) &&
+                                   (n.go->parent() == c.go->parent() || (pictureCell && holds(pictureCell, c.go)) ||
+                                    (controlCell && holds(controlCell, n.go)));
+                if (badge || controlHolding(n.go) || inOtherListThan(*n.go, *c.go) || inOtherListThan(*c.go, *n.go) ||
+                    liftedFor(LayoutFault::PictureOver, *n.go, p) ||
+                    liftedPair(LayoutFault::PictureOver, *n.go, p, *c.go, c.rect)) {
+                    continue;
+                }
+                const ScreenRect both = p.cut(c.rect);
+                add(LayoutFault::PictureOver, n.go, "lies over " + pathBelow(c.go, m_root), sizeText(both),
+                    layout::area(both));
+            }
+        }
+    }
+    // Whether two rectangles share more than a sliver a picture's edge may carry: a few units
+    // each way.
+    static bool beyondSliver(const ScreenRect& a, const ScreenRect& b) {
+        const ScreenRect both = a.cut(b);
+        const float sliver = GLYPH_SIDE * layout::unitPixels();
+        return !both.empty() && both.x1 - both.x0 > sliver && both.y1 - both.y0 > sliver;
+    }
+    // The cell that holds the node: a list's row, a cell or an item cell, the nearest.
+    const engine::GameObject* cellOf(const engine::GameObject* g) const {
+        if (!g || g == m_root) {
+            return nullptr;
+        }
+        if (const auto it = m_cellCache.find(g); it != m_cellCache.end()) {
+            return it->second;
+        }
+        const engine::GameObject* out = m_rowSet.contains(g) || g->findComponent<QVBaseCell>() ||
+                                                g->findComponent<BaseItem>()
+                                            ? g
+                                            : cellOf(g->parent());
+        m_cellCache.emplace(g, out);
+        return out;
+    }
+    // Whether the two meet over a good part of the smaller: a quarter of it.
+    static bool meetMuch(const ScreenRect& a, const ScreenRect& b) {
+        constexpr float MUCH = 0.25f;
+        return layout::area(a.cut(b)) >= MUCH * std::min(layout::area(a), layout::area(b));
+    }
+    static bool insideRect(const ScreenRect& r, engine::Vector2 at) {
+        return at.x >= r.x0 && at.x <= r.x1 && at.y >= r.y0 && at.y <= r.y1;
+    }
+
+    // The cells the state shows: the rows of its lists and every cell and item cell of the page.
+    std::vector<const engine::GameObject*> cells() const {
+        std::set<const engine::GameObject*> out;
+        for (const View& v : m_views) {
+            out.insert(v.list.rows.begin(), v.list.rows.end());
+        }
+        for (const Node& n : m_nodes) {
+            if (n.go->findComponent<QVBaseCell>() || n.go->findComponent<BaseItem>()) {
+                out.insert(n.go);
+            }
+        }
+        return {out.begin(), out.end()};
+    }
+
+    // The small pictures of one cell (its marks: a badge, a plate, a dot, far smaller than the
+    // cell's largest picture) lie apart: two on one spot hide each other.
+    void lookAtCellMarks() {
+        constexpr float MARK_SHARE = 0.25f;
+        constexpr float ONE_SPOT = 0.5f;
+        constexpr float SAME_PLACE = 0.8f;
+        for (const engine::GameObject* cell : cells()) {
+            std::vector<const Node*> pictures;
+            float largest = 0;
+            for (const Node& n : m_nodes) {
+                if (n.drawn && n.drawn->picture && cellOf(n.go) == cell && !insideInnerList(*n.go, cell)) {
+                    pictures.push_back(&n);
+                    largest = std::max(largest, layout::area(n.drawn->rect));
+                }
+            }
+            std::erase_if(pictures, [&](const Node* n) { return layout::area(n->drawn->rect) > MARK_SHARE * largest; });
+            for (size_t i = 0; i < pictures.size(); ++i) {
+                for (size_t j = i + 1; j < pictures.size(); ++j) {
+                    const Node& a = *pictures[i];
+                    const Node& b = *pictures[j];
+                    const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
+                    const float smaller = std::min(layout::area(a.drawn->rect), layout::area(b.drawn->rect));
+                    const float larger = std::max(layout::area(a.drawn->rect), layout::area(b.drawn->rect));
+                    // A picture and its frame cover one place together; a small picture set
+                    // whole on a larger one has that one for its ground.
+                    const bool framed = layout::area(both) >= SAME_PLACE * larger;
+                    const bool onGround = (a.drawn->rect.contains(b.drawn->rect, ScreenCheck::SLACK) ||
+                                           b.drawn->rect.contains(a.drawn->rect, ScreenCheck::SLACK)) &&
+                                          smaller < 0.5f * larger;
+                    if (both.empty() || layout::area(both) < ONE_SPOT * smaller || framed || onGround ||
+                        holds(a.go, b.go) || holds(b.go, a.go) ||
+                        liftedPair(LayoutFault::CellMarksMeet, *a.go, a.drawn->rect, *b.go, b.drawn->rect)) {
+                        continue;
+                    }
+                    add(LayoutFault::CellMarksMeet, a.go, "lies on " + pathBelow(b.go, m_root),
+                        "in " + pathBelow(cell, m_root) + ", " + sizeText(both), layout::area(both));
+                }
+            }
+        }
+    }
+
+    // Where the node is drawn among the panels: the index of its panel in the fill pass's order;
+    // none where its panel was not drawn.
+    static std::optional<size_t> panelRank(const engine::GameObject& g) {
+        const engine::ui::UIPanel* panel = engine::ui::UIPanel::find(&g);
+        const auto& order = engine::ui::UIPanel::list();
+        const auto it = std::find(order.begin(), order.end(), panel);
+        return it == order.end() ? std::nullopt : std::optional<size_t>(static_cast<size_t>(it - order.begin()));
+    }
+
+    // A higher panel draws every widget of its own over every widget of a lower one: a picture of
+    // it over a lower panel's text or control hides it.
+    void lookAtHigherPanels() {
+        struct Seen {
+            const Node* node;
+            size_t rank;
+        };
+        std::vector<Seen> pictures;
+        std::vector<std::pair<const engine::GameObject*, ScreenRect>> below;
+        std::map<const engine::ui::UIPanel*, std::optional<size_t>> ranks;
+        const auto rankOf = [&](const engine::GameObject& g) {
+            const engine::ui::UIPanel* panel = engine::ui::UIPanel::find(&g);
+            const auto [it, added] = ranks.try_emplace(panel);
+            if (added) {
+                it->second = panelRank(g);
+            }
+            return it->second;
+        };
+        for (const Node& n : m_nodes) {
+            if (!n.drawn) {
+                continue;
+            }
+            if (n.drawn->picture) {
+                if (const std::optional<size_t> r = rankOf(*n.go)) {
+                    pictures.push_back({&n, *r});
+                }
+            }
+            if (n.drawn->text) {
+                below.emplace_back(n.go, n.drawn->rect);
+            }
+        }
+        for (const Control& c : m_controls) {
+            if (c.bound) {
+                below.emplace_back(c.go, c.rect);
+            }
+        }
+        for (const auto& [g, rect] : below) {
+            const std::optional<size_t> rank = rankOf(*g);
+            if (!rank || liftedFor(LayoutFault::DrawnOver, *g, rect)) {
+                continue;
+            }
+            for (const Seen& p : pictures) {
+                const ScreenRect& pr = p.node->drawn->rect;
+                if (p.rank <= *rank || !layout::overlapping(pr, rect) || holds(p.node->go, g) || holds(g, p.node->go) ||
+                    inOtherListThan(*p.node->go, *g) || liftedFor(LayoutFault::DrawnOver, *p.node->go, pr) ||
+                    liftedPair(LayoutFault::DrawnOver, *p.node->go, pr, *g, rect)) {
+                    continue;
+                }
+                const ScreenRect both = pr.cut(rect);
+                add(LayoutFault::DrawnOver, g,
+                    "lies under " + pathBelow(p.node->go, m_root) + ", which a higher panel draws",
+                    sizeText(both), layout::area(both));
+            }
+        }
     }
 
     // A tap anywhere on the control's face reaches it (or what it holds): its corners and edges a
@@ -1370,8 +1624,7 @@ private:
             for (const Control& c : m_controls) {
                 // A control whose face is its own text (a link in a line) meets another text as a
                 // text: the rule for two texts judges them.
-                const std::optional<layout::Drawn> face = layout::drawnBy(*c.go);
-                if (holds(c.go, n->go) || !layout::overlapping(shown, c.rect) || (face && face->text) ||
+                if (holds(c.go, n->go) || !layout::overlapping(shown, c.rect) || m_textFaces.contains(c.go) ||
                     liftedFor(LayoutFault::TextOver, *c.go, c.rect) ||
                     liftedPair(LayoutFault::TextOver, *c.go, c.rect, *n->go, shown)) {
                     continue;
@@ -1490,6 +1743,16 @@ private:
     std::optional<ScreenRect> m_pagePartBox;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;
+    std::set<const engine::GameObject*> m_controlNodes;
+    // What the table of exemptions answered for a node, by rule and where the rule saw it.
+    mutable std::map<std::tuple<int, const engine::GameObject*, long, long, long, long>, bool> m_liftedCache;
+    // The cell of each node asked for, and the first queue a control's own pictures are drawn at.
+    mutable std::map<const engine::GameObject*, const engine::GameObject*> m_cellCache;
+    std::map<const engine::GameObject*, int> m_faceQueue;
+    // The controls whose face is a text of their own.
+    std::set<const engine::GameObject*> m_textFaces;
+    // The rows of the lists the state shows.
+    std::set<const engine::GameObject*> m_rowSet;
     std::vector<View> m_views;
     std::vector<std::pair<const engine::GameObject*, ScreenRect>> m_colliders;
     // Where the state changed what the hit test answers, unless everywhere.

@@ -18,7 +18,8 @@ using exempt::OfKind;
 using exempt::OfPair;
 
 // Where two things meet: what one lies over, covers or takes the taps of.
-const std::vector<Lifted> MEETING = {F::ForeignInView, F::TouchArea, F::FaceUnreached, F::Overlap, F::TextOver};
+const std::vector<Lifted> MEETING = {F::ForeignInView, F::TouchArea,     F::FaceUnreached, F::Overlap,
+                                     F::PictureOver,   F::CellMarksMeet, F::DrawnOver,     F::TextOver};
 // Everything the check judges a node by, and showing it.
 std::vector<Lifted> everything() {
     std::vector<Lifted> out;
@@ -29,8 +30,9 @@ std::vector<Lifted> everything() {
     return out;
 }
 // What a background under a whole page is judged by: it spreads under what it holds on purpose.
-const std::vector<Lifted> UNDER_THE_PAGE = {F::ForeignInView, F::TouchArea, F::FaceUnreached, F::DrawsNothing,
-                                            F::Overlap,       F::TextOver,  F::OffScreen};
+const std::vector<Lifted> UNDER_THE_PAGE = {
+    F::ForeignInView, F::TouchArea, F::FaceUnreached, F::DrawsNothing,  F::Overlap,
+    F::PictureOver,   F::DrawnOver, F::TextOver,      F::OffScreen};
 
 std::string_view withoutClone(std::string_view name) {
     if (name.ends_with("(Clone)")) {
@@ -116,7 +118,7 @@ const std::vector<Exemption>& layoutExemptions() {
          }}},
         {"A list's touch area lies under its own rows: it takes the drags that start between them, and a row there "
          "takes its own taps.",
-         {F::TouchArea, F::FaceUnreached, F::DrawsNothing, F::Overlap, F::TextOver},
+         {F::TouchArea, F::FaceUnreached, F::DrawsNothing, F::Overlap, F::PictureOver, F::DrawnOver, F::TextOver},
          OfKind{[](const LayoutLook*, const engine::GameObject& g, const ScreenRect&) {
              return LayoutLook::touchWidget(g);
          }}},
@@ -124,6 +126,13 @@ const std::vector<Exemption>& layoutExemptions() {
          "own camera, for its picture.",
          {F::DrawsNothing}, OfKind{[](const LayoutLook*, const engine::GameObject& g, const ScreenRect&) {
              return LayoutLook::turnsModel(g);
+         }}},
+        {"A touch area that turns a model lies over the stage the model stands on: what the page lays over the "
+         "stage (the model's name, its stars, its kind) lies beside the model, and a drag there still turns it.",
+         {F::PictureOver}, OfKind{[](const LayoutLook*, const engine::GameObject& g, const ScreenRect&) {
+             const auto* l = g.findComponent<engine::ui::UIEventListener>();
+             return l && l->onPress && l->onDrag &&
+                    (LayoutLook::turnsModel(g) || g.findComponent<engine::ui::UITexture>());
          }}},
         {"A scene's touch area, a scroll view, a drag surface and a texture show what they take taps on by what "
          "they move or show, not by a picture of their own.",
@@ -180,7 +189,7 @@ const std::vector<Exemption>& layoutExemptions() {
          OfPair{[](const LayoutLook& look, const engine::GameObject& a, const ScreenRect&, const engine::GameObject& b,
                    const ScreenRect&) { return look.rowAlternatives(a, b); }}},
         {"A part shown for the look on the very place of one of its siblings is the sibling's second state.",
-         {F::FaceUnreached, F::Overlap, F::TextOver},
+         {F::FaceUnreached, F::Overlap, F::PictureOver, F::CellMarksMeet, F::TextOver},
          OfPair{[](const LayoutLook& look, const engine::GameObject& a, const ScreenRect& ra,
                    const engine::GameObject& b, const ScreenRect& rb) { return look.swappedPair(a, ra, b, rb); }}},
         {"A window's background box, a list's touch area under its rows and the mini chat's background under its "
@@ -192,10 +201,31 @@ const std::vector<Exemption>& layoutExemptions() {
     return table;
 }
 
+namespace {
+// The entries by what they lift, so that a question goes through those that may answer it.
+constexpr size_t KINDS_OF_LIFTED = 64;
+size_t slotOf(const Lifted& what) {
+    return what.index() * KINDS_OF_LIFTED +
+           std::visit([](auto v) { return static_cast<size_t>(v); }, what) % KINDS_OF_LIFTED;
+}
+const std::vector<const Exemption*>& entriesLifting(const Lifted& what) {
+    static const std::vector<std::vector<const Exemption*>> bySlot = [] {
+        std::vector<std::vector<const Exemption*>> out(2 * KINDS_OF_LIFTED);
+        for (const Exemption& e : layoutExemptions()) {
+            for (const Lifted& l : e.lifts) {
+                out[slotOf(l)].push_back(&e);
+            }
+        }
+        return out;
+    }();
+    return bySlot[slotOf(what)];
+}
+} // namespace
+
 const Exemption* exemptionFor(const ExemptionAsk& ask) {
-    for (const Exemption& e : layoutExemptions()) {
-        if (std::find(e.lifts.begin(), e.lifts.end(), ask.what) == e.lifts.end() ||
-            (!e.onlyWhen.empty() && ask.account.find(e.onlyWhen) == std::string_view::npos)) {
+    for (const Exemption* entry : entriesLifting(ask.what)) {
+        const Exemption& e = *entry;
+        if (!e.onlyWhen.empty() && ask.account.find(e.onlyWhen) == std::string_view::npos) {
             continue;
         }
         const bool holdsHere = std::visit(
