@@ -9,6 +9,8 @@
 // start at its start.
 #include "app/tests/LayoutExemptions.h"
 #include "app/tests/ScreenCheck.h"
+#include "core/Global.h"
+#include "core/assets/PathManager.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -54,7 +56,10 @@ enum class LayoutFault {
     CellMarksMeet,     // two small pictures of one cell lie on one spot
     DrawnOver,         // a higher panel draws over a lower panel's text or control
     TextOver,          // a text lies over a control it does not belong to
+    TextOnPicture,     // a text lies over a picture that is not its ground
+    ValueAfterCaption, // a value lies on its caption or far past it
     CaptionOut,        // a button's caption runs out of its button
+    TextOutOfBox,      // a text runs past its window's or its panel's box
     OffScreen,         // a control or a row's part lies past the screen
     OutsideClose,      // a tap outside a window that closes on one does not close it
 };
@@ -78,7 +83,10 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::CellMarksMeet, "two marks of one cell on one spot"},
     {LayoutFault::DrawnOver, "drawn over by a higher panel"},
     {LayoutFault::TextOver, "a text over a control it does not belong to"},
+    {LayoutFault::TextOnPicture, "a text over a picture that is not its ground"},
+    {LayoutFault::ValueAfterCaption, "a value not right after its caption"},
     {LayoutFault::CaptionOut, "a caption out of its button"},
+    {LayoutFault::TextOutOfBox, "a text past its window's or panel's box"},
     {LayoutFault::OffScreen, "past the screen"},
     {LayoutFault::OutsideClose, "a tap outside the window does not close it"},
 };
@@ -1609,6 +1617,13 @@ private:
     static constexpr int DESIGN_HEIGHT = 640;
     // The blank a glyph's box may carry at its side, in the interface's units.
     static constexpr float GLYPH_SIDE = 3.0f;
+    // The widest gap that still reads a value as its caption's, in the interface's units.
+    static constexpr float VALUE_GAP = 30.0f;
+    // The least share of the design screen a window's frame covers.
+    static constexpr float FRAME_SHARE = 0.15f;
+    // How far a text's line may stand above or below its box, as a share of its height: a line's
+    // box carries the blank above and below its glyphs.
+    static constexpr float LINE_BLANK = 0.35f;
 
     // No text lies over a control it does not belong to: one that holds it, or one it is printed
     // on (a control that holds the whole text, beside it in the layout). No two texts overlap.
@@ -1668,6 +1683,278 @@ private:
                 }
                 add(LayoutFault::TextOver, a.go, "lies over the text " + pathBelow(b.go, m_root),
                     "'" + a.drawn->sample + "' and '" + b.drawn->sample + "', " + sizeText(both), layout::area(both));
+            }
+        }
+        lookAtTextsOnPictures(texts);
+        lookAtBoxes(texts);
+        lookAtValuesAfterCaptions(texts);
+    }
+
+    // No text lies over a picture that is not its ground: a ground holds the whole text and is
+    // drawn under it (a plate, a button, a frame). A picture the text only partly covers, one it
+    // covers whole, or one drawn over it, shows the two one on the other. A text running out of the
+    // frame of its window or panel is that box's fault (below); a caption running out of its own
+    // button, the caption rule's.
+    void lookAtTextsOnPictures(const std::vector<const Node*>& texts) {
+        for (const Node* t : texts) {
+            const ScreenRect& tr = t->drawn->rect;
+            const std::optional<ScreenRect> frame = frameOf(*t);
+            const engine::GameObject* ownControl = controlHolding(t->go);
+            // The text's grounds: the pictures that hold it whole, drawn under it, but an icon.
+            std::vector<const layout::Drawn*> grounds;
+            for (const Node& p : m_nodes) {
+                if (p.drawn && p.drawn->picture && groundOf(p.drawn->rect, *t->drawn, *p.drawn)) {
+                    grounds.push_back(&*p.drawn);
+                }
+            }
+            for (const Node& p : m_nodes) {
+                if (!p.drawn || !p.drawn->picture) {
+                    continue;
+                }
+                const ScreenRect& pr = p.drawn->rect;
+                // Printed on a ground that is drawn over the picture, the text meets that ground,
+                // not the picture (the two pictures' rules judge them).
+                // A picture drawn under the text inside one of its grounds (a bar's fill in its
+                // frame) is part of that ground.
+                const bool onGroundOver = std::any_of(grounds.begin(), grounds.end(), [&](const layout::Drawn* g) {
+                    return layout::drawnAfter(*g, *p.drawn) ||
+                           (g->rect.contains(pr, ScreenCheck::SLACK) && layout::drawnAfter(*t->drawn, *p.drawn));
+                });
+                // A picture over the whole text drawn after it lies over the whole place (a glow, a
+                // selection): it is not set on the text.
+                const bool overlay = pr.contains(tr, ScreenCheck::SLACK) && layout::drawnAfter(*p.drawn, *t->drawn);
+                if (!beyondSliver(pr, tr) || !meetMuch(pr, tr) || holds(p.go, t->go) || holds(t->go, p.go) ||
+                    onGroundOver || overlay || groundOf(pr, *t->drawn, *p.drawn) ||
+                    (frame && pr.contains(*frame, 0.5f) && frame->contains(pr, 0.5f)) ||
+                    (ownControl && p.go == ownControl) || inOtherListThan(*p.go, *t->go) ||
+                    inOtherListThan(*t->go, *p.go) || liftedFor(LayoutFault::TextOnPicture, *p.go, pr) ||
+                    liftedPair(LayoutFault::TextOnPicture, *t->go, tr, *p.go, pr)) {
+                    continue;
+                }
+                const ScreenRect both = pr.cut(tr);
+                const char* how = pr.contains(tr, ScreenCheck::SLACK)   ? "hides the picture "
+                                  : tr.contains(pr, ScreenCheck::SLACK) ? "covers the picture "
+                                                                        : "lies partly over the picture ";
+                add(LayoutFault::TextOnPicture, t->go, how + pathBelow(p.go, m_root),
+                    "'" + t->drawn->sample + "', " + sizeText(both), layout::area(both));
+            }
+        }
+    }
+
+    // Whether the picture is a ground of the text: it holds the text whole and is drawn under it,
+    // and it is not an icon the text hides. An icon is a square picture of a thing; a text set on
+    // its middle over a third of it hides the thing (a count in an icon's corner is the icon's).
+    static bool groundOf(const ScreenRect& picture, const layout::Drawn& text, const layout::Drawn& drawn) {
+        if (!picture.contains(text.rect, ScreenCheck::SLACK) || layout::drawnAfter(drawn, text)) {
+            return false;
+        }
+        constexpr float SQUARE = 1.25f;
+        constexpr float HIDES = 1.0f / 3.0f;
+        const float w = picture.x1 - picture.x0;
+        const float h = picture.y1 - picture.y0;
+        // An icon stands about a line high; a square plate far taller than the line is a ground.
+        constexpr float ICON_LINES = 2.5f;
+        const float line = text.rect.y1 - text.rect.y0;
+        const bool square = w <= SQUARE * h && h <= SQUARE * w && h <= ICON_LINES * line;
+        const engine::Vector2 pc = picture.centre();
+        const engine::Vector2 tc = text.rect.centre();
+        const bool onItsMiddle = std::abs(pc.x - tc.x) <= 0.2f * w && std::abs(pc.y - tc.y) <= 0.2f * h;
+        return !(square && onItsMiddle && layout::area(text.rect) > HIDES * layout::area(picture));
+    }
+
+    // A loaded panel's root: a node named as a panel its window loads into itself.
+    static bool panelRoot(const engine::GameObject& g) {
+        std::string_view name = g.name();
+        if (name.ends_with("(Clone)")) {
+            name.remove_suffix(std::string_view("(Clone)").size());
+        }
+        return Global::get<PathManager>() && Global::use<PathManager>().getWndPanelPrefabPath(name).has_value();
+    }
+    // The boxes a text keeps to, innermost first: the panel it is loaded in, the frame it is
+    // printed on (the largest picture of the page under its place that does not cover the screen),
+    // and the window's own box where the window is smaller than the screen. A text in a list's
+    // view keeps to its view (the list rules judge it).
+    struct Box {
+        ScreenRect rect;
+        std::string what;
+        // A frame under a text is judged across: a line may stand on its top or bottom edge.
+        bool across = false;
+    };
+    std::optional<ScreenRect> frameOf(const Node& t) const {
+        const auto* w = t.go->findComponent<engine::ui::UIWidget>();
+        if (!w) {
+            return std::nullopt;
+        }
+        const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+        const engine::Vector3 place = t.go->transform()->position();
+        const engine::Vector2 at = cam ? cam->worldToScreenPoint(place) : engine::Vector2{place.x, place.y};
+        // A frame holds a window's worth of the screen it is drawn for: a plate or a band under a
+        // text is a picture the text lies on.
+        const float least = FRAME_SHARE * static_cast<float>(DESIGN_WIDTH * DESIGN_HEIGHT) * layout::unitPixels() *
+                            layout::unitPixels();
+        std::optional<ScreenRect> frame;
+        for (const Node& p : m_nodes) {
+            if (!p.drawn || !p.drawn->picture || coversScreen(p.drawn->rect) || !insideRect(p.drawn->rect, at) ||
+                layout::area(p.drawn->rect) < least ||
+                layout::drawnAfter(*p.drawn, *t.drawn) || insideOtherList(*p.go) ||
+                (frame && layout::area(*frame) >= layout::area(p.drawn->rect))) {
+                continue;
+            }
+            frame = p.drawn->rect;
+        }
+        return frame;
+    }
+    std::vector<Box> boxesOf(const Node& t) const {
+        std::vector<Box> out;
+        for (const engine::GameObject* g = t.go->parent(); g && g != m_root->parent(); g = g->parent()) {
+            const auto* w = g->findComponent<engine::ui::UIWidget>();
+            if (w && w->width() > 0 && w->height() > 0 && panelRoot(*g)) {
+                out.push_back({ScreenRect::ofWorld(w->worldCorners()), "its panel " + pathBelow(g, m_root)});
+                break;
+            }
+        }
+        if (const std::optional<ScreenRect> frame = frameOf(t)) {
+            out.push_back({*frame, "the frame it is printed on", true});
+        }
+        // A window as large as the screen it is drawn for is laid on the screen (the screen rule
+        // judges it).
+        if (const auto* w = m_root->findComponent<engine::ui::UIWidget>();
+            w && w->width() > 0 && w->height() > 0 && (w->width() < DESIGN_WIDTH || w->height() < DESIGN_HEIGHT)) {
+            out.push_back({ScreenRect::ofWorld(w->worldCorners()), "its window's box"});
+        }
+        return out;
+    }
+    void lookAtBoxes(const std::vector<const Node*>& texts) {
+        for (const Node* t : texts) {
+            if (insideOtherList(*t->go) || liftedFor(LayoutFault::TextOutOfBox, *t->go, t->drawn->rect)) {
+                continue;
+            }
+            const ScreenRect& r = t->drawn->rect;
+            const float blank = LINE_BLANK * (r.y1 - r.y0);
+            const float slack = GLYPH_SIDE * layout::unitPixels();
+            for (const Box& box : boxesOf(*t)) {
+                const float left = box.rect.x0 - r.x0;
+                const float right = r.x1 - box.rect.x1;
+                const float down = !box.across && box.rect.y0 - r.y0 > blank ? box.rect.y0 - r.y0 : 0.0f;
+                const float up = !box.across && r.y1 - box.rect.y1 > blank ? r.y1 - box.rect.y1 : 0.0f;
+                if (std::max({left, right, down, up}) <= slack) {
+                    continue;
+                }
+                const float most = std::max({left, right, down, up});
+                std::string sides;
+                for (const auto& [by, side] : {std::pair{left, "left"}, {right, "right"}, {up, "top"}, {down, "bottom"}}) {
+                    if (by > slack) {
+                        sides += (sides.empty() ? "" : ", ") + layout::px(by) + " px past its " + side;
+                    }
+                }
+                add(LayoutFault::TextOutOfBox, t->go, "runs past " + box.what,
+                    "'" + t->drawn->sample + "', " + sides, most);
+                break;
+            }
+        }
+    }
+
+    // A value written after its caption starts right after the caption's text: on the caption
+    // it hides it, far past it (more than the caption's own width, and more than a line's widest
+    // gap) the two no longer read as one line. A caption and its value are
+    // siblings named as the layouts name them (the value's name with "str", "Str" or "Caption"
+    // before its "Lb"; an icon between them named with "Sp"). Values laid in a column after a
+    // column of captions keep to the column: the column stands right after its widest caption.
+    void lookAtValuesAfterCaptions(const std::vector<const Node*>& texts) {
+        const float most = VALUE_GAP * layout::unitPixels();
+        const float on = -GLYPH_SIDE * layout::unitPixels();
+        std::map<std::string, const Node*> byPath;
+        for (const Node* t : texts) {
+            byPath[pathBelow(t->go, m_root)] = t;
+        }
+        struct Pair {
+            const Node* caption;
+            const Node* value;
+            float gap;
+            // Farther than this the value no longer reads as its caption's: past the widest gap
+            // a line keeps, and past a caption's own width (where a value laid from the wrong
+            // edge of its caption lands).
+            float far;
+        };
+        std::vector<Pair> pairs;
+        for (const Node* c : texts) {
+            const std::string& name = c->go->name();
+            std::string base;
+            for (std::string_view mark : {"strLb", "StrLb", "CaptionLb", "strlb"}) {
+                if (name.size() > mark.size() && name.ends_with(mark)) {
+                    base = name.substr(0, name.size() - mark.size());
+                }
+            }
+            if (base.empty() || !c->go->parent()) {
+                continue;
+            }
+            const std::string at = c->go->parent() == m_root ? "" : pathBelow(c->go->parent(), m_root) + "/";
+            const Node* value = nullptr;
+            for (const std::string& v : {base + "Lb", base + "ValueLb", base + "lb"}) {
+                if (const auto it = byPath.find(at + v); it != byPath.end() && it->second != c) {
+                    value = it->second;
+                }
+            }
+            if (!value) {
+                continue;
+            }
+            const ScreenRect& cr = c->drawn->rect;
+            const ScreenRect& vr = value->drawn->rect;
+            // On one line, the value after the caption as the interface reads.
+            const float shared = std::min(cr.y1, vr.y1) - std::max(cr.y0, vr.y0);
+            if (shared < 0.5f * std::min(cr.y1 - cr.y0, vr.y1 - vr.y0)) {
+                continue;
+            }
+            const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+            const bool mirrored = cam && cam->mirrored();
+            float gap = mirrored ? cr.x0 - vr.x1 : vr.x0 - cr.x1;
+            // An icon between the two (a price's coin) is part of the value.
+            for (const std::string& icon : {base + "Sp", base + "sp"}) {
+                const auto it = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const Node& n) {
+                    return n.drawn && n.drawn->picture && n.go->parent() == c->go->parent() && n.go->name() == icon;
+                });
+                if (it != m_nodes.end()) {
+                    const ScreenRect& ir = it->drawn->rect;
+                    const float before = mirrored ? cr.x0 - ir.x1 : ir.x0 - cr.x1;
+                    const float after = mirrored ? ir.x0 - vr.x1 : vr.x0 - ir.x1;
+                    gap = std::max(before, after) > most ? std::max(before, after) : std::min(before, after);
+                }
+            }
+            pairs.push_back({c, value, gap, std::max(most, cr.x1 - cr.x0)});
+        }
+        // A column: values of one parent starting at one edge.
+        std::vector<bool> judged(pairs.size(), false);
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            if (judged[i]) {
+                continue;
+            }
+            std::vector<size_t> column{i};
+            for (size_t j = i + 1; j < pairs.size(); ++j) {
+                const ScreenRect& a = pairs[i].value->drawn->rect;
+                const ScreenRect& b = pairs[j].value->drawn->rect;
+                if (!judged[j] && pairs[j].value->go->parent() == pairs[i].value->go->parent() &&
+                    (std::abs(a.x0 - b.x0) <= ScreenCheck::SLACK || std::abs(a.x1 - b.x1) <= ScreenCheck::SLACK)) {
+                    column.push_back(j);
+                }
+            }
+            size_t nearest = i;
+            for (size_t k : column) {
+                judged[k] = true;
+                if (pairs[k].gap < pairs[nearest].gap) {
+                    nearest = k;
+                }
+                if (pairs[k].gap < on) {
+                    add(LayoutFault::ValueAfterCaption, pairs[k].value->go,
+                        "lies on its caption " + pathBelow(pairs[k].caption->go, m_root),
+                        "'" + pairs[k].value->drawn->sample + "', " + layout::px(-pairs[k].gap) + " px on it",
+                        -pairs[k].gap);
+                }
+            }
+            if (pairs[nearest].gap > pairs[nearest].far) {
+                add(LayoutFault::ValueAfterCaption, pairs[nearest].value->go,
+                    "stands far past its caption " + pathBelow(pairs[nearest].caption->go, m_root),
+                    "'" + pairs[nearest].value->drawn->sample + "', " + layout::px(pairs[nearest].gap) + " px after it",
+                    pairs[nearest].gap);
             }
         }
     }

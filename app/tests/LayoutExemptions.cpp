@@ -19,7 +19,8 @@ using exempt::OfPair;
 
 // Where two things meet: what one lies over, covers or takes the taps of.
 const std::vector<Lifted> MEETING = {F::ForeignInView, F::TouchArea,     F::FaceUnreached, F::Overlap,
-                                     F::PictureOver,   F::CellMarksMeet, F::DrawnOver,     F::TextOver};
+                                     F::PictureOver,   F::CellMarksMeet, F::DrawnOver,     F::TextOver,
+                                     F::TextOnPicture};
 // Everything the check judges a node by, and showing it.
 std::vector<Lifted> everything() {
     std::vector<Lifted> out;
@@ -32,7 +33,7 @@ std::vector<Lifted> everything() {
 // What a background under a whole page is judged by: it spreads under what it holds on purpose.
 const std::vector<Lifted> UNDER_THE_PAGE = {
     F::ForeignInView, F::TouchArea, F::FaceUnreached, F::DrawsNothing,  F::Overlap,
-    F::PictureOver,   F::DrawnOver, F::TextOver,      F::OffScreen};
+    F::PictureOver,   F::DrawnOver, F::TextOver,      F::TextOnPicture, F::OffScreen};
 
 std::string_view withoutClone(std::string_view name) {
     if (name.ends_with("(Clone)")) {
@@ -189,7 +190,7 @@ const std::vector<Exemption>& layoutExemptions() {
          OfPair{[](const LayoutLook& look, const engine::GameObject& a, const ScreenRect&, const engine::GameObject& b,
                    const ScreenRect&) { return look.rowAlternatives(a, b); }}},
         {"A part shown for the look on the very place of one of its siblings is the sibling's second state.",
-         {F::FaceUnreached, F::Overlap, F::PictureOver, F::CellMarksMeet, F::TextOver},
+         {F::FaceUnreached, F::Overlap, F::PictureOver, F::CellMarksMeet, F::TextOver, F::TextOnPicture},
          OfPair{[](const LayoutLook& look, const engine::GameObject& a, const ScreenRect& ra,
                    const engine::GameObject& b, const ScreenRect& rb) { return look.swappedPair(a, ra, b, rb); }}},
         {"A window's background box, a list's touch area under its rows and the mini chat's background under its "
