@@ -50,6 +50,7 @@ enum class LayoutFault {
     NoCollider,        // a node the code binds has no enabled collider of its own
     FaceUnreached,     // a tap on part of a control's face reaches something else
     DrawsNothing,      // a control takes taps where it draws no picture
+    SmallTouch,        // a touch area far smaller than the picture it turns
     DeadControl,       // a button takes taps and nothing is bound to it
     Overlap,           // two controls that show together overlap
     PictureOver,       // a picture lies over a control it does not belong to
@@ -77,6 +78,7 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::NoCollider, "bound with no enabled collider of its own"},
     {LayoutFault::FaceUnreached, "a tap on its face reaches something else"},
     {LayoutFault::DrawsNothing, "takes taps where it draws no picture"},
+    {LayoutFault::SmallTouch, "a touch area far smaller than the picture it turns"},
     {LayoutFault::DeadControl, "a button with nothing bound to it"},
     {LayoutFault::Overlap, "overlapping another control"},
     {LayoutFault::PictureOver, "a picture over a control it does not belong to"},
@@ -865,6 +867,9 @@ private:
             if (bound || g.findComponent<engine::ui::UIButton>()) {
                 m_controls.push_back({&g, shown, bound});
                 m_controlNodes.insert(&g);
+            } else if (layout::drawnBy(g) || anyDrawnBelow(g)) {
+                // Nothing binds it, and it still takes the taps that land on it.
+                m_idleColliders.push_back({&g, shown, false});
             }
         });
     }
@@ -1208,6 +1213,7 @@ private:
             }
             lookAtFace(c);
             lookAtPicture(c);
+            lookAtTurningArea(c);
         }
         lookAtOverlaps();
         // The first queue each control's pictures are drawn at.
@@ -1245,6 +1251,29 @@ private:
             }
         }
         return nullptr;
+    }
+
+    // A control that turns a model by a drag takes the drag over the model it shows: a touch area
+    // far smaller than its own picture leaves most of the model dead to a finger.
+    void lookAtTurningArea(const Control& c) {
+        const auto* l = c.go->findComponent<engine::ui::UIEventListener>();
+        const std::optional<ScreenRect> touch = touchRect(*c.go);
+        if (!l || !l->onDrag || !l->onPress || !touch || liftedFor(LayoutFault::SmallTouch, *c.go, c.rect)) {
+            return;
+        }
+        // The picture the drag turns: the node's own texture (a model's render target shows only
+        // once the model is there), else its own picture.
+        std::optional<ScreenRect> picture;
+        if (const auto* texture = c.go->findComponent<engine::ui::UITexture>(); texture && texture->enabled()) {
+            picture = ScreenRect::ofWorld(texture->worldCorners());
+        } else if (const std::optional<layout::Drawn> own = layout::drawnBy(*c.go); own && own->picture) {
+            picture = own->rect;
+        }
+        constexpr float FAR_SMALLER = 4.0f;
+        if (picture && layout::area(*picture) > FAR_SMALLER * layout::area(*touch)) {
+            add(LayoutFault::SmallTouch, c.go, "takes the finger on " + sizeText(*touch) + " of its picture",
+                "the picture " + sizeText(*picture));
+        }
     }
 
     // No picture lies over a control it does not belong to: one that holds it, one it holds (its
@@ -1311,6 +1340,11 @@ private:
     static bool meetMuch(const ScreenRect& a, const ScreenRect& b) {
         constexpr float MUCH = 0.25f;
         return layout::area(a.cut(b)) >= MUCH * std::min(layout::area(a), layout::area(b));
+    }
+    static bool anyDrawnBelow(engine::GameObject& g) {
+        bool any = false;
+        eachActiveNode(&g, [&](engine::GameObject& part) { any = any || layout::drawnBy(part); });
+        return any;
     }
     static bool insideRect(const ScreenRect& r, engine::Vector2 at) {
         return at.x >= r.x0 && at.x <= r.x1 && at.y >= r.y0 && at.y <= r.y1;
@@ -1465,7 +1499,7 @@ private:
         // colliders reach, and inside each collider that reaches into the face between them.
         std::vector<ScreenRect> crowders;
         for (const auto& [g, rect] : m_colliders) {
-            if (g != c.go && !holds(c.go, g) && !coversScreen(rect) &&
+            if (g != c.go && (!holds(c.go, g) || !boundToTouch(*g)) && !coversScreen(rect) &&
                 !(touchWidget(*g) && g->parent() && holds(g->parent(), c.go)) && layout::overlapping(rect, r)) {
                 crowders.push_back(rect.cut(r));
             }
@@ -1492,7 +1526,9 @@ private:
                 continue;
             }
             const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(c.go, at);
-            if (aim.lands || (aim.hit && holds(c.go, aim.hit)) ||
+            // What the control holds takes a tap on its face for it only where something is bound to
+            // it: a collider nothing binds keeps the tap from the control.
+            if (aim.lands || (aim.hit && holds(c.go, aim.hit) && boundToTouch(*aim.hit)) ||
                 (aim.hit && liftedPair(LayoutFault::FaceUnreached, *c.go, r, *aim.hit,
                                        touchRect(*aim.hit).value_or(ScreenRect{})))) {
                 continue;
@@ -1563,6 +1599,29 @@ private:
                     a.rect.contains(b.rect, ScreenCheck::SLACK) || b.rect.contains(a.rect, ScreenCheck::SLACK);
                 add(LayoutFault::Overlap, a.go,
                     std::string(inside ? "holds, not as its child, " : "overlaps ") + pathBelow(b.go, m_root),
+                    sizeText(both), layout::area(both));
+            }
+        }
+        // A collider nothing binds takes the taps that land on it as a control does: laid over
+        // part of a control, it keeps them from it. Under the whole control it is the ground the
+        // control stands on, and the hit test on the control's face tells which one a tap reaches.
+        for (const Control& idle : m_idleColliders) {
+            if (liftedFor(LayoutFault::Overlap, *idle.go, idle.rect)) {
+                continue;
+            }
+            for (const Control* c : shown) {
+                if (!c->bound || !layout::overlapping(idle.rect, c->rect) || holds(c->go, idle.go) ||
+                    holds(idle.go, c->go) || idle.rect.contains(c->rect, ScreenCheck::SLACK) ||
+                    liftedPair(LayoutFault::Overlap, *idle.go, idle.rect, *c->go, c->rect)) {
+                    continue;
+                }
+                const ScreenRect both = idle.rect.cut(c->rect);
+                const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(c->go, both.centre());
+                if (!aim.hit || !holds(idle.go, aim.hit)) {
+                    continue;
+                }
+                add(LayoutFault::Overlap, idle.go,
+                    "takes the taps on part of " + pathBelow(c->go, m_root) + ", and nothing is bound to it",
                     sizeText(both), layout::area(both));
             }
         }
@@ -2040,6 +2099,8 @@ private:
     std::set<const engine::GameObject*> m_textFaces;
     // The rows of the lists the state shows.
     std::set<const engine::GameObject*> m_rowSet;
+    // The colliders nothing binds that show something: they take the taps that land on them.
+    std::vector<Control> m_idleColliders;
     std::vector<View> m_views;
     std::vector<std::pair<const engine::GameObject*, ScreenRect>> m_colliders;
     // Where the state changed what the hit test answers, unless everywhere.
