@@ -311,6 +311,10 @@ protected:
                 m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view",
                              state(), fault);
             }
+            if (const std::string fault = testing::viewSizeFault(*grid); !fault.empty()) {
+                m_faults.add(LayoutFault::ViewSize, page, pathBelow(grid->gameObject(), root.get()),
+                             "its view is sized apart from its layout", state(), fault);
+            }
         }
         std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
         for (const engine::Ref<QVGridList>& grid : grids) {

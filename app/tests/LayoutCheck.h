@@ -43,6 +43,7 @@ namespace kt::testing {
 // What a fault breaks. The order is the report's.
 enum class LayoutFault {
     ListView,          // a list's view is not where the list shows it, or its holder clips nothing
+    ViewSize,          // a list's view shows another size than its layout gives it
     ListEnd,           // a list's end never comes into its view
     RowOutside,        // a row's drawn part lies where its view never shows it
     ForeignInView,     // something that is not the list's content lies in its view
@@ -71,6 +72,7 @@ struct LayoutFaultKind {
 };
 inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::ListView, "a list's view not where the list shows it"},
+    {LayoutFault::ViewSize, "a view not the size its layout gives it"},
     {LayoutFault::ListEnd, "a list's end out of reach"},
     {LayoutFault::RowOutside, "a row's part where its view never shows it"},
     {LayoutFault::ForeignInView, "not the list's content, in its view"},
@@ -512,6 +514,20 @@ inline std::vector<engine::GameObject*> emptyFormOf(engine::GameObject* root, co
         }
     });
     return out;
+}
+
+// A list's view has one size, the one its layout gives it: a view the code sizes to another
+// shows what its layout file does not say. Empty where the two agree (or the list is not set up).
+inline std::string viewSizeFault(const QVGridList& grid) {
+    const std::optional<engine::Vector2> given = grid.layoutViewSize();
+    if (!grid.isInit() || !grid.gameObject()->activeInHierarchy() || !given) {
+        return {};
+    }
+    if (std::abs(given->x - grid.m_width) <= 1.0f && std::abs(given->y - grid.m_height) <= 1.0f) {
+        return {};
+    }
+    return "its layout gives it " + layout::px(given->x) + " x " + layout::px(given->y) + ", it shows " +
+           layout::px(grid.m_width) + " x " + layout::px(grid.m_height);
 }
 
 // A list as a state of its page lays it: its grid and the rows it shows (its data cells, or the
