@@ -346,29 +346,36 @@ struct Drawn {
     bool picture = false;
     std::string sample;
     std::optional<int> queue;
+    // The panel that drew it.
+    const engine::ui::UIPanel* panel = nullptr;
 };
 inline std::optional<int> queueOf(const engine::ui::UIWidget& w) {
     const engine::ui::UIDrawCall* call = w.drawCall();
     return call ? std::optional<int>(call->renderQueue) : std::nullopt;
+}
+inline const engine::ui::UIPanel* panelOf(const engine::ui::UIWidget& w) {
+    const engine::ui::UIDrawCall* call = w.drawCall();
+    return call ? call->panel : nullptr;
 }
 inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
     using namespace engine::ui;
     if (const auto* label = g.findComponent<UILabel>()) {
         if (label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
             return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, sampleOf(label->text()),
-                         queueOf(*label)};
+                         queueOf(*label), panelOf(*label)};
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
         if (sprite->enabled() && !sprite->spriteName().empty() && sprite->finalAlpha() > 0.01f && sprite->width() > 0 &&
             sprite->height() > 0) {
-            return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}, queueOf(*sprite)};
+            return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}, queueOf(*sprite), panelOf(*sprite)};
         }
     }
     if (const auto* texture = g.findComponent<UITexture>()) {
         if (texture->enabled() && !texture->pictureName().empty() && texture->finalAlpha() > 0.01f &&
             texture->width() > 0 && texture->height() > 0) {
-            return Drawn{ScreenRect::ofWorld(texture->worldCorners()), false, true, {}, queueOf(*texture)};
+            return Drawn{ScreenRect::ofWorld(texture->worldCorners()), false, true, {}, queueOf(*texture),
+                         panelOf(*texture)};
         }
     }
     return std::nullopt;
@@ -883,7 +890,7 @@ private:
             if (bound || g.findComponent<engine::ui::UIButton>()) {
                 m_controls.push_back({&g, shown, bound});
                 m_controlNodes.insert(&g);
-            } else if (layout::drawnBy(g) || anyDrawnBelow(g)) {
+            } else if (drawn || anyDrawnBelow(g)) {
                 // Nothing binds it, and it still takes the taps that land on it.
                 m_idleColliders.push_back({&g, shown, false});
             }
@@ -1421,15 +1428,6 @@ private:
         }
     }
 
-    // Where the node is drawn among the panels: the index of its panel in the fill pass's order;
-    // none where its panel was not drawn.
-    static std::optional<size_t> panelRank(const engine::GameObject& g) {
-        const engine::ui::UIPanel* panel = engine::ui::UIPanel::find(&g);
-        const auto& order = engine::ui::UIPanel::list();
-        const auto it = std::find(order.begin(), order.end(), panel);
-        return it == order.end() ? std::nullopt : std::optional<size_t>(static_cast<size_t>(it - order.begin()));
-    }
-
     // A higher panel draws every widget of its own over every widget of a lower one: a picture of
     // it over a lower panel's text or control hides it.
     void lookAtHigherPanels() {
@@ -1438,36 +1436,50 @@ private:
             size_t rank;
         };
         std::vector<Seen> pictures;
-        std::vector<std::pair<const engine::GameObject*, ScreenRect>> below;
+        std::vector<std::tuple<const engine::GameObject*, ScreenRect, const engine::ui::UIPanel*>> below;
+        // Where a panel stands in the fill pass's order; none for one it did not draw.
         std::map<const engine::ui::UIPanel*, std::optional<size_t>> ranks;
-        const auto rankOf = [&](const engine::GameObject& g) {
-            const engine::ui::UIPanel* panel = engine::ui::UIPanel::find(&g);
+        const auto& order = engine::ui::UIPanel::list();
+        const auto rankOfPanel = [&](const engine::ui::UIPanel* panel) {
             const auto [it, added] = ranks.try_emplace(panel);
             if (added) {
-                it->second = panelRank(g);
+                const auto at = std::find(order.begin(), order.end(), panel);
+                it->second = at == order.end() ? std::nullopt
+                                               : std::optional<size_t>(static_cast<size_t>(at - order.begin()));
             }
             return it->second;
         };
+        // A control stands where its face is drawn.
+        std::map<const engine::GameObject*, const engine::ui::UIPanel*> facePanel;
+        for (const Node& n : m_nodes) {
+            if (n.drawn && n.drawn->panel) {
+                for (const engine::GameObject* g = n.go; g && g != m_root->parent(); g = g->parent()) {
+                    if (m_controlNodes.contains(g)) {
+                        facePanel.try_emplace(g, n.drawn->panel);
+                    }
+                }
+            }
+        }
         for (const Node& n : m_nodes) {
             if (!n.drawn) {
                 continue;
             }
-            if (n.drawn->picture) {
-                if (const std::optional<size_t> r = rankOf(*n.go)) {
+            if (n.drawn->picture && n.drawn->panel) {
+                if (const std::optional<size_t> r = rankOfPanel(n.drawn->panel)) {
                     pictures.push_back({&n, *r});
                 }
             }
-            if (n.drawn->text) {
-                below.emplace_back(n.go, n.drawn->rect);
+            if (n.drawn->text && n.drawn->panel) {
+                below.emplace_back(n.go, n.drawn->rect, n.drawn->panel);
             }
         }
         for (const Control& c : m_controls) {
-            if (c.bound) {
-                below.emplace_back(c.go, c.rect);
+            if (const auto it = facePanel.find(c.go); c.bound && it != facePanel.end()) {
+                below.emplace_back(c.go, c.rect, it->second);
             }
         }
-        for (const auto& [g, rect] : below) {
-            const std::optional<size_t> rank = rankOf(*g);
+        for (const auto& [g, rect, panel] : below) {
+            const std::optional<size_t> rank = rankOfPanel(panel);
             if (!rank || liftedFor(LayoutFault::DrawnOver, *g, rect)) {
                 continue;
             }
@@ -1515,8 +1527,8 @@ private:
         // colliders reach, and inside each collider that reaches into the face between them.
         std::vector<ScreenRect> crowders;
         for (const auto& [g, rect] : m_colliders) {
-            if (g != c.go && (!holds(c.go, g) || !boundToTouch(*g)) && !coversScreen(rect) &&
-                !(touchWidget(*g) && g->parent() && holds(g->parent(), c.go)) && layout::overlapping(rect, r)) {
+            if (g != c.go && layout::overlapping(rect, r) && !coversScreen(rect) &&
+                (!holds(c.go, g) || !boundToTouch(*g)) && !(touchWidget(*g) && g->parent() && holds(g->parent(), c.go))) {
                 crowders.push_back(rect.cut(r));
             }
         }
