@@ -2000,7 +2000,12 @@ private:
                 const auto it = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const Node& n) {
                     return n.drawn && n.drawn->picture && n.go->parent() == c->go->parent() && n.go->name() == icon;
                 });
-                if (it != m_nodes.end()) {
+                // Only where it stands between the two: an icon before the caption is the caption's.
+                const auto between = [&](const ScreenRect& ir) {
+                    const float at = ir.centre().x;
+                    return mirrored ? at < cr.x0 && at > vr.x1 : at > cr.x1 && at < vr.x0;
+                };
+                if (it != m_nodes.end() && between(it->drawn->rect)) {
                     const ScreenRect& ir = it->drawn->rect;
                     const float before = mirrored ? cr.x0 - ir.x1 : ir.x0 - cr.x1;
                     const float after = mirrored ? ir.x0 - vr.x1 : vr.x0 - ir.x1;
