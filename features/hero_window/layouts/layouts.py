@@ -39,9 +39,11 @@ def reset_point_wnd():
             lb("sellstrLb", (0, 110)),
             toggle("attrToggle", (-220, 50)),
             toggle("potentToggle", (40, 50)),
-            # The price's icon shows its tip while pressed, over the window's background box.
-            lb("coststrLb", (-80, -20)), node("costSp", (0, -20), [sprite("jinbi", 36, 36), collider(36, 36)]),
-            lb("costLb", (60, -20)),
+            # The price's icon shows its tip while pressed, over the window's background box; the
+            # caption ends just before it and the price starts just past it.
+            lb("coststrLb", (-24, -20), pivot="Right"),
+            node("costSp", (0, -20), [sprite("jinbi", 36, 36), collider(36, 36)]),
+            lb("costLb", (24, -20), pivot="Left"),
             lb("tipsLb", (0, -80), w=460),
             wide_button("sureBtn", (0, -160)),
         ]),
