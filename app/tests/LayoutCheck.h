@@ -1805,7 +1805,8 @@ private:
                 // frame) is part of that ground.
                 const bool onGroundOver = std::any_of(grounds.begin(), grounds.end(), [&](const layout::Drawn* g) {
                     return layout::drawnAfter(*g, *p.drawn) ||
-                           (g->rect.contains(pr, ScreenCheck::SLACK) && layout::drawnAfter(*t->drawn, *p.drawn));
+                           (g->rect.contains(pr, ScreenCheck::SLACK) && layout::drawnAfter(*t->drawn, *p.drawn) &&
+                            !iconBeside(pr, *t->drawn));
                 });
                 // A picture over the whole text drawn after it lies over the whole place (a glow, a
                 // selection): it is not set on the text.
@@ -1835,18 +1836,23 @@ private:
         if (!picture.contains(text.rect, ScreenCheck::SLACK) || layout::drawnAfter(drawn, text)) {
             return false;
         }
-        constexpr float SQUARE = 1.25f;
         constexpr float HIDES = 1.0f / 3.0f;
         const float w = picture.x1 - picture.x0;
         const float h = picture.y1 - picture.y0;
-        // An icon stands about a line high; a square plate far taller than the line is a ground.
-        constexpr float ICON_LINES = 2.5f;
-        const float line = text.rect.y1 - text.rect.y0;
-        const bool square = w <= SQUARE * h && h <= SQUARE * w && h <= ICON_LINES * line;
         const engine::Vector2 pc = picture.centre();
         const engine::Vector2 tc = text.rect.centre();
         const bool onItsMiddle = std::abs(pc.x - tc.x) <= 0.2f * w && std::abs(pc.y - tc.y) <= 0.2f * h;
-        return !(square && onItsMiddle && layout::area(text.rect) > HIDES * layout::area(picture));
+        return !(iconBeside(picture, text) && onItsMiddle && layout::area(text.rect) > HIDES * layout::area(picture));
+    }
+    // Whether the picture is an icon beside the text's line: square, and about a line high (a
+    // square plate far taller than the line is a ground; a bar's fill is no square).
+    static bool iconBeside(const ScreenRect& picture, const layout::Drawn& text) {
+        constexpr float SQUARE = 1.25f;
+        constexpr float ICON_LINES = 2.5f;
+        const float w = picture.x1 - picture.x0;
+        const float h = picture.y1 - picture.y0;
+        const float line = text.rect.y1 - text.rect.y0;
+        return w <= SQUARE * h && h <= SQUARE * w && h <= ICON_LINES * line;
     }
 
     // A loaded panel's root: a node named as a panel its window loads into itself.
