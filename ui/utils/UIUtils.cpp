@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace kt {
 
@@ -313,10 +314,47 @@ void UIUtils::SetNameLevelPos(engine::ui::UILabel* nameLb, engine::ui::UILabel* 
     if (!nameLb || !lvLb) {
         return;
     }
-    nameLb->processText();
-    float x = nameLb->transform()->localPosition().x + static_cast<float>(nameLb->width()) + static_cast<float>(gapW);
+    placeAfter(nameLb, lvLb, static_cast<float>(gapW));
     engine::Transform* lt = lvLb->transform();
-    lt->setLocalPosition({x, lt->localPosition().y, 0});
+    const engine::Vector3 at = lt->localPosition();
+    lt->setLocalPosition({at.x, at.y, 0});
+}
+
+namespace {
+// A label's rectangle follows its text: it lays its text out before it is measured.
+void laidOut(engine::ui::UIWidget* widget) {
+    if (auto* label = dynamic_cast<engine::ui::UILabel*>(widget)) {
+        label->processText();
+    }
+}
+} // namespace
+
+float UIUtils::drawnRightIn(engine::ui::UIWidget* widget, const engine::Transform* space) {
+    laidOut(widget);
+    float right = -std::numeric_limits<float>::infinity();
+    for (const engine::Vector3& corner : widget->worldCorners()) {
+        right = std::max(right, space ? space->InverseTransformPoint(corner).x : corner.x);
+    }
+    return right;
+}
+
+void UIUtils::placeLeftEdgeAt(engine::ui::UIWidget* widget, float x) {
+    laidOut(widget);
+    engine::Transform* t = widget->transform();
+    float left = std::numeric_limits<float>::infinity();
+    for (const engine::Vector3& corner : widget->localCorners()) {
+        left = std::min(left, corner.x * t->localScale().x);
+    }
+    const engine::Vector3 at = t->localPosition();
+    t->setLocalPosition({x - left, at.y, at.z});
+}
+
+void UIUtils::placeAfter(engine::ui::UIWidget* before, engine::ui::UIWidget* after, float gap) {
+    if (!before || !after) {
+        return;
+    }
+    const engine::GameObject* parent = after->gameObject()->parent();
+    placeLeftEdgeAt(after, drawnRightIn(before, parent ? parent->transform() : nullptr) + gap);
 }
 
 void UIUtils::adjustLevelAndBg(UISprite* BgSp, int32_t level) {

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kt::testing {
 namespace {
 
@@ -73,6 +75,14 @@ protected:
         PlatformBaseManager::Instance().initPF(engine::GameObject::Create("bridge"));
     }
     static float x(engine::ui::UILabel* lb) { return lb->transform()->localPosition().x; }
+    // Where a label's drawn rectangle starts or ends along its line, in its parent's space.
+    static float drawnEdge(engine::ui::UILabel* lb, bool right) {
+        float edge = right ? -1e9f : 1e9f;
+        for (const engine::Vector3& c : lb->localCorners()) {
+            edge = right ? std::max(edge, c.x) : std::min(edge, c.x);
+        }
+        return x(lb) + edge;
+    }
     static bool shown(engine::GameObject* go) { return go && go->activeSelf(); }
 
     std::optional<std::string> guild;
@@ -97,9 +107,9 @@ TEST_F(RoleInfoWndTest, ShowsThePlayerTheLordAndTheirResources) {
     EXPECT_EQ(text(root, "middle/stoneLb"), "1200");
     EXPECT_EQ(text(root, "middle/phytipLb"), "Restores 1 stamina every few minutes");
     EXPECT_EQ(text(root, "bottom/serverbtn/btnLb"), "FAQ");
-    // The guild name and the VIP label follow their captions.
-    EXPECT_FLOAT_EQ(x(w->m_guildLb.get()), x(w->m_guildStrLb.get()) + w->m_guildStrLb->width() + 10);
-    EXPECT_FLOAT_EQ(x(w->m_vipLb.get()), x(w->m_roleTitleLb.get()) + w->m_roleTitleLb->width() + 70);
+    // The guild name and the VIP label start their gap past their captions' drawn ends.
+    EXPECT_FLOAT_EQ(drawnEdge(w->m_guildLb.get(), false), drawnEdge(w->m_guildStrLb.get(), true) + 10);
+    EXPECT_FLOAT_EQ(drawnEdge(w->m_vipLb.get(), false), drawnEdge(w->m_roleTitleLb.get(), true) + 70);
     EXPECT_FLOAT_EQ(x(w->m_phyTipLb.get()), x(w->m_phyLb.get()) + w->m_phyLb->width() + 50);
 
     guild = "Wolves";
