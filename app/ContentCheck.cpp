@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleLayout.h"
 #include "core/assets/FileUtils.h"
+#include "core/assets/PathManager.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/tables/TableLanguage.h"
@@ -318,6 +319,23 @@ void checkPrefabs(const fs::path& root, ContentReport& report) {
     engine::Engine::instance().reset();
 }
 
+// Every template a registered window or panel opens (all but those marked never opened) is there:
+// a missing one would load as a blank, on which the window finds made-up children and shows nothing.
+void checkWindowTemplates(const fs::path& root, ContentReport& report) {
+    for (const PathManager::OpenedTemplate& t : PathManager::Instance()->openedTemplates()) {
+        ++report.windowTemplates;
+        std::error_code ec;
+        if (fs::exists(root / t.path, ec)) {
+            continue;
+        }
+        std::string names;
+        for (const std::string& name : t.openedBy) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        report.faults.push_back({t.path, "missing; opened by " + names});
+    }
+}
+
 // The battle maps' geometry: without it no battle can be laid out.
 void checkBattleLayouts(const fs::path& root, ContentReport& report) {
     const std::string file(BattleLayouts::CONTENT_PATH);
@@ -346,6 +364,7 @@ ContentReport checkContent(const std::string& contentDir) {
     checkTables(root, languages, report);
     checkLanguageConfigs(root, languages, report);
     checkPrefabs(root, report);
+    checkWindowTemplates(root, report);
     checkBattleLayouts(root, report);
     return report;
 }

@@ -31,6 +31,7 @@ const TextFamily AttrKeyDefine::TEXTS{"Attr_Key_", std::vector<int64_t>{ATTR_FOR
                                                                         ATTR_HP,
                                                                         ATTR_HPMAX,
                                                                         ATTR_FIGHTFORCE,
-                                                                        ATTR_FIRST_ATTACK_CD}};
+                                                                        ATTR_FIRST_ATTACK_CD,
+                                                                        ATTR_AP}};
 
 } // namespace kt

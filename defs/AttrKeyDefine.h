@@ -133,7 +133,7 @@ public:
     static constexpr std::array<int32_t, 1> ATTRS_FLY_RECORD_KEYINT64 = {4004};
     // Attributes kept in tenths of a percent and shown as "+" value / 10 "%".
     // The name of each attribute a window lists by its key: the battle attributes, HP, maximum HP,
-    // fighting force and the first attack's cooldown.
+    // fighting force, the first attack's cooldown and the action points.
     static const TextFamily TEXTS;
     static constexpr std::array<int32_t, 13> ATTRS_PERCENT_KEYS = {3918, 3934, 3922, 3938, 3916, 3920, 3932,
                                                                    3924, 3942, 3940, 3936, 3944, 3948};

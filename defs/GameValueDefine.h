@@ -11,7 +11,8 @@ namespace kt {
 
 class GameValueDefine {
 public:
-    // Effect ids.
+    // Effect ids. In battle: a leader's skill cast by the player's side or by a monster, a unit
+    // created during the fight born and a timed summon's end, a block, and a respawn.
     static constexpr int32_t EFFECT_ID_SKILL_CAST_PLAYER = 100000;
     static constexpr int32_t EFFECT_ID_MALE_CREATE = 100001;
     static constexpr int32_t EFFECT_ID_MALE_CREATE_FOLLOW = 100002;
@@ -24,6 +25,7 @@ public:
     static constexpr int32_t EFFECT_ID_PATA_CREATURE = 100010;
     static constexpr int32_t EFFECT_ID_GUILD_BATTLESHOW = 100012;
     static constexpr int32_t EFFECT_ID_SUCKAP = 100011;
+    static constexpr int32_t EFFECT_ID_RESPAWN = 100013;
 
     // Model and field ids.
     static constexpr int32_t ITEM_MODEL_GUILDCARD_ID = 100010;
@@ -37,14 +39,24 @@ public:
     static constexpr int32_t HERO_AP_ATTACK_EFFECT_ID = 30104;
     static constexpr int32_t HERO_AP_ATTACK_ADVANCE_EFFECT_ID = 30146;
 
-    // The effect rows and the models that the client makes by the ids above, so that what ships
-    // can be checked against them (the attack show's model ids are only compared, never loaded).
-    static constexpr std::array EFFECT_IDS = {
-        EFFECT_ID_SKILL_CAST_PLAYER,  EFFECT_ID_MALE_CREATE,           EFFECT_ID_MALE_CREATE_FOLLOW,
-        EFFECT_ID_FEMALE_CREATE,      EFFECT_ID_FEMALE_CREATE_FOLLOW,  EFFECT_ID_SKILL_CAST_MONSTER,
-        EFFECT_ID_SKILL_CALL_MONSTER, EFFECT_ID_DYNAMIC_DISPARE,       EFFECT_ID_BLOCK,
-        EFFECT_ID_PATA_CREATURE,      EFFECT_ID_GUILD_BATTLESHOW,      EFFECT_ID_SUCKAP,
-        HERO_AP_ATTACK_EFFECT_ID,     HERO_AP_ATTACK_ADVANCE_EFFECT_ID};
+    // Every effect row and model the client makes by a fixed id, the battle's among them: the one
+    // list, so that what ships is checked against it (the attack show's model ids are only
+    // compared, never loaded).
+    static constexpr std::array EFFECT_IDS = {EFFECT_ID_SKILL_CAST_PLAYER,
+                                              EFFECT_ID_MALE_CREATE,
+                                              EFFECT_ID_MALE_CREATE_FOLLOW,
+                                              EFFECT_ID_FEMALE_CREATE,
+                                              EFFECT_ID_FEMALE_CREATE_FOLLOW,
+                                              EFFECT_ID_SKILL_CAST_MONSTER,
+                                              EFFECT_ID_SKILL_CALL_MONSTER,
+                                              EFFECT_ID_DYNAMIC_DISPARE,
+                                              EFFECT_ID_BLOCK,
+                                              EFFECT_ID_PATA_CREATURE,
+                                              EFFECT_ID_GUILD_BATTLESHOW,
+                                              EFFECT_ID_SUCKAP,
+                                              EFFECT_ID_RESPAWN,
+                                              HERO_AP_ATTACK_EFFECT_ID,
+                                              HERO_AP_ATTACK_ADVANCE_EFFECT_ID};
     static constexpr std::array MODEL_IDS = {ITEM_MODEL_GUILDCARD_ID, MODEL_ID_LIBRARY_MODEL};
 
     // Attribute points.

@@ -169,6 +169,12 @@ void installFlowServices() {
             queueBattlePreload(core, *Global::get<PreloadManager>());
         }
     };
+    fs.preloadUnit = [](const BattleBaseController& unit) {
+        if (const auto preload = Global::get<PreloadManager>()) {
+            queueUnitPreload(unit, *preload);
+            preload->startLoad();
+        }
+    };
     fs.preloadStart = [] {
         if (Global::get<PreloadManager>()) {
             Global::get<PreloadManager>()->startLoad();

@@ -225,9 +225,17 @@ void GameLauncher::InitCompotents(bool needBlack) {
         logo->SetActive(false);
     }
     GameLanguageInternal::Instance().init();
+    const float k = r / (static_cast<float>(SCREEN_MANUAL_WIDTH) / static_cast<float>(SCREEN_MANUAL_HEIGHT));
     if (GameObject* par = load ? load->findChild("par") : nullptr) {
-        const float k = r / (static_cast<float>(SCREEN_MANUAL_WIDTH) / static_cast<float>(SCREEN_MANUAL_HEIGHT));
         par->transform()->setLocalScale({k, k, k});
+    }
+    // The version label stands in the screen's corner, outside "par": it is scaled and placed with
+    // it, so that a narrower screen shows it whole.
+    if (GameObject* version = load ? load->findChild("version") : nullptr) {
+        engine::Transform* t = version->transform();
+        const float was = t->localScale().x > 0.0f ? t->localScale().x : 1.0f;
+        t->setLocalPosition(t->localPosition() * (k / was));
+        t->setLocalScale({k, k, k});
     }
 
     m_loadLabel = componentAt<engine::ui::UILabel>(load, "par/parBg/LoadingTextLable");

@@ -154,10 +154,11 @@ TEST_F(AppRun, StopsCleanlyOnSigterm) {
     EXPECT_NE(logOf(dir).find("stopping after"), std::string::npos);
 }
 
-// The content check asks the content for every row the client reads by a key fixed in its code:
-// a package without one is found by the check, with the table and the key, not by the player who
-// opens the window that reads it.
-TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
+// The content check asks the content for every row the client reads by a key fixed in its code
+// and for every template a window or panel opens: a package without one is found by the check,
+// with the table and the key or the template and who opens it, not by the player who opens the
+// window that reads it.
+TEST_F(AppRun, TheContentCheckAsksForEveryFixedRowAndEveryTemplateAWindowOpens) {
     namespace fs = std::filesystem;
     const fs::path content = tempDir() / "content";
     // A death test's child runs the test again up to its check: it finds the copy made, and makes
@@ -246,6 +247,11 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
     edit("league_war_common_proto", cutTo("4", 1));
     edit("mine_common_proto", without({"1"}));
     edit("activity_discount_proto", without({"18"}));
+    // A window's own template, a template two windows share, and a panel's.
+    for (const char* gone : {"Prefabs/UI/Mail/MailWnd.prefab", "Prefabs/UI/Buildings/Construct/Rescell.prefab",
+                             "Prefabs/UI/Role/Attribute.prefab"}) {
+        ASSERT_TRUE(fs::remove(content / gone)) << gone;
+    }
 
     const Checked cut = check("cut", EXIT_FAULT);
     const std::string fixed = "read by a fixed key for ";
@@ -269,10 +275,13 @@ TEST_F(AppRun, TheContentCheckAsksForEveryRowTheClientReadsByAFixedKey) {
         "GameData/map_proto.bytes: no row '10002', " + fixed + "the city camera's placement",
         "GameData/lord_hero_proto.bytes: no row '2', " + fixed + "the role creation's female lord",
         "GameData/model_config.bytes: no row '3', " + fixed + "the role creation's male model",
+        "Prefabs/UI/Mail/MailWnd.prefab: missing; opened by MailWnd",
+        "Prefabs/UI/Buildings/Construct/Rescell.prefab: missing; opened by ResUnenougthWnd, ResUseAddWnd",
+        "Prefabs/UI/Role/Attribute.prefab: missing; opened by Attribute",
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(cut.faults, expected);
-    EXPECT_NE(cut.summary.find(" 17 fault(s)"), std::string::npos) << cut.summary;
+    EXPECT_NE(cut.summary.find(" 20 fault(s)"), std::string::npos) << cut.summary;
 }
 
 } // namespace

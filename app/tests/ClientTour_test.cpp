@@ -16,6 +16,7 @@
 // unanswered or not available, on any warning or error, and on a cost cell that tells the player
 // owns enough, or not, against what the peer's world holds. The client runs on the launcher's own
 // services and texts: no double of the test's answers for it.
+#include "app/tests/SceneSteps.h"
 #include "app/tests/UnlockedCity.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
@@ -120,8 +121,6 @@ using H = HudNode;
 using testing::buttonAt;
 using testing::eachActiveNode;
 
-// The scene of the mine field.
-constexpr int32_t MINE_SCENE = 12009;
 // How long a scene change may take, in real time.
 constexpr int SCENE_MS = 30000;
 // The campaign's first field, its area on the world map's first tab, and the outpost the tour
@@ -189,6 +188,18 @@ TourStop inside(int32_t location, MainCityCameraType view, const char* window, c
     stop.interior = view;
     stop.closeBtn = closeBtn;
     return stop;
+}
+
+// The stop of a building the scene roads know (SceneSteps.h): its interior's window, or its scene's.
+TourStop along(int32_t location) {
+    const auto& roads = testing::buildingRoads();
+    const auto b = std::find_if(roads.begin(), roads.end(), [&](const auto& r) { return r.location == location; });
+    if (b == roads.end()) {
+        ADD_FAILURE() << "no scene road of building " << location;
+        return building(location, "");
+    }
+    return b->interior ? inside(location, *b->interior, b->window, b->home)
+                       : leaving(location, {b->scene, b->window, HudNode::Count, b->home});
 }
 
 const std::vector<TourStop>& campStops();
@@ -263,12 +274,12 @@ const std::vector<TourStop>& tourStops() {
         building(25, "RankWnd"),
         // The shop and the tavern show their window in the building's own interior.
         inside(11, MainCityCameraType::BLACKMARKET, "BlackMarketWnd", "closeform/closeBtn"),
-        inside(19, MainCityCameraType::Pub, "BarWnd", "closebgsp/btnClose"),
+        along(19),
         // The buildings whose tap leaves the city, each for a scene of its own, and back home.
         leaving(26, {SceneDefine::SCENE_ID_MAINCITY, nullptr, HudNode::Count, "WorldPanel/toppanel/backBtn"}),
-        leaving(27, {MINE_SCENE, "RobMineUIWnd", HudNode::Count, "closebgsp/btnClose"}),
-        leaving(28, {DunGeonManager::SCENE_ID, "DunGeonWnd", HudNode::Count, "buttons/closeBtn"}),
-        leaving(29, {GemManager::TREASURE_SCENE, "GemChallengeUI", HudNode::Count, "closeBtn"}),
+        along(27),
+        along(28),
+        along(29),
         leaving(30, {LeagueWarManager::LEAGUE_WAR_SCENE_ID, nullptr, H::LeftCamp, "backTownBtn", &campStops}),
     };
     return stops;
@@ -741,72 +752,8 @@ struct BattleWatch {
     }
 };
 
-class ClientTourTest : public testing::UnlockedCity {
+class ClientTourTest : public testing::SceneSteps {
 protected:
-    // Drags the city as a player does, a finger across its touch area from the screen's middle,
-    // until the building shows near the middle, clear of the main screen's bars. How far and which
-    // way the city moves under the finger is the map's own: each drag measures it for the next.
-    bool dragIntoView(Module::BaseMapDrag& area, engine::GameObject* go) {
-        const float w = static_cast<float>(engine::ui::Screen::width());
-        const float h = static_cast<float>(engine::ui::Screen::height());
-        const engine::Vector2 middle{w / 2, h / 2};
-        // Where the building shows, also off the screen, so that the drag knows its way.
-        const auto placeOf = [&] {
-            const engine::Vector3 vp = area.worldCamera()->WorldToViewportPoint(aimPoint(*go));
-            return engine::Vector2{vp.x * w, vp.y * h};
-        };
-        // Well inside the screen, and what the finger finds there is the city, not a bar over it.
-        const auto open = [&](engine::Vector2 at) {
-            constexpr float margin = 80;
-            return std::fabs(at.x - middle.x) < w / 2 - margin && std::fabs(at.y - middle.y) < h / 2 - margin &&
-                   engine::ui::PlayerTap::aim(area.gameObject(), at).lands;
-        };
-        engine::Vector2& gain = m_cityDragGain;
-        for (int drag = 0; drag < 10 && !open(placeOf()); ++drag) {
-            if (!engine::ui::PlayerTap::aim(area.gameObject(), middle).lands) {
-                return false;
-            }
-            const engine::Vector2 before = placeOf();
-            // At most a third of the screen a drag, so the finger stays on the screen; a short first
-            // drag to learn the way.
-            const float reach = m_cityDragMeasured ? 1.0f / 3.0f : 0.1f;
-            engine::Vector2 by{(middle.x - before.x) / gain.x, (middle.y - before.y) / gain.y};
-            by.x = std::clamp(by.x, -w * reach, w * reach);
-            by.y = std::clamp(by.y, -h * reach, h * reach);
-            dragFrom(middle, by, 6);
-            area.stopMove(); // no glide: the next drag starts from where this one ended
-            frame();
-            const engine::Vector2 after = placeOf();
-            if (std::fabs(after.x - before.x) < 1 && std::fabs(after.y - before.y) < 1) {
-                break; // the camera stands at the edge of the map
-            }
-            // A move the map's edge cut short says nothing of the rate.
-            if (std::fabs(by.x) > 1 && std::fabs(after.x - before.x) > std::fabs(by.x) / 4) {
-                gain.x = (after.x - before.x) / by.x;
-                m_cityDragMeasured = true;
-            }
-            if (std::fabs(by.y) > 1 && std::fabs(after.y - before.y) > std::fabs(by.y) / 4) {
-                gain.y = (after.y - before.y) / by.y;
-                m_cityDragMeasured = true;
-            }
-        }
-        return open(placeOf());
-    }
-
-    // A player's tap on an object of the scene, through the touch area that picks it.
-    bool tapInScene(engine::Behaviour* surface, engine::GameObject* go, std::string& why) {
-        auto* area = dynamic_cast<Module::BaseMapDrag*>(surface);
-        if (!area) {
-            why = "no touch area over the scene";
-            return false;
-        }
-        if (!tapShown(area->gameObject(), area->worldCamera(), go)) {
-            why = "a tap on " + engine::ui::PlayerTap::pathOf(go) + " does not reach the touch area";
-            return false;
-        }
-        return true;
-    }
-
     // What the stop's way presses; false when the player finds nothing to press.
     bool reach(const TourStop& stop, std::string& why) {
         switch (stop.via) {
@@ -823,30 +770,8 @@ protected:
             }
             return false;
         }
-        case TourStop::Via::Building: {
-            BuildingMapControl* map = BuildingMapControl::current();
-            BaseBuildingObject* b = map ? map->buildingAt(stop.key) : nullptr;
-            if (!b || !b->buildSprite()) {
-                why = "the city shows no building at location " + std::to_string(stop.key);
-                return false;
-            }
-            engine::GameObject* sprite = b->buildSprite()->gameObject();
-            engine::GameObject* surface = mainScreen()->nodeOf(HudNode::TouchArea);
-            auto* area = surface ? surface->findComponent<Module::BaseMapDrag>() : nullptr;
-            if (!area || !area->worldCamera()) {
-                why = "the city has no touch area over it";
-                return false;
-            }
-            if (!dragIntoView(*area, sprite)) {
-                why = "dragging the city does not bring location " + std::to_string(stop.key) + " into the open";
-                return false;
-            }
-            if (!tapShown(surface, area->worldCamera(), sprite)) {
-                why = "a tap on the building does not reach the city's touch area";
-                return false;
-            }
-            return true;
-        }
+        case TourStop::Via::Building:
+            return tapBuilding(stop.key, why);
         }
         return false;
     }
@@ -950,21 +875,6 @@ protected:
                 report += at + window + ": " + line;
             }
         }
-    }
-
-    static WorldCityBuilding* view(MainCityCameraType type) {
-        return Global::get<WorldManager>() ? Global::use<WorldManager>().getBuilding(type) : nullptr;
-    }
-    static bool viewShown(MainCityCameraType type) {
-        WorldCityBuilding* v = view(type);
-        return v && v->isLoaded && v->CityGo && v->CityGo->activeInHierarchy();
-    }
-
-    // The city as a player sees it: its scene settled, its own view and the main screen's mode of
-    // the city's entry.
-    bool cityAgain() {
-        return inMainCity() && viewShown(MainCityCameraType::City) && mainScreen() &&
-               mainScreen()->m_type == m_cityMode && BuildingMapControl::current();
     }
 
     engine::GameObject* homeButton(const Away& away) {
@@ -1288,17 +1198,12 @@ protected:
         return out;
     }
 
-    // Pixels a building moves per pixel of finger travel over the city, on each axis: a first guess
-    // that the city follows the finger, mended by what the drags show.
-    engine::Vector2 m_cityDragGain{1, 1};
-    bool m_cityDragMeasured = false;
-    int32_t m_cityMode = 0;
     int m_costCellsChecked = 0;
 };
 
 TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLeadToOpensAndCloses) {
     ASSERT_TRUE(bootIntoCity()) << trace();
-    m_cityMode = mainScreen()->m_type;
+    rememberCityMode();
     std::string report;
     for (const std::string& line : newFaults()) {
         report += "\n  boot: " + line;

@@ -3,22 +3,34 @@
 // list of a page laid with its own rows at every count from one to two lines past its view, at
 // rest and dragged to its end, each inactive part of its rows shown in turn; the rows windows place
 // by code outside a list (LayoutCounts.cpp) laid at every count they allow. Each state is looked at
-// through the rules of LayoutCheck.h. The check fails naming the window, the node, the states and
-// what lies there, one line per fault, and when it read fewer windows, lists or states than its
-// floors. Its shares run side by side: each boots the client once and checks the windows that fall
+// through the rules of LayoutCheck.h. The windows met beyond the city (a scene's own, a fight's
+// result, the battle screen of three against one, the role creation) are laid where the player's
+// road to them shows them (SceneSteps.h), a presentation that closes itself where it rests, and the
+// message layer's floating copies at each start and end of their tweens; the launcher's loading
+// screen is laid on its own (LayoutCheckLoading.cpp). The check fails naming the window, the node,
+// the states and what lies there, one line per fault, and when it read fewer windows, lists or
+// states than its floors. Its shares run side by side: each boots the client once and checks the windows that fall
 // to it, in the left-to-right layout on the 16:9 screen, in the right-to-left one of Arabic, and at
 // rest on a 4:3 and a 21:9 screen.
 #include "app/tests/LayoutCheck.h"
 #include "app/tests/LayoutCounts.h"
+#include "app/tests/LayoutLooks.h"
+#include "app/tests/LongestTexts.h"
+#include "app/tests/MessageLayerCheck.h"
+#include "app/tests/SceneSteps.h"
 #include "app/tests/UnlockedCity.h"
 #include "app/tests/walk/WalkWays.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/ui/BattleSideWnds.h"
 #include "battle/flow/ui/BattleUIWnd.h"
 #include "core/config/AppConfig.h"
 #include "core/lang/GameLanguageManager.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/BroadCastDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/testing/SourcePaths.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/campaign/FiledManager.h"
@@ -26,8 +38,14 @@
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/UICenterManager.h"
 #include "launcher/GameLanguageInternal.h"
+#include "protocol/broadcast.h"
+#include "protocol/building.h"
+#include "tables/item.h"
+#include "tables/shared_constant.h"
 #include "tools/peer/BattleAnswers.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/root/UIManager.h"
 #include "ui/widgets/TabSupport.h"
 
 #include <gtest/gtest.h>
@@ -115,10 +133,19 @@ int shareOf(const std::string& name, int of) {
     return static_cast<int>(h % static_cast<uint32_t>(of));
 }
 
-class LayoutCheckTest : public testing::UnlockedCity, public ::testing::WithParamInterface<Share> {
+class LayoutCheckTest : public testing::SceneSteps, public ::testing::WithParamInterface<Share> {
 protected:
     void SetUp() override {
-        UnlockedCity::SetUp();
+        // What players write as long as the client's inputs take it, in the peer's world and in
+        // the ways that open the windows.
+        textLimits = testing::shippedTextLimits(&m_unlimitedInputs);
+        testing::walkTexts() = textLimits;
+        SceneSteps::SetUp();
+        // A left-to-right interface lays every shipped text in the widest of the languages it
+        // shows them in; the right-to-left shares lay the Arabic ones.
+        if (!GetParam().arabic) {
+            tables.feed(engine::toJsonText(testing::widestWords(testing::openLeftToRightLanguages())));
+        }
         engine::ui::Screen::setSize(GetParam().width, GetParam().height);
         if (GetParam().arabic) {
             // The language a player chose before, as the device's settings keep it, read by the
@@ -128,7 +155,8 @@ protected:
         }
     }
     void TearDown() override {
-        UnlockedCity::TearDown();
+        SceneSteps::TearDown();
+        testing::walkTexts() = {};
         GameLanguageInternal::Instance().resetForTests();
         engine::ui::Screen::setSize(1136, 640);
     }
@@ -142,6 +170,9 @@ protected:
         return out;
     }
     LayoutState state(int count = -1, std::string variant = {}, std::string part = {}) const {
+        if (!m_look.empty()) {
+            variant = m_look + (variant.empty() ? "" : ", " + variant);
+        }
         return {screenName(), m_tab, count, std::move(variant), part.empty() ? m_part : std::move(part)};
     }
 
@@ -192,26 +223,78 @@ protected:
             hideAllButMainScreen();
             return;
         }
+        std::vector<engine::Ref<engine::ui::UITweener>> held;
+        if (const BaseWnd* w = pw->getWndByname(name); !w || !atRest(w->gameObject())) {
+            // A presentation that closes itself on its timer is gone before it rests: opened again,
+            // it is held where it rests between its entrance and its exit.
+            hideAllButMainScreen();
+            if (!openWindow(name) || (held = holdPresentation(name)).empty()) {
+                m_notOpened.push_back(name + " (it closed itself before it came to rest)");
+                hideAllButMainScreen();
+                return;
+            }
+        }
+        checkShownWindow(name, "", true);
+        for (const engine::Ref<engine::ui::UITweener>& t : held) {
+            if (t) {
+                t->setEnabled(true);
+            }
+        }
+        hideAllButMainScreen();
+    }
+
+    // The window as it shows, at rest: its pages, its rows placed by code and, where `outside`
+    // and it closes on a tap beside it, its outside. `tab` names the state it was reached in.
+    void checkShownWindow(const std::string& name, const std::string& tab, bool outside) {
         const engine::Ref<BaseWnd> wnd(pw->getWndByname(name));
         const engine::Ref<engine::GameObject> root(wnd ? wnd->gameObject() : nullptr);
         if (!atRest(root.get()) || !wnd) {
-            // A presentation that closes itself on its timer is gone before it rests.
-            m_apart.insert(name + " (it closed itself before it came to rest)");
+            m_notOpened.push_back(name + " (it went before it came to rest)");
             return;
         }
-        ++m_windows;
-        std::set<std::string> tabsTaken;
-        std::set<std::string> tabsSeen;
-        m_tab.clear();
-        checkPages(name, "", wnd, root, tabsTaken, tabsSeen);
-        m_tab.clear();
+        checkWholePage(name, tab, wnd, root);
         if (GetParam().everyCount) {
             checkPlacedRows(name);
         }
-        if (wnd && root && wnd->getIsNeedClickClose()) {
+        if (outside && wnd && root && wnd->getIsNeedClickClose()) {
             checkOutside(name, wnd, root);
         }
-        hideAllButMainScreen();
+        checkLooks(name);
+    }
+
+    // A presentation that closes itself on its timer rests between its entrance and its exit,
+    // while the tweens still to come wait out their delays (none has moved its object yet): the
+    // window waited for there, with those tweens paused, which the caller lets go on after its
+    // look. None when the window shows no such rest.
+    std::vector<engine::Ref<engine::ui::UITweener>> holdPresentation(const std::string& name) {
+        const engine::Ref<BaseWnd> wnd(pw->getWndByname(name));
+        const engine::Ref<engine::GameObject> root(wnd ? wnd->gameObject() : nullptr);
+        std::vector<engine::Ref<engine::ui::UITweener>> waiting;
+        const auto resting = [&] {
+            waiting.clear();
+            if (!root) {
+                return true;
+            }
+            std::vector<engine::ui::UITweener*> tweens;
+            root->GetComponentsInChildren(tweens, false);
+            for (engine::ui::UITweener* t : tweens) {
+                if (!t->enabled() || t->style != engine::ui::UITweener::Style::Once) {
+                    continue;
+                }
+                if (t->tweenFactor() > 0.0f) {
+                    return false;
+                }
+                waiting.emplace_back(t);
+            }
+            return !waiting.empty();
+        };
+        if (!runUntil(resting, 3000) || !root) {
+            return {};
+        }
+        for (const engine::Ref<engine::ui::UITweener>& t : waiting) {
+            t->setEnabled(false);
+        }
+        return waiting;
     }
 
     void checkMainScreen() {
@@ -223,14 +306,21 @@ protected:
             m_notOpened.push_back(std::string(WndNameDefine::MAIN_UI));
             return;
         }
+        checkWholePage(std::string(WndNameDefine::MAIN_UI), "", wnd, root);
+        checkPlacedRows(std::string(WndNameDefine::MAIN_UI));
+        checkLooks(std::string(WndNameDefine::MAIN_UI));
+        hideAllButMainScreen();
+    }
+
+    // A window, or a page of its own as the main screen is, with every page its tabs show.
+    void checkWholePage(const std::string& name, const std::string& tab, const engine::Ref<BaseWnd>& wnd,
+                        const engine::Ref<engine::GameObject>& root) {
         ++m_windows;
         std::set<std::string> tabsTaken;
         std::set<std::string> tabsSeen;
         m_tab.clear();
-        checkPages(std::string(WndNameDefine::MAIN_UI), "", wnd, root, tabsTaken, tabsSeen);
+        checkPages(name, tab, wnd, root, tabsTaken, tabsSeen);
         m_tab.clear();
-        checkPlacedRows(std::string(WndNameDefine::MAIN_UI));
-        hideAllButMainScreen();
     }
 
     // The page as it shows, then each page a tab of it switches to, once.
@@ -295,6 +385,7 @@ protected:
         LayoutLook(m_faults, window, root, wnd.get(), st)
             .pagePart(m_partOwn.first.get(), m_partShown.first.get())
             .run(laid, parts, swaps, switchedOn);
+        testing::lookAtPanelsUnderTheirHolders(m_faults, window, root, st);
         ++m_states;
     }
 
@@ -315,6 +406,11 @@ protected:
                 m_faults.add(LayoutFault::ViewSize, page, pathBelow(grid->gameObject(), root.get()),
                              "its view is sized apart from its layout", state(), fault);
             }
+        }
+        // A look is judged as its page shows it: its lists are laid at their counts where the
+        // window shows as it opens.
+        if (!m_look.empty()) {
+            return;
         }
         std::vector<engine::Ref<QVGridList>> grids(found.begin(), found.end());
         for (const engine::Ref<QVGridList>& grid : grids) {
@@ -741,15 +837,8 @@ protected:
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) + ": " + why);
                     continue;
                 }
-                // The main screen is no window of the window manager: its rows are looked at on it.
-                const bool onMainScreen = window == WndNameDefine::MAIN_UI;
-                runUntil([&] { return pw->queuedCount() == 0 && (onMainScreen || pw->getWndByname(window)) && settled(); },
-                         5000);
-                const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
-                const engine::Ref<engine::GameObject> root(
-                    onMainScreen ? (mainScreen() ? mainScreen()->gameObject() : nullptr)
-                                 : (shown ? shown->gameObject() : nullptr));
-                if (!root || !atRest(root.get()) || (!shown && !onMainScreen)) {
+                const auto [shown, root] = laidWindow(window);
+                if (!root) {
                     m_notLaid.push_back(window + " " + place.what + " at " + std::to_string(count) +
                                         ": the window went");
                     continue;
@@ -762,6 +851,61 @@ protected:
                     *pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }, *families, false};
                 testing::PlacedContext placed{context, nullptr};
                 place.after(placed);
+            }
+        }
+    }
+
+    // The window as it shows once what was laid in it has come, at rest; no root when it went.
+    // The main screen is no window of the window manager: what is laid on it is looked at on it.
+    std::pair<engine::Ref<BaseWnd>, engine::Ref<engine::GameObject>> laidWindow(const std::string& window) {
+        const bool onMainScreen = window == WndNameDefine::MAIN_UI;
+        runUntil([&] { return pw->queuedCount() == 0 && (onMainScreen || pw->getWndByname(window)) && settled(); },
+                 5000);
+        const engine::Ref<BaseWnd> shown(pw->getWndByname(window));
+        const engine::Ref<engine::GameObject> root(onMainScreen ? (mainScreen() ? mainScreen()->gameObject() : nullptr)
+                                                                : (shown ? shown->gameObject() : nullptr));
+        if (!root || !atRest(root.get()) || (!shown && !onMainScreen)) {
+            return {};
+        }
+        return {shown, root};
+    }
+
+    // ---- looks a state gives a row or a form ----
+
+    // Each look of the window (LayoutLooks.cpp), laid through the window's own code and looked at
+    // as it shows then: the page it shows, or each page its tabs show where the look changes them.
+    void checkLooks(const std::string& window) {
+        for (const testing::WindowLook& look : testing::windowLooks()) {
+            if (look.window != window) {
+                continue;
+            }
+            testing::WalkContext context{
+                *pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); }, *families, false};
+            const BaseWnd* open = pw->getWndByname(window);
+            testing::PlacedContext placed{context, open ? open->gameObject() : nullptr};
+            std::string why;
+            if (std::getenv("KT_LAYOUT_DEBUG")) {
+                std::cout << "laying " << window << ": " << look.what << "\n" << std::flush;
+            }
+            if (!look.lay(placed, why)) {
+                m_notLaid.push_back(window + " " + look.what + ": " + why);
+            } else if (const auto [shown, root] = laidWindow(window); !root) {
+                m_notLaid.push_back(window + " " + look.what + ": the window went");
+            } else {
+                ++m_looks;
+                m_look = look.what;
+                std::set<std::string> tabsTaken;
+                std::set<std::string> tabsSeen;
+                if (look.everyPage) {
+                    checkPages(window, "", shown, root, tabsTaken, tabsSeen);
+                } else {
+                    checkPage(window, shown, root);
+                }
+                m_tab.clear();
+                m_look.clear();
+            }
+            if (look.after) {
+                look.after(placed);
             }
         }
     }
@@ -797,7 +941,14 @@ protected:
             points.push_back({own->x0 - 6, y});
             points.push_back({own->x1 + 6, y});
         }
-        std::map<std::string, std::pair<int, engine::Vector2>> missed;
+        // What the taps outside the box landed on instead: how many, the first point, and the node
+        // itself where it is the window's own.
+        struct Miss {
+            int count = 0;
+            engine::Vector2 first;
+            engine::GameObject* own = nullptr;
+        };
+        std::map<std::string, Miss> missed;
         std::optional<engine::Vector2> closing;
         int outside = 0;
         for (const engine::Vector2& at : points) {
@@ -811,16 +962,33 @@ protected:
                 closing = closing ? closing : at;
                 continue;
             }
-            auto& m = missed[aim.hit ? pathBelow(aim.hit, root.get()) : std::string("nothing")];
-            if (m.first++ == 0) {
-                m.second = at;
+            Miss& m = missed[aim.hit ? pathBelow(aim.hit, root.get()) : std::string("nothing")];
+            if (m.count++ == 0) {
+                m.first = at;
+                m.own = aim.hit && testing::holds(root.get(), aim.hit) ? aim.hit : nullptr;
+            }
+        }
+        // A ground of the window's own that takes the taps outside (its backdrop) closes the window
+        // as its box would, where a tap there closes it.
+        if (!closing) {
+            const auto ground = std::find_if(missed.begin(), missed.end(), [](const auto& m) { return m.second.own; });
+            const engine::Ref<engine::GameObject> shown(root.get());
+            if (ground != missed.end() && tapThrough(ground->second.own, ground->second.first) &&
+                runUntil([&] { return !pw->isOpen(name) && !shown; }, 5000)) {
+                missed.erase(ground);
+                for (const auto& [hit, seen] : missed) {
+                    m_faults.add(LayoutFault::OutsideClose, name, ".", "a tap outside its box lands on " + hit, state(),
+                                 std::to_string(seen.count) + " of " + std::to_string(outside) + " points outside " +
+                                     own->text());
+                }
+                return;
             }
         }
         for (const auto& [hit, seen] : missed) {
             m_faults.add(LayoutFault::OutsideClose, name, ".", "a tap outside its box lands on " + hit, state(),
-                         std::to_string(seen.first) + " of " + std::to_string(outside) + " points outside " +
-                             own->text() + ", first at (" + testing::layout::px(seen.second.x) + ", " +
-                             testing::layout::px(seen.second.y) + ")");
+                         std::to_string(seen.count) + " of " + std::to_string(outside) + " points outside " +
+                             own->text() + ", first at (" + testing::layout::px(seen.first.x) + ", " +
+                             testing::layout::px(seen.first.y) + ")");
         }
         if (!closing) {
             return;
@@ -837,15 +1005,11 @@ protected:
     // ---- the run ----
 
     void checkEveryWindow() {
-        ASSERT_TRUE(bootIntoCity()) << trace();
-        if (GetParam().arabic) {
-            const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
-            ASSERT_EQ(AppConfig::Language, ELanguage::AR) << "the client did not start in the language chosen";
-            ASSERT_TRUE(camera && camera->mirrored()) << "the interface is not laid right to left";
-        }
-        const auto awaited = awaitedActivityPanels();
         const char* only = std::getenv("KT_LAYOUT_ONLY");
         const auto chosen = [&](const std::string& name) {
+            if (testing::lifted({.what = testing::LayoutStep::LookAt, .window = name})) {
+                return false;
+            }
             if (!only) {
                 return shareOf(name, GetParam().of) == GetParam().index;
             }
@@ -857,12 +1021,45 @@ protected:
             }
             return false;
         };
+        // The role creation comes before the city, to an account without a role: the share it
+        // falls to boots such an account, whose create leads on into the city with its role.
+        if (const std::string creation(WndNameDefine::CREATE_ROLE); chosen(creation)) {
+            std::string report;
+            bool met = false;
+            const bool inCity = bootThroughRoleCreation(
+                [&](const std::string& window) {
+                    met = true;
+                    checkShownWindow(window, "", false);
+                },
+                report);
+            if (!met) {
+                m_notOpened.push_back(creation + report);
+            }
+            ASSERT_TRUE(inCity) << "the role creation did not lead into the city:" << report << trace();
+            closeAllButMainScreen();
+        } else {
+            ASSERT_TRUE(bootIntoCity()) << trace();
+        }
+        rememberCityMode();
+        if (GetParam().arabic) {
+            const engine::ui::UICamera* camera = engine::ui::UICamera::mainCamera();
+            ASSERT_EQ(AppConfig::Language, ELanguage::AR) << "the client did not start in the language chosen";
+            ASSERT_TRUE(camera && camera->mirrored()) << "the interface is not laid right to left";
+        }
+        const auto awaited = awaitedActivityPanels();
         // The main screen stands under every window; it is looked at as a page of its own.
         if (chosen(std::string(WndNameDefine::MAIN_UI))) {
             checkMainScreen();
         }
         for (const std::string& name : pw->registeredNames()) {
             const auto way = testing::WalkWays::all().find(name);
+            if (way != testing::WalkWays::all().end() && !way->second.open && chosen(name) && GetParam().everyCount) {
+                // A window shown only over its own scene still lays the rows its code places, each
+                // count opening it with what its scene hands it.
+                hideAllButMainScreen();
+                checkPlacedRows(name);
+                hideAllButMainScreen();
+            }
             if ((way != testing::WalkWays::all().end() && !way->second.open) ||
                 std::find(awaited.begin(), awaited.end(), name) != awaited.end() || !chosen(name)) {
                 continue;
@@ -878,7 +1075,240 @@ protected:
                           << std::flush;
             }
         }
+        checkMessageLayer(chosen);
+        // The windows met beyond the city, along the roads a player takes to them, after every
+        // window of the city (a road changes the world it walks through).
+        for (const SceneRoad& road : sceneRoads()) {
+            if (std::any_of(road.windows.begin(), road.windows.end(), chosen)) {
+                const auto start = std::chrono::steady_clock::now();
+                checkRoad(road, chosen);
+                if (std::getenv("KT_LAYOUT_DEBUG")) {
+                    std::cout << "checked the road of " << road.name << " in "
+                              << std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - start)
+                                     .count()
+                              << " ms\n"
+                              << std::flush;
+                }
+            }
+        }
         report(only != nullptr);
+    }
+
+    // ---- the message layer ----
+
+    // The floating copies of the message layer's templates, each brought on as the client brings
+    // it on over the city and looked at at each start and end of its tweens: the broadcast line
+    // with a shipped broadcast of the banner, the note and the flying icons of a building's harvest,
+    // and the texts of a fighting force's and an attribute's change where the hero window flies
+    // them.
+    void checkMessageLayer(const std::function<bool(const std::string&)>& chosen) {
+        FlyWordManager& fly = Global::use<FlyWordManager>();
+        const auto harvest = [] {
+            qz_net::building_res_collect_success_s2c done;
+            qz_net::rw money;
+            money.protoid = ResourceTypeDefine::MONEY;
+            money.count = 98765;
+            done.items = {money};
+            testing::arrives(done);
+        };
+        const std::vector<std::pair<std::string, std::function<void()>>> templates = {
+            {"BroadCastTips",
+             [] {
+                 // The longest of the broadcasts the banner shows.
+                 std::optional<int32_t> id;
+                 size_t longest = 0;
+                 Proto::broadcast_proto::Instance().ListItem([&](const Proto::broadcast_protoItem& row) {
+                     const std::string text = row.message.str();
+                     if (row.position == static_cast<int32_t>(BroadCastDefine::BroadCastPosType::TOPFLY) &&
+                         text.size() > longest) {
+                         longest = text.size();
+                         id = Proto::decimalRowId<Proto::broadcast_proto>(row.id);
+                     }
+                 });
+                 qz_net::system_broadcast_s2c cast;
+                 cast.id = id.value_or(0);
+                 testing::arrives(cast);
+             }},
+            {"SysgoTips", harvest},
+            {"FlyResTips", harvest},
+            {"FlyAttrsTips",
+             [&] {
+                 fly.showAttrTips(AttrKeyDefine::ATTR_FIGHTFORCE, 1234567, -162, 0, true);
+                 fly.showAttrTips(AttrKeyDefine::ATTR_HP, 4500, -162, 0, true);
+             }},
+        };
+        for (const auto& [name, bringOn] : templates) {
+            if (!chosen(name)) {
+                continue;
+            }
+            hideAllButMainScreen();
+            engine::GameObject* layer = Global::use<UIManager>().msgLayer.get();
+            if (!layer) {
+                m_notOpened.push_back(name + " (there is no message layer)");
+                continue;
+            }
+            std::set<const engine::GameObject*> before;
+            for (size_t i = 0; i < layer->childCount(); ++i) {
+                before.insert(layer->child(i));
+            }
+            bringOn();
+            size_t looked = 0;
+            std::set<const engine::GameObject*> seen;
+            // Each copy as it comes: those that come one after another come within a few seconds.
+            runUntil(
+                [&] {
+                    for (size_t i = 0; i < layer->childCount(); ++i) {
+                        engine::GameObject* copy = layer->child(i);
+                        if (!before.contains(copy) && copy->name().starts_with(name) && seen.insert(copy).second) {
+                            lookAlongItsTweens(name, copy);
+                            ++looked;
+                        }
+                    }
+                    return false;
+                },
+                3000);
+            if (looked == 0) {
+                m_notOpened.push_back(name + " (the message layer showed no copy of it)");
+                continue;
+            }
+            ++m_windows;
+            fly.p_broadcastword->destoryAll();
+            for (size_t i = layer->childCount(); i-- > 0;) {
+                if (!before.contains(layer->child(i))) {
+                    engine::Object::Destroy(layer->child(i));
+                }
+            }
+            runUntil([&] { return settled(); }, 1000);
+        }
+    }
+
+    // The copy at each start and end of its own tweens, posed as they have it then (its tweens
+    // held meanwhile); a copy no tween of its own moves (an icon the screen's flight carries) at
+    // each frame of its flight until it arrives. A ticker's text is judged by where its tween takes
+    // it.
+    void lookAlongItsTweens(const std::string& name, engine::GameObject* copy) {
+        const engine::Ref<engine::GameObject> shown(copy);
+        const std::vector<engine::ui::UITweener*> tweens = testing::onceTweensOf(copy);
+        const auto lookAt = [&](const std::string& moment) {
+            testing::LayoutLook look(m_faults, name, copy, nullptr, state(-1, moment));
+            engine::ui::TweenPosition* carrier = nullptr;
+            engine::ui::UILabel* ticker = tickerTextOf(copy, carrier);
+            if (ticker) {
+                look.carried(ticker->gameObject());
+            }
+            look.run();
+            ++m_states;
+            if (ticker && moment == "at 0.00 s") {
+                testing::lookAtCarriedText(m_faults, name, copy, *ticker, *carrier, state());
+            }
+        };
+        const auto secondsText = [](float s) {
+            const int hundredths = static_cast<int>(std::lround(s * 100));
+            return "at " + std::to_string(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") +
+                   std::to_string(hundredths % 100) + " s";
+        };
+        if (tweens.empty()) {
+            float at = 0;
+            for (int frames = 0; shown && frames < 80; ++frames) {
+                lookAt(secondsText(at));
+                frame();
+                at += 0.05f;
+            }
+            return;
+        }
+        std::vector<bool> enabled;
+        for (engine::ui::UITweener* t : tweens) {
+            enabled.push_back(t->enabled());
+            t->setEnabled(false);
+        }
+        for (const float at : testing::tweenMoments(tweens)) {
+            testing::poseAt(tweens, at);
+            lookAt(secondsText(at));
+        }
+        for (size_t i = 0; i < tweens.size(); ++i) {
+            tweens[i]->setEnabled(enabled[i]);
+        }
+    }
+
+    // The text a position tween of the copy carries through a clip (the broadcast line's), with
+    // the tween; none when the copy has no such text.
+    static engine::ui::UILabel* tickerTextOf(engine::GameObject* copy, engine::ui::TweenPosition*& carrier) {
+        engine::ui::UILabel* found = nullptr;
+        testing::eachActiveNode(copy, [&](engine::GameObject& g) {
+            auto* label = g.findComponent<engine::ui::UILabel>();
+            auto* tween = g.findComponent<engine::ui::TweenPosition>();
+            if (found || !label || !tween) {
+                return;
+            }
+            for (const engine::GameObject* up = g.parent(); up && up != copy->parent(); up = up->parent()) {
+                if (const auto* panel = up->findComponent<engine::ui::UIPanel>(); panel && panel->hasClipping()) {
+                    found = label;
+                    carrier = tween;
+                    return;
+                }
+            }
+        });
+        return found;
+    }
+
+    // ---- the windows met beyond the city ----
+
+    // The road walked from the city and home again, each window it meets that falls to this share
+    // looked at where the player meets it, as a window of the city is; a window it should meet and
+    // did not, and a step that went wrong, fail the check.
+    void checkRoad(const SceneRoad& road, const std::function<bool(const std::string&)>& chosen) {
+        hideAllButMainScreen();
+        if (road.arrange) {
+            road.arrange(*this);
+        }
+        std::set<std::string> met;
+        std::string report;
+        followRoad(
+            road,
+            [&](const std::string& window) {
+                if (chosen(window) && met.insert(window).second) {
+                    checkMetWindow(window, road);
+                }
+            },
+            report);
+        for (const std::string& window : road.windows) {
+            if (chosen(window) && !met.contains(window)) {
+                m_notOpened.push_back(window + " (along " + road.name + ")" + report);
+                report.clear();
+            }
+        }
+        if (!report.empty()) {
+            m_notOpened.push_back(std::string(road.name) + ":" + report);
+        }
+        hideAllButMainScreen();
+    }
+
+    // A window of a road, as the road shows it. A window met along more than one road names the
+    // road in its states. Its outside is not tapped: the road leaves it as the player does.
+    void checkMetWindow(const std::string& window, const SceneRoad& road) {
+        if (window == TEAM_BATTLE_SCREEN) {
+            checkBattleScreen(window);
+            return;
+        }
+        const auto& roads = sceneRoads();
+        const bool onOthers = std::any_of(roads.begin(), roads.end(), [&](const SceneRoad& other) {
+            return &other != &road &&
+                   std::find(other.windows.begin(), other.windows.end(), window) != other.windows.end();
+        });
+        checkShownWindow(window, onOthers ? std::string("along ") + road.name : std::string(), false);
+    }
+
+    // The battle screen as the road's fight shows it, a page of its own as the main screen is.
+    void checkBattleScreen(const std::string& name) {
+        BattleHud* hud = Global::use<UICenterManager>().getBattleWnd();
+        const engine::Ref<BaseWnd> wnd;
+        const engine::Ref<engine::GameObject> root(hud ? hud->gameObject() : nullptr);
+        if (!root || !battleScreenAtWork()) {
+            m_notOpened.push_back(name + " (the fight was not under way)");
+            return;
+        }
+        checkWholePage(name, "", wnd, root);
     }
 
     void report(bool narrowed) {
@@ -894,13 +1324,18 @@ protected:
         for (const std::string& n : m_apart) {
             apart += "\n  " + n;
         }
+        std::string leftOut;
+        for (const auto& [window, why] : testing::windowsLeftOut()) {
+            leftOut += "\n  " + window + " (" + why + ")";
+        }
         std::cout << "layout check " << GetParam().name << " " << GetParam().index << " of " << GetParam().of << ": "
                   << m_windows << " windows, " << m_pages << " pages, " << m_ownerRowsLists
                   << " lists laid with their owners' rows, " << m_templateLists << " with their templates' copies, "
                   << m_ownerLaid << " laid by their owners, " << m_placedPlaces << " places of rows laid by code, "
-                  << m_lays << " counts laid, " << m_drags << " drags to an end, " << m_hiddenShown
-                  << " hidden parts shown, " << m_states << " states looked at\n"
+                  << m_lays << " counts laid, " << m_looks << " looks laid, " << m_drags << " drags to an end, "
+                  << m_hiddenShown << " hidden parts shown, " << m_states << " states looked at\n"
                   << "lists counted apart:" << apart << "\n"
+                  << "windows left out:" << leftOut << "\n"
                   << "faults: " << m_faults.tally() << "\n"
                   << std::flush;
         if (const char* file = std::getenv("KT_LAYOUT_REPORT")) {
@@ -908,6 +1343,12 @@ protected:
             out << "# " << GetParam().name << " " << GetParam().index << " of " << GetParam().of << ": "
                 << m_faults.tally() << m_faults.report() << "\n";
         }
+        std::string unlimited;
+        for (const std::string& n : m_unlimitedInputs) {
+            unlimited += "\n  " + n;
+        }
+        EXPECT_TRUE(m_unlimitedInputs.empty())
+            << "inputs of players' texts that no window can show at their longest:" << unlimited;
         EXPECT_TRUE(m_notOpened.empty()) << "windows that did not open:" << notOpened;
         EXPECT_TRUE(m_notLaid.empty()) << "rows placed by code that could not be laid:" << notLaid;
         EXPECT_TRUE(m_faults.empty()) << m_faults.size() << " layout faults (" << m_faults.tally()
@@ -926,6 +1367,8 @@ protected:
     LayoutFaults m_faults;
     // The tab whose page is being looked at; empty for the page the window opens on.
     std::string m_tab;
+    // The look being looked at (LayoutLooks.cpp); empty for the window as the world opens it.
+    std::string m_look;
     // The part of the page shown for the look, if any, and its highest node switched on with what
     // holds it.
     std::string m_part;
@@ -934,6 +1377,7 @@ protected:
     std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> m_partOwn;
     std::vector<std::string> m_notOpened;
     std::vector<std::string> m_notLaid;
+    std::vector<std::string> m_unlimitedInputs;
     std::set<std::string> m_apart;
     size_t m_windows = 0;
     size_t m_pages = 0;
@@ -942,6 +1386,7 @@ protected:
     size_t m_ownerLaid = 0;
     size_t m_placedPlaces = 0;
     size_t m_lays = 0;
+    size_t m_looks = 0;
     size_t m_drags = 0;
     size_t m_hiddenShown = 0;
     size_t m_states = 0;
@@ -951,15 +1396,44 @@ protected:
 // cannot be quit, the side panels of a duel and of the guild boss), reached as a player reaches a
 // fight: the field's outpost challenged, the server starting the fight as that kind, the screen
 // looked at once the first wave's banner has crossed it, then each of its hidden parts shown in
-// turn. (A team battle of three waits for the other players' loading, which the test server does
-// not play.)
+// turn. (The team instance's fight of three against one, with its team panel and chat, is laid in
+// the shares, along the road the team takes to it.)
 struct BattleKind {
     const char* name;
     BattleType type;
+    // The attribute boosts the attacking side brings, each shown in its side's boost panel.
+    int boosts = 0;
 };
+
+// The boost panel shows its boosts seven to a line: the outpost's battle with every count of boosts
+// up to a line past the two its panel holds.
+std::vector<BattleKind> battleKinds() {
+    std::vector<BattleKind> out = {
+        {"Outpost", BattleType::REAL_OUTPOST},         {"Arena", BattleType::ARENA},
+        {"Escort", BattleType::GUILD_SCROT},           {"Mine", BattleType::ROBMINE},
+        {"GuildBoss", BattleType::GUILDBOSS},          {"TreasureRob", BattleType::TREASURE_ROB},
+        {"GuildDuel", BattleType::GUILDBATTLE_SINGLE}, {"LeagueDuel", BattleType::LEAGUE_WAR}};
+    static std::vector<std::string> names;
+    constexpr int MOST_BOOSTS = 3 * BattleAttrAddTip::ROW_CELLS;
+    names.reserve(MOST_BOOSTS);
+    for (int n = 1; n <= MOST_BOOSTS; ++n) {
+        names.push_back("OutpostWith" + std::to_string(n) + "Boosts");
+        out.push_back({names.back().c_str(), BattleType::REAL_OUTPOST, n});
+    }
+    return out;
+}
 
 class LayoutCheckBattleTest : public testing::UnlockedCity, public ::testing::WithParamInterface<BattleKind> {
 protected:
+    void SetUp() override {
+        textLimits = testing::textLimits();
+        testing::walkTexts() = textLimits;
+        UnlockedCity::SetUp();
+    }
+    void TearDown() override {
+        UnlockedCity::TearDown();
+        testing::walkTexts() = {};
+    }
     static constexpr int SCENE_MS = 30000;
     // The shipped main field and its first outpost.
     static constexpr int32_t FIELD = 2;
@@ -976,6 +1450,18 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
         w.attackersAreTheRole = true;
     });
     ASSERT_TRUE(bootIntoCity()) << trace();
+    // The boosts of the shipped boost table, cycled.
+    std::vector<int32_t> boosts;
+    Proto::item_attradd_proto::Instance().ListItem([&](const Proto::item_attradd_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::item_attradd_proto>(row.id)) {
+            boosts.push_back(*id);
+        }
+    });
+    battles->with([&](peer::PeerBattleWorld& w) {
+        for (int i = 0; i < kind.boosts && !boosts.empty() && !w.live.attack.empty(); ++i) {
+            w.live.attack.front().add_effect_ids.push_back(boosts[static_cast<size_t>(i) % boosts.size()]);
+        }
+    });
     ASSERT_TRUE(intoField(FIELD, SCENE_MS)) << trace();
     Global::use<OutPostManager>().send_outpost_challenge_c2s(OUTPOST);
     BattleUIWnd* screenWnd = nullptr;
@@ -996,10 +1482,13 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
     engine::GameObject* root = screenWnd->gameObject();
     LayoutLook(faults, window, root, nullptr, {}).run();
     size_t shown = 0;
+    // Each hidden part is looked at as a window's are: a part standing on its sibling's place is
+    // that sibling's other state, and what else the node switched on with it holds shows as the
+    // screen left it (a boost cell's hero portrait is shown for a hero card in its icon's stead).
     testing::eachPagePart(root, [&](engine::GameObject* part, engine::GameObject* top) {
         LayoutLook(faults, window, root, nullptr, {{}, {}, -1, {}, pathBelow(part, root)})
             .pagePart(part, top)
-            .run({}, {{top, top->parent()}});
+            .run({}, {{top, top->parent()}}, {{part, part->parent()}}, {{top, part}});
         ++shown;
     });
     std::cout << "looked at " << window << " and " << shown << " of its hidden parts\n";
@@ -1010,15 +1499,7 @@ TEST_P(LayoutCheckBattleTest, TheBattleScreenOfEachKindOfBattleStandsWhereAPlaye
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults (" << faults.tally() << "):" << faults.report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LayoutCheckBattleTest,
-                         ::testing::Values(BattleKind{"Outpost", BattleType::REAL_OUTPOST},
-                                           BattleKind{"Arena", BattleType::ARENA},
-                                           BattleKind{"Escort", BattleType::GUILD_SCROT},
-                                           BattleKind{"Mine", BattleType::ROBMINE},
-                                           BattleKind{"GuildBoss", BattleType::GUILDBOSS},
-                                           BattleKind{"TreasureRob", BattleType::TREASURE_ROB},
-                                           BattleKind{"GuildDuel", BattleType::GUILDBATTLE_SINGLE},
-                                           BattleKind{"LeagueDuel", BattleType::LEAGUE_WAR}),
+INSTANTIATE_TEST_SUITE_P(Kinds, LayoutCheckBattleTest, ::testing::ValuesIn(battleKinds()),
                          [](const ::testing::TestParamInfo<BattleKind>& info) { return std::string(info.param.name); });
 
 TEST_P(LayoutCheckTest, EveryWindowsListsAndControlsStandWhereAPlayerMeetsThem) {

@@ -25,6 +25,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/touch/BaseTouchArea.h"
+#include "ui/widgets/TabSupport.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ enum class LayoutFault {
     NoCollider,        // a node the code binds has no enabled collider of its own
     FaceUnreached,     // a tap on part of a control's face reaches something else
     DrawsNothing,      // a control takes taps where it draws no picture
+    ShowsNothing,      // a picture or a note the page shows, with nothing in it
     SmallTouch,        // a touch area far smaller than the picture it turns
     DeadControl,       // a button takes taps and nothing is bound to it
     Overlap,           // two controls that show together overlap
@@ -62,6 +64,7 @@ enum class LayoutFault {
     ValueAfterCaption, // a value lies on its caption or far past it
     CaptionOut,        // a button's caption runs out of its button
     TextOutOfBox,      // a text runs past its window's or its panel's box
+    TextShrunk,        // a text shrunk past reading, or cut, to keep to its box
     OffScreen,         // a control or a row's part lies past the screen
     OutsideClose,      // a tap outside a window that closes on one does not close it
 };
@@ -80,6 +83,7 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::NoCollider, "bound with no enabled collider of its own"},
     {LayoutFault::FaceUnreached, "a tap on its face reaches something else"},
     {LayoutFault::DrawsNothing, "takes taps where it draws no picture"},
+    {LayoutFault::ShowsNothing, "shown with nothing in it"},
     {LayoutFault::SmallTouch, "a touch area far smaller than the picture it turns"},
     {LayoutFault::DeadControl, "a button with nothing bound to it"},
     {LayoutFault::Overlap, "overlapping another control"},
@@ -91,6 +95,7 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::ValueAfterCaption, "a value not right after its caption"},
     {LayoutFault::CaptionOut, "a caption out of its button"},
     {LayoutFault::TextOutOfBox, "a text past its window's or panel's box"},
+    {LayoutFault::TextShrunk, "a text shrunk or cut to keep to its box"},
     {LayoutFault::OffScreen, "past the screen"},
     {LayoutFault::OutsideClose, "a tap outside the window does not close it"},
 };
@@ -288,39 +293,20 @@ inline bool overlapping(const ScreenRect& a, const ScreenRect& b) {
     return !both.empty() && both.x1 - both.x0 >= MIN_OVERLAP && both.y1 - both.y0 >= MIN_OVERLAP;
 }
 
-// The rectangle a label prints its text in: its printed size placed in its rectangle by its
-// alignment and its pivot's row, as the label lays its lines out.
-inline engine::ui::Corners printedCorners(const engine::ui::UILabel& label) {
-    using engine::ui::UILabel;
-    const engine::ui::Corners local = label.localCorners();
-    const float x0 = local[0].x;
-    const float x1 = local[2].x;
-    const float y0 = local[0].y;
-    const float y1 = local[2].y;
-    const engine::Vector2 printed = label.printedSize();
-    const float w = std::min(printed.x, x1 - x0);
-    const float h = std::min(printed.y, y1 - y0);
-    const engine::Vector2 pivot = label.pivotOffset();
-    float column = pivot.x;
-    switch (label.alignment()) {
-    case UILabel::Alignment::Left:
-        column = 0.0f;
-        break;
-    case UILabel::Alignment::Center:
-        column = 0.5f;
-        break;
-    case UILabel::Alignment::Right:
-        column = 1.0f;
-        break;
-    case UILabel::Alignment::Justified:
-    case UILabel::Alignment::Automatic:
-        break;
-    }
-    const float left = x0 + (x1 - x0 - w) * column;
-    const float bottom = y0 + (y1 - y0 - h) * pivot.y;
-    const engine::Transform* t = label.gameObject()->transform();
-    return {t->TransformPoint({left, bottom, 0}), t->TransformPoint({left, bottom + h, 0}),
-            t->TransformPoint({left + w, bottom + h, 0}), t->TransformPoint({left + w, bottom, 0})};
+using testing::printedCorners;
+
+// Where a label's text shows: its printed text, or, for a label not written yet that keeps its
+// text to a box, the box the widest text the code can write there fills.
+inline engine::ui::Corners textCorners(const engine::ui::UILabel& label) {
+    return label.text().empty() ? label.worldCorners() : printedCorners(label);
+}
+
+// How many characters of a text show (its markup and blanks aside).
+inline size_t shownCharacters(const engine::ui::UILabel& label, std::string_view text) {
+    const std::string plain = label.supportEncoding() ? engine::ui::text::stripMarkup(text) : std::string(text);
+    return static_cast<size_t>(std::count_if(plain.begin(), plain.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != ' ' && c != '\n' && c != '\t' && c != '\r';
+    }));
 }
 
 // The first characters of a text, cut between characters.
@@ -348,6 +334,8 @@ struct Drawn {
     std::optional<int> queue;
     // The panel that drew it.
     const engine::ui::UIPanel* panel = nullptr;
+    // A box its code has not written a text in yet.
+    bool blank = false;
 };
 inline std::optional<int> queueOf(const engine::ui::UIWidget& w) {
     const engine::ui::UIDrawCall* call = w.drawCall();
@@ -359,10 +347,16 @@ inline const engine::ui::UIPanel* panelOf(const engine::ui::UIWidget& w) {
 }
 inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
     using namespace engine::ui;
-    if (const auto* label = g.findComponent<UILabel>()) {
-        if (label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
-            return Drawn{ScreenRect::ofWorld(printedCorners(*label)), true, false, sampleOf(label->text()),
+    if (const auto* label = g.findComponent<UILabel>(); label && label->enabled() && label->finalAlpha() > 0.01f) {
+        if (!label->text().empty()) {
+            return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, sampleOf(label->text()),
                          queueOf(*label), panelOf(*label)};
+        }
+        // A label its code has not written yet that keeps its text to a box: the widest text the
+        // code can write there fills the box.
+        if (label->overflowMethod() != UILabel::Overflow::ResizeFreely && label->width() > 0 && label->height() > 0) {
+            return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, "(its box, no text yet)",
+                         queueOf(*label), panelOf(*label), true};
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
@@ -419,6 +413,50 @@ inline std::string bindingOf(const engine::GameObject& go) {
 }
 
 } // namespace layout
+
+// A panel laid inside another panel draws after it only with a greater depth: a text on a panel
+// of a lesser depth than the panel that holds it is drawn under that panel's own pictures, which
+// lie over it where they meet (a strip of lines laid into a screen under the strip's background).
+inline void lookAtPanelsUnderTheirHolders(LayoutFaults& faults, const std::string& window, engine::GameObject* root,
+                                          const LayoutState& state) {
+    const auto panelOf = [](const engine::GameObject* g) -> const engine::GameObject* {
+        for (; g; g = g->parent()) {
+            if (const auto* p = g->findComponent<engine::ui::UIPanel>(); p && p->enabled()) {
+                return g;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::pair<engine::GameObject*, layout::Drawn>> drawn;
+    eachActiveNode(root, [&](engine::GameObject& g) {
+        if (std::optional<layout::Drawn> d = layout::drawnBy(g)) {
+            if (const std::optional<ScreenRect> clip = clipOf(g)) {
+                d->rect = d->rect.cut(*clip);
+            }
+            if (!d->rect.empty()) {
+                drawn.emplace_back(&g, *d);
+            }
+        }
+    });
+    for (const auto& [text, t] : drawn) {
+        const engine::GameObject* own = t.text ? panelOf(text) : nullptr;
+        const engine::GameObject* holder = own ? panelOf(own->parent()) : nullptr;
+        if (!holder || holder->findComponent<engine::ui::UIPanel>()->depth() <=
+                           own->findComponent<engine::ui::UIPanel>()->depth()) {
+            continue;
+        }
+        for (const auto& [picture, p] : drawn) {
+            if (p.picture && panelOf(picture) == holder && layout::overlapping(t.rect, p.rect)) {
+                const ScreenRect both = t.rect.cut(p.rect);
+                faults.add(LayoutFault::TextOver, window, pathBelow(text, root),
+                           "drawn under " + pathBelow(picture, root) + ", on the panel that holds its own", state,
+                           "'" + t.sample + "', " + layout::px(both.x1 - both.x0) + " x " +
+                               layout::px(both.y1 - both.y0) + " px",
+                           layout::area(both));
+            }
+        }
+    }
+}
 
 // Whether the node lies under a side its page has faded out: shown, it would show nothing, and the
 // page shows it only once the side is back.
@@ -609,6 +647,13 @@ public:
         return *this;
     }
 
+    // `node` is carried through its clip by a tween of its page on purpose (a ticker's text): the
+    // clip is not its box, and lookAtCarriedText judges where its tween takes it.
+    LayoutLook& carried(const engine::GameObject* node) {
+        m_carried.push_back(node);
+        return *this;
+    }
+
     void run(const std::vector<LaidList>& laid = {},
              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& shownParts = {},
              const std::vector<std::pair<engine::GameObject*, engine::GameObject*>>& swaps = {},
@@ -666,6 +711,7 @@ public:
         lookAtControls();
         lookAtTexts();
         lookAtScreen();
+        lookAtEmptyShows();
     }
 
     // The window's own box: the union of what it draws and where its controls that show something
@@ -963,17 +1009,18 @@ private:
             const float cy1 = clip.y + clip.w / 2;
             const engine::Transform* t = g.transform();
             eachActiveNode(&g, [&](engine::GameObject& part) {
-                if (&part == &g || clipBetween(part, g)) {
+                if (&part == &g || clipBetween(part, g) ||
+                    std::find(m_carried.begin(), m_carried.end(), &part) != m_carried.end()) {
                     return;
                 }
                 const auto* w = part.findComponent<engine::ui::UIWidget>();
                 const std::optional<layout::Drawn> d = layout::drawnBy(part);
-                if (!d || !w) {
+                // A box not written yet waits where its code brings its text in.
+                if (!d || !w || d->blank) {
                     return;
                 }
                 const auto* label = part.findComponent<engine::ui::UILabel>();
-                const engine::ui::Corners corners =
-                    d->text && label ? layout::printedCorners(*label) : w->worldCorners();
+                const engine::ui::Corners corners = d->text && label ? layout::textCorners(*label) : w->worldCorners();
                 const auto [x0, y0, x1, y1] = layout::localBox(*t, corners);
                 float most = ScreenCheck::SLACK;
                 std::string where;
@@ -1035,10 +1082,12 @@ private:
         float stuckPast = 0;
         const auto lookAtPart = [&](engine::GameObject& g, const engine::GameObject* row) {
             std::vector<std::pair<engine::ui::Corners, const char*>> parts;
-            if (const auto* label = g.findComponent<engine::ui::UILabel>();
-                label && label->enabled() && !label->text().empty() && label->finalAlpha() > 0.01f) {
-                parts.emplace_back(layout::printedCorners(*label), "its text");
-            } else if (layout::drawnBy(g)) {
+            const std::optional<layout::Drawn> drawn = layout::drawnBy(g);
+            if (const auto* label = g.findComponent<engine::ui::UILabel>(); label && drawn && drawn->text) {
+                if (!drawn->blank) {
+                    parts.emplace_back(layout::textCorners(*label), "its text");
+                }
+            } else if (drawn) {
                 parts.emplace_back(g.findComponent<engine::ui::UIWidget>()->worldCorners(), "its picture");
             }
             if (const auto* box = layout::enabledCollider(g)) {
@@ -1577,6 +1626,9 @@ private:
             return;
         }
         const float face = layout::area(c.rect);
+        // A tab is a face of its own, which shows whether it is the chosen one: an icon on it is no
+        // picture of the tab.
+        const bool tab = c.go->findComponent<TabButton>() != nullptr;
         std::optional<ScreenRect> pictures;
         bool caption = false;
         for (const Node& n : m_nodes) {
@@ -1587,9 +1639,9 @@ private:
             if (over.empty()) {
                 continue;
             }
-            const bool own = holds(c.go, n.go);
+            const bool own = holds(c.go, n.go) && (!tab || n.go == c.go || layout::area(over) >= face / 2);
             if (n.drawn->text) {
-                caption = caption || own;
+                caption = caption || holds(c.go, n.go);
                 continue;
             }
             if (own || (layout::area(over) >= face / 2 && layout::area(n.drawn->rect) <= face * 3)) {
@@ -1721,6 +1773,28 @@ private:
                 texts.push_back(&n);
             }
         }
+        // A text that keeps to its box stays readable and whole: shrunk by no more than a quarter
+        // of its size, none of it cut where the box ends, unless it is a preview cut on purpose on
+        // a control a tap on which shows it whole.
+        for (const Node* n : texts) {
+            const auto* label = n->go->findComponent<engine::ui::UILabel>();
+            if (!label || label->text().empty()) {
+                continue;
+            }
+            const int size = label->fontSize();
+            const int shown = label->finalFontSize();
+            if (label->overflowMethod() == engine::ui::UILabel::Overflow::ShrinkContent && shown * 4 < size * 3) {
+                add(LayoutFault::TextShrunk, n->go, "its text shrunk past reading to keep to its box",
+                    "'" + n->drawn->sample + "' at " + std::to_string(shown) + " of its " + std::to_string(size) +
+                        " units",
+                    static_cast<float>(size - shown));
+            } else if (layout::shownCharacters(*label, label->processedText()) <
+                           layout::shownCharacters(*label, label->text()) &&
+                       !previewOnTap(*n->go, *label)) {
+                add(LayoutFault::TextShrunk, n->go, "its text cut where its box ends",
+                    "'" + n->drawn->sample + "', " + std::to_string(label->lineCount()) + " lines shown");
+            }
+        }
         for (const Node* n : texts) {
             const ScreenRect& shown = n->drawn->rect;
             for (const Control& c : m_controls) {
@@ -1750,7 +1824,10 @@ private:
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 const Node& a = *texts[i];
                 const Node& b = *texts[j];
-                if (holds(a.go, b.go) || holds(b.go, a.go) || !layout::overlapping(a.drawn->rect, b.drawn->rect) ||
+                // A box not written yet meets another text only once both show their texts: what
+                // each writes is judged where it shows it.
+                if (holds(a.go, b.go) || holds(b.go, a.go) || a.drawn->blank || b.drawn->blank ||
+                    !layout::overlapping(a.drawn->rect, b.drawn->rect) ||
                     liftedPair(LayoutFault::TextOver, *a.go, a.drawn->rect, *b.go, b.drawn->rect)) {
                     continue;
                 }
@@ -2057,6 +2134,22 @@ private:
         }
     }
 
+    // Whether the label is a preview cut on purpose (it keeps to its box by cutting its text) on a
+    // control bound to a tap, the label's own node or what holds it in its group.
+    bool previewOnTap(const engine::GameObject& g, const engine::ui::UILabel& label) const {
+        if (label.overflowMethod() != engine::ui::UILabel::Overflow::ClampContent) {
+            return false;
+        }
+        const engine::GameObject* up = &g;
+        for (int level = 0; level < 2 && up; ++level, up = up->parent()) {
+            if (std::any_of(m_controls.begin(), m_controls.end(),
+                            [&](const Control& c) { return c.go == up && c.bound; })) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The item cell that holds the node, if one does.
     static const engine::GameObject* itemCellOf(const engine::GameObject* g) {
         for (; g; g = g->parent()) {
@@ -2111,6 +2204,67 @@ private:
         }
     }
 
+    // ---- what shows nothing ----
+
+    // Whether the node is shown for the look rather than by its page, or lies in a copy of a row's
+    // template: what fills it is the code the check does not run there.
+    bool filledElsewhere(const engine::GameObject* g) const {
+        const auto in = [&](const auto& pairs) {
+            return std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) { return holds(p.first, g); });
+        };
+        return in(m_shownParts) || in(m_switchedOn) || (m_pagePart && holds(m_pagePart, g)) ||
+               std::any_of(m_copyRows.begin(), m_copyRows.end(),
+                           [&](const engine::GameObject* row) { return holds(row, g); });
+    }
+
+    // A texture the page shows has a picture: one given none shows a hole where its picture
+    // belongs. And a list that holds no row tells the player so: a note laid over its empty view
+    // that prints no text tells nothing.
+    void lookAtEmptyShows() {
+        const auto visible = [](const engine::ui::UIWidget& w) {
+            return w.enabled() && w.finalAlpha() > 0.01f && w.width() > 0 && w.height() > 0;
+        };
+        for (const Node& n : m_nodes) {
+            const auto* texture = n.go->findComponent<engine::ui::UITexture>();
+            if (!texture || !visible(*texture) || texture->mainTexture() || !texture->pictureName().empty() ||
+                filledElsewhere(n.go)) {
+                continue;
+            }
+            const ScreenRect r = ScreenRect::ofWorld(texture->worldCorners());
+            if (const ScreenRect shown = n.clip ? r.cut(*n.clip) : r; !shown.empty()) {
+                add(LayoutFault::ShowsNothing, n.go, "a texture with no picture", "at " + shown.text());
+            }
+        }
+        for (const View& v : m_views) {
+            if (!v.list.rows.empty() || v.rect.empty()) {
+                continue;
+            }
+            // A list whose window is never opened without rows has no empty state a player meets.
+            if (lifted({.what = LayoutFault::ShowsNothing,
+                        .window = m_window,
+                        .node = pathBelow(v.list.grid->gameObject(), m_root)})) {
+                continue;
+            }
+            // The list's note stands beside its view, in the group that holds the view.
+            const engine::GameObject* group = v.holder->parent() ? v.holder->parent()->parent() : nullptr;
+            // A label that sizes itself to its text stands as a point where it prints nothing.
+            const auto inView = [&](const ScreenRect& r) {
+                const engine::Vector2 at = r.centre();
+                return at.x > v.rect.x0 && at.x < v.rect.x1 && at.y > v.rect.y0 && at.y < v.rect.y1;
+            };
+            for (const Node& n : m_nodes) {
+                const auto* label = n.go->findComponent<engine::ui::UILabel>();
+                if (!label || !label->enabled() || label->finalAlpha() <= 0.01f || !label->text().empty() ||
+                    !group || !holds(group, n.go) || holds(n.go, v.holder) || insideOtherList(*n.go) ||
+                    filledElsewhere(n.go) || !inView(ScreenRect::ofWorld(label->worldCorners()))) {
+                    continue;
+                }
+                add(LayoutFault::ShowsNothing, n.go,
+                    "a note with no text over the empty view of " + pathBelow(v.list.grid->gameObject(), m_root));
+            }
+        }
+    }
+
     LayoutFaults& m_faults;
     std::string m_window;
     engine::GameObject* m_root;
@@ -2120,6 +2274,7 @@ private:
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_switchedOn;
     std::vector<std::pair<engine::GameObject*, engine::GameObject*>> m_swaps;
     engine::GameObject* m_pagePart = nullptr;
+    std::vector<const engine::GameObject*> m_carried;
     // The shown part's own layer (its panel), if it is on one.
     engine::GameObject* m_layer = nullptr;
     std::vector<ScreenRect> m_layerGrounds;

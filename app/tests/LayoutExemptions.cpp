@@ -6,6 +6,8 @@
 #include "defs/WndNameDefine.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 namespace kt::testing {
 namespace {
@@ -16,6 +18,7 @@ using exempt::AtNode;
 using exempt::InRow;
 using exempt::OfKind;
 using exempt::OfPair;
+using exempt::WholeWindow;
 
 // Where two things meet: what one lies over, covers or takes the taps of.
 const std::vector<Lifted> MEETING = {F::ForeignInView, F::TouchArea,     F::FaceUnreached, F::Overlap,
@@ -56,10 +59,21 @@ bool inRow(std::string_view path, std::string_view row, std::string_view part) {
     return false;
 }
 
-} // namespace
+// A texture its window fills with a picture of its own (a portrait, a model camera's view, a map,
+// a logo) from art the package does not ship: headless it shows nothing where a player sees that
+// picture, which is no fault of its layout.
+Exemption pictured(std::string_view window, std::string_view node, std::string_view picture) {
+    return {"The window fills this texture with " + std::string(picture) +
+                " from art the package does not ship: headless it shows nothing where a player sees that picture.",
+            {F::ShowsNothing}, AtNode{std::string(window), std::string(node)}};
+}
 
-const std::vector<Exemption>& layoutExemptions() {
-    static const std::vector<Exemption> table = {
+std::vector<Exemption> makeTable() {
+    std::vector<Exemption> table = {
+        // ---- whole windows ----
+        {"A window class registered under no window name, which no code opens.", {LayoutStep::LookAt},
+         WholeWindow{"GoldEgg1Wnd"}},
+
         // ---- by node ----
         {"A chat message's evaluation anchor: the message cell hides it at every refresh.", everything(),
          InRow{"", "NewChatCell", "evaluate"}},
@@ -75,18 +89,34 @@ const std::vector<Exemption>& layoutExemptions() {
         {"The heroes' heads in these windows show no name: each window turns it off before it gives the head its "
          "hero.",
          everything(), InRow{std::string(W::ITEM_TRANSFER_CARD_WND), "BaseRoleCell", "rolenameLb"}},
+        {"The battle screen's own copies of the templates it makes its side panel from: the screen keeps them put "
+         "away and shows only their copies.",
+         everything(), InRow{"", "helperTemplates", "MutilContainer(Clone)"}},
+        // A list's empty note is asked for at the list's own path.
         {"The reward window sets its list up for the rewards it is opened with, and the client never opens it with "
-         "none: the list is laid through the window's opener, at every count.",
-         {LayoutStep::LayCopies}, AtNode{std::string(W::BOX_REWARD_SUCCESS_WND), "node/contentview/content"}},
+         "none: the list is laid through the window's opener, at every count, and its empty state is none a player "
+         "meets.",
+         {LayoutStep::LayCopies, F::ShowsNothing},
+         AtNode{std::string(W::BOX_REWARD_SUCCESS_WND), "node/contentview/content"}},
         {"The server gift's reward window sets its list up for the rewards it is opened with, and the client never "
          "opens it with none.",
-         {LayoutStep::LayCopies}, AtNode{std::string(W::SERVERGIFT_ROB_SUCCESS_WND), "node/contentview/content"}},
+         {LayoutStep::LayCopies, F::ShowsNothing},
+         AtNode{std::string(W::SERVERGIFT_ROB_SUCCESS_WND), "node/contentview/content"}},
+        {"The titled reward window sets its list up for the rewards it is opened with, and the client never opens "
+         "it with none.",
+         {LayoutStep::LayCopies, F::ShowsNothing},
+         AtNode{std::string(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND), "node/contentview/content"}},
         {"The fate cards are models of the scene, which show where their tap areas are laid.", {F::DrawsNothing},
          AtNode{std::string(W::DUNGEON_FATE_WND_NAME), "choose/card1"}},
         {"The fate cards are models of the scene, which show where their tap areas are laid.", {F::DrawsNothing},
          AtNode{std::string(W::DUNGEON_FATE_WND_NAME), "choose/card2"}},
         {"The fate cards are models of the scene, which show where their tap areas are laid.", {F::DrawsNothing},
          AtNode{std::string(W::DUNGEON_FATE_WND_NAME), "choose/card3"}},
+        {"The role creation's lord, a model of the scene, turns under a drag of this area, and shows where it is "
+         "laid.",
+         {F::DrawsNothing}, AtNode{std::string(W::CREATE_ROLE), "Bottom/touchArea"}},
+        {"The throne's holder stands in the king's scene where its tap area lies, and shows where it is laid.",
+         {F::DrawsNothing}, AtNode{std::string(W::LEAGUEWAR_KINGUI_WND), "kingstand"}},
         {"The like button shows only for a server gift, and the window then moves it past the end of the giver's "
          "line: where the layout leaves it, no player sees it.",
          {LayoutStep::ShowPart}, AtNode{std::string(W::BOX_REWARD_SUCCESS_WND), "node/toppanel/evaluatepos"}},
@@ -199,7 +229,49 @@ const std::vector<Exemption>& layoutExemptions() {
          OfPair{[](const LayoutLook&, const engine::GameObject& a, const ScreenRect&, const engine::GameObject& b,
                    const ScreenRect&) { return ScreenCheck::coveredOnPurpose(a, &b); }}},
     };
+    // ---- pictures the windows fill from art the package does not ship ----
+    for (const auto& [window, node, picture] : std::initializer_list<std::array<std::string_view, 3>>{
+             {"ActivityAccTenDrawWnd", "roleTexture", "the hero on offer"},
+             {"ActivityRecomendWnd", "logtexture", "the offer's logo"},
+             {"MonthActivityWnd", "heroform/roleTexture", "the hero on offer"},
+             {"CampInfoWnd", "node/maptexture", "the camp's map"},
+             {"ChangeRoleGenderWnd", "content/left/roletexture", "the lord of one gender"},
+             {"ChangeRoleGenderWnd", "content/right/roletexture", "the lord of the other"},
+             {"DunGeonLevelWnd", "modelTexture", "the level's boss"},
+             {"EmBattleWnd", "content/emRole/roleTextureNode/roletexture", "the line-up's heroes"},
+             {"ExChangeRewardWnd", "modelView", "the reward's hero"},
+             {"FieldRewardWnd", "modelView", "the reward's hero"},
+             {"MutilPlayerJoinWnd", "modelView", "the instance's boss"},
+             {"MutilPlayerInstanceWnd", "Left/rolemodel", "the team's heroes"},
+             {"GuideWnd", "wordnode/Container/leftnode/leftroletexture", "the guide's speaker"},
+             {"GuildBossInfoWnd", "modelTex", "the boss"},
+             {"LoginBg", "logotexture", "the game's logo"},
+             {"LimitPacketWnd", "gridview/gridwd/LimitPacketCell(Clone)/node/rolepanel/roletexture", "the pack's hero"},
+             {"NewLimitChargeWnd", "list/content/ChargeCell(Clone)/roletexture", "the offer's hero"},
+             {"RideWnd", "Left/roleInfo/rolemodel", "the mount"},
+             {"RoleWnd", "Left/roleInfo/rolemodel", "the hero"},
+             {"RobMineWnd", "node/modelnode/modeltexture", "the mine's keeper"},
+         }) {
+        table.push_back(pictured(window, node, picture));
+    }
     return table;
+}
+
+} // namespace
+
+const std::vector<Exemption>& layoutExemptions() {
+    static const std::vector<Exemption> table = makeTable();
+    return table;
+}
+
+std::vector<std::pair<std::string, std::string>> windowsLeftOut() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Exemption& e : layoutExemptions()) {
+        if (const auto* w = std::get_if<WholeWindow>(&e.where)) {
+            out.emplace_back(w->window, e.reason);
+        }
+    }
+    return out;
 }
 
 namespace {
@@ -232,7 +304,9 @@ const Exemption* exemptionFor(const ExemptionAsk& ask) {
         const bool holdsHere = std::visit(
             [&](const auto& where) {
                 using T = std::decay_t<decltype(where)>;
-                if constexpr (std::is_same_v<T, AtNode>) {
+                if constexpr (std::is_same_v<T, WholeWindow>) {
+                    return where.window == ask.window;
+                } else if constexpr (std::is_same_v<T, AtNode>) {
                     return (where.window.empty() || where.window == ask.window) && below(ask.node, where.node);
                 } else if constexpr (std::is_same_v<T, InRow>) {
                     return (where.window.empty() || where.window == ask.window) &&

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,10 +25,15 @@ class LayoutLook;
 enum class LayoutStep {
     ShowPart,  // show a part its page or its row keeps switched off
     LayCopies, // lay a list its world leaves empty with copies of its template
+    LookAt,    // open a window of the client and look at it
 };
 using Lifted = std::variant<LayoutFault, LayoutStep>;
 
 namespace exempt {
+// A whole window, by its name.
+struct WholeWindow {
+    std::string window;
+};
 // A node of a window (of every window where `window` is empty) by its path below the window's
 // root, and all it holds.
 struct AtNode {
@@ -57,10 +63,10 @@ struct OfPair {
 
 struct Exemption {
     // Why no player meets what it lifts there.
-    std::string_view reason;
+    std::string reason;
     // The rules and steps it lifts.
     std::vector<Lifted> lifts;
-    std::variant<exempt::AtNode, exempt::InRow, exempt::OfKind, exempt::OfPair> where;
+    std::variant<exempt::WholeWindow, exempt::AtNode, exempt::InRow, exempt::OfKind, exempt::OfPair> where;
     // Only the faults whose account holds this (empty: every fault of the rules it lifts).
     std::string_view onlyWhen = {};
 };
@@ -90,5 +96,8 @@ const Exemption* exemptionFor(const ExemptionAsk& ask);
 inline bool lifted(const ExemptionAsk& ask) {
     return exemptionFor(ask) != nullptr;
 }
+
+// The windows the check does not look at, each with why.
+std::vector<std::pair<std::string, std::string>> windowsLeftOut();
 
 } // namespace kt::testing

@@ -4,42 +4,26 @@
 // the guild escort's map, the guild war's map with a round shown from its beginning to its result
 // and the war's end, the throne's scene, the role creation of an account without a role, the battle
 // screen of an outpost fight with boosts on both sides and their panels open, and the line-up with
-// a hero at every position and its skill panel open. Each is reached by the request the player's
-// way sends, answered by the peer, waited for at rest, run through the screen check with its lists
-// dragged, and left as the player leaves it; a window that does not come fails naming it.
-#include "app/tests/UnlockedCity.h"
+// a hero at every position and its skill panel open. Each is reached along the road the player
+// takes (SceneSteps.h), waited for at rest, run through the screen check with its lists dragged,
+// and left as the player leaves it; a window that does not come fails naming it.
+#include "app/tests/SceneSteps.h"
 #include "app/tests/walk/WalkWays.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/EmBattleWnd.h"
 #include "battle/flow/ui/BattleSideWnds.h"
 #include "battle/flow/ui/BattleUIWnd.h"
-#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/campaign/team/TeamInstanceManager.h"
-#include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_escort/GuildEscortManager.h"
-#include "features/guild_escort/testing/EscortHarness.h"
-#include "features/guild_war/GuildBattleManager.h"
-#include "features/guild_war/testing/WarRounds.h"
-#include "features/league_war/LeagueWarManager.h"
-#include "features/league_war/king/MainLandManager.h"
-#include "features/login/loading/LoadingManager.h"
-#include "features/lord/CreateRoleManager.h"
-#include "features/lord/CreateRoleWnd.h"
 #include "features/mainui/MainUIPanels.h"
-#include "protocol/guild_war_battle.h"
 #include "tools/peer/BattleAnswers.h"
-#include "tools/peer/GuildBossAnswers.h"
-#include "tools/peer/GuildEscortAnswers.h"
-#include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/HeroAnswers.h"
-#include "tools/peer/LeagueWarAnswers.h"
 #include "tools/peer/LineupAnswers.h"
-#include "world/scene/SceneManager.h"
+#include "tools/peer/LordAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -53,20 +37,7 @@ namespace scene_windows_test {
 
 using W = WndNameDefine;
 
-// How long a scene change may take, in real time.
-constexpr int SCENE_MS = 30000;
-// The shipped guild boss, war point and throne holder's lord.
-constexpr int32_t BOSS = 1;
-constexpr int32_t POINT = 1;
-constexpr int32_t LORD_PROTO = 1;
-// The content's one league flag: its background and emblem.
-constexpr int32_t LEAGUE_FLAG = 10001;
-// Another guild's van on the escort map, and the shipped goods its crew carries.
-constexpr int64_t OTHER_VAN = 501;
-constexpr int32_t ESCORT_GOODS = 1;
-// The shipped main field and its first outpost; the shipped attribute boost.
-constexpr int32_t FIELD = 2;
-constexpr int32_t OUTPOST = 101;
+// The shipped attribute boost.
 constexpr int32_t BOOST = 1;
 // The shipped main field's outpost fought by a team.
 constexpr int32_t TEAM_OUTPOST = 401;
@@ -74,48 +45,56 @@ constexpr int32_t TEAM_OUTPOST = 401;
 constexpr int32_t ARIA = 1;
 constexpr int32_t GROUP_SKILL = 2;
 constexpr int32_t POSITIONS = 4;
-// More rows than the lists of these windows show at once.
-constexpr int ROWS = 12;
 
-class SceneWindowsTest : public testing::UnlockedCity {
+class SceneWindowsTest : public testing::SceneSteps {
 protected:
-    template <class Family, class World> void arrange(const std::function<void(World&)>& fn) {
-        Family* f = families->find<Family>();
-        ASSERT_TRUE(f) << "the peer has no " << Family::family.name;
-        f->with(fn);
-    }
-
-    static bool inScene(int32_t id) {
-        return Global::use<SceneManager>().SceneId() == id && !Global::use<SceneManager>().isLoading();
-    }
-
     // Waits for the window, open in its scene (`there`), and looks at it at rest with its lists
     // dragged; false, with a line naming it, when it does not come.
     bool reach(const std::string& name, const std::function<bool()>& there, int realMs = SCENE_MS) {
-        if (!runUntil([&] { return there() && pw->isOpen(name) && pw->getWndByname(name) && settled(); }, realMs)) {
-            m_report += "\n  " + name + ": not reached (scene " +
-                        std::to_string(Global::use<SceneManager>().SceneId()) + ", showing:" + showing(*pw) + ")";
+        if (!SceneSteps::reach(name, there, m_report, realMs)) {
             return false;
         }
+        lookAt(name);
+        return true;
+    }
+    // The window at rest through the screen check, with its lists dragged.
+    void lookAt(const std::string& name) {
         lookAtWindow(name);
         if (!lookedAt(name)) {
             m_report += "\n  " + name + ": shows no control a player can touch";
         }
-        return true;
     }
     bool lookedAt(const std::string& what) const {
         return std::any_of(screen.boundSeen.begin(), screen.boundSeen.end(),
                            [&](const std::string& key) { return key.starts_with(what + " "); });
     }
 
-    // The city again once the player left a scene, with what its way back reopened closed as the
-    // player closes it.
-    void backInCity(const std::string& from) {
-        if (!runUntil([&] { return inMainCity() && settled(); }, SCENE_MS)) {
-            m_report += "\n  " + from + ": the city did not show again (scene " +
-                        std::to_string(Global::use<SceneManager>().SceneId()) + ", showing:" + showing(*pw) + ")";
+    // The road's world arranged, the city booted into and the road walked, each window it meets
+    // looked at (and handed to `also`, when given).
+    void walkRoad(const char* name, const Meet& also = {}) {
+        const SceneRoad* road = sceneRoad(name);
+        ASSERT_TRUE(road) << "no road " << name;
+        if (road->arrange) {
+            road->arrange(*this);
         }
-        closeAllButMainScreen();
+        ASSERT_TRUE(bootIntoCity()) << trace();
+        rememberCityMode();
+        std::vector<std::string> met;
+        followRoad(
+            *road,
+            [&](const std::string& window) {
+                met.push_back(window);
+                lookAt(window);
+                if (also) {
+                    also(window);
+                }
+            },
+            m_report);
+        for (const std::string& window : road->windows) {
+            if (std::find(met.begin(), met.end(), window) == met.end()) {
+                m_report += "\n  " + window + ": the road to it did not meet it";
+            }
+        }
     }
 
     // What the looks found, and the log lines a normal run does not write.
@@ -138,45 +117,20 @@ protected:
 // The guild's boss button enters the boss scene, whose window ranks the damage dealt; its close
 // leads home.
 TEST_F(SceneWindowsTest, TheGuildBossSceneShowsItsWindowAndItsCloseLeadsHome) {
-    arrange<peer::GuildBossAnswers, peer::PeerGuildBossWorld>([](peer::PeerGuildBossWorld& w) {
-        w.bosses = {BOSS};
-        w.hpPercent = 60;
-        w.selfDamage = 1200;
-        for (int i = 1; i <= ROWS; ++i) {
-            qz_net::g_boss_d_rank r;
-            r.role = testing::displayRole(4200 + i, "Striker " + std::to_string(i), 30);
-            r.damage = 2000 - 100 * i;
-            w.others.push_back(r);
-        }
-    });
-    ASSERT_TRUE(bootIntoCity()) << trace();
-    GuildBossManager& boss = Global::use<GuildBossManager>();
-    boss.send_guild_boss_enter_map_c2s();
-    const std::string name(W::GUILDBOSS_UIWND_NAME);
-    if (reach(name, [&] { return inScene(GuildBossManager::BOSS_SCENE) && !boss.p_isLoading; })) {
-        close(name);
-        backInCity(name);
-    }
+    walkRoad("the guild boss's scene");
     expectClean();
 }
 
 // The guild's escort entry enters the escort map with another guild's van on it; the map's close
 // leads back to the guild hall.
 TEST_F(SceneWindowsTest, TheGuildEscortMapShowsItsWindowAndItsCloseLeadsHome) {
-    arrange<peer::GuildEscortAnswers, peer::PeerGuildEscortWorld>(
-        [](peer::PeerGuildEscortWorld& w) { w.cargos = {testing::otherGuildVan(OTHER_VAN, ESCORT_GOODS)}; });
-    ASSERT_TRUE(bootIntoCity()) << trace();
-    GuildEscortManager& escort = Global::use<GuildEscortManager>();
-    escort.applyGoCargoMap(true);
-    const std::string name(W::GUILDESCORT_WND_NAME);
-    if (reach(name, [&] { return inScene(GuildEscortManager::ESCORT_SCENE) && escort.p_isInEscort; })) {
+    walkRoad("the guild escort's map", [&](const std::string& window) {
+        const GuildEscortManager& escort = Global::use<GuildEscortManager>();
         if (escort.data().p_carDatas.size() != 1) {
-            m_report += "\n  " + name + ": the map shows " + std::to_string(escort.data().p_carDatas.size()) +
+            m_report += "\n  " + window + ": the map shows " + std::to_string(escort.data().p_carDatas.size()) +
                         " vans, not the other guild's one";
         }
-        close(name);
-        backInCity(name);
-    }
+    });
     expectClean();
 }
 
@@ -184,113 +138,37 @@ TEST_F(SceneWindowsTest, TheGuildEscortMapShowsItsWindowAndItsCloseLeadsHome) {
 // begins it to its result, whose close asks for what follows: the war's end. The end's close
 // leaves the show for the war map, whose close leads home.
 TEST_F(SceneWindowsTest, TheGuildWarMapARoundFromItsBeginningToItsResultAndTheWarsEndShowTheirWindows) {
-    arrange<peer::GuildWarAnswers, peer::PeerGuildWarWorld>([](peer::PeerGuildWarWorld& w) {
-        w.points = {testing::warPoint(POINT, 77, "Wolves")};
-        peer::PeerGuildWarRound round = testing::fightingRound(POINT);
-        round.overview.attack_guild.guildname = "Wolves";
-        round.overview.defense_guild.guildname = "Ravens";
-        for (int32_t room = 1; room <= 3; ++room) {
-            qz_net::g_war_b_overview f;
-            f.room = room;
-            f.section = 1;
-            f.attack = testing::warFighter(10 + room, 1, 1000, 700, 1);
-            f.defense = testing::warFighter(20 + room, 2, 900, 0, 0);
-            f.battle_time = 10;
-            round.overview.list.push_back(f);
-        }
-        round.end.protoid = POINT;
-        round.end.last_index = 1;
-        round.end.final_win_guild.guildname = "Wolves";
-        round.end.apply_begin_sec = 600;
-        w.rounds[POINT] = round;
-    });
-    ASSERT_TRUE(bootIntoCity()) << trace();
-    GuildBattleManager& war = Global::use<GuildBattleManager>();
-    war.send_guild_war_query_map_c2s();
-    const std::string map(W::GUILDBATTLE_UI_WND_NAME);
-    if (!reach(map, [&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) {
-        expectClean();
-        return;
-    }
-    // The point's ongoing round, as the war's notice leads the player to it.
-    war.send_guild_war_check_ongoing_battle_c2s(POINT);
-    const std::string begin(W::GUILDBATTLE_BEGIN_WND_NAME);
-    reach(begin, [&] { return inScene(GuildBattleManager::SHOW_SCENE); });
-    const std::string result(W::GUILDBATTLE_RESULT_NAME);
-    if (reach(
-            result, [&] { return inScene(GuildBattleManager::SHOW_SCENE); }, 60000)) {
-        // The round was the war's last: what follows it is the war's end.
-        arrange<peer::GuildWarAnswers, peer::PeerGuildWarWorld>(
-            [](peer::PeerGuildWarWorld& w) { w.rounds[POINT].stage = peer::PeerGuildWarRound::Stage::Ended; });
-        close(result);
-        const std::string end(W::GUILDBATTLE_END_WND_NAME);
-        if (reach(end, [&] { return inScene(GuildBattleManager::SHOW_SCENE); })) {
-            close(end);
-        }
-    }
-    if (reach(map, [&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) {
-        close(map);
-        backInCity(map);
-    }
+    walkRoad("the guild war");
     expectClean();
 }
 
 // The throne's request enters the king's scene, whose window shows the holder; its close leads to
 // the war map, and the camp's way home to the city.
 TEST_F(SceneWindowsTest, TheThroneShowsTheKingsWindowAndItsCloseLeadsToTheWarMap) {
-    arrange<peer::LeagueWarAnswers, peer::PeerLeagueWarWorld>([](peer::PeerLeagueWarWorld& w) {
-        w.god = testing::displayRole(990, "Rex", 40);
-        w.godProtoid = LORD_PROTO;
-        w.godLeague.id = 501;
-        w.godLeague.name = "Lanterns";
-        w.godLeague.flag = LEAGUE_FLAG;
-        w.godLeague.force = 1;
-        w.godForce = 1;
-    });
-    ASSERT_TRUE(bootIntoCity()) << trace();
-    Global::use<MainLandManager>().send_mainland_query_god_c2s();
-    const std::string name(W::LEAGUEWAR_KINGUI_WND);
-    if (reach(name, [&] { return inScene(LeagueWarManager::KING_SCENE_ID); })) {
-        close(name);
-        if (!runUntil([&] { return inScene(LeagueWarManager::LEAGUE_WAR_SCENE_ID) && settled(); }, SCENE_MS)) {
-            m_report += "\n  " + name + ": its close did not lead to the war map";
-        } else if (!press(mainScreen() ? mainScreen()->button(HudNode::LeftCamp, "backTownBtn") : nullptr)) {
-            m_report += "\n  the war map: shows no way home";
-        } else {
-            backInCity("the war map");
-        }
-    }
+    walkRoad("the throne");
     expectClean();
 }
 
 // An account without a role meets the role creation on its way in; the player's create goes on
 // into the world with the role.
 TEST_F(SceneWindowsTest, AnAccountWithoutARoleMeetsTheRoleCreation) {
-    {
-        std::lock_guard lock(world.mu);
-        world.roles.clear();
-        world.newUsersWithoutRole = true;
-    }
-    useShippedContent();
-    boot();
-    const std::string name(W::CREATE_ROLE);
-    CreateRoleWnd* wnd = nullptr;
-    const auto ready = [&] {
-        wnd = Global::get<CreateRoleManager>() ? Global::use<CreateRoleManager>().m_createRoleWnd.get() : nullptr;
-        return wnd && wnd->m_loadNum == 0 && !Global::use<LoadingManager>().isInSceneLoading();
-    };
-    if (reach(name, ready)) {
-        if (!press(wnd->m_createBtn ? wnd->m_createBtn->gameObject() : nullptr)) {
-            m_report += "\n  " + name + ": shows no create button";
-        } else if (!runUntil([&] { return loggedIn() && settled() && !wndOpen(name); }, SCENE_MS)) {
-            m_report += "\n  " + name + ": the create did not lead into the world";
-        }
-    }
+    const std::string name(WndNameDefine::CREATE_ROLE);
+    bool met = false;
+    const bool inCity = bootThroughRoleCreation(
+        [&](const std::string& window) {
+            met = true;
+            lookAt(window);
+        },
+        m_report);
+    EXPECT_TRUE(met) << name << " did not show";
+    EXPECT_TRUE(inCity && loggedIn() && !wndOpen(name)) << "the create did not lead into the world" << trace();
+    auto* lord = families->find<peer::LordAnswers>();
+    ASSERT_TRUE(lord);
+    lord->with(
+        [](peer::PeerLordWorld& w) { EXPECT_EQ(w.createdNames.size(), 1u) << "the peer was asked for one role"; });
     expectClean();
 }
 
-// An outpost's fight whose sides both hold boosts: the battle screen shows each side's boost
-// button, and each button opens its side's panel of boost cells.
 // A tap on the field's team outpost opens the team window of that outpost over the field; its close
 // leaves the player in the field.
 TEST_F(SceneWindowsTest, TheFieldsTeamOutpostShowsItsTeamWindowOverTheField) {
@@ -309,6 +187,8 @@ TEST_F(SceneWindowsTest, TheFieldsTeamOutpostShowsItsTeamWindowOverTheField) {
     expectClean();
 }
 
+// An outpost's fight whose sides both hold boosts: the battle screen shows each side's boost
+// button, and each button opens its side's panel of boost cells.
 TEST_F(SceneWindowsTest, TheBattleScreenShowsBothSidesBoostsAndTheirPanels) {
     arrange<peer::BattleAnswers, peer::PeerBattleWorld>([](peer::PeerBattleWorld& w) {
         w.live = peer::BattleAnswers::outpostBattle();
@@ -360,23 +240,9 @@ TEST_F(SceneWindowsTest, TheBattleScreenShowsBothSidesBoostsAndTheirPanels) {
             press(btn);
         }
     }
-    // The fight to its end, and the result's way back to the field and home.
-    OutPostManager& outposts = Global::use<OutPostManager>();
-    const auto leave = [&]() -> engine::GameObject* {
-        return outposts.m_resultWnd && pw->isOpen("FieldResultWnd")
-                   ? testing::buttonAt(outposts.m_resultWnd->gameObject(), "bottom/sureBtn")
-                   : nullptr;
-    };
-    if (!playBattle([&] { return leave() && leave()->activeInHierarchy(); }) || !press(leave())) {
-        m_report += "\n  " + name + ": the fight did not end with its result's way back";
-    } else if (!runUntil(
-                   [&] {
-                       return Global::use<BattleManager>().m_statu == BattleMgrStatu::NULL_STATU && field.IsInField() &&
-                              !field.isLoading() && settled();
-                   },
-                   SCENE_MS)) {
-        m_report += "\n  " + name + ": the fight did not lead back to the field";
-    }
+    // The fight to its end, and the result's way back to the field.
+    fightToItsResult([](const std::string&) {}, [&] { return field.IsInField() && !field.isLoading() && settled(); },
+                     m_report, 60000);
     expectClean();
 }
 

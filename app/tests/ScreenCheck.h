@@ -225,6 +225,53 @@ struct ScreenRect {
     }
 };
 
+// The rectangle a label prints its text in: its printed size placed in its rectangle by its
+// alignment and its pivot's row, as the label lays its lines out.
+inline engine::ui::Corners printedCorners(const engine::ui::UILabel& label) {
+    using engine::ui::UILabel;
+    const engine::ui::Corners local = label.localCorners();
+    const float x0 = local[0].x;
+    const float x1 = local[2].x;
+    const float y0 = local[0].y;
+    const float y1 = local[2].y;
+    const engine::Vector2 printed = label.printedSize();
+    const float w = std::min(printed.x, x1 - x0);
+    const float h = std::min(printed.y, y1 - y0);
+    const engine::Vector2 pivot = label.pivotOffset();
+    float column = pivot.x;
+    switch (label.alignment()) {
+    case UILabel::Alignment::Left:
+        column = 0.0f;
+        break;
+    case UILabel::Alignment::Center:
+        column = 0.5f;
+        break;
+    case UILabel::Alignment::Right:
+        column = 1.0f;
+        break;
+    case UILabel::Alignment::Justified:
+    case UILabel::Alignment::Automatic:
+        break;
+    }
+    const float left = x0 + (x1 - x0 - w) * column;
+    const float bottom = y0 + (y1 - y0 - h) * pivot.y;
+    const engine::Transform* t = label.gameObject()->transform();
+    return {t->TransformPoint({left, bottom, 0}), t->TransformPoint({left, bottom + h, 0}),
+            t->TransformPoint({left + w, bottom + h, 0}), t->TransformPoint({left + w, bottom, 0})};
+}
+
+// Where a picture or a text shows: a label's printed text (what a label that keeps to a box leaves
+// of its box empty shows nothing), any other widget's rectangle.
+inline engine::ui::Corners shownCorners(const engine::ui::UIWidget& w) {
+    const auto* label = dynamic_cast<const engine::ui::UILabel*>(&w);
+    return label && !label->text().empty() ? printedCorners(*label) : w.worldCorners();
+}
+// Whether the widget shows something: enabled, and for a label, with a text.
+inline bool showsSomething(const engine::ui::UIWidget& w) {
+    const auto* label = dynamic_cast<const engine::ui::UILabel*>(&w);
+    return w.enabled() && (!label || !label->text().empty());
+}
+
 // Where the object takes a tap: its collider's box, else its widget's rectangle; none for neither.
 inline std::optional<ScreenRect> touchRect(const engine::GameObject& go) {
     if (const auto* box = go.findComponent<engine::ui::BoxCollider>()) {
@@ -469,7 +516,7 @@ private:
         if (!label || !label->enabled() || label->text().empty()) {
             return;
         }
-        const ScreenRect rect = ScreenRect::ofWorld(label->worldCorners());
+        const ScreenRect rect = ScreenRect::ofWorld(printedCorners(*label));
         const std::optional<ScreenRect> clip = clipOf(go);
         const ScreenRect shown = clip ? rect.cut(*clip) : rect;
         if (!shown.empty() && !ScreenRect::screen().contains(shown, SLACK)) {
@@ -536,10 +583,10 @@ private:
             for (const auto* w : {static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UILabel>()),
                                   static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UISprite>()),
                                   static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UITexture>())}) {
-                if (!w || !w->enabled()) {
+                if (!w || !showsSomething(*w)) {
                     continue;
                 }
-                const ScreenRect r = clippedBelow(ScreenRect::ofWorld(w->worldCorners()), g, go);
+                const ScreenRect r = clippedBelow(ScreenRect::ofWorld(shownCorners(*w)), g, go);
                 if (r.empty()) {
                     continue;
                 }
@@ -654,7 +701,7 @@ private:
                 if (!w) {
                     return;
                 }
-                const ScreenRect r = clippedBelow(ScreenRect::ofWorld(w->worldCorners()), g, content);
+                const ScreenRect r = clippedBelow(ScreenRect::ofWorld(shownCorners(*w)), g, content);
                 if (r.empty()) {
                     return;
                 }
@@ -675,7 +722,7 @@ private:
         for (const auto* w : {static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UILabel>()),
                               static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UISprite>()),
                               static_cast<const engine::ui::UIWidget*>(g.findComponent<engine::ui::UITexture>())}) {
-            if (w && w->enabled()) {
+            if (w && showsSomething(*w)) {
                 return w;
             }
         }
@@ -697,10 +744,10 @@ private:
             if (!w) {
                 w = g.findComponent<engine::ui::UITexture>();
             }
-            if (!w || !w->enabled()) {
+            if (!w || !showsSomething(*w)) {
                 return;
             }
-            const ScreenRect r = clippedBelow(ScreenRect::ofWorld(w->worldCorners()), g, row);
+            const ScreenRect r = clippedBelow(ScreenRect::ofWorld(shownCorners(*w)), g, row);
             if (r.empty()) {
                 return;
             }

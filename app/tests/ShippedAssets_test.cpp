@@ -4,11 +4,7 @@
 // tables the client loaded, from the constants the code makes them with and from the effect and
 // model components of the layouts; blank mode is off while they load, so nothing stands in for a
 // missing one.
-#include "battle/core/BattleBaseController.h"
-#include "battle/core/BattleCore.h"
 #include "battle/core/BattleFlyObject.h"
-#include "battle/effects/BattleEffectsDrain.h"
-#include "battle/effects/BattleEffectsShield.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "defs/ActionNameDefine.h"
@@ -138,12 +134,6 @@ TEST_F(ShippedAssetsTest, EveryEffectRowTheCodeOrTheTablesNameShipsWithItsTempla
     for (int32_t id : GV::EFFECT_IDS) {
         named(id, "GameValueDefine");
     }
-    named(BattleCore::EFFECT_BORN, "a unit's birth");
-    named(BattleBaseController::EFFECT_DYNAMIC_END, "a timed summon's end");
-    named(BattleBaseController::EFFECT_CAST_PLAYER, "the player's skill cast");
-    named(BattleBaseController::EFFECT_CAST_MONSTER, "a monster's skill cast");
-    named(BattleEffectBlock::EFFECT_BLOCK_VISUAL, "a block");
-    named(BattleEffectNearDeath::respawnFxId, "a respawn");
     for (const auto& lord : CreateRoleWnd::MODEL_EFFECTS) {
         for (int32_t id : lord) {
             named(id, "the role creation's lords");

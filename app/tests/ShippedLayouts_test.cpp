@@ -28,6 +28,9 @@ TEST_F(ShippedLayoutsTest, EveryRegisteredWindowShipsTheLayoutsItLoads) {
         if (std::find(awaited.begin(), awaited.end(), name) != awaited.end()) {
             continue; // opens nothing until its panel is built
         }
+        // A window the client can open is never one the registration says nothing opens: the
+        // content check would not ask for its layouts.
+        EXPECT_FALSE(PathManager::neverOpened(name)) << name << " has an open function but is marked never opened";
         for (const std::string& path : PathManager::Instance()->getWndPrefabPath(name)) {
             if (path.empty()) {
                 continue; // built from other windows' templates

@@ -22,9 +22,11 @@
 #include "defs/SpellEffectDefine.h"
 #include "defs/TaskDefine.h"
 #include "engine/Json.h"
+#include "features/hero_window/attributes/RoleAttrPanel.h"
 #include "features/hero_window/books/RoleBookCells.h"
 #include "features/items/ItemTables.h"
 #include "features/mounts/RideInfoWnd.h"
+#include "features/mounts/RideLevelupPanel.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -1073,7 +1075,17 @@ const std::vector<ShippedIds>& shippedIds() {
                  column<Proto::item_proto>([](const auto& r) { return std::vector<int64_t>{r.herotype}; }),
                  column<Proto::servant_hero_proto>([](const auto& r) { return std::vector<int64_t>{r.attack_type}; }));
          }},
-        {"Attr_Key_", "the attributes a mount's page lists", [] { return listed(RideInfoWnd::SHOW_ATTRS); }},
+        {"Attr_Key_",
+         "the attributes the hero window's attribute rows list for either attack type, and those a mount's page "
+         "and its level-up list",
+         [] {
+             std::vector<int32_t> magic;
+             for (const auto& [place, key] : RoleAttrPanel::MAGIC_PLACES) {
+                 magic.push_back(key);
+             }
+             return joined(listed(RoleAttrPanel::FORCE_ORDER), listed(magic), listed(RideInfoWnd::SHOW_ATTRS),
+                           listed(RideLevelupPanel::attraddorder));
+         }},
         {"Attr_Effect_",
          "item_proto.baseattrtype_*, equip_attr_contrast_proto, gem_stone_attr_proto.attrs and "
          "servant_hero_proto.attr_type (whose 0 the collection windows show as it stands)",

@@ -107,7 +107,7 @@ protected:
         const peer::PeerFamily* unserved[] = {&peer::MountAnswers::family};
         unservedFamilies = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
                                                                 peer::PeerFamilies::Scope::Every, unserved);
-        peer::unlockEverything(world, *families, "1001", accountRows, unservedFamilies.get());
+        peer::unlockEverything(world, *families, "1001", accountRows, unservedFamilies.get(), textLimits);
     }
     void TearDown() override {
         ClientHarness::TearDown();
@@ -124,10 +124,12 @@ protected:
     }
 
     // Boots on the shipped content and the launcher's texts into the city, where what the entry
-    // shows first (the announcements) closes as a player closes it.
-    bool bootIntoCity() {
+    // shows first (the announcements) closes as a player closes it; `onTheWay` is what the player
+    // does on the road there (ClientHarness::bootToCity).
+    bool bootIntoCity(const std::function<bool()>& onTheWay = {}) {
         useShippedContent();
-        if (!bootToCity(&openSocialNetwork, cityShown) || !runUntil([this] { return mainScreen() != nullptr; })) {
+        if (!bootToCity(&openSocialNetwork, cityShown, 30000, onTheWay) ||
+            !runUntil([this] { return mainScreen() != nullptr; })) {
             return false;
         }
         closeAllButMainScreen();
@@ -436,6 +438,9 @@ protected:
     // Whether the account's lists hold rows (a fixture of a fresh account's lists sets None before
     // the set-up).
     peer::AccountRows accountRows = peer::AccountRows::Filled;
+    // How long the players' names and notices of the world are (a fixture that lays its windows
+    // with the longest sets them before the set-up); the world's own short ones by default.
+    peer::TextLimits textLimits;
     ScreenCheck screen;
     // The lists that do not scroll under a player's drag, with why; and how many were dragged.
     std::map<std::string, std::string> listFaults;

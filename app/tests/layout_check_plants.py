@@ -4,8 +4,10 @@ content gets one fault per rule, each in a layout of its own (a list's holder th
 row's picture past its view, a text in a list's view, a button over a list's touch area, a bound
 button without its collider, a collider laid over half a button, a button without its picture, a
 button with nothing bound to it, two buttons on one spot, a text over a button, a caption out of
-its button, a button past the screen, a collider beside a window that closes on a tap outside, a
-list whose view takes no drag). The check (kt_layout_check, narrowed with KT_LAYOUT_ONLY to those
+its button, a title shrunk into a box far too narrow for it, a button past the screen, a collider
+beside a window that closes on a tap outside, a list whose view takes no drag, a texture with no
+picture, a note with no text over an empty list, a tab whose only picture is its icon). The check
+(kt_layout_check, narrowed with KT_LAYOUT_ONLY to those
 windows) runs on the shipped content and on the planted copy, from the content folder that
 KT_TEST_CONTENT_DIR names; each plant must add a fault of its rule naming its node, in the left-to-
 right and the right-to-left layout and on a 4:3 screen where the plant says so.
@@ -29,10 +31,12 @@ RULES = {
     "collider": "bound with no enabled collider of its own",
     "face": "a tap on its face reaches something else",
     "picture": "takes taps where it draws no picture",
+    "nothing": "shown with nothing in it",
     "dead": "a button with nothing bound to it",
     "overlap": "overlapping another control",
     "text": "a text over a control it does not belong to",
     "caption": "a caption out of its button",
+    "shrunk": "a text shrunk or cut to keep to its box",
     "screen": "past the screen",
     "outside": "a tap outside the window does not close it",
 }
@@ -135,12 +139,32 @@ def plant_caption(root):
     move(find(root, "surebtn/btnLb"), to=[150, 0, 0])
 
 
+def plant_shrunk(root):
+    component(find(root, "titleLb"), "UILabel").update({"width": 30, "overflow": "ShrinkContent", "maxLineCount": 1})
+
+
 def plant_screen(root):
     move(find(root, "cancelBtn"), dx=700)
 
 
 def plant_outside(root):
     root["children"].append(collider("plantedBeside", [-520, -280, 0], 60, 60))
+
+
+def plant_texture(root):
+    find(root, "node")["children"].append({"name": "plantedTex", "layer": 5, "position": [0, -60, 0],
+                                           "components": [{"type": "UITexture", "width": 120, "height": 80,
+                                                           "depth": 30}]})
+
+
+def plant_note(root):
+    holder = find(root, "contentnode/contentview")
+    find(root, "contentnode")["children"].append(label("plantedNote", view_centre(holder), ""))
+
+
+def plant_tab(root):
+    tab = find(root, "lefttag/btn_2")
+    tab["components"] = [c for c in tab["components"] if c["type"] != "UISprite"]
 
 
 def plant_end(root):
@@ -169,10 +193,17 @@ PLANTS = [
     ("text", "BuymoneyWnd", "MessageBox/BuyMoneyWnd.prefab", plant_text, "tipsLb", [WIDE], "sureBtn"),
     ("caption", "GuildExchangenoticeWnd", "Guild/GuildExchangenoticeWnd.prefab", plant_caption, "surebtn/btnLb",
      [WIDE], ""),
+    ("shrunk", "GuildExchangenoticeWnd", "Guild/GuildExchangenoticeWnd.prefab", plant_shrunk, "titleLb", [WIDE],
+     "past reading"),
     ("screen", "BuymoneyWnd", "MessageBox/BuyMoneyWnd.prefab", plant_screen, "cancelBtn", [WIDE, FOUR_THREE], ""),
     ("outside", "SuitWnd", "Item/SuitWnd.prefab", plant_outside, ".", [WIDE], "plantedBeside"),
     ("end", "EvaluateRecordWnd", "Rank/EvaluateRecordWnd.prefab", plant_end, "list/content", [WIDE],
      "no finger starts a drag"),
+    ("nothing", "LanguageSettingWnd", "Setting/LanguageSettingWnd.prefab", plant_texture, "node/plantedTex", [WIDE],
+     "a texture with no picture"),
+    ("nothing", "BarShowWnd", "Bar/BarShowWnd.prefab", plant_note, "contentnode/plantedNote", [WIDE],
+     "a note with no text"),
+    ("picture", "BarShowWnd", "Bar/BarShowWnd.prefab", plant_tab, "lefttag/btn_2", [WIDE], "only its caption shows"),
 ]
 
 

@@ -9,6 +9,7 @@
 #include "defs/ActionNameDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
@@ -406,7 +407,7 @@ void BattleBaseController::procDead(bool isTriggerCore, bool isDynamicTimeEnd) {
                      AttrValue(static_cast<uint8_t>(BattleDefine::CREATURE_STATE_DEAD)));
     m_isDead = true;
     if (isDynamicTimeEnd) {
-        p_creature->createEffect(EFFECT_DYNAMIC_END);
+        p_creature->createEffect(GameValueDefine::EFFECT_ID_DYNAMIC_DISPARE);
     }
     m_core.updateCameraFollower();
     if (isTriggerCore) {

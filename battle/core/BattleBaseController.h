@@ -62,11 +62,6 @@ public:
     static constexpr int32_t HURT_MIN_TIME_INTERVAL = 300;
     static constexpr int32_t CONST_INIT_ATTACK_TIME = -1;
     static constexpr int32_t SKILL_DELAY_TIME_MS = 1000;
-    // Effects shown on a unit: a summon whose time ran out, and a leader's skill cast (by the player's
-    // side or by a monster).
-    static constexpr int32_t EFFECT_DYNAMIC_END = 100007;
-    static constexpr int32_t EFFECT_CAST_PLAYER = 100000;
-    static constexpr int32_t EFFECT_CAST_MONSTER = 100005;
 
     BattleBaseController(BattleCore& core, int32_t position, int32_t teamIndex, BattleCreaturePtr baseCreature,
                          std::vector<qz_net::kvobject> oriAttrs, std::vector<qz_net::kvobject> kvs,

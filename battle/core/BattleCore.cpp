@@ -7,6 +7,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CommonValueDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/GameValueDefine.h"
 #include "tables/FixedRows.h"
 
 #include <algorithm>
@@ -1112,6 +1113,7 @@ Status BattleCore::createDynamicMonster(const qz_net::hero_bdata& hero, int32_t 
     createIndex = 0;
     BattleUnitPtr unit =
         createController(hero.location, teamIndex, hero.main_skillid, hero.skillids, hero.skill_adds, hero.hero_info);
+    m_ctx.display().unitMadeMidFight(*unit);
     m_dynamicCreating.emplace_back(unit, m_battleTime);
     unit->setDyanamicDuration(durationTime);
     unit->onJoinWorld();
@@ -1137,7 +1139,7 @@ bool BattleCore::updateCreateDynamicCreature() {
         }
         if (!call.isBorn) {
             call.isBorn = true;
-            creature.createEffect(EFFECT_BORN);
+            creature.createEffect(GameValueDefine::EFFECT_ID_SKILL_CALL_MONSTER);
             creature.setAction(BORN);
         }
         if (due) {

@@ -32,8 +32,6 @@ public:
     // A unit created during the fight whose model has not come after this many paused steps (about
     // ten seconds of the flow's job) joins without it, so a lost model cannot hold the battle for good.
     static constexpr int32_t DYNAMIC_MODEL_WAIT_STEPS = 334;
-    // The effect shown when a unit created during the fight is born.
-    static constexpr int32_t EFFECT_BORN = 100006;
 
     struct DynamicCall {
         DynamicCall(BattleUnitPtr c, int32_t time) : creature(std::move(c)), createTime(time) {}

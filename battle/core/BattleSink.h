@@ -18,6 +18,7 @@
 
 namespace kt {
 
+class BattleBaseController;
 class BattleCore;
 class BattleCreature;
 
@@ -111,6 +112,10 @@ public:
     // Where the creature's model stands now; none without a model. A scripted scene moves models
     // of its own accord, and the fight of a scripted battle starts where they stand.
     virtual std::optional<engine::Vector3> modelPosition(const BattleCreature& creature) const = 0;
+    // A unit made in the middle of the fight (a summon, a unit the server adds), before it joins its
+    // team: what it will show (its skills, and what they summon in turn) is not loaded with the
+    // battle, and its model is being made (createModel).
+    virtual void unitMadeMidFight(const BattleBaseController& unit) = 0;
 
     // Actions: the creature's action played at `speed`, a factor (1 = normal), from its start.
     // Nothing comes back: the simulation ends its actions by its own clock.
@@ -225,6 +230,7 @@ public:
     std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
                                                      const std::string& bone) const override;
     std::optional<engine::Vector3> modelPosition(const BattleCreature& creature) const override;
+    void unitMadeMidFight(const BattleBaseController& unit) override;
 
     void playActionSpeed(BattleCreature& creature, const std::string& action, float speed,
                          BattleShowStart start) override;

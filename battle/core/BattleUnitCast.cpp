@@ -11,6 +11,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/SpellEffectDefine.h"
 
 #include <algorithm>
@@ -84,7 +85,9 @@ bool BattleBaseController::setSkillStatu(int32_t skillId) {
     if (p_isLeader && !skill.isNormalAttack()) {
         const bool player =
             p_isPlayerControll || BattleBag::creatureType(*p_creature->p_Data) == CreatureDefine::TYPE_PLAYER;
-        p_creature->createEffect(player ? EFFECT_CAST_PLAYER : EFFECT_CAST_MONSTER, speedOf(c));
+        p_creature->createEffect(player ? GameValueDefine::EFFECT_ID_SKILL_CAST_PLAYER
+                                        : GameValueDefine::EFFECT_ID_SKILL_CAST_MONSTER,
+                                 speedOf(c));
         IBattleDisplay& display = m_core.context().display();
         display.blackScreen((c * skill.m_sing_time + getAttackSpeedX1k(1000) * skill.m_cast_time) / 1000);
         if (p_isPlayerControll) {

@@ -23,6 +23,8 @@ std::optional<engine::Vector3> NullBattleDisplay::boneWorldPosition(const Battle
 std::optional<engine::Vector3> NullBattleDisplay::modelPosition(const BattleCreature&) const {
     return std::nullopt;
 }
+// Nothing is shown, so nothing is loaded ahead.
+void NullBattleDisplay::unitMadeMidFight(const BattleBaseController&) {}
 
 // Actions: no model plays them (the simulation ends each by its own clock), so none is there.
 void NullBattleDisplay::playActionSpeed(BattleCreature&, const std::string&, float, BattleShowStart) {}

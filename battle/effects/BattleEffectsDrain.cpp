@@ -8,6 +8,7 @@
 #include "battle/effects/BattleEffectsDamage.h"
 #include "core/util/Vector3Ext.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/SpellEffectDefine.h"
 
 #include <array>
@@ -83,7 +84,7 @@ bool BattleEffectNearDeath::apply() {
     // holder's effect scale, as the display makes the effects of a unit's buffs and passive skills;
     // nobody ends it, it runs out by itself.
     BattleDisplayLook respawn;
-    respawn.displayId = respawnFxId;
+    respawn.displayId = GameValueDefine::EFFECT_ID_RESPAWN;
     u.core().context().display().createDisplayEffect(*u.p_creature, respawn);
     queueAddBuff(u, arg(0), &u);
     return true;

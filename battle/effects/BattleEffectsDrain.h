@@ -36,7 +36,6 @@ public:
 // Type 46: once per unit, back to full HP with buff [0].
 class BattleEffectNearDeath final : public BattleBaseEffect {
 public:
-    static constexpr int32_t respawnFxId = 100013;
     using BattleBaseEffect::BattleBaseEffect;
     bool apply();
 };

@@ -10,6 +10,7 @@
 #include "battle/core/BattleRandom.h"
 #include "battle/effects/BattleEffectsDamage.h"
 #include "defs/BattleDefine.h"
+#include "defs/GameValueDefine.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -196,7 +197,8 @@ void BattleEffectBlock::suffer_damage_effect(SpellResult& r) {
     r.p_damageType = BattleDefine::HP_EFFECT_TYPE_BLOCK;
     // The block's visual: made anew on the holder's model (never taken from the effect pool) at scale
     // 1, as the display shows an effect type's visual on a unit; nobody ends it, it runs out by itself.
-    p_creature->core().context().display().showEffectFeedback(*p_creature->p_creature, EFFECT_BLOCK_VISUAL);
+    p_creature->core().context().display().showEffectFeedback(*p_creature->p_creature,
+                                                              GameValueDefine::EFFECT_ID_BLOCK);
 }
 
 void BattleEffectBlock::values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues) {

@@ -42,9 +42,6 @@ private:
 // Type 22: [0] block chance per mille, [1] damage reduction per mille.
 class BattleEffectBlock final : public BattleBaseEffect {
 public:
-    // The block's visual, an effect row.
-    static constexpr int32_t EFFECT_BLOCK_VISUAL = 100008;
-
     using BattleBaseEffect::BattleBaseEffect;
     void suffer_damage_effect(SpellResult& r) override;
     static void values_add(std::vector<int32_t>& values, const std::vector<int32_t>& addValues);

@@ -26,6 +26,7 @@ namespace engine {
 class GameObject;
 }
 class BaseWnd;
+class BattleBaseController;
 class BattleCore;
 class BattleCreature;
 class BattleTables;
@@ -108,6 +109,8 @@ struct BattleFlowServices {
     // loading started, its combined percentage, its lists cleared; and the purge of base resources
     // nothing holds any more.
     Hook<void(const BattleCore& core)> preloadQueue;
+    // What a unit made in the middle of the fight will show, queued and loading at once.
+    Hook<void(const BattleBaseController& unit)> preloadUnit;
     Hook<void()> preloadStart;
     Hook<int32_t()> preloadPercent;
     Hook<void()> preloadClear;

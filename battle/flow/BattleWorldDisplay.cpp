@@ -619,6 +619,11 @@ std::optional<Vector3> BattleWorldDisplay::modelPosition(const BattleCreature& c
     return node->transform()->position();
 }
 
+void BattleWorldDisplay::unitMadeMidFight(const BattleBaseController& unit) {
+    // Loaded now, in the half second before the unit joins, rather than when it first casts.
+    BattleFlowHooks::call("battle preload", &BattleFlowServices::preloadUnit, unit);
+}
+
 // Actions.
 
 void BattleWorldDisplay::playActionSpeed(BattleCreature& creature, const std::string& action, float speed,

@@ -76,6 +76,7 @@ public:
     std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
                                                      const std::string& bone) const override;
     std::optional<engine::Vector3> modelPosition(const BattleCreature& creature) const override;
+    void unitMadeMidFight(const BattleBaseController& unit) override;
 
     // Actions.
     void playActionSpeed(BattleCreature& creature, const std::string& action, float speed,

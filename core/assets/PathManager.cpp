@@ -18,6 +18,44 @@ std::string trimSpaces(std::string_view s) {
 PathManager::PathManager() {
     fill(WND_LINES, WND_LINE_COUNT, WndPrefabPath, m_wndOrder);
     fill(PANEL_LINES, PANEL_LINE_COUNT, PanelPrefabPath, m_panelOrder);
+    for (size_t i = 0; i < NEVER_OPENED_COUNT; ++i) {
+        const std::string name = NEVER_OPENED[i].name;
+        if (!WndPrefabPath.contains(name) && !PanelPrefabPath.contains(name)) {
+            throw std::logic_error("a name marked never opened is not registered: " + name);
+        }
+    }
+}
+
+bool PathManager::neverOpened(std::string_view name) {
+    for (size_t i = 0; i < NEVER_OPENED_COUNT; ++i) {
+        if (name == NEVER_OPENED[i].name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<PathManager::OpenedTemplate> PathManager::openedTemplates() const {
+    std::vector<OpenedTemplate> out;
+    std::unordered_map<std::string, size_t> at;
+    auto add = [&](const Table& table, const std::vector<std::string>& order) {
+        for (const std::string& name : order) {
+            if (neverOpened(name)) {
+                continue;
+            }
+            for (const std::string& p : table.at(name)) {
+                const std::string path = std::string(PREFABS) + p;
+                auto [it, fresh] = at.emplace(path, out.size());
+                if (fresh) {
+                    out.push_back({path, {}});
+                }
+                out[it->second].openedBy.push_back(name);
+            }
+        }
+    };
+    add(WndPrefabPath, m_wndOrder);
+    add(PanelPrefabPath, m_panelOrder);
+    return out;
 }
 
 void PathManager::fill(const FolderLine* lines, size_t count, Table& table, std::vector<std::string>& order) {

@@ -24,6 +24,13 @@ public:
     std::vector<std::string> getWndPrefabPath(std::string_view wndName) const;
     // "Prefabs/" + each registered path; none for an unknown name.
     std::optional<std::vector<std::string>> getWndPanelPrefabPath(std::string_view panelName) const;
+    // Every template a window or panel can open ("Prefabs/" + its path, each once, in registration
+    // order), with the names that open it; the names that are never opened are left out.
+    struct OpenedTemplate {
+        std::string path;
+        std::vector<std::string> openedBy;
+    };
+    std::vector<OpenedTemplate> openedTemplates() const;
 
     static std::string getUIPrefabPath(std::string_view name);
     static std::string getModelPrefab(std::string_view name);
@@ -66,6 +73,16 @@ public:
     static const size_t PANEL_LINE_COUNT;
     static const char* const FURTHER_TEMPLATES[];
     static const size_t FURTHER_TEMPLATE_COUNT;
+
+    // The registered names that nothing opens, each with why: their templates need not ship, and
+    // the content check asks only for the templates of the other names.
+    struct NeverOpened {
+        const char* name;
+        const char* why;
+    };
+    static const NeverOpened NEVER_OPENED[];
+    static const size_t NEVER_OPENED_COUNT;
+    static bool neverOpened(std::string_view name);
 
 private:
     using Table = std::unordered_map<std::string, std::vector<std::string>>;

@@ -223,4 +223,33 @@ const char* const PathManager::FURTHER_TEMPLATES[] = {
 };
 const size_t PathManager::FURTHER_TEMPLATE_COUNT = sizeof(FURTHER_TEMPLATES) / sizeof(FURTHER_TEMPLATES[0]);
 
+const PathManager::NeverOpened PathManager::NEVER_OPENED[] = {
+    {"UIbg", "the backdrop a window loads when it asks for one (needBg); no window asks"},
+    {"ui_mode_bg", "the mode backdrop a window loads when it asks for one (needModeBg); no window asks"},
+    {"BackBtn", "the back button object; nothing loads it"},
+    {"VersionUpdateWnd", "the version check runs as a behaviour of the launcher's loading screen, not as a window"},
+    {"normalTips", "the floating tips are the fly-word manager's; nothing opens this window"},
+    {"battle_wnd",
+     "the battle screen is BattleUI; nothing calls the battle mode's switch (UIManager::setUI(2)) that would "
+     "open this name, and no open function is registered for it"},
+    {"FollowerWnd", "no open function is registered for it and nothing opens it"},
+    {"StrengthWnd", "no open function is registered for it and nothing opens it"},
+    {"MissionWnd", "no open function is registered for it and nothing opens it"},
+    {"OldBarWnd", "the tavern is BarWnd; no open function is registered for this name"},
+    {"BarSelectWnd", "the tavern is BarWnd; no open function is registered for this name"},
+    {"BarRecuitsuccessWnd", "a draw's result is BarRecruitSuccessWnd; no open function is registered for this name"},
+    // The activities show as windows of their own (UI/Activity/...Wnd); no tab frame asks for these.
+    {"YaoShaiZi", "the dice activity is the window ActivityYaoShaiZiWnd; no tab asks for this panel"},
+    {"PhyDiscount", "the discount activity is the window ActivityPhyDiscountWnd; no tab asks for this panel"},
+    {"ExprushDiscount", "the discount activity is the window ActivityExprushDiscountWnd; no tab asks for this panel"},
+    {"CollectDiscount", "the discount activity is the window ActivityCollectDiscountWnd; no tab asks for this panel"},
+    {"AccBeat", "the boss activity is the window ActivityAccBeatWnd; no tab asks for this panel"},
+    {"AccTenDraw", "the ten-draw activity is the window ActivityAccTenDrawWnd; no tab asks for this panel"},
+    {"BarDiscountActPanel", "the tavern discount is the window ActivityBarDiscountActWnd; no tab asks for this panel"},
+    {"AccCostGold", "the spending activity is the window ActivityAccCostGoldWnd; no tab asks for this panel"},
+    {"ChristmasGift", "the open gift is the window ActivityOpenGiftWnd; no tab asks for this panel"},
+    {"AccLogin", "the login reward is the window ActivityLoginRewardWnd; no tab asks for this panel"},
+};
+const size_t PathManager::NEVER_OPENED_COUNT = sizeof(NEVER_OPENED) / sizeof(NEVER_OPENED[0]);
+
 } // namespace kt

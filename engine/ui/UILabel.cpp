@@ -251,6 +251,10 @@ Vector2 UILabel::printedSize() const {
     return m_printed;
 }
 
+int UILabel::printedWidth() const {
+    return ceilToInt(printedSize().x);
+}
+
 int UILabel::finalFontSize() const {
     processIfNeeded();
     return m_finalFontSize;

@@ -88,6 +88,10 @@ public:
     // The text as shown: line breaks inserted, lines that did not fit cut, markup kept.
     const std::string& processedText() const;
     Vector2 printedSize() const;
+    // The width the text is drawn in, whole units: the label's width when it takes its text's
+    // size, at most its box's when it keeps to a box. What is placed after a text or sized by it
+    // reads this, not the box.
+    int printedWidth() const;
     // The font size used (smaller than the font size when the text was shrunk).
     int finalFontSize() const;
     int lineCount() const;

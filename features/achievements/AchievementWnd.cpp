@@ -364,6 +364,12 @@ void AchievementWnd::updateGridSize(int32_t n) {
         const auto p = panel->transform()->localPosition();
         panel->transform()->setLocalPosition({p.x, static_cast<float>(164 - 96 * n), 0.0f});
     }
+    // The separator stays just above the list, under the fixed rows, as the list moves down for
+    // them.
+    if (GameObject* line = m_xianSp.get()) {
+        const auto p = line->transform()->localPosition();
+        line->transform()->setLocalPosition({p.x, static_cast<float>(168 - 96 * n), 0.0f});
+    }
 }
 
 void AchievementWnd::onProgressChange(const std::vector<qz_net::ac>& changedata) {

@@ -9,6 +9,7 @@
 #include "features/mainui/ResourceBars.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 #include <memory>
 #include <string>
@@ -16,18 +17,8 @@
 namespace kt::activity_widgets {
 
 void addTopBar(engine::GameObject* holder, const char* wnd) {
-    engine::GameObject* tmpl = Global::use<PopWindowManager>().p_buytitleTwoGo.get();
-    if (!holder || !tmpl) {
-        if (wnd) {
-            LoggerHelper::ErrorF("{}: no title-bar {}; the resource bar is not shown", wnd,
-                                 holder ? "template" : "holder");
-        }
-        return;
-    }
-    engine::GameObject* bar = engine::Instantiate(tmpl, holder);
-    bar->SetActive(true);
-    bar->GetOrAddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
-                                                   ResourceTypeDefine::GOLD, false, 0);
+    attachResourceBar(holder, ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                      wnd ? wnd : "activity window");
 }
 
 BaseItem* addItemCell(engine::GameObject* itemTemplate, engine::GameObject* parent, float x) {

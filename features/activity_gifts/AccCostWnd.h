@@ -17,6 +17,8 @@ class QVGridList;
 
 class ActivityAccCostCell : public QVBaseCell, public DrawsWhenReady {
 public:
+    // A grade's rewards show in this many slots; a grade carries no more.
+    static constexpr size_t REWARD_SLOTS = 4;
     std::string_view typeName() const override { return "ActivityAccCostCell"; }
     void setCellsObject(engine::GameObject* itemTemplate);
     void SetData(const GridData& data) override;
@@ -28,7 +30,7 @@ private:
     void init();
     void drawWhenReady() override;
 
-    std::array<engine::Ref<BaseItem>, 4> m_itemcells;
+    std::array<engine::Ref<BaseItem>, REWARD_SLOTS> m_itemcells;
     engine::Ref<QVSpriteAnimation> m_glow;
     int32_t m_grade = 0;
     bool is_init = false;

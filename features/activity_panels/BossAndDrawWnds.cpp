@@ -155,11 +155,44 @@ void ActivityBeatBossProgressCell::updateUI() {
     }
 }
 
-// --- Beat the boss.
+// --- The panels' one form.
 
-void ActivityBeatBossWnd::setData() {
+void ActivityGoalWnd::setData() {
     dataCame([this] { init(); });
 }
+
+void ActivityGoalWnd::drawWhenReady() {
+    updateProgress();
+    updateTime();
+    drawRest();
+}
+
+void ActivityGoalWnd::updateTime() {
+    m_count.bind(widget::labelAt(gameObject(), "timeLb"));
+    const TimeLeft left = timeLeft();
+    m_count.refresh(left.running, left.seconds);
+}
+
+void ActivityGoalWnd::onActChange() {
+    if (templateHasCome()) {
+        updateProgress();
+        updateTime();
+    }
+}
+
+void ActivityGoalWnd::onProgressChange() {
+    if (templateHasCome()) {
+        updateProgress();
+    }
+}
+
+void ActivityGoalWnd::Update() {
+    if (m_count.due()) {
+        updateTime();
+    }
+}
+
+// --- Beat the boss.
 
 void ActivityBeatBossWnd::init() {
     engine::GameObject* go = gameObject();
@@ -177,9 +210,7 @@ void ActivityBeatBossWnd::init() {
     widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityBeatBossWnd& s) { s.ongetGo(); });
 }
 
-void ActivityBeatBossWnd::initWnd() {
-    updateProgress();
-    updateTime();
+void ActivityBeatBossWnd::drawRest() {
     const Proto::k_g_boss_act_common_protoItem* common = nullptr;
     const auto level = bossLevel(&common);
     std::string where, boss, levels;
@@ -225,23 +256,9 @@ void ActivityBeatBossWnd::updateProgress() {
     }
 }
 
-void ActivityBeatBossWnd::updateTime() {
-    m_count.bind(widget::labelAt(gameObject(), "timeLb"));
-    m_count.refresh(Global::use<ActivityManager>().getIsInBeatBossAct(),
-                    Global::use<ActivityManager>().getBeatBossLeftTime());
-}
-
-void ActivityBeatBossWnd::onBeatBossActChange() {
-    if (templateHasCome()) {
-        updateProgress();
-        updateTime();
-    }
-}
-
-void ActivityBeatBossWnd::onProgressChange() {
-    if (templateHasCome()) {
-        updateProgress();
-    }
+ActivityGoalWnd::TimeLeft ActivityBeatBossWnd::timeLeft() const {
+    const auto& activities = Global::use<ActivityManager>();
+    return {activities.getIsInBeatBossAct(), activities.getBeatBossLeftTime()};
 }
 
 void ActivityBeatBossWnd::ongetGo() {
@@ -256,12 +273,6 @@ void ActivityBeatBossWnd::ongetGo() {
     Global::use<FiledManager>().goToLevel(fieldOfLevel(*level), *level, 0);
 }
 
-void ActivityBeatBossWnd::Update() {
-    if (m_count.due()) {
-        updateTime();
-    }
-}
-
 // --- The ten-hero draw.
 
 namespace {
@@ -273,10 +284,6 @@ int32_t featuredHero() {
     return row->heroprotoid;
 }
 } // namespace
-
-void ActivityDrawTenHeroWnd::setData() {
-    dataCame([this] { init(); });
-}
 
 void ActivityDrawTenHeroWnd::init() {
     engine::GameObject* go = gameObject();
@@ -294,9 +301,7 @@ void ActivityDrawTenHeroWnd::init() {
     widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityDrawTenHeroWnd& s) { s.ongetGo(); });
 }
 
-void ActivityDrawTenHeroWnd::initWnd() {
-    updateProgress();
-    updateTime();
+void ActivityDrawTenHeroWnd::drawRest() {
     const int32_t hero = featuredHero();
     const auto* row = Proto::findRow<Proto::servant_hero_proto>(hero, Proto::mayLack);
     const std::string name =
@@ -315,23 +320,9 @@ void ActivityDrawTenHeroWnd::updateProgress() {
                               {value(std::to_string(Global::use<ActivityManager>().getDrawTenHeroDrawTimes()))})));
 }
 
-void ActivityDrawTenHeroWnd::updateTime() {
-    m_count.bind(widget::labelAt(gameObject(), "timeLb"));
-    m_count.refresh(Global::use<ActivityManager>().getIsInDrawTenHeroAct(),
-                    Global::use<ActivityManager>().getDrawTenHeroLeftTime());
-}
-
-void ActivityDrawTenHeroWnd::onDrawTenHeroActChange() {
-    if (templateHasCome()) {
-        updateProgress();
-        updateTime();
-    }
-}
-
-void ActivityDrawTenHeroWnd::onDrawTenHeroProgressChange() {
-    if (templateHasCome()) {
-        updateProgress();
-    }
+ActivityGoalWnd::TimeLeft ActivityDrawTenHeroWnd::timeLeft() const {
+    const auto& activities = Global::use<ActivityManager>();
+    return {activities.getIsInDrawTenHeroAct(), activities.getDrawTenHeroLeftTime()};
 }
 
 void ActivityDrawTenHeroWnd::ongetGo() {
@@ -350,12 +341,6 @@ void ActivityDrawTenHeroWnd::onClickRole() {
         return;
     }
     Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, Args{hero, true});
-}
-
-void ActivityDrawTenHeroWnd::Update() {
-    if (m_count.due()) {
-        updateTime();
-    }
 }
 
 // --- Registration and the hub's replies.
@@ -388,7 +373,7 @@ void installBossAndDrawCalls() {
     auto& calls = ActivityPanelHooks::get();
     calls.beatBossActChange = [] {
         if (auto* wnd = openBeatBossWnd()) {
-            wnd->onBeatBossActChange();
+            wnd->onActChange();
         }
     };
     calls.beatBossProgressChange = [] {
@@ -398,12 +383,12 @@ void installBossAndDrawCalls() {
     };
     calls.drawTenHeroActChange = [] {
         if (auto* wnd = openDrawTenHeroWnd()) {
-            wnd->onDrawTenHeroActChange();
+            wnd->onActChange();
         }
     };
     calls.drawTenHeroProgressChange = [] {
         if (auto* wnd = openDrawTenHeroWnd()) {
-            wnd->onDrawTenHeroProgressChange();
+            wnd->onProgressChange();
         }
     };
 }

@@ -33,54 +33,69 @@ private:
     bool is_havedata = false;
 };
 
-class ActivityBeatBossWnd : public BaseWnd, public WndDrawsWhenReady {
+// The two panels' one form: the texts and buttons bound on the first data, then the activity's
+// progress and time left drawn with the rest of the panel; a start or end of the activity draws the
+// progress and the time again, a step of the progress the progress alone, and the time left counts
+// down while the panel is open.
+class ActivityGoalWnd : public BaseWnd, public WndDrawsWhenReady {
+public:
+    void setData();
+    void onActChange();
+    void onProgressChange();
+
+    bool counting() const { return m_count.counting(); }
+    void Update() override;
+
+protected:
+    struct TimeLeft {
+        bool running = false;
+        int32_t seconds = 0;
+    };
+
+private:
+    void drawWhenReady() override;
+    void updateTime();
+    virtual void init() = 0;
+    virtual void updateProgress() = 0;
+    // What the panel draws past its progress and time.
+    virtual void drawRest() = 0;
+    virtual TimeLeft timeLeft() const = 0;
+
+    ActivityCountdown m_count;
+};
+
+class ActivityBeatBossWnd : public ActivityGoalWnd {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME;
     static constexpr size_t BOXES = 5;
     std::string_view typeName() const override { return "ActivityBeatBossWnd"; }
 
-    void setData();
-    void onBeatBossActChange();
-    void onProgressChange();
     void ongetGo();
 
     const std::array<engine::Ref<ActivityBeatBossProgressCell>, BOXES>& cells() const { return m_cells; }
-    bool counting() const { return m_count.counting(); }
-    void Update() override;
 
 private:
-    void drawWhenReady() override { initWnd(); }
-    void init();
-    void initWnd();
-    void updateProgress();
-    void updateTime();
+    void init() override;
+    void updateProgress() override;
+    void drawRest() override;
+    TimeLeft timeLeft() const override;
 
     std::array<engine::Ref<ActivityBeatBossProgressCell>, BOXES> m_cells{};
-    ActivityCountdown m_count;
 };
 
-class ActivityDrawTenHeroWnd : public BaseWnd, public WndDrawsWhenReady {
+class ActivityDrawTenHeroWnd : public ActivityGoalWnd {
 public:
     static constexpr std::string_view NAME = WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME;
     std::string_view typeName() const override { return "ActivityDrawTenHeroWnd"; }
 
-    void setData();
-    void onDrawTenHeroActChange();
-    void onDrawTenHeroProgressChange();
     void ongetGo();
     void onClickRole();
 
-    bool counting() const { return m_count.counting(); }
-    void Update() override;
-
 private:
-    void drawWhenReady() override { initWnd(); }
-    void init();
-    void initWnd();
-    void updateProgress();
-    void updateTime();
-
-    ActivityCountdown m_count;
+    void init() override;
+    void updateProgress() override;
+    void drawRest() override;
+    TimeLeft timeLeft() const override;
 };
 
 void installBeatBossWnd();

@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ExplainDefine.h"
 #include "defs/LoadingDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
@@ -435,9 +436,8 @@ void YaoShaiziTipWnd::SetData(engine::GameObject* itemcellGo, const qz_net::dice
 
 void YaoShaiziTipWnd::init() {
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* cost = widget::childAt(go, "costwg/costSp")) {
-        addResTips(*cost);
-    }
+    // A reset is paid in gold: the price's icon shows the gold's tip while pressed.
+    showResTip(widget::childAt(go, "costwg/costSp"), ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y);
     engine::GameObject* area = widget::childAt(go, "rewardwg");
     engine::GameObject* tmpl = widget::childAt(go, "tipCell");
     for (int32_t j = 0; j < 6 && area && tmpl; ++j) {

@@ -135,15 +135,12 @@ void CampListPanel::init() {
         return;
     }
     auto* grid = addGrid(content, cellTmpl,
-                         {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 420,
-                          .cellH = 60,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 557,
-                          .startY = -125,
-                          .riskDis = -10,
-                          .totaladd = false});
+                         GridSetup{.direction = QVGridList::ScrollDirection::VERTICAL,
+                                   .colNum = 1,
+                                   .rowNum = 1,
+                                   .riskDis = -10,
+                                   .totaladd = false}
+                             .at(CAMP_LIST));
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampListCell>()) {
             cellGo->AddComponent<CampListCell>();

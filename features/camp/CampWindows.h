@@ -8,6 +8,7 @@
 #include "engine/ui/UIForward.h"
 #include "features/camp/CampData.h"
 #include "protocol/camp.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
@@ -39,6 +40,10 @@ private:
 
 class CampListPanel : public KetravoBehaviour, public WndDrawsWhenReady {
 public:
+    // A camp's row hangs from its point 557 in from the view's left edge and 125 below its band's
+    // top, the bands 60 apart.
+    static constexpr ListPlace CAMP_LIST{.startX = 557, .startY = -125, .cellW = 420, .cellH = 60};
+
     std::string_view typeName() const override { return "CampListPanel"; }
     void SetData(const std::shared_ptr<const qz_net::force_rank_s2c>& data);
     QVGridList* grid() const { return m_grid.get(); }

@@ -12,9 +12,11 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
+#include "engine/ui/UIGrid.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/wild_map.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
@@ -65,6 +67,42 @@ void BoxRewardCell::drawWhenReady() {
         if (auto vo = tableItem(m_protoid, m_count)) {
             item->SetData(vo);
         }
+    }
+}
+
+std::vector<BoxRewardCell*> addBoxRewardCells(GameObject* row, GameObject* cellTemplate, GameObject* itemCell,
+                                              int32_t boxId, bool showName) {
+    std::vector<BoxRewardCell*> cells;
+    if (!row || !cellTemplate) {
+        LoggerHelper::ErrorF("box {}: the window has no reward {}; its rewards are not shown", boxId,
+                             row ? "cell template" : "row");
+        return cells;
+    }
+    Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& r) {
+        if (r.boxId != boxId || r.rewardId == 0 || r.rewardtype == 0) {
+            return;
+        }
+        GameObject* go = engine::Instantiate(cellTemplate, row);
+        go->SetActive(true);
+        go->transform()->setLocalScale(engine::Vector3::one());
+        auto* cell = go->AddComponent<BoxRewardCell>();
+        cell->setdata(itemCell, r.rewardId, r.rewardcount, showName);
+        cells.push_back(cell);
+    });
+    return cells;
+}
+
+void standRewardRow(GameObject* row, size_t cells, const std::array<float, 3>& xs) {
+    if (!row) {
+        return;
+    }
+    if (auto* grid = row->GetComponent<engine::ui::UIGrid>()) {
+        grid->reposition();
+    }
+    if (cells >= 1 && cells <= xs.size()) {
+        engine::Vector3 p = row->transform()->localPosition();
+        p.x = xs[cells - 1];
+        row->transform()->setLocalPosition(p);
     }
 }
 

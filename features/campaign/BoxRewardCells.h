@@ -11,6 +11,7 @@
 #include "ui/windows/WndDrawsWhenReady.h"
 #include "world/data/BaseData.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -49,6 +50,17 @@ public:
 private:
     void drawWhenReady() override;
 };
+
+// The reward row of a box preview: for each reward row of the box in wild_box_rewards_proto, in
+// table order (a row without an item or a kind is no reward), a shown copy of the cell template
+// under the row at scale 1, with a BoxRewardCell of the item cell layout that shows the item with
+// its count, and its name when `showName`. The caller places the row for the count it gets.
+std::vector<BoxRewardCell*> addBoxRewardCells(engine::GameObject* row, engine::GameObject* cellTemplate,
+                                              engine::GameObject* itemCell, int32_t boxId, bool showName);
+
+// Lays a reward row's cells out again from its left end (its grid) and, for one to three cells,
+// stands the row at the x its window gives for that count; a longer row keeps the layout's x.
+void standRewardRow(engine::GameObject* row, size_t cells, const std::array<float, 3>& xs);
 
 class BoxSuccessCell : public QVBaseCell, public WndDrawsWhenReady {
 public:

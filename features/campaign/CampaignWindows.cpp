@@ -41,8 +41,9 @@ void CampaignWnd::keepLayouts(const std::vector<engine::GameObject*>& objs) {
     }
 }
 
-void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
+void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject* itemCell) {
     m_boxId = boxId;
+    m_itemcellgo = itemCell;
     engine::Transform* t = gameObject()->transform();
     auto label = [t](std::string_view path) -> engine::ui::UILabel* {
         engine::Transform* c = t->Find(path);
@@ -64,29 +65,25 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
     if (engine::Transform* close = t->Find("bode/closeBtn")) {
         closeOnRelease(close->gameObject(), WndNameDefine::BOX_REWARD_WND, CloseSound::Back);
     }
-    p_rewards.clear();
-    Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& row) {
-        if (row.boxId == boxId && row.rewardId != 0 && row.rewardtype != 0) {
-            p_rewards.emplace_back(row.rewardId, row.rewardcount);
-        }
-    });
-    if (engine::Transform* grid = t->Find("bode/rewardGrid")) {
-        engine::Transform* cellTmpl = t->Find("rewardCell");
-        for (size_t i = 0; i < p_rewards.size(); ++i) {
-            engine::GameObject* cell = cellTmpl ? engine::Instantiate(cellTmpl->gameObject(), grid->gameObject())
-                                                : engine::GameObject::Create("rewardCell", grid->gameObject());
-            cell->SetActive(true);
-            cell->transform()->setLocalScale(engine::Vector3::one());
-        }
-        const size_t n = p_rewards.size();
-        if (n >= 1 && n <= 3) {
-            const int32_t xs[] = {ONEPOSITION, TWOPOSITION, THREEPOSITION};
-            engine::Vector3 p = grid->localPosition();
-            p.x = static_cast<float>(xs[n - 1]);
-            grid->setLocalPosition(p);
+    initRewardRow();
+    initBottom();
+}
+
+void BoxRewardWnd::initRewardRow() {
+    engine::GameObject* root = gameObject();
+    for (auto& c : p_rewardCells) {
+        if (c) {
+            engine::Object::DestroyImmediate(c->gameObject());
         }
     }
-    initBottom();
+    p_rewardCells.clear();
+    engine::GameObject* row = widget::childAt(root, "bode/rewardGrid");
+    for (BoxRewardCell* cell :
+         addBoxRewardCells(row, widget::childAt(root, "rewardCell"), m_itemcellgo.get(), m_boxId, false)) {
+        p_rewardCells.emplace_back(cell);
+    }
+    // One to three rewards stand centred.
+    standRewardRow(row, p_rewardCells.size(), {ONEPOSITION, TWOPOSITION, THREEPOSITION});
 }
 
 void BoxRewardWnd::initBottom() {
@@ -218,7 +215,7 @@ void BoxSuccessWnd::initTypeTip(engine::GameObject* likeBtn) {
             if (m_evaluateTip) {
                 const engine::Vector3 at = tip->localPosition();
                 engine::Vector3 p = m_evaluateTip->transform()->localPosition();
-                p.x = at.x + static_cast<float>(tipLb->width() / 2) + 20.0f;
+                p.x = at.x + static_cast<float>(tipLb->printedWidth() / 2) + 20.0f;
                 p.z = 0.0f;
                 m_evaluateTip->transform()->setLocalPosition(p);
             }

@@ -31,10 +31,12 @@ public:
     std::string_view typeName() const override { return "BoxRewardWnd"; }
     void setBoxId(int32_t boxId, engine::GameObject* itemCell);
     int32_t m_boxId = 0;
-    // The reward cells of the row: item id and count, in table order.
-    std::vector<std::pair<int32_t, int32_t>> p_rewards;
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    // The reward cells of the row, in table order.
+    std::vector<engine::Ref<BoxRewardCell>> p_rewardCells;
 
 private:
+    void initRewardRow();
     void initBottom();
 };
 

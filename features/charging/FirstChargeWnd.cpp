@@ -2,6 +2,7 @@
 
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/EffectDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -22,6 +23,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -42,14 +44,8 @@ FirstChargeWnd* FirstChargeWnd::current() {
 
 void FirstChargeWnd::bind() {
     engine::GameObject* root = gameObject();
-    if (engine::GameObject* bottom = widget::childAt(root, "bottom");
-        bottom && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), bottom);
-        if (auto* title = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
-                                                        static_cast<TopTitleBase*>(nullptr), *bar)) {
-            title->setResType(6, 3, 4, false, 0);
-        }
-    }
+    attachResourceBar(widget::childAt(root, "bottom"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::GOLD, typeName());
     auto* content = widget::labelAt(root, "contentLb");
     widget::setText(content, UIUtils::lanStr("CHARGE_LANGUAGE_FIRST_CHARGE_FIRST_ANY_STR"));
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_FIRST_CHARGE_TITLE_STR"));

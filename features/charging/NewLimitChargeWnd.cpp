@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -243,9 +245,10 @@ void NewLimitChargeCell::initPosAndColor() {
         return;
     }
     GameObject* root = gameObject();
-    offer_page::takeFrom(root, "content", look->direction == 1 ? "left" : "right");
+    const bool left = look->direction == 1;
+    offer_page::takeFrom(root, "content", left ? "left" : "right");
     auto* role = UIUtils::componentAt<engine::ui::UITexture>(root, "roletexture");
-    offer_page::placeRole(role, look->isturn, *look->texturepos, *look->rect);
+    offer_page::placeRole(role, left, look->isturn, *look->texturepos, *look->rect);
     offer_page::tint(root, "content/titleSp", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/titleSp2", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/bgTex", offer_page::colorOf(*look->bgcolor));
@@ -309,12 +312,8 @@ NewLimitChargeWnd* NewLimitChargeWnd::current() {
 
 void NewLimitChargeWnd::init() {
     GameObject* root = gameObject();
-    if (GameObject* holder = widget::childAt(root, "top/titleform");
-        holder && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), holder);
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(6, 3, 4, false, 0);
-    }
+    attachResourceBar(widget::childAt(root, "top/titleform"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::GOLD, typeName());
     widget::setText(widget::labelAt(root, "top/titleLb"), UIUtils::lanStr("LIMIT_CHARGE_TITLE_STR"));
     m_slipform = widget::childAt(root, "slip");
     widget::setText(widget::labelAt(root, "slip/Label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));

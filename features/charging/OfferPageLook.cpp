@@ -9,6 +9,8 @@
 #include "ui/utils/LoadedPicture.h"
 #include "ui/utils/WidgetAccess.h"
 
+#include <cmath>
+
 namespace kt::offer_page {
 
 float giftX(int32_t index, int32_t total, float anchorX) {
@@ -61,16 +63,20 @@ void takeFrom(engine::GameObject* root, std::string_view target, std::string_vie
     }
 }
 
-void placeRole(engine::ui::UITexture* role, int32_t isturn, const Proto::TableList<int32_t>& texturepos,
-               const Proto::TableList<int32_t>& rect) {
+void placeRole(engine::ui::UITexture* role, bool contentLeft, int32_t isturn,
+               const Proto::TableList<int32_t>& texturepos, const Proto::TableList<int32_t>& rect) {
     if (!role) {
         return;
     }
     engine::GameObject* go = role->gameObject();
     go->transform()->setLocalEulerAngles({0.0f, isturn == 1 ? 180.0f : 0.0f, 0.0f});
+    engine::Vector3 at = go->transform()->localPosition();
     if (texturepos.size() >= 2) {
-        go->transform()->setLocalPosition({static_cast<float>(texturepos[0]), static_cast<float>(texturepos[1]), 0.0f});
+        at = {static_cast<float>(texturepos[0]), static_cast<float>(texturepos[1]), 0.0f};
     }
+    // A picture on the content's side would stand over its buy button.
+    at.x = contentLeft ? std::abs(at.x) : -std::abs(at.x);
+    go->transform()->setLocalPosition(at);
     if (rect.size() >= 2) {
         role->setDimensions(rect[0], rect[1]);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What the paged offer windows share in their look: the gifts spread by their count, the row's
 // colours on a page's titles and background, nodes moved to the side the row names, and the role
-// picture turned, placed and sized by the row, then loaded from the row's texture and held.
+// picture turned, sized and placed by the row on the other side, then loaded from the row's texture
+// and held.
 #include "engine/Math.h"
 #include "tables/TableCells.h"
 
@@ -32,9 +33,11 @@ void tint(engine::GameObject* root, std::string_view path, engine::Color c);
 // anchor is turned when asked.
 void takeFrom(engine::GameObject* root, std::string_view target, std::string_view from, bool rotation = false);
 
-// Turns the role picture round when `isturn` is 1, and places and sizes it by the row's pairs.
-void placeRole(engine::ui::UITexture* role, int32_t isturn, const Proto::TableList<int32_t>& texturepos,
-               const Proto::TableList<int32_t>& rect);
+// Turns the role picture round when `isturn` is 1, and places and sizes it by the row's pairs: it
+// stands as far from the page's middle as the row's place (or the layout's) says, on the side the
+// content block leaves free, whichever side that place names.
+void placeRole(engine::ui::UITexture* role, bool contentLeft, int32_t isturn,
+               const Proto::TableList<int32_t>& texturepos, const Proto::TableList<int32_t>& rect);
 
 // The material of a page's role picture, held until the page asks for another or lets it go.
 // A page refilled with another offer gives the earlier material back, and a page destroyed gives

@@ -238,7 +238,7 @@ std::string BroadCastManager::organizeData(const std::vector<std::string>& parts
         const int64_t outpost = numberAt(d, 0);
         data.set(std::string(ChatUtils::OUTPOSTID), outpost);
         if (const auto* row = Proto::findRow<Proto::wild_outpost_proto>(std::to_string(outpost))) {
-            shown = row->name + ChatUtils::lan("Common_LevelSymbol_Str", {std::to_string(row->show_level)});
+            shown = row->name + " " + ChatUtils::lan("Common_LevelSymbol_Str", {std::to_string(row->show_level)});
         }
         break;
     }

@@ -207,8 +207,29 @@ void ChatMiniPanel::build() {
         const engine::ui::Vector4 r = m_clippingPanel->baseClipRegion();
         m_clippingPanel->setBaseClipRegion(engine::ui::Vector4{r.x, r.y, m_width, m_height});
     }
+    raiseOverHolder();
     m_registered = true;
     Global::use<ChatManager>().registListener(this);
+}
+
+void ChatMiniPanel::raiseOverHolder() {
+    // The lines draw on the strip's own clipping panel, laid into the panel of whatever screen
+    // holds the strip (the main screen, a battle screen, a war map): a step above that panel, so
+    // that the strip's background, drawn on the holder's panel, lies under the lines and leaves
+    // them their taps.
+    engine::ui::UIPanel* lines = m_clippingPanel.get();
+    if (!lines) {
+        return;
+    }
+    for (const GameObject* up = gameObject(); up; up = up->parent()) {
+        const auto* holder = up->GetComponent<engine::ui::UIPanel>();
+        if (holder && holder != lines) {
+            if (holder->depth() >= lines->depth()) {
+                lines->setDepth(holder->depth() + 1);
+            }
+            return;
+        }
+    }
 }
 
 bool ChatMiniPanel::accepts(ChatChannelType panel, const ChatVo& vo, bool leagueWar) {

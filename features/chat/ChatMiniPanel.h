@@ -87,6 +87,7 @@ public:
 
 private:
     void build();
+    void raiseOverHolder();
     void removeAll();
     void onCellClick(ChatMiniCell* cell);
     void onCellUpdate(ChatMiniCell* cell);

@@ -245,7 +245,7 @@ void NewChatCell::placeParts() {
     }
     if (UISprite* trans = m_transMark.sprite(); !self && trans && m_nameLb) {
         const Vector3 n = m_nameLb->gameObject()->transform()->localPosition();
-        at(trans->gameObject(), n.x + static_cast<float>(m_nameLb->width()) + 10, n.y);
+        at(trans->gameObject(), n.x + static_cast<float>(m_nameLb->printedWidth()) + 10, n.y);
     }
 }
 

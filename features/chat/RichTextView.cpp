@@ -331,11 +331,12 @@ void RichTextView::layoutText(const LineItem& item) {
     if (item.type == ChatInfoType::LINK_TEXT) {
         GameObject* go = label->gameObject();
         if (auto* box = engine::ui::BoxCollider::addWidgetCollider(go)) {
-            box->setSize(Vector3(static_cast<float>(label->width() + 10), static_cast<float>(label->height() + 10), 0));
+            box->setSize(
+                Vector3(static_cast<float>(label->printedWidth() + 10), static_cast<float>(label->height() + 10), 0));
         }
         widget::onRowClick(go, go, [data = item.data](GameObject&) { runLinkAction(data); });
     }
-    m_posX += label->width();
+    m_posX += label->printedWidth();
     if (p_omit) {
         return;
     }
@@ -356,11 +357,11 @@ void RichTextView::layoutFace(const LineItem& item) {
         return;
     }
     label->setText(item.text);
-    if (m_posX + label->width() > m_cellWidth) {
+    if (m_posX + label->printedWidth() > m_cellWidth) {
         newLine();
     }
     position(label, m_iconItemObj.get());
-    m_posX += label->width();
+    m_posX += label->printedWidth();
 }
 
 } // namespace kt

@@ -41,6 +41,7 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WndTitle.h"
 #include "world/action/ActionController.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
@@ -109,7 +110,7 @@ void DunGeonFatePanel::init() {
         if (caption && value) {
             const Vector3 at = caption->gameObject()->transform()->localPosition();
             value->gameObject()->transform()->setLocalPosition(
-                {at.x + static_cast<float>(caption->width()) + 6.0f, at.y, 0.0f});
+                {at.x + static_cast<float>(caption->printedWidth()) + 6.0f, at.y, 0.0f});
         }
     }
     if (arabic()) {
@@ -256,13 +257,8 @@ void DunGeonFateWnd::setData(DunGeonData& data, GameObject* card, GameObject* pa
 
 void DunGeonFateWnd::build() {
     GameObject* root = gameObject();
-    if (GameObject* slot = widget::childAt(root, "topRight");
-        slot && Global::use<PopWindowManager>().p_buytitleThreeGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), slot);
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::SOUL,
-                                                  ResourceTypeDefine::GOLD, false, 0);
-    }
+    attachResourceBar(widget::childAt(root, "topRight"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::SOUL,
+                      ResourceTypeDefine::GOLD, typeName());
     if (GameObject* icon = widget::childAt(root, "fate/cost/costIcon")) {
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, ITEM_TIP_OFFSET_Y, true);
     }

@@ -34,6 +34,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -152,12 +153,8 @@ void DunGeonUIWnd::setData() {
 
 void DunGeonUIWnd::build() {
     GameObject* root = gameObject();
-    if (GameObject* slot = widget::childAt(root, "top"); slot && Global::use<PopWindowManager>().p_buytitleThreeGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), slot);
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::SOUL,
-                                                  ResourceTypeDefine::GOLD, false, 0);
-    }
+    attachResourceBar(widget::childAt(root, "top"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::SOUL,
+                      ResourceTypeDefine::GOLD, typeName());
     m_progresscells.clear();
     for (int i = 1; i <= CELLS; ++i) {
         if (GameObject* go = widget::childAt(root, "progress/bar" + std::to_string(i))) {

@@ -171,7 +171,8 @@ void drawAttrLines(engine::GameObject* attrpos, engine::GameObject* attrNode, co
             valueLb->setText(ItemUtil::getAttrEffectShowNumStr(type, value));
             if (nameLb) {
                 engine::Vector3 p = valueLb->gameObject()->transform()->localPosition();
-                p.x = nameLb->gameObject()->transform()->localPosition().x + static_cast<float>(nameLb->width()) + 26;
+                p.x = nameLb->gameObject()->transform()->localPosition().x +
+                      static_cast<float>(nameLb->printedWidth()) + 26;
                 valueLb->gameObject()->transform()->setLocalPosition(p);
             }
         }

@@ -208,7 +208,8 @@ void EquipGemStoneEffectCell::SetData(int32_t attrkey, int32_t attrvalue, int32_
     widget::setText(m_effectaddLb.get(), lan("COMMON_ADD_STR", {std::to_string(attraddvalue)}));
     if (m_effectLb && addGo) {
         engine::Vector3 p = addGo->transform()->localPosition();
-        p.x = m_effectLb->gameObject()->transform()->localPosition().x + static_cast<float>(m_effectLb->width()) + 6;
+        p.x = m_effectLb->gameObject()->transform()->localPosition().x +
+              static_cast<float>(m_effectLb->printedWidth()) + 6;
         addGo->transform()->setLocalPosition(p);
     }
 }

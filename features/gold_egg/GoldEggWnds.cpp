@@ -64,7 +64,9 @@ using W = WndNameDefine;
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr int32_t REWARD_SLOTS = 3;
+// The rules lay reward slots in lines of three, each line a band's height under the last: a band
+// or the own reward with more rewards takes more lines, and what follows it moves down.
+constexpr int32_t SLOTS_PER_LINE = 3;
 constexpr int32_t BAND_ROW = 42;
 constexpr int32_t GOLDEGG_RANK_TYPE = 7;
 
@@ -755,12 +757,30 @@ std::string goldEggBandLabel(int32_t first, int32_t last, bool arabic) {
     return std::to_string(first) + "-" + std::to_string(last) + "\xEF\xBC\x9A";
 }
 
-void fillGoldEggRewardSlots(GameObject* root, const std::vector<std::vector<int32_t>>& rewards) {
-    for (int32_t i = 0; i < REWARD_SLOTS; ++i) {
-        GameObject* slot = widget::childAt(root, "reward" + std::to_string(i + 1));
-        const bool has = static_cast<size_t>(i) < rewards.size();
+int32_t fillGoldEggRewardSlots(GameObject* root, const std::vector<std::vector<int32_t>>& rewards) {
+    const int32_t count = static_cast<int32_t>(rewards.size());
+    if (!root) {
+        return 1;
+    }
+    // Slots past the layout's are looked for without a word: whether one is there yet is the question.
+    auto slotAt = [root](int32_t i) { return root->findChildExact("reward" + std::to_string(i + 1)); };
+    // A reward past the layout's slots gets a copy of its last slot, in the line below the slot of
+    // its column.
+    for (int32_t i = SLOTS_PER_LINE; i < count && slotAt(SLOTS_PER_LINE - 1); ++i) {
+        if (slotAt(i)) {
+            continue;
+        }
+        GameObject* copy = engine::Instantiate(slotAt(SLOTS_PER_LINE - 1), root);
+        copy->setName("reward" + std::to_string(i + 1));
+        const Vector3 column = slotAt(i % SLOTS_PER_LINE)->transform()->localPosition();
+        copy->transform()->setLocalPosition(
+            {column.x, column.y - static_cast<float>(BAND_ROW * (i / SLOTS_PER_LINE)), column.z});
+        copy->transform()->setLocalScale(Vector3::one());
+    }
+    for (int32_t i = 0; GameObject* slot = slotAt(i); ++i) {
+        const bool has = i < count;
         widget::show(slot, has);
-        if (!has || !slot) {
+        if (!has) {
             continue;
         }
         const auto& r = rewards[static_cast<size_t>(i)];
@@ -776,6 +796,7 @@ void fillGoldEggRewardSlots(GameObject* root, const std::vector<std::vector<int3
         }
         widget::setText(widget::labelAt(slot, "resLb"), std::to_string(r[1]));
     }
+    return std::max(1, (count + SLOTS_PER_LINE - 1) / SLOTS_PER_LINE);
 }
 
 void GoldEggExplainRewardCell::SetData(const GridData& data) {
@@ -821,11 +842,12 @@ void GoldEggExplainRewardCell::updateUI() {
         if (GameObject* node = widget::childAt(go, "rewardnode")) {
             const Vector3 at = label->gameObject()->transform()->localPosition();
             Vector3 p = node->transform()->localPosition();
-            const float x = isArabic() ? slotsFrom(node, 0.0f) : at.x + static_cast<float>(label->width()) + 40.0f;
+            const float x =
+                isArabic() ? slotsFrom(node, 0.0f) : at.x + static_cast<float>(label->printedWidth()) + 40.0f;
             node->transform()->setLocalPosition({x, p.y, 0.0f});
         }
     }
-    fillGoldEggRewardSlots(widget::childAt(go, "rewardnode"), pairsOf(row->rewards));
+    m_lines = fillGoldEggRewardSlots(widget::childAt(go, "rewardnode"), pairsOf(row->rewards));
 }
 
 void GoldEggExplainWnd::init() {
@@ -880,7 +902,7 @@ void GoldEggExplainWnd::init() {
             UIUtils::ChangeLbToRight(none);
             Vector3 p = none->gameObject()->transform()->localPosition();
             none->gameObject()->transform()->setLocalPosition(
-                {at.x - static_cast<float>(caption->width()) - 10.0f, p.y, 0.0f});
+                {at.x - static_cast<float>(caption->printedWidth()) - 10.0f, p.y, 0.0f});
         }
     }
     if (GameObject* own = widget::childAt(go, std::string(c) + "selfreward")) {
@@ -910,27 +932,33 @@ void GoldEggExplainWnd::initWnd() {
         colored(lan("GOLD_EGG_ZADAN_COUNT_STR", {colored(std::to_string(Global::use<GoldEggManager>().getAccCount()),
                                                          ColorDefine::NORMALNUMCOLOR_HTML)}),
                 ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
+    // The rules' text follows the own reward's lines.
+    const int32_t ownBelow = BAND_ROW * (initSelfReward() - 1);
     auto* explain = widget::labelAt(go, c + "explainLb");
     const auto* text = Proto::fixed_rows::EXPLAIN_GOLD_EGG.find("the rules show no explanation");
     widget::setText(explain, text ? std::string(text->des) : std::string());
     int32_t explainH = 0;
     if (explain) {
+        Vector3 at = explain->gameObject()->transform()->localPosition();
+        if (!m_explainY) {
+            m_explainY = at.y;
+        }
+        at.y = *m_explainY - static_cast<float>(ownBelow);
+        explain->gameObject()->transform()->setLocalPosition(at);
         explain->processText();
         explainH = explain->height();
         if (GameObject* block = widget::childAt(go, c + "rankreward")) {
-            const Vector3 at = explain->gameObject()->transform()->localPosition();
             Vector3 p = block->transform()->localPosition();
             block->transform()->setLocalPosition({p.x, at.y - static_cast<float>(explainH) - 6.0f, 0});
         }
     }
-    initSelfReward();
-    initBands();
+    const int32_t bandsH = initBands();
     if (m_grid) {
-        m_grid->setContainerSize(540, explainH + BAND_ROW * static_cast<int32_t>(m_bands.size()) + 260);
+        m_grid->setContainerSize(540, explainH + ownBelow + bandsH + 260);
     }
 }
 
-void GoldEggExplainWnd::initSelfReward() {
+int32_t GoldEggExplainWnd::initSelfReward() {
     GameObject* go = gameObject();
     const std::string c = "contentview/content/";
     const int32_t r = GoldEggManager::getMyDailyRewardId(m_currentrank);
@@ -938,12 +966,10 @@ void GoldEggExplainWnd::initSelfReward() {
         r == -1 ? nullptr : Proto::findRow<Proto::goldegg_rank_reward_proto>(r, "the own reward is not shown");
     widget::show(widget::childAt(go, c + "norewardLb"), row == nullptr);
     widget::show(widget::childAt(go, c + "selfreward"), row != nullptr);
-    if (row) {
-        fillGoldEggRewardSlots(widget::childAt(go, c + "selfreward"), pairsOf(row->rewards));
-    }
+    return row ? fillGoldEggRewardSlots(widget::childAt(go, c + "selfreward"), pairsOf(row->rewards)) : 1;
 }
 
-void GoldEggExplainWnd::initBands() {
+int32_t GoldEggExplainWnd::initBands() {
     GameObject* go = gameObject();
     GameObject* node = widget::childAt(go, "contentview/content/rankreward/rewardnode");
     GameObject* tmpl = node ? node->findChildExact("rewardcell") : nullptr;
@@ -954,10 +980,11 @@ void GoldEggExplainWnd::initBands() {
     }
     m_bands.clear();
     if (!tmpl) {
-        return;
+        return 0;
     }
     tmpl->SetActive(false);
-    int32_t j = 0;
+    // Each band stands under the lines of the one before.
+    int32_t below = 0;
     Proto::goldegg_rank_reward_proto::Instance().ListItem([&](const Proto::goldegg_rank_reward_protoItem& row) {
         auto id = Proto::decimalRowId<Proto::goldegg_rank_reward_proto>(row.id.str());
         if (!id) {
@@ -965,13 +992,14 @@ void GoldEggExplainWnd::initBands() {
         }
         GameObject* cell = engine::Instantiate(tmpl, node);
         cell->transform()->setLocalScale(Vector3::one());
-        cell->transform()->setLocalPosition({0.0f, static_cast<float>(-BAND_ROW * j), 0.0f});
+        cell->transform()->setLocalPosition({0.0f, static_cast<float>(-below), 0.0f});
         cell->SetActive(true);
         auto* band = cell->GetOrAddComponent<GoldEggExplainRewardCell>();
         band->setData(*id);
         m_bands.emplace_back(band);
-        ++j;
+        below += BAND_ROW * band->lines();
     });
+    return below;
 }
 
 // ---------------------------------------------------------------- reward preview

@@ -170,9 +170,10 @@ private:
 
 // The label of a rank band: "first-last" and a full-width colon, mirrored under right-to-left.
 std::string goldEggBandLabel(int32_t first, int32_t last, bool arabic);
-// Fills the "reward1".."reward3" slots under `root` from [resource id, count] pairs; the first
-// three are shown, the rest of the slots hidden.
-void fillGoldEggRewardSlots(engine::GameObject* root, const std::vector<std::vector<int32_t>>& rewards);
+// Fills the reward slots under `root` ("reward1".. of the layout's line of three) from [resource
+// id, count] pairs, every pair shown: a reward past the layout's slots gets a copy of its last slot
+// in a line below; slots past the pairs are hidden. Answers the lines the rewards take (at least 1).
+int32_t fillGoldEggRewardSlots(engine::GameObject* root, const std::vector<std::vector<int32_t>>& rewards);
 
 class GoldEggExplainRewardCell : public QVBaseCell {
 public:
@@ -180,11 +181,14 @@ public:
     void SetData(const GridData& data) override;
     void setData(int32_t rewardId);
     int32_t m_rewardId = 0;
+    // The lines its reward slots take.
+    int32_t lines() const { return m_lines; }
 
 private:
     void updateUI();
     bool is_init = false;
     bool is_havedata = false;
+    int32_t m_lines = 1;
 };
 
 class GoldEggExplainWnd : public BaseWnd, public WndDrawsWhenReady {
@@ -198,10 +202,13 @@ private:
     void drawWhenReady() override { initWnd(); }
     void init();
     void initWnd();
-    void initSelfReward();
-    void initBands();
+    // Each answers how much room it takes: the lines of the own reward, the height of the bands.
+    int32_t initSelfReward();
+    int32_t initBands();
     std::vector<engine::Ref<GoldEggExplainRewardCell>> m_bands;
     engine::Ref<QVGridList> m_grid;
+    // The rules' text's place in the layout, above an own reward of one line.
+    std::optional<float> m_explainY;
 };
 
 class GoldEggRewardPreWnd : public BaseWnd, public WndDrawsWhenReady {

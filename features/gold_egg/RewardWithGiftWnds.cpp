@@ -46,11 +46,17 @@ std::vector<std::pair<int32_t, int32_t>> pairs(const std::vector<qz_net::rw>& rw
     return out;
 }
 
-BaseItem* addCell(GameObject* itemCell, GameObject* parent, const std::pair<int32_t, int32_t>& reward, int32_t x) {
+// The places from `start` `step` apart that reach no farther than `end`: at least one.
+int32_t placesUpTo(int32_t start, int32_t step, int32_t end) {
+    return step > 0 && end > start ? (end - start) / step + 1 : 1;
+}
+
+BaseItem* addCell(GameObject* itemCell, GameObject* parent, const std::pair<int32_t, int32_t>& reward, int32_t x,
+                  int32_t y) {
     GameObject* go = itemCell ? engine::Instantiate(itemCell, parent) : GameObject::Create("itemCell", parent);
     go->SetActive(true);
     go->transform()->setLocalScale(engine::Vector3::one());
-    go->transform()->setLocalPosition({static_cast<float>(x), 0.0f, 0.0f});
+    go->transform()->setLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
     auto* item = go->GetOrAddComponent<BaseItem>();
     item->is_needShowName = false;
     auto vo = std::make_shared<ItemVo>();
@@ -116,6 +122,11 @@ int32_t CommonRewardWithGIftWnd::getItemCellStartX(int32_t num, bool hasGifts) {
     }
 }
 
+int32_t CommonRewardWithGIftWnd::getItemCellsPerLine(int32_t num, bool hasGifts) {
+    return placesUpTo(getItemCellStartX(num, hasGifts), getItemCellWidth(num, hasGifts),
+                      hasGifts ? LINE_END_WITH_GIFTS : LINE_END);
+}
+
 int32_t CommonRewardWithGIftWnd::getItemCellWidth(int32_t num, bool hasGifts) {
     switch (num) {
     case 1:
@@ -160,9 +171,11 @@ void CommonRewardWithGIftWnd::initWnd() {
     const bool hasGifts = !c.gifts.empty();
     const int32_t start = getItemCellStartX(n, hasGifts);
     const int32_t step = getItemCellWidth(n, hasGifts);
+    const int32_t perLine = getItemCellsPerLine(n, hasGifts);
     if (GameObject* pos = widget::childAt(go, "content/itempos")) {
         for (int32_t i = 0; i < n; ++i) {
-            m_cells.emplace_back(addCell(m_itemcellGo.get(), pos, c.self[static_cast<size_t>(i)], start + i * step));
+            m_cells.emplace_back(addCell(m_itemcellGo.get(), pos, c.self[static_cast<size_t>(i)],
+                                         start + (i % perLine) * step, -(i / perLine) * REWARD_LINE_STEP));
         }
     }
     widget::show(widget::childAt(go, "content/otherreward"), hasGifts);
@@ -228,6 +241,10 @@ int32_t CommonGiftRewardWnd::getItemCellStartX(int32_t num) {
     }
 }
 
+int32_t CommonGiftRewardWnd::getItemCellsPerLine(int32_t num) {
+    return placesUpTo(getItemCellStartX(num), getItemCellWidth(num), LINE_END);
+}
+
 int32_t CommonGiftRewardWnd::getItemCellWidth(int32_t num) {
     switch (num) {
     case 2:
@@ -252,9 +269,11 @@ void CommonGiftRewardWnd::initWnd() {
     const auto g = static_cast<int32_t>(c.gifts.size());
     const int32_t start = getItemCellStartX(g);
     const int32_t step = getItemCellWidth(g);
+    const int32_t perLine = getItemCellsPerLine(g);
     if (GameObject* pos = widget::childAt(gameObject(), "content/itempos")) {
         for (int32_t i = 0; i < g; ++i) {
-            m_cells.emplace_back(addCell(m_itemcellGo.get(), pos, c.gifts[static_cast<size_t>(i)], start + i * step));
+            m_cells.emplace_back(addCell(m_itemcellGo.get(), pos, c.gifts[static_cast<size_t>(i)],
+                                         start + (i % perLine) * step, -(i / perLine) * REWARD_LINE_STEP));
         }
     }
 }

@@ -91,6 +91,12 @@ public:
 
     static int32_t getItemCellStartX(int32_t num, bool hasGifts);
     static int32_t getItemCellWidth(int32_t num, bool hasGifts);
+    // How many rewards a line holds: as far as the gift block, or the window's right edge without
+    // one; the rest go on in lines below.
+    static int32_t getItemCellsPerLine(int32_t num, bool hasGifts);
+    // The last place of a line, from the rewards' first place.
+    static constexpr int32_t LINE_END_WITH_GIFTS = 354;
+    static constexpr int32_t LINE_END = 592;
 
 private:
     void _init() override;
@@ -103,11 +109,17 @@ public:
     std::string_view typeName() const override { return "CommonGiftRewardWnd"; }
     static int32_t getItemCellStartX(int32_t num);
     static int32_t getItemCellWidth(int32_t num);
+    // How many gifts a line holds inside the window; the rest go on in lines below.
+    static int32_t getItemCellsPerLine(int32_t num);
+    static constexpr int32_t LINE_END = 364;
 
 private:
     void _init() override;
     void initWnd() override;
 };
+
+// A further line of rewards stands this much below the one before it.
+inline constexpr int32_t REWARD_LINE_STEP = 105;
 
 // Both windows, registered by the gold egg with each start's window manager.
 void registerRewardWithGiftWindows();

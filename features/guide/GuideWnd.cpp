@@ -264,7 +264,7 @@ void GuideWnd::initWnd() {
         changefingerType(arrow);
     }
     if (m_data->is_hasword == static_cast<int32_t>(GD::GuideWordType::ONLYWORD) && m_onlywordnode) {
-        const float lw = static_cast<float>(m_onlywordLb->width());
+        const float lw = static_cast<float>(m_onlywordLb->printedWidth());
         const float x = m_data->word_direction != 0 ? m_touchpos.x + 190 : m_touchpos.x - (lw + 190);
         m_onlywordnode->transform()->setLocalPosition({x, m_touchpos.y, 0});
     }

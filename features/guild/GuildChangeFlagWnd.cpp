@@ -55,7 +55,7 @@ void GuildChangeFlagCell::showPaid(int32_t costType, int32_t costCount) {
         widget::show(costSp, false);
         costLb->setText(UIUtils::lanStr("BUY_ICON_LANUGAGE_BOUGHT_STR"));
         costLb->setColor(BOUGHT);
-        costLb->transform()->setLocalPosition({static_cast<float>(-(costLb->width() / 2)), at.y, at.z});
+        costLb->transform()->setLocalPosition({static_cast<float>(-(costLb->printedWidth() / 2)), at.y, at.z});
         return;
     }
     widget::show(costSp, true);

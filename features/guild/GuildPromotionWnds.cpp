@@ -38,7 +38,7 @@ void follow(engine::ui::UILabel* caption, engine::ui::UILabel* value) {
     if (!caption || !value) {
         return;
     }
-    const float x = caption->transform()->localPosition().x + static_cast<float>(caption->width()) + 4;
+    const float x = caption->transform()->localPosition().x + static_cast<float>(caption->printedWidth()) + 4;
     const engine::Vector3 own = value->transform()->localPosition();
     value->transform()->setLocalPosition({x, own.y, own.z});
 }

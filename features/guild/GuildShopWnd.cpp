@@ -31,6 +31,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -173,12 +174,8 @@ void GuildShopWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* slot = widget::childAt(go, "TopRight");
-        slot && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY,
-                                                  ResourceTypeDefine::CONTRIBUTE, false, 0);
-    }
+    attachResourceBar(widget::childAt(go, "TopRight"), ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::CONTRIBUTE, typeName());
     widget::setText(widget::labelAt(go, "titlenode/titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_TITLE_STR_1"));
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "contributecell");
@@ -186,6 +183,8 @@ void GuildShopWnd::init() {
         LoggerHelper::Error("GuildShopWnd: the layout has no list or no goods cell; nothing is sold");
     } else {
         tmpl->SetActive(false);
+        // The view shows two goods side by side: the list takes drags (each goods' controls pass
+        // theirs on to it), so that a store of more goods brings the rest into reach.
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
                           .cellW = 361,
@@ -195,7 +194,7 @@ void GuildShopWnd::init() {
                           .startX = 215,
                           .startY = -146,
                           .changePageDis = 150,
-                          .canDrag = false,
+                          .canDrag = true,
                           .cellPrefabObj = tmpl,
                           .dampen = GridSetup::Dampen{15, 70, 50}});
         grid->OnCreateCell.add([](engine::GameObject* cellGo) {

@@ -178,7 +178,7 @@ void GuildWelfareWnd::drawCounts() {
         if (lb && before) {
             const engine::Vector3 prev = before->transform()->localPosition();
             const engine::Vector3 own = lb->transform()->localPosition();
-            lb->transform()->setLocalPosition({prev.x + static_cast<float>(before->width()) + 10, own.y, 0});
+            lb->transform()->setLocalPosition({prev.x + static_cast<float>(before->printedWidth()) + 10, own.y, 0});
         }
         if (lb) {
             before = lb;

@@ -433,7 +433,7 @@ void GuildDissuasionInfoPanel::init() {
         if (caption && value) {
             const engine::Vector3 at = caption->transform()->localPosition();
             const engine::Vector3 own = value->transform()->localPosition();
-            const float x = at.x + static_cast<float>(caption->width()) + 6;
+            const float x = at.x + static_cast<float>(caption->printedWidth()) + 6;
             const bool isPublisher = std::string_view(c.block).ends_with("publisher");
             value->transform()->setLocalPosition({x, isPublisher ? at.y : own.y, 0});
             if (std::string_view(c.block).ends_with("goal")) {

@@ -339,8 +339,8 @@ void GuildEscortTeamRoleCell::draw() {
     widget::show(widget::childAt(go, "cost"), false);
     RoleUtil::setRoleIconSp(widget::spriteAt(go, "member/headSp"), role.p_icon);
     showName(widget::labelAt(go, "member/nameLb"), role.p_rolename, role.p_title);
-    widget::setText(widget::labelAt(go, "member/levelBg/levelLb"), std::to_string(role.p_rolelevel));
-    if (auto* bg = widget::spriteAt(go, "member/levelBg")) {
+    widget::setText(widget::labelAt(go, "member/headSp/levelBg/levelLb"), std::to_string(role.p_rolelevel));
+    if (auto* bg = widget::spriteAt(go, "member/headSp/levelBg")) {
         bg->setWidth(role.p_rolelevel > 99 ? 36 : 28);
     }
     showGoodsName(widget::labelAt(go, "member/goodsLb"), role.p_goods_id);
@@ -566,8 +566,8 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
     if (caption) {
         if (GameObject* slots = widget::childAt(go, "reward/slots")) {
             const engine::Vector3 p = slots->transform()->localPosition();
-            const float x =
-                caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 36.0f;
+            const float x = caption->gameObject()->transform()->localPosition().x +
+                            static_cast<float>(caption->printedWidth()) + 36.0f;
             slots->transform()->setLocalPosition({x, p.y, p.z});
         }
     }

@@ -168,6 +168,8 @@ void GuildHelpWnd::init() {
     widget::setText(widget::labelAt(go, "self/contributestrLb"),
                     UIUtils::lanStr("GUILD_HELP_EVERY_DAY_CONTRIBUTE_STR"));
     widget::setText(widget::labelAt(go, "self/contributetipLb"), UIUtils::lanStr("GUILD_HELP_CONTRIBUTE_TIP_STR"));
+    // Either list, empty, says so.
+    widget::setText(widget::labelAt(go, "self/emptyLb"), UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
     widget::setText(widget::labelAt(go, "other/emptyLb"), UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
     widget::setText(widget::labelAt(go, "noguild/tipLb"), UIUtils::lanStr("GUILD_HELP_EMPTY_TIP_STR"));
     widget::setText(widget::labelAt(go, "noguild/joinbtn/btnLb"),

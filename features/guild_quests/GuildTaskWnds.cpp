@@ -158,7 +158,7 @@ void GuildInfoPanel::init() {
         if (!caption || !value) {
             return;
         }
-        const float x = caption->transform()->localPosition().x + static_cast<float>(caption->width()) + 6;
+        const float x = caption->transform()->localPosition().x + static_cast<float>(caption->printedWidth()) + 6;
         const engine::Vector3 own = value->transform()->localPosition();
         value->transform()->setLocalPosition({x, own.y, own.z});
         if (wrap) {

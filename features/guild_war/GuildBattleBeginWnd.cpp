@@ -133,7 +133,7 @@ void GuildBattleBeginWnd::setUp(engine::GameObject* leaguecellgo) {
     keyText(widget::labelAt(root, "righttop/sideLb"), "GUILDBATTLE_LANGUAGE_BATTLE_DEF_STR");
     if (auto* count = widget::labelAt(root, "lefttop/numLb"); count && caption) {
         engine::Vector3 at = count->transform()->localPosition();
-        at.x = caption->transform()->localPosition().x + static_cast<float>(caption->width()) + 2.0f;
+        at.x = caption->transform()->localPosition().x + static_cast<float>(caption->printedWidth()) + 2.0f;
         count->transform()->setLocalPosition(at);
     }
 }

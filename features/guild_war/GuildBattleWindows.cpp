@@ -14,7 +14,6 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_war/GuildBattleApplyWnds.h"
 #include "features/guild_war/GuildBattleBeginWnd.h"
@@ -137,13 +136,10 @@ void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
     if (chatGo && leftDown) {
         engine::GameObject* chat = engine::Instantiate(chatGo, leftDown);
         chat->SetActive(true);
-        // The chat feature sets the strip up (world channel, background shown, layout size kept).
+        // The chat feature sets the strip up (world channel, background shown, layout size kept,
+        // its lines over the map's panel).
         BattleScreenHooks::call("mini chat", &BattleScreenServices::attachMiniChat, *chat,
                                 static_cast<int32_t>(ChatChannelType::WORLD));
-        auto* own = root->GetComponent<engine::ui::UIPanel>();
-        if (auto* strip = chat->GetComponentInChildren<engine::ui::UIPanel>(); strip && own) {
-            strip->setDepth(own->depth() + 1);
-        }
     } else {
         LoggerHelper::Warning("GuildBattleUIWnd: no chat layout or no place for it; the map shows no chat");
     }

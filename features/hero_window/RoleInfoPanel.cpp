@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/ColorDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemManager.h"
+#include "features/items/ItemPanelParts.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -115,11 +115,8 @@ void RoleInfoPanel::updateRoleInfo() {
         widget::show(m_tagbgSp, true);
         widget::show(m_addlevelLb, false);
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), quality);
-        widget::setText(m_typeLb.get(), lan("REA_FOLLOWER_ATTACK_TYPE_2"));
-        ColorDefine::setAttackTypeColor(m_typeLb.get(), static_cast<int32_t>(RoleDefine::RoleAttackType::MAGIC_ATACK));
-        if (m_typeSp) {
-            m_typeSp->setSpriteName(std::string(RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
-        }
+        itempanel::fillAttackType(m_typeLb.get(), m_typeSp.get(),
+                                  static_cast<int32_t>(RoleDefine::RoleAttackType::MAGIC_ATACK));
     } else {
         const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{proto});
         const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
@@ -128,15 +125,7 @@ void RoleInfoPanel::updateRoleInfo() {
         }
         widget::setText(m_nameLb.get(), row ? std::string(row->name) : std::string());
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);
-        const int32_t attackType = row ? row->attack_type : 0;
-        widget::setText(m_typeLb.get(), lan(RoleDefine::ATTACK_TYPE_TEXTS.key(attackType)));
-        ColorDefine::setAttackTypeColor(m_typeLb.get(), attackType);
-        if (m_typeSp) {
-            m_typeSp->setSpriteName(
-                std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
-                                ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
-                                : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
-        }
+        itempanel::fillAttackType(m_typeLb.get(), m_typeSp.get(), row);
         widget::show(m_addlevelLb, advance != 0);
         widget::show(m_tagbgSp, advance != 0);
         if (advance != 0) {
@@ -181,7 +170,7 @@ void RoleInfoPanel::updateFightValue() {
     m_fightLb->setText(std::to_string(m_roleData->getValueInt64(A::ATTR_FIGHTFORCE)));
     m_fightLb->processText();
     const int32_t spriteW = m_fightSp ? m_fightSp->width() : 0;
-    const int32_t x = (FIGHT_ROW_WIDTH - spriteW - m_fightLb->width()) / 2;
+    const int32_t x = (FIGHT_ROW_WIDTH - spriteW - m_fightLb->printedWidth()) / 2;
     if (m_fightSp) {
         const engine::Vector3 p = m_fightSp->transform()->localPosition();
         m_fightSp->transform()->setLocalPosition(engine::Vector3(static_cast<float>(x), p.y, 0.0f));

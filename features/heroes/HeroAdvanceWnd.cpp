@@ -8,7 +8,6 @@
 #include "defs/CreatureDefine.h"
 #include "defs/HeroAdvanceDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
@@ -26,6 +25,7 @@
 #include "features/heroes/HeroOrder.h"
 #include "features/heroes/RoleAdvanceCell.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ItemPanelParts.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
@@ -562,13 +562,7 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
     widget::setText(m_nameLb.get(), hero->getValueString(A::ATTR_NAME).value_or(std::string()));
     RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);
     widget::setText(m_advanceLb.get(), "+" + std::to_string(level));
-    const int32_t attackType = row ? row->attack_type : 0;
-    widget::setText(m_attackLb.get(), lan(RoleDefine::ATTACK_TYPE_TEXTS.key(attackType)));
-    ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
-    widget::setSprite(m_attackSp.get(),
-                      std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
-                                      ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
-                                      : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
+    itempanel::fillAttackType(m_attackLb.get(), m_attackSp.get(), row);
 
     const int32_t star = std::clamp(row ? row->star : 0, 0, static_cast<int32_t>(m_starsps.size()));
     const int32_t startX = UIUtils::getStartIndexPosx(START_WIDTH, 6, star);

@@ -66,7 +66,7 @@ void ItemCostChooseCell::SetData(const GridData& data) {
     if (m_captionLb && m_valueLb) {
         const engine::Vector3 c = m_captionLb->gameObject()->transform()->localPosition();
         m_valueLb->gameObject()->transform()->setLocalPosition(
-            {c.x + static_cast<float>(m_captionLb->width()) + 6.0f, c.y, 0});
+            {c.x + static_cast<float>(m_captionLb->printedWidth()) + 6.0f, c.y, 0});
     }
     updateCheck();
 }

@@ -141,13 +141,13 @@ void ItemBaseInfoPanel::fillTop() {
                         row ? UIUtils::lanStr("Common_Brackets_Str",
                                               {UIUtils::lanStr(RoleDefine::EQUIPSLOT_NAME_TEXTS.key(row->equipslot))})
                             : std::string());
-        if (m_nameLb && m_nameLb->width() > 300) {
+        if (m_nameLb && m_nameLb->printedWidth() > 300) {
             m_nameLb->setOverflowMethod(engine::ui::UILabel::Overflow::ResizeHeight);
             m_nameLb->setWidth(300);
         }
         if (m_slotLb && m_nameLb) {
             const engine::Vector3 np = m_nameLb->gameObject()->transform()->localPosition();
-            setX(m_slotLb->gameObject(), np.x + static_cast<float>(m_nameLb->width()) + 8.0f);
+            setX(m_slotLb->gameObject(), np.x + static_cast<float>(m_nameLb->printedWidth()) + 8.0f);
         }
     }
     const bool stars = isType(type, {T::EQUIPFRAGMENT, T::EQUIP, T::TREASURE, T::TREASUREFRAGMENT, T::GEMSTONE});

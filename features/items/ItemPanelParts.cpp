@@ -13,6 +13,7 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "tables/item.h"
+#include "tables/servant_hero.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -99,22 +100,31 @@ void placeStarsUnder(BaseStar* stars, engine::ui::UILabel* name, int32_t count) 
     stars->setStarNum(count);
 }
 
-void fillAttackType(engine::ui::UILabel* l, engine::ui::UISprite* sp, int32_t herotype) {
+void fillAttackType(engine::ui::UILabel* l, engine::ui::UISprite* sp, std::optional<int32_t> herotype, bool bracketed) {
+    widget::show(l, herotype.has_value());
+    widget::show(sp, herotype.has_value());
+    if (!herotype) {
+        return;
+    }
     if (l) {
-        l->setText(UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(herotype)));
-        ColorDefine::setAttackTypeColor(l, herotype);
+        const std::string name = UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(*herotype));
+        l->setText(bracketed ? UIUtils::lanStr("Common_Brackets_Str", {name}) : name);
+        ColorDefine::setAttackTypeColor(l, *herotype);
     }
     if (sp) {
-        sp->setSpriteName(herotype == 1 ? "wuli" : "mofa");
+        const bool physical = *herotype == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK);
+        sp->setSpriteName(
+            std::string(physical ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
     }
 }
 
-void fillAttackType(engine::ui::UILabel* l, engine::ui::UISprite* sp, const Proto::item_protoItem* piece) {
-    widget::show(l, piece != nullptr);
-    widget::show(sp, piece != nullptr);
-    if (piece) {
-        fillAttackType(l, sp, piece->herotype);
-    }
+void fillAttackType(engine::ui::UILabel* l, engine::ui::UISprite* sp, const Proto::item_protoItem* piece,
+                    bool bracketed) {
+    fillAttackType(l, sp, piece ? std::optional<int32_t>(piece->herotype) : std::nullopt, bracketed);
+}
+
+void fillAttackType(engine::ui::UILabel* l, engine::ui::UISprite* sp, const Proto::servant_hero_protoItem* hero) {
+    fillAttackType(l, sp, hero ? std::optional<int32_t>(hero->attack_type) : std::nullopt);
 }
 
 void clearChildren(engine::GameObject* form) {

@@ -13,12 +13,14 @@
 #include "ui/utils/WidgetEvents.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace Proto {
 struct item_protoItem;
+struct servant_hero_protoItem;
 } // namespace Proto
 
 namespace kt {
@@ -68,11 +70,16 @@ void setContentSize(QVGridList* grid, int32_t width, int32_t height);
 void fillHeader(const ItemVo& item, engine::ui::UISprite* frame, engine::ui::UISprite* icon, engine::ui::UILabel* name);
 // Stars under the name: x kept, y = name y - name height - 19.
 void placeStarsUnder(BaseStar* stars, engine::ui::UILabel* name, int32_t count);
-// The attack-type label and its sprite ("wuli" for 1, "mofa" otherwise).
-void fillAttackType(engine::ui::UILabel* label, engine::ui::UISprite* sprite, int32_t herotype);
-// The same for the heroes who wear `piece`; a piece whose row is missing names no attack type, so
-// both are hidden rather than claim one.
-void fillAttackType(engine::ui::UILabel* label, engine::ui::UISprite* sprite, const Proto::item_protoItem* piece);
+// The attack-type label (the type's name in its colours, in brackets when `bracketed`) and its
+// sprite (the physical one for 1, the magic one otherwise), both shown; with no type (the row of
+// the hero or of the piece is missing) both are hidden rather than claim one.
+void fillAttackType(engine::ui::UILabel* label, engine::ui::UISprite* sprite, std::optional<int32_t> herotype,
+                    bool bracketed = false);
+// The same for the heroes who wear `piece`, and for the hero of `hero`.
+void fillAttackType(engine::ui::UILabel* label, engine::ui::UISprite* sprite, const Proto::item_protoItem* piece,
+                    bool bracketed = false);
+void fillAttackType(engine::ui::UILabel* label, engine::ui::UISprite* sprite,
+                    const Proto::servant_hero_protoItem* hero);
 
 // Destroys every line under `form` and makes one per pair from `tmpl`, `step` apart downward;
 // `texts` gives a line's name and value. The count of lines made.

@@ -113,7 +113,7 @@ void LeagueInviteCell::drawExtra() {
     }
     const engine::Vector3 caption = m_guildleaderstrLb->transform()->localPosition();
     engine::Vector3 at = m_leaderLb->transform()->localPosition();
-    at.x = caption.x + static_cast<float>(m_guildleaderstrLb->width()) + 6.0f;
+    at.x = caption.x + static_cast<float>(m_guildleaderstrLb->printedWidth()) + 6.0f;
     m_leaderLb->transform()->setLocalPosition(at);
 }
 

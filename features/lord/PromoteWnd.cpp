@@ -147,7 +147,7 @@ void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
     widget::setSprite(badgeSp, badge(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE)));
     if (titleLb && badgeSp) {
         auto p = badgeSp->gameObject()->transform()->localPosition();
-        p.x = titleLb->gameObject()->transform()->localPosition().x + static_cast<float>(titleLb->width() / 2) +
+        p.x = titleLb->gameObject()->transform()->localPosition().x + static_cast<float>(titleLb->printedWidth() / 2) +
               static_cast<float>(badgeSp->width() / 2) + 26.0f;
         badgeSp->gameObject()->transform()->setLocalPosition(p);
     }

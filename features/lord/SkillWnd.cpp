@@ -178,8 +178,8 @@ void SkillWnd::build() {
         setX(m_gradeCaption.get(), 100);
         setX(m_gradeLb.get(), -70);
     } else if (auto* caption = lord::at<eui::UILabel>(gameObject(), "right/kindCaption")) {
-        setX(m_kindLb.get(),
-             caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 10.0f);
+        setX(m_kindLb.get(), caption->gameObject()->transform()->localPosition().x +
+                                 static_cast<float>(caption->printedWidth()) + 10.0f);
     }
     initCells(*m_school);
 }

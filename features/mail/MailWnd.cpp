@@ -436,7 +436,7 @@ void MailWnd::drawMail() {
             if (GameObject* name = widget::childAt(root, "right/receive/from/nameLb")) {
                 const engine::Vector3 at = caption->transform()->localPosition();
                 name->transform()->setLocalPosition(
-                    engine::Vector3(at.x + static_cast<float>(caption->width()), at.y, at.z));
+                    engine::Vector3(at.x + static_cast<float>(caption->printedWidth()), at.y, at.z));
             }
         }
     }

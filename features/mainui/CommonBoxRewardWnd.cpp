@@ -114,8 +114,10 @@ void showLabel(const engine::Ref<engine::ui::UILabel>& lb, bool on) {
     }
 }
 
-// One copy of the item cell per item under the row parent, at y 0 from `layout`.
-void layRow(GameObject* parent, GameObject* itemcell, const GridDataList& items, BoxRowLayout layout) {
+// One copy of the item cell per item under the row parent, from `layout`: at y 0, and a line lower
+// for each `perLine` items before it.
+void layRow(GameObject* parent, GameObject* itemcell, const GridDataList& items, BoxRowLayout layout,
+            int32_t lineStep = 0) {
     if (!parent || !itemcell) {
         LoggerHelper::Error("reward box: no row parent or no item cell template");
         return;
@@ -126,8 +128,10 @@ void layRow(GameObject* parent, GameObject* itemcell, const GridDataList& items,
             continue;
         }
         go->SetActive(true);
-        const float x = static_cast<float>(layout.first + static_cast<int32_t>(i) * layout.step);
-        go->transform()->setLocalPosition({x, 0.0f, 0.0f});
+        const auto inLine = static_cast<int32_t>(i % layout.perLine);
+        const auto line = static_cast<int32_t>(i / layout.perLine);
+        go->transform()->setLocalPosition({static_cast<float>(layout.first + inLine * layout.step),
+                                           static_cast<float>(-line * lineStep), 0.0f});
         if (QVBaseCell* cell = itemCell(*go)) {
             cell->SetData(items[i]);
         }
@@ -368,6 +372,14 @@ BoxRowLayout CommonBoxRewardWithRandomWnd::rowLayout(size_t count, bool hasRando
     if (!hasRandom) {
         l.first += RANDOM_SLOT;
     }
+    // A longer row starts farther left, so that it ends clear of the random button (or inside the
+    // body without one); what one line does not hold goes on in a line below.
+    const int32_t last = hasRandom ? LAST_BESIDE_RANDOM : LAST_IN_BODY;
+    l.perLine = static_cast<size_t>((last - FIRST_IN_BODY) / l.step + 1);
+    const auto inLine = static_cast<int32_t>(std::min(count, l.perLine));
+    if (inLine > 1) {
+        l.first = std::min(l.first, last - (inLine - 1) * l.step);
+    }
     return l;
 }
 
@@ -375,7 +387,7 @@ void CommonBoxRewardWithRandomWnd::initRewardCells() {
     const GridDataList items = getShowItemdata();
     const bool random = getIsHaveRandomReward();
     show(m_random, random);
-    layRow(m_itemform.get(), m_itemcell.get(), items, rowLayout(items.size(), random));
+    layRow(m_itemform.get(), m_itemcell.get(), items, rowLayout(items.size(), random), LINE_STEP);
 }
 
 void CommonBoxRewardWithRandomWnd::initBottom() {

@@ -15,6 +15,7 @@
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/WndDrawsWhenReady.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,10 +27,12 @@ class UILabel;
 
 class QVGridList;
 
-// The x of the first of n items laid out in a row, and the step between them.
+// The x of the first of n items laid out in a row, and the step between them; a row of more items
+// than `perLine` goes on in lines below, each from the same first x.
 struct BoxRowLayout {
     int32_t first = 0;
     int32_t step = 100;
+    size_t perLine = SIZE_MAX;
 };
 
 // What both previews share: their open data, the build-once-then-fill order, the title, the get
@@ -92,6 +95,13 @@ class CommonBoxRewardWithRandomWnd : public BoxRewardWndBase {
 public:
     // The random button's slot when the box has no random rewards.
     static constexpr int32_t RANDOM_SLOT = 100;
+    // Where a reward may stand in the body: its middle no farther left than the first, and no
+    // farther right than the last beside the random button, or without it the last in the body.
+    static constexpr int32_t FIRST_IN_BODY = -322;
+    static constexpr int32_t LAST_BESIDE_RANDOM = 142;
+    static constexpr int32_t LAST_IN_BODY = 322;
+    // A further line of rewards stands this much lower, above the bottom's condition.
+    static constexpr int32_t LINE_STEP = 105;
 
     std::string_view typeName() const override { return "CommonBoxRewardWithRandomWnd"; }
 

@@ -339,13 +339,11 @@ void TopTitle::setResType(int32_t onetype, int32_t twotype, int32_t threetype, b
     auto typeAt = [this](size_t i) { return i < m_showresIds.size() ? m_showresIds[i] : 0; };
     const std::pair<GameObject*, const char*> slots[] = {{credit, "creditnode"}, {gold, "glodnode"}, {phy, "phynode"}};
     for (size_t i = 0; i < std::size(slots); ++i) {
-        // A layout with fewer slots than the types it is given does not show the others; the log
-        // says which, since nothing on the screen does.
+        // A bar with fewer slots than the balances it is asked for hides one from the player: the
+        // window took the wrong bar.
         if (!slots[i].first && typeAt(i) != 0) {
-            LoggerHelper::Info(fmt::format("title bar {}: no slot {} for resource type {}; it is not shown",
-                                           engine::ui::PlayerTap::pathOf(m_transform.get()), slots[i].second,
-                                           typeAt(i)),
-                               false);
+            LoggerHelper::ErrorF("title bar {}: no slot {} for resource type {}; the balance is not shown",
+                                 engine::ui::PlayerTap::pathOf(m_transform.get()), slots[i].second, typeAt(i));
         }
     }
     giveSlot(credit, typeAt(0), 0);

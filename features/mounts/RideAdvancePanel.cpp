@@ -171,7 +171,7 @@ void RideAdvancePanel::initWnd() {
                 const engine::Vector3 at = m_effectStrLb->transform()->localPosition();
                 const engine::Vector3 own = m_effectLb->transform()->localPosition();
                 m_effectLb->transform()->setLocalPosition(
-                    engine::Vector3(at.x + static_cast<float>(m_effectStrLb->width()), own.y, own.z));
+                    engine::Vector3(at.x + static_cast<float>(m_effectStrLb->printedWidth()), own.y, own.z));
             }
         }
     } else {

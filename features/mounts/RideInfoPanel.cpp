@@ -3,12 +3,11 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/ColorDefine.h"
 #include "defs/ModelDefine.h"
-#include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/items/ItemPanelParts.h"
 #include "features/mounts/RidePanelSupport.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWindows.h"
@@ -68,16 +67,7 @@ void RideInfoPanel::refresh() {
         m_nameLb->setText(row->name);
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), row->quality);
     }
-    if (m_roletypeLb) {
-        m_roletypeLb->setText(UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(row->attack_type)));
-        ColorDefine::setAttackTypeColor(m_roletypeLb.get(), row->attack_type);
-    }
-    if (m_roletypeSp) {
-        m_roletypeSp->setSpriteName(
-            std::string(row->attack_type == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
-                            ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
-                            : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
-    }
+    itempanel::fillAttackType(m_roletypeLb.get(), m_roletypeSp.get(), row);
     updateAdvanceTag();
     m_starsps.place(row->star, START_WIDTH);
     updateStarSprites();

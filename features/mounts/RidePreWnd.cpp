@@ -74,7 +74,7 @@ void RideAdvancePreCell::SetData(const GridData& data) {
             const engine::Vector3 at = m_advanceLb->transform()->localPosition();
             const engine::Vector3 own = m_changesp->transform()->localPosition();
             m_changesp->transform()->setLocalPosition(
-                engine::Vector3(at.x - static_cast<float>(m_advanceLb->width()) - 10.0f, own.y, own.z));
+                engine::Vector3(at.x - static_cast<float>(m_advanceLb->printedWidth()) - 10.0f, own.y, own.z));
         }
         setText(m_skillstrLb, UIUtils::lanStr("HORSEUPGRADE_1006001_6"));
         if (!m_skillCell && m_skillGo && m_skillpos) {

@@ -28,6 +28,7 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -186,7 +187,7 @@ void LimitPacketCell::initPosAndColor() {
     offer_page::takeFrom(p, "content/contenttex", left ? "leftsmallicon" : "rightsmallicon", true);
     offer_page::takeFrom(p, "content/contenttex1", left ? "lefticon1" : "righticon1", true);
     auto* role = UIUtils::componentAt<engine::ui::UITexture>(p, "roletexture");
-    offer_page::placeRole(role, type->isturn, type->texturepos, type->rect);
+    offer_page::placeRole(role, left, type->isturn, type->texturepos, type->rect);
     offer_page::tint(p, "content/titleSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/titleRightSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/bgTex", offer_page::colorOf(type->bgcolor));
@@ -307,12 +308,8 @@ void LimitPacketWnd::setData(GameObject* itemTemplate) {
 
 void LimitPacketWnd::init() {
     GameObject* go = gameObject();
-    if (GameObject* slot = widget::childAt(go, "top/resbar");
-        slot && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
-                                                  ResourceTypeDefine::GOLD, false, 0);
-    }
+    attachResourceBar(widget::childAt(go, "top/resbar"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::GOLD, typeName());
     initGrid();
     closeOnRelease(widget::childAt(go, "closeBtn"), LimitPacketManager::WND, CloseSound::Back);
     if (GameObject* l = widget::childAt(go, "leftSp")) {

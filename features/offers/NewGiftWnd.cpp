@@ -151,17 +151,14 @@ void NewGiftWnd::init() {
     GameObject* cell = widget::childAt(go, "NewGiftWndCell");
     if (content && cell) {
         auto* grid = addGrid(content, cell,
-                             {.direction = QVGridList::ScrollDirection::VERTICAL,
-                              .cellW = 560,
-                              .cellH = 156,
-                              .colNum = 1,
-                              .rowNum = 1,
-                              .startX = 282,
-                              .startY = -39,
-                              .riskDis = -10,
-                              .changePageDis = 150,
-                              .totaladd = false,
-                              .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+                             GridSetup{.direction = QVGridList::ScrollDirection::VERTICAL,
+                                       .colNum = 1,
+                                       .rowNum = 1,
+                                       .riskDis = -10,
+                                       .changePageDis = 150,
+                                       .totaladd = false,
+                                       .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}}
+                                 .at(DAY_LIST));
         engine::Ref<NewGiftWnd> self(this);
         grid->OnCreateCell.add([self](GameObject* c) {
             if (c && self && !c->GetComponent<NewGiftCell>()) {

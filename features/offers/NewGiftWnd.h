@@ -3,6 +3,7 @@
 // day's state, its claim button, its condition or the received mark. The list opens on the first
 // day not yet received.
 #include "engine/Ref.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "ui/windows/WndDrawsWhenReady.h"
@@ -42,6 +43,9 @@ private:
 
 class NewGiftWnd : public BaseWnd, public WndDrawsWhenReady {
 public:
+    // The day list: a day's middle 282 in from the view's left edge and 39 below its top edge.
+    static constexpr ListPlace DAY_LIST{.startX = 282, .startY = -39, .cellW = 560, .cellH = 156};
+
     std::string_view typeName() const override { return "NewGiftWnd"; }
     void setData(engine::GameObject* itemTemplate);
     void onDayChange();

@@ -259,7 +259,7 @@ void TaskWnd::init() {
     if (m_lefttimeLb && m_lefttimestrLb) {
         GameObject* cap = m_lefttimestrLb->gameObject();
         m_lefttimeLb->gameObject()->transform()->setLocalPosition(
-            {cap->transform()->localPosition().x + static_cast<float>(m_lefttimestrLb->width()) + 2.0f,
+            {cap->transform()->localPosition().x + static_cast<float>(m_lefttimestrLb->printedWidth()) + 2.0f,
              m_lefttimeLb->gameObject()->transform()->localPosition().y, 0.0f});
     }
 

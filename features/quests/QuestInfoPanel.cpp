@@ -60,7 +60,7 @@ float xOf(GameObject* go) {
 }
 
 int32_t widthOf(const engine::ui::UILabel* lb) {
-    return lb ? lb->width() : 0;
+    return lb ? lb->printedWidth() : 0;
 }
 
 std::string leftTimeText(const TaskVo& quest) {

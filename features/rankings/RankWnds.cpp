@@ -27,6 +27,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -312,16 +313,8 @@ void RankWnd::initWnd() {
 // Detail window.
 
 void RankDetailWnd::addResourceBar() {
-    GameObject* holder = widget::childAt(gameObject(), "top");
-    GameObject* tmpl = Global::use<PopWindowManager>().p_buytitleTwoGo.get();
-    if (!holder || !tmpl) {
-        LoggerHelper::ErrorF("RankDetailWnd: no resource bar {}; no counters shown", holder ? "template" : "holder");
-        return;
-    }
-    GameObject* bar = engine::Instantiate(tmpl, holder);
-    bar->SetActive(true);
-    bar->GetOrAddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
-                                                   ResourceTypeDefine::GOLD, false, 0);
+    attachResourceBar(widget::childAt(gameObject(), "top"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::GOLD, typeName());
 }
 
 void RankDetailWnd::init() {
@@ -396,7 +389,7 @@ void RankDetailWnd::placeOwnValue(bool withIcon) {
     const auto capPos = caption->gameObject()->transform()->localPosition();
     const int32_t half = icon->width() / 2;
     auto ipos = icon->gameObject()->transform()->localPosition();
-    ipos.x = capPos.x + static_cast<float>(caption->width()) + static_cast<float>(half);
+    ipos.x = capPos.x + static_cast<float>(caption->printedWidth()) + static_cast<float>(half);
     icon->gameObject()->transform()->setLocalPosition(ipos);
     if (num) {
         auto npos = num->transform()->localPosition();

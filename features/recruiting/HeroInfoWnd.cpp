@@ -4,7 +4,6 @@
 #include "core/lang/TextFamily.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/ColorDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleDefine.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/SkillData.h"
+#include "features/items/ItemPanelParts.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarManager.h"
@@ -318,14 +318,7 @@ void NewBarInfoWnd::refresh() {
             m_addlevel->transform()->setLocalPosition(p);
         }
     }
-    const int32_t attackType = row ? row->attack_type : 0;
-    widget::setText(m_attackLb, UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(attackType)));
-    ColorDefine::setAttackTypeColor(m_attackLb.get(), attackType);
-    if (m_attackSp) {
-        m_attackSp->setSpriteName(std::string(attackType == static_cast<int32_t>(RoleDefine::RoleAttackType::PHY_ATTACK)
-                                                  ? RoleDefine::ROLE_ATTACK_TYPE_PHY_PATH
-                                                  : RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
-    }
+    itempanel::fillAttackType(m_attackLb.get(), m_attackSp.get(), row);
     const int32_t star = row ? row->star : 0;
     const auto xs = starXs(star);
     for (size_t i = 0; i < m_stars.size(); ++i) {

@@ -410,7 +410,7 @@ void LordInfoWnd::onLoadFin() {
         if (m_guildLb) {
             engine::Transform* t = m_guildLb->transform();
             const engine::Vector3 cap = m_guildstrLb->transform()->localPosition();
-            t->setLocalPosition({cap.x + static_cast<float>(m_guildstrLb->width()) + 10.0f, t->localPosition().y,
+            t->setLocalPosition({cap.x + static_cast<float>(m_guildstrLb->printedWidth()) + 10.0f, t->localPosition().y,
                                  t->localPosition().z});
         }
     }

@@ -213,7 +213,7 @@ void BlackBuyWnd::initBottom() {
     if (m_buySp && m_buyLb) {
         m_buyLb->processText();
         const int32_t sw = m_buySp->width();
-        const int32_t lw = m_buyLb->width();
+        const int32_t lw = m_buyLb->printedWidth();
         const int32_t spx = (-(sw + lw)) / 2 + sw / 2 - 8;
         auto* st = m_buySp->gameObject()->transform();
         auto* lt = m_buyLb->gameObject()->transform();

@@ -27,6 +27,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WndTitle.h"
 #include "world/action/ActionController.h"
 #include "world/camera/CameraManager.h"
 
@@ -83,13 +84,8 @@ void BlackMarketUIWnd::onLoadFin() {
     m_built = true;
     GameObject* root = gameObject();
     m_toprightform = widget::childAt(root, "toprightform");
-    if (m_toprightform && Global::use<PopWindowManager>().p_buytitleThreeGo) {
-        GameObject* bar =
-            engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), m_toprightform.get());
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
-                                                  ResourceTypeDefine::FUSHI, false, 0);
-    }
+    attachResourceBar(m_toprightform.get(), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                      ResourceTypeDefine::FUSHI, typeName());
     m_closeform = widget::childAt(root, "closeform");
     m_closetBtn = widget::childAt(root, "closeform/closeBtn");
     widget::onRelease(m_closetBtn.get(), this, [](BlackMarketUIWnd& w) { w.onClickClose(); });

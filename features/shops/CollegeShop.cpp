@@ -9,7 +9,6 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "defs/RoleDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -23,6 +22,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ItemPanelParts.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
@@ -54,6 +54,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 
@@ -388,12 +389,8 @@ void CollegeShopWnd::setData(GameObject* itemcellgo) {
 
 void CollegeShopWnd::bind() {
     GameObject* root = gameObject();
-    if (GameObject* top = widget::childAt(root, "top"); top && Global::use<PopWindowManager>().p_buytitleThreeGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), top);
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
-                                                  ResourceTypeDefine::FUSHI, false, 0);
-    }
+    attachResourceBar(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                      ResourceTypeDefine::FUSHI, typeName());
     if (GameObject* left = widget::childAt(root, "left")) {
         m_leftinfo = left->GetOrAddComponent<CollegeShopLeft>();
     }
@@ -594,12 +591,7 @@ void CollegeShopWnd::updateInfo() {
         }
     }
     if (type == 1 || type == 3) {
-        const auto* targetRow = itemRow(target);
-        const int32_t herotype = targetRow ? targetRow->herotype : 0;
-        widget::show(m_typeLb, true);
-        widget::setText(m_typeLb, UIUtils::lanStr("Common_Brackets_Str",
-                                                  {UIUtils::lanStr(RoleDefine::ATTACK_TYPE_TEXTS.key(herotype))}));
-        ColorDefine::setAttackTypeColor(m_typeLb.get(), herotype);
+        itempanel::fillAttackType(m_typeLb.get(), nullptr, itemRow(target), true);
     } else {
         widget::show(m_typeLb, false);
     }

@@ -27,6 +27,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 #include <memory>
 
@@ -101,13 +102,8 @@ QVGridList* MarketShopWnd::addGoodsGrid(engine::GameObject* cellTemplate, GridSe
 
 void MarketShopWnd::bindHeader(engine::GameObject* root, int32_t titleRow) {
     m_buytitleform = widget::childAt(root, "buytitleform");
-    if (m_buytitleform && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        engine::GameObject* bar =
-            engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), m_buytitleform.get());
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
-                                                  ResourceTypeDefine::FUSHI, false, 0);
-    }
+    attachResourceBar(m_buytitleform.get(), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                      ResourceTypeDefine::FUSHI, typeName());
     if (engine::GameObject* title = widget::childAt(root, "title")) {
         m_leftTitle = title->GetOrAddComponent<LeftTip>();
         m_leftTitle->setData(titleRow);

@@ -22,6 +22,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -46,12 +47,8 @@ void ActivitySignWnd::setData() {
 void ActivitySignWnd::_init() {
     m_built = true;
     GameObject* go = gameObject();
-    if (GameObject* holder = widget::childAt(go, "TopRight/BuyTitle");
-        holder && Global::use<PopWindowManager>().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), holder);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
-                                                  ResourceTypeDefine::GOLD, false, 0);
-    }
+    attachResourceBar(widget::childAt(go, "TopRight/BuyTitle"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                      ResourceTypeDefine::GOLD, typeName());
     m_grid = addSignDayGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "DataCell"),
                             {.direction = QVGridList::ScrollDirection::VERTICAL,
                              .cellW = 98,

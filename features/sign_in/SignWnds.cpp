@@ -27,6 +27,10 @@
 #include "core/Global.h"
 #include "tables/RowLookup.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
 namespace kt {
 
 namespace {
@@ -67,6 +71,90 @@ void place(GameObject* go, float x, float y) {
 // The current server month's number, 1..12.
 int32_t serverMonth() {
     return signCurrentMonth();
+}
+
+// Where a dialog's rewards stand: the holder's place, the first cell's place under it, the step
+// between cells and their scale, and how many stand in a line before the next line goes on below,
+// from the same first x.
+struct RewardLines {
+    float x = 0.0f;
+    float y = 0.0f;
+    float firstY = 0.0f;
+    float step = 110.0f;
+    float scale = 1.0f;
+    size_t perLine = SIZE_MAX;
+    float lineStep = 0.0f;
+};
+
+size_t linesOf(size_t count, size_t perLine) {
+    return count == 0 ? 0 : (count + perLine - 1) / perLine;
+}
+
+// The x of the first of `inLine` cells `step` apart, centred on the holder's line.
+float centred(size_t inLine, float step) {
+    return inLine > 1 ? -step * static_cast<float>(inLine - 1) / 2.0f : 0.0f;
+}
+
+void layRewards(GameObject* itemCell, GameObject* holder, const Pairs& rewards, const RewardLines& l,
+                bool showName) {
+    place(holder, l.x, l.y);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        addSignRewardCell(itemCell, holder, rewards[i].first, rewards[i].second, l.scale,
+                          l.step * static_cast<float>(i % l.perLine),
+                          l.firstY - l.lineStep * static_cast<float>(i / l.perLine), showName);
+    }
+}
+
+// The day dialog's rewards, with their names, on the row at `y`: one in the middle, two from -95,
+// 185 apart. Three stand centred at that step; from four on they stand smaller, four to a line and
+// in two lines round the row, so that every reward and its name stays inside the dialog, clear of
+// its tip above and its buttons below.
+RewardLines dayRewardLines(size_t count, float y) {
+    constexpr float CELL_Y = 28.0f;
+    constexpr float STEP = 185.0f;
+    constexpr size_t PER_LINE = 4;
+    constexpr float SMALL = 0.8f;
+    constexpr float LINE_STEP = 100.0f;
+    if (count <= 3) {
+        return {.x = count == 2 ? -95.0f : centred(count, STEP), .y = y, .firstY = CELL_Y, .step = STEP};
+    }
+    const float step = STEP * SMALL;
+    const bool twoLines = linesOf(count, PER_LINE) > 1;
+    return {.x = centred(std::min(count, PER_LINE), step),
+            .y = y,
+            .firstY = CELL_Y + (twoLines ? LINE_STEP / 2.0f - 4.0f : 0.0f),
+            .step = step,
+            .scale = SMALL,
+            .perLine = PER_LINE,
+            .lineStep = LINE_STEP};
+}
+
+// The box dialog's rewards, without names: up to four by their own table, five and more centred,
+// five to a line 110 apart; a second line raises the first, so that both stand between the title
+// and the tip.
+RewardLines boxRewardLines(size_t count) {
+    constexpr float Y = 38.0f;
+    constexpr float STEP = 110.0f;
+    constexpr size_t PER_LINE = 5;
+    constexpr float LINE_STEP = 104.0f;
+    switch (count) {
+    case 1:
+        return {.x = 0.0f, .y = Y, .step = STEP};
+    case 2:
+        return {.x = -95.0f, .y = Y, .step = 200.0f};
+    case 3:
+        return {.x = -140.0f, .y = Y, .step = 140.0f};
+    case 4:
+        return {.x = -180.0f, .y = Y, .step = 120.0f};
+    default:
+        break;
+    }
+    const bool twoLines = linesOf(count, PER_LINE) > 1;
+    return {.x = centred(std::min(count, PER_LINE), STEP),
+            .y = Y + (twoLines ? LINE_STEP / 2.0f + 4.0f : 0.0f),
+            .step = STEP,
+            .perLine = PER_LINE,
+            .lineStep = LINE_STEP};
 }
 
 } // namespace
@@ -287,11 +375,7 @@ void SignRepairWnd::fill() {
         return;
     }
     const Pairs rewards = rewardPairs(row->rewards, "sign_in_proto", d);
-    place(holder, rewards.size() == 1 ? 0.0f : -95.0f, y);
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        addSignRewardCell(m_itemcellGo.get(), holder, rewards[i].first, rewards[i].second, 1.0f,
-                          185.0f * static_cast<float>(i), 28.0f, true);
-    }
+    layRewards(m_itemcellGo.get(), holder, rewards, dayRewardLines(rewards.size(), y), true);
 }
 
 // ---------------------------------------------------------------- box dialog
@@ -357,30 +441,7 @@ void SignAccRewardWnd::fill() {
         return;
     }
     const Pairs rewards = rewardPairs(row->rewards, "sign_in_acc_proto", m_accId);
-    float step = 110.0f;
-    switch (rewards.size()) {
-    case 1:
-        place(holder, 0.0f, 38.0f);
-        break;
-    case 2:
-        place(holder, -95.0f, 38.0f);
-        step = 200.0f;
-        break;
-    case 3:
-        place(holder, -140.0f, 38.0f);
-        step = 140.0f;
-        break;
-    case 4:
-        place(holder, -180.0f, 38.0f);
-        step = 120.0f;
-        break;
-    default:
-        break;
-    }
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        addSignRewardCell(m_itemcellGo.get(), holder, rewards[i].first, rewards[i].second, 1.0f,
-                          step * static_cast<float>(i), 0.0f, false);
-    }
+    layRewards(m_itemcellGo.get(), holder, rewards, boxRewardLines(rewards.size()), false);
 }
 
 // ---------------------------------------------------------------- registration

@@ -137,9 +137,11 @@ void TechBuildingWnd::initGrid() {
         return;
     }
     engine::Ref<TechBuildingWnd> self(this);
+    // The view beside the building's card holds three lines of types: the list takes drags (each
+    // cell's button passes its drags on to it), so that the types past them come into reach.
     m_grid = makeGrid(
         m_contentwd.get(), m_techtypecellgo.get(),
-        {.cellW = 385, .cellH = 102, .colNum = 2, .startX = 233, .startY = -139, .riskDis = -10, .canDrag = false},
+        {.cellW = 385, .cellH = 102, .colNum = 2, .startX = 233, .startY = -139, .riskDis = -10, .canDrag = true},
         [self](GameObject* go) {
             auto* cell = go->GetComponent<TechTypeCell>();
             if (!cell) {

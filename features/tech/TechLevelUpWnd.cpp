@@ -368,7 +368,8 @@ void TechLevelUpWnd::initFixLb() {
         setText(caption, UIUtils::lanStr(key));
         if (caption && value) {
             engine::Vector3 p = value->gameObject()->transform()->localPosition();
-            p.x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 6.0f;
+            p.x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->printedWidth()) +
+                  6.0f;
             value->gameObject()->transform()->setLocalPosition(p);
         }
     };

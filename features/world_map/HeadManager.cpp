@@ -168,8 +168,8 @@ void FieldMonsterHead::setInfo(std::shared_ptr<World::BaseModel> owner, const st
     auto* battle = part<engine::ui::UISprite>(root, "HeadTop/BattleSP");
     auto* item = part<engine::ui::UISprite>(root, "HeadTop/ItemSP");
     const float nameX = nameLb ? nameLb->gameObject()->transform()->localPosition().x : 0.0f;
-    const int nameW = nameLb ? nameLb->width() : 0;
-    const int levelW = levelLb ? levelLb->width() : 0;
+    const int nameW = nameLb ? nameLb->printedWidth() : 0;
+    const int levelW = levelLb ? levelLb->printedWidth() : 0;
     const int itemW = item ? item->width() : 0;
     if (levelLb) {
         setLocalX(levelLb->gameObject(), nameX - nameW / 2 - levelW / 2 - 6);

@@ -25,16 +25,15 @@ In product code (tests, testing helpers, tools and benchmarks left out), faults:
     closeOnRelease that is handed a button and binds its release to play the back sound or to call
     closeWindow;
   - the data-ready step, known by what it does whatever its flags are called: no window, panel or
-    cell keeps by hand the pair of arrivals that WndDrawsWhenReady keeps. A function raises a data
-    flag (m_...havedata/hasData/isInitData..., or any bool flag the class declares, m_ or is_, that
-    another of its functions waits on before it draws, under a guard or after leaving while it is
-    down) and sets up or draws behind its set-up flag of any spelling (m_isinit, m_isInit, m_bInit,
-    m_inited...): in a condition of any form (the flag alone or with others, calls or comparisons,
-    through a one-line getter), braced or not, either order, after leaving while the set-up has not
-    come, or through a one-time set-up of the file that leaves when its set-up flag is up; or two
-    functions each raise a flag of any name and draw the same when the other's is up, under a guard
-    or after leaving while it is down. The window reports to WndDrawsWhenReady (a cell that draws
-    from a template its list hands it, to DrawsWhenReady).
+    cell keeps by hand the pair of arrivals that WndDrawsWhenReady keeps. The pair is two functions
+    of a class that each raise one flag of the class (a bool it declares, or a member its functions
+    set to true or false, whatever its name) and go on (set up or draw) only as the other's stands:
+    under a test of it in any form (alone or with others, calls or comparisons, through a one-line
+    getter), braced or not, either order, or after leaving while it is down. Both raise their flags
+    to true, or both go on to the same call (a mode set to a value and drawn again is no pair); a
+    flag raised only on the way out or in the branch taken while the other is down is a call put off,
+    and a test with an else that goes on either way waits on nothing. The window reports to
+    WndDrawsWhenReady (a cell that draws from a template its list hands it, to DrawsWhenReady).
 The forms that pass on purpose, and why, are listed in LET_THROUGH: a tip's own silent hide, and the
 inherited is_init / is_havedata pair.
 Exits 0 when the tree is clean, 1 with one line per fault otherwise.
@@ -121,20 +120,20 @@ LET_THROUGH = {
         "of any other name, `is_` ones among them, are read"),
 }
 
-# A member flag of the class: m_... or is_..., the inherited pair left out.
-FLAG = r"(?!(?:" + "|".join(LET_THROUGH["cell pair"].known) + r")\b)(?:m|is)_"
-# A window's data flag set, and its set-up flag (of any spelling) guarding a set-up or a draw.
-DATA_FLAG = FLAG + r"\w*(?:ha(?:ve|s)_?data|is_?data|init_?data|data_?init|data_?came|data_?ready)\w*"
-SET_UP_FLAG = re.compile(r"\b(?:this->)?(" + FLAG + r"\w*init\w*)\b", re.I)
-READY_FILES = ("ui/windows/DrawsWhenReady.h", "ui/windows/WndDrawsWhenReady.h")
 # Where windows, panels and cells live; the engine's and the tables' own flags are no data-ready step.
+READY_FILES = ("ui/windows/DrawsWhenReady.h", "ui/windows/WndDrawsWhenReady.h")
 WINDOW_AREAS = ("app/", "battle/", "features/", "ui/", "world/")
-# The member flags the class declares itself (one or more to a declaration).
+INHERITED_PAIR = set(LET_THROUGH["cell pair"].known)
+# The bool members the class declares itself (one or more to a declaration), whatever their names.
 BOOL_DECLARATION = re.compile(r"\bbool\s+([^;(){}]*(?:\{[^{}]*\}[^;(){}]*)*);")
-BOOL_NAME = re.compile(r"(?:^|,)\s*(" + FLAG + r"\w+)\s*(?=$|,|=|\{)")
-# A flag read as the class's own member (not another object's).
-OWN_WORD = re.compile(r"(?<![\w.>])(?:this->)?(" + FLAG + r"\w+)\b")
-RAISE = re.compile(r"(?<![\w.>])(?:this->)?(" + FLAG + r"\w+)\s*=(?!=)\s*(?!false\b)")
+BOOL_NAME = re.compile(r"(?:^|,)\s*([A-Za-z_]\w*)\s*(?=$|,|=|\{)")
+# A word read as the class's own (not another object's, nor a scope's).
+OWN_WORD = re.compile(r"(?<![\w.>:])(?:this->)?([A-Za-z_]\w*)\b(?!\s*(?:\(|::))")
+# A word set to anything but false, and a word set to true or false (a flag whatever its name).
+RAISE = re.compile(r"(?<![\w.>:])(?:this->)?([A-Za-z_]\w*)\s*=(?!=)(?!\s*false\b)\s*")
+SET_TO_BOOL = re.compile(r"(?<![\w.>:])(?:this->)?([A-Za-z_]\w*)\s*=(?!=)\s*(?:true|false)\b")
+# The names a body gives its own: its locals and parameters.
+LOCAL = re.compile(r"\b(?:bool|auto|int|const\s+bool)\s*&?\s*([A-Za-z_]\w*)\s*(?=[=;{,)])")
 IF = re.compile(r"\bif\s*\(")
 GETTER = re.compile(r"^\{\s*return\b([^;{}]*);\s*\}$")
 NO_WORK = ("return", "if")
@@ -338,10 +337,6 @@ def close_step_faults(rel, plain, scope):
     return found
 
 
-def set_up_flag_in(condition):
-    return any(not re.fullmatch(DATA_FLAG, f, re.I) for f in SET_UP_FLAG.findall(condition))
-
-
 def paren_end(code, open_paren):
     """The offset just past the parenthesis that closes the one at `open_paren`."""
     depth = 0
@@ -375,19 +370,14 @@ def work(text):
 
 @dataclass
 class Guard:
-    condition: str  # with the bodies of the one-line getters it calls
-    reads: set  # the class's own flags it reads
-    guarded: str  # what it guards
-    at: int
-    rest: str  # when it only leaves, the body after it; else empty
-    # The flags that must be up for what it lets run, and the calls it lets run: those it reads and
-    # guards, or when it only leaves, those it leaves on while they are down and the calls after it
-    # that no other test guards.
+    # The flags that must be up (or down) for what it lets run, and the calls it lets run: those it
+    # reads and guards, or when it only leaves, those it leaves on while they are down and the calls
+    # after it that no other test guards.
     waits: set
     draws: set
 
 
-NOT_UP = re.compile(r"!\s*(?:this->)?(" + FLAG + r"\w+)\b(?!\s*[(.\[]|\s*->)|\b(" + FLAG + r"\w+)\s*==\s*false\b")
+NOT_UP = re.compile(r"!\s*(?:this->)?([A-Za-z_]\w*)\b(?!\s*[(.\[]|\s*->|\s*::)|(?<![\w.>:])([A-Za-z_]\w*)\s*==\s*false\b")
 
 
 def unguarded(text):
@@ -414,7 +404,23 @@ def unguarded(text):
         at = end
 
 
-def guards(body, getters):
+def going_on(body):
+    """The body with the blocks it leaves from and the else branches blanked."""
+    out = list(body)
+    for m in IF.finditer(body):
+        guarded, end = guarded_part(body, paren_end(body, m.end() - 1))
+        if re.search(r"\breturn\s*;?\s*$", guarded):
+            at = body.rfind(guarded, 0, end)
+            out[at:at + len(guarded)] = " " * len(guarded)
+        e = re.match(r"\s*else\b", body[end:])
+        if e:
+            other, stop = guarded_part(body, end + e.end())
+            out[end:stop] = " " * (stop - end)
+    return "".join(out)
+
+
+def guards(body, getters, flags):
+    """Each test of the body that reads the class's flags (directly or through its one-line getters)."""
     out = []
     for m in IF.finditer(body):
         close = paren_end(body, m.end() - 1)
@@ -422,36 +428,29 @@ def guards(body, getters):
         called = set(CALL.findall(own))
         condition = own + " ".join(" " + getters[c] for c in called if c in getters)
         guarded, end = guarded_part(body, close)
-        leaves = re.fullmatch(r"\s*return\s*;?\s*", guarded) is not None
-        reads = set(OWN_WORD.findall(condition))
-        rest = body[end:] if leaves else ""
-        if leaves:
+        if re.search(r"\breturn\s*;?\s*$", guarded):
+            # It leaves (with or without a word first): what follows waits on the flags it leaves on
+            # while they are down.
             down = {a or b for a, b in NOT_UP.findall(own)}
             for c in called:
                 if c in getters and re.search(rf"!\s*{c}\s*\(", own):
                     down |= set(OWN_WORD.findall(getters[c]))
-            waits, draws = down, set(work(unguarded(rest)))
+            waits, draws = down & flags, set(work(unguarded(body[end:])))
         else:
-            waits, draws = reads, set(work(guarded))
-        out.append(Guard(condition, reads, guarded, m.start(), rest, waits, draws))
+            e = re.match(r"\s*else\b", body[end:])
+            if e and work(guarded_part(body, end + e.end())[0]):
+                continue  # a branch that goes on either way waits on nothing
+            waits, draws = set(OWN_WORD.findall(condition)) & flags, set(work(guarded))
+        if waits:
+            out.append(Guard(waits, draws))
     return out
 
 
-def runs_once(body):
-    """A one-time set-up: its body opens by leaving when its set-up flag is up."""
-    inner = body.lstrip("{ \n\t")
-    m = IF.match(inner)
-    if not m:
-        return False
-    close = paren_end(inner, m.end() - 1)
-    up = [f for f in re.findall(r"(?<!!)(?<!!this->)\b(?:this->)?(" + FLAG + r"\w*init\w*)\b", inner[m.end():close - 1], re.I)
-          if not re.fullmatch(DATA_FLAG, f, re.I)]
-    return bool(up) and bool(re.match(r"\s*\{?\s*return\b", inner[close:]))
-
-
 class ClassFlags:
-    """What the file's class keeps by hand: the bool member flags it declares (in its header and its
-    source, outside function bodies), its one-line getters, and each function's guards and raises."""
+    """What the file's class keeps by hand: its flags, whatever their names (the bools it declares
+    in its header and its source outside function bodies, and the members its functions set to true
+    or false, their own locals and parameters left out, the inherited pair too), its one-line
+    getters, and each function's tests and raises."""
 
     def __init__(self, rel, sources, plains):
         stem = rel.rsplit(".", 1)[0]
@@ -471,56 +470,43 @@ class ClassFlags:
                 if g and b.name:
                     self.getters[b.name.split("::")[-1]] = g.group(1)
                 fns.append((r, code.count("\n", 0, b.start) + 1, body))
+                own = set(LOCAL.findall(body)) | set(BOOL_PARAM.findall(b.params))
+                self.flags |= set(SET_TO_BOOL.findall(body)) - own
             for declared in BOOL_DECLARATION.findall("".join(outside)):
                 self.flags |= set(BOOL_NAME.findall(declared.strip()))
-        self.functions = [(r, n, body, guards(body, self.getters), self.raises(body)) for r, n, body in fns]
+        self.flags -= INHERITED_PAIR
+        self.functions = [(r, n, guards(body, self.getters, self.flags), self.raises(body)) for r, n, body in fns]
 
     def raises(self, body):
-        """Flag: (where, latched) for each of the class's flags (or data flags by name) the body sets."""
+        """Flag: latched (set to true, not to a value) for each of the class's flags the body sets
+        where it goes on: a flag set only on the way out, or in the branch taken while the other has
+        not come, is a note for later (a call put off), not an arrival."""
         out = {}
+        body = going_on(body)
         for m in RAISE.finditer(body):
             f = m.group(1)
-            if f in self.flags or re.fullmatch(DATA_FLAG, f, re.I):
-                latched = bool(re.match(r"true\b", body[m.end():]))
-                if f not in out or (latched and not out[f][1]):
-                    out[f] = (m.start(), latched)
+            if f in self.flags:
+                out[f] = out.get(f, False) or bool(re.match(r"true\b", body[m.end():]))
         return out
 
-    def waited_on(self, flag, but):
-        """The flag is read to decide a draw: in a guard of another function that does work, or in a getter."""
-        if any(re.search(rf"\b{flag}\b", g) for g in self.getters.values()):
-            return True
-        return any((r, n) != but and any(flag in g.waits and g.draws for g in gs)
-                   for r, n, _, gs, _ in self.functions)
 
-
-def data_ready_by_hand(rel, number, body, once, cls):
-    """The function keeps the data-ready step by hand: it raises a data flag and sets up or draws
-    behind a set-up flag (in any condition, or after leaving while the set-up has not come, or
-    through a one-time set-up of the file); or it is one half of a pair, raising its flag and
-    drawing when the other's is up while another function raises that one and draws the same
-    when this one's is up."""
-    gs = guards(body, cls.getters)
+def data_ready_by_hand(rel, number, body, cls):
+    """The function is one half of a data-ready pair kept by hand, known by what it does whatever
+    its flags are called: it raises a flag of its class and goes on (sets up or draws) only as
+    another flag stands, while another function of the class raises that one and goes on only as
+    this one's stands. Both raise to true, or both go on to the same call: a mode set to a value
+    and drawn again after the set-up is no pair."""
     raised = cls.raises(body)
-    for a, (at, latched) in raised.items():
-        by_name = bool(re.fullmatch(DATA_FLAG, a, re.I))
-        if not by_name and (not latched or set_up_flag_in(a) or not cls.waited_on(a, (rel, number))):
-            continue
-        for g in gs:
-            if not any(b != a and set_up_flag_in(b) for b in SET_UP_FLAG.findall(g.condition)):
-                continue
-            if work(g.guarded) or (g.rest and at < g.at and work(g.rest)):
-                return True
-        if by_name and any(c in once for c in CALL.findall(body)):
-            return True
-    for a in raised:
-        for g in gs:
+    for a, latched in raised.items():
+        for g in guards(body, cls.getters, cls.flags):
             for b in g.waits - {a}:
                 if not g.draws:
                     continue
-                for r, n, _, other, other_raised in cls.functions:
-                    if (r, n) != (rel, number) and b in other_raised and a not in other_raised and any(
-                            a in h.waits and g.draws & h.draws for h in other):
+                for r, n, other, other_raised in cls.functions:
+                    if (r, n) == (rel, number) or b not in other_raised or a in other_raised:
+                        continue
+                    if any(a in h.waits and h.draws and ((latched and other_raised[b]) or g.draws & h.draws)
+                           for h in other):
                         return True
     return False
 
@@ -581,14 +567,11 @@ def file_faults(rel, text, wnd_names, sounds, sources, plains):
 
     # The data-ready step.
     if rel not in READY_FILES and rel.startswith(WINDOW_AREAS):
-        fns = functions(plain)
-        once = {name.split("::")[-1] for _, name, _, body in fns if runs_once(body)}
         stem = ("class", rel.rsplit(".", 1)[0])
         if stem not in plains:
             plains[stem] = ClassFlags(rel, sources, plains)
-        cls = plains[stem]
-        for number, name, params, body in fns:
-            if data_ready_by_hand(rel, number, body, once, cls):
+        for number, _, _, body in functions(plain):
+            if data_ready_by_hand(rel, number, body, plains[stem]):
                 found.append(f"{rel}:{number}: the data flag and the set-up written by hand; report to WndDrawsWhenReady")
     return found
 
@@ -680,13 +663,16 @@ SELFTEST_CASES = {
                              "    if (!m_isinit) {\n"
                              "        return;\n"
                              "    }\n"
-                             "}\n"),
+                             "}\n"
+                             "void AWnd::build() { m_isinit = true; if (m_ishavedata) initWnd(); }\n"
+                             "void BWnd::init() { m_isInit = true; if (!m_hasData) return; draw(); }\n"),
     "features/heroes/HeroAdvanceWnd.cpp": ("void W::setData() {\n"
                                            "    m_ishavedata = true;\n"
                                            "    if (!m_isinit) {\n"
                                            "        init();\n"
                                            "    }\n"
-                                           "}\n"),
+                                           "}\n"
+                                           "void W::init() { m_isinit = true; if (m_ishavedata) draw(); }\n"),
     # Close steps known by what they do.
     "features/f/Support.h": ("namespace fw {\n"
                              "void playBackSound();\n"
@@ -764,7 +750,11 @@ SELFTEST_CASES = {
                              "        return;\n"
                              "    }\n"
                              "}\n"
-                             "void GWnd::setData(const D& d) { m_data = d; if (m_isinit) { initWnd(); } }\n"),
+                             "void GWnd::setData(const D& d) { m_data = d; if (m_isinit) { initWnd(); } }\n"
+                             "void AWnd::build() { m_isinit = true; if (m_ishavedata) initWnd(); }\n"
+                             "void BWnd::_Awake() { m_init = true; if (m_hasData) draw(); }\n"
+                             "void CWnd::cellReady() { m_iscellready = true; if (m_isInitData) refresh(); }\n"
+                             "void DWnd::_Awake() { m_bInit = true; if (m_isHavedata) build(); }\n"),
     # The data-ready step in the forms it took past the names: a guard that leaves, a guard with a
     # call or a comparison in it, a data flag of its own name the set-up waits on, a pair of any
     # names that each draw when the other's flag is up (one through a getter); an end of life that
@@ -797,7 +787,10 @@ SELFTEST_CASES = {
                              "void PWnd::setRow(const R* r) { m_gotrow = r != nullptr; if (ready()) show(); }\n"
                              "void QWnd::_OnDestroy() { m_isDestroy = true; if (m_isInit) release(); }\n"
                              "void QWnd::setTitle(bool t) { m_isTitle = t; if (!m_isInit) init(); }\n"
-                             "void QWnd::refresh() { if (!m_isinit) { return; } m_isTitle = true; draw(); }\n"),
+                             "void QWnd::refresh() { if (!m_isinit) { return; } m_isTitle = true; draw(); }\n"
+                             "void AWnd::init() { m_isinit = true; if (m_hasData) initList(); }\n"
+                             "void BWnd::init() { m_isinit = true; if (!m_hasData) return; initList(); }\n"
+                             "void CWnd::init() { m_isinit = true; if (m_hasData && gameObject()) initList(); }\n"),
     # Close steps in the forms they took past the release binding: a tap binding, a hide of the
     # window's own node, a handler handed on through a member pointer (bare, or in a lambda that
     # calls what the step made), and buttons whose handler only closes the window (the close step
@@ -858,6 +851,29 @@ SELFTEST_CASES = {
                              "void DWnd::build() { if (m_built) return; m_built = true; if (m_isBoss) listen(); redraw(); }\n"
                              "void ECell::SetData(const R& r) { is_havedata = true; if (!is_init) init(); }\n"
                              "void ECell::init() { is_init = true; if (is_havedata) draw(); }\n"),
+    # The pair known by what it does, whatever its flags are called and whatever each half draws:
+    # flags no name hints at (a build and its rows), flags of no m_ or is_ spelling, each half
+    # drawing through a call of its own. A call put off until the set-up (a note raised only on the
+    # way out, replayed by the set-up), a branch that goes on either way, and a flag lowered (set to
+    # false) are no pair.
+    "features/q/Names.h": ("class AWnd {\n"
+                           "    bool m_built = false;\n"
+                           "    bool m_gotRows = false;\n"
+                           "};\n"
+                           "class BPanel {\n"
+                           "    bool isInit = false;\n"
+                           "    bool isDataInit = false;\n"
+                           "};\n"),
+    "features/q/Names.cpp": ("void AWnd::setRows(const R& r) { m_rows = r; m_gotRows = true; if (!m_built) return; refresh(); }\n"
+                             "void AWnd::build() { m_built = true; if (m_gotRows) { draw(); } }\n"
+                             "void BPanel::_Awake() { m_lb = find(); isInit = true; if (isDataInit) initUI(); }\n"
+                             "void BPanel::setName(const N& n) { m_name = n; isDataInit = true; if (isInit) initUI(); }\n"
+                             "void CList::SetData(const D& d) { m_data = d; if (!m_ready) { m_pending = true; return; } draw(); }\n"
+                             "void CList::init() { m_ready = true; if (m_pending) { m_pending = false; SetData(m_data); } }\n"
+                             "void DMgr::loaded() { m_inScene = true; if (m_dayChanged) { tip(); } else { enter(); } }\n"
+                             "void DMgr::changeDay() { m_dayChanged = true; if (!m_inScene) return; tip(); }\n"
+                             "void EWnd::open() { m_shown = false; if (m_loaded) show(); }\n"
+                             "void EWnd::loaded() { m_loaded = true; if (m_shown) show(); }\n"),
     # A close through a press that closes on its release, with what follows or quietly, and one that
     # shows something while held and sounds the close; a tip shown while held and hidden on the
     # release, and one closed at the touch, pass.
@@ -902,7 +918,10 @@ SELFTEST_WANT = [
     "features/c/Closes.cpp:5: a close-on-release helper of its own",
     "features/d/Ready.cpp:1: the data flag and the set-up written by hand",
     "features/d/Ready.cpp:9: the data flag and the set-up written by hand",
+    "features/d/Ready.cpp:26: the data flag and the set-up written by hand",
+    "features/d/Ready.cpp:27: the data flag and the set-up written by hand",
     "features/heroes/HeroAdvanceWnd.cpp:1: the data flag and the set-up written by hand",
+    "features/heroes/HeroAdvanceWnd.cpp:7: the data flag and the set-up written by hand",
     "features/f/Support.h:3: a close-on-release helper of its own",
     'features/f/Wnds.cpp:3: "back.mp3" spelled out',
     "features/f/Wnds.cpp:4: a close-on-release helper of its own",
@@ -916,7 +935,8 @@ SELFTEST_WANT = [
     "features/g/Ready.cpp:6: the data flag and the set-up written by hand",
     "features/g/Ready.cpp:13: the data flag and the set-up written by hand",
     "features/g/Ready.cpp:19: the data flag and the set-up written by hand",
-    "features/g/Ready.cpp:20: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:39: the data flag and the set-up written by hand",
+    "features/g/Ready.cpp:41: the data flag and the set-up written by hand",
     "features/h/Forms.cpp:1: the data flag and the set-up written by hand",
     "features/h/Forms.cpp:8: the data flag and the set-up written by hand",
     "features/h/Forms.cpp:9: the data flag and the set-up written by hand",
@@ -924,6 +944,9 @@ SELFTEST_WANT = [
     "features/h/Forms.cpp:11: the data flag and the set-up written by hand",
     "features/h/Forms.cpp:12: the data flag and the set-up written by hand",
     "features/h/Forms.cpp:13: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:17: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:18: the data flag and the set-up written by hand",
+    "features/h/Forms.cpp:19: the data flag and the set-up written by hand",
     "features/k/Closes.cpp:2: a close step written by hand",
     "features/k/Closes.cpp:3: a close step written by hand",
     "features/k/Closes.cpp:7: a close step written by hand",
@@ -940,6 +963,10 @@ SELFTEST_WANT = [
     "features/n/Waits.cpp:4: the data flag and the set-up written by hand",
     "features/n/Waits.cpp:5: the data flag and the set-up written by hand",
     "features/n/Waits.cpp:6: the data flag and the set-up written by hand",
+    "features/q/Names.cpp:1: the data flag and the set-up written by hand",
+    "features/q/Names.cpp:2: the data flag and the set-up written by hand",
+    "features/q/Names.cpp:3: the data flag and the set-up written by hand",
+    "features/q/Names.cpp:4: the data flag and the set-up written by hand",
 ]
 
 

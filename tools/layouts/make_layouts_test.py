@@ -17,7 +17,7 @@ sys.path.insert(0, HERE)
 import make_layouts  # noqa: E402
 import prefab  # noqa: E402
 from parts import button, grid_view, lb, sp  # noqa: E402
-from prefab import collider, node, panel, sprite, ui_button, widget  # noqa: E402
+from prefab import FIT, WRAP, collider, label, node, panel, sprite, ui_button, widget  # noqa: E402
 
 
 def run(*args):
@@ -95,7 +95,7 @@ REFUSED = [
      window(node("headSp", None, [sprite("head_1", 90, 90), node("collider")])),
      "body/headSp", "node among its components"),
     ("a caption pivoted at its corner on the button's centre",
-     window(button("sellBtn", "anniu", 140, 56, (0, -200), [lb("label", w=120, h=24, pivot="TopLeft")])),
+     window(button("sellBtn", "anniu", 140, 56, (0, -200), [lb("label", w=120, h=24, pivot="TopLeft", **FIT)])),
      "body/sellBtn/label", "runs out of its button body/sellBtn"),
     ("a caption pivoted left in a group under the button",
      window(button("sendBtn", "btn_blue", 120, 60, None, [node("cost", None, None, [lb("costLb", pivot="Left")])])),
@@ -115,6 +115,12 @@ REFUSED = [
     ("a button with a caption and no picture",
      window(node("goBtn", None, [widget(160, 60, 2), collider(160, 60), ui_button()], [lb("btnLb")])),
      "body/goBtn", "no picture"),
+    ("a label given a width that does not say how its text keeps to it",
+     window(lb("tipLb", (0, 100), 18, w=300)), "body/tipLb", "does not say how its text keeps to it"),
+    ("a label that takes its text's size, given a width all the same",
+     window(lb("nameLb", (0, 100), w=160, overflow="ResizeFreely")), "body/nameLb", "given a width all the same"),
+    ("a label told to shrink into a box it was not given",
+     window(node("countLb", None, [label(overflow="ShrinkContent")])), "body/countLb", "given no width"),
     ("a tab whose only picture is its small icon",
      window(node("tab1", None, [widget(100, 60), collider(100, 60), ui_button()],
                  [lb("btnLb"), sp("iconsp", "tab_icon", 40, 40)])),
@@ -124,7 +130,9 @@ REFUSED = [
 ACCEPTED = [
     ("a caption centred on its button", window(button("okBtn", "btn_yellow", 140, 56, None, [lb("btnLb")]))),
     ("a left caption inside its button",
-     window(button("okBtn", "btn_yellow", 140, 56, None, [lb("btnLb", (-60, 0), w=100, h=24, pivot="Left")]))),
+     window(button("okBtn", "btn_yellow", 140, 56, None, [lb("btnLb", (-60, 0), w=100, h=24, pivot="Left", **FIT)]))),
+    ("a paragraph wrapping to its width, and a name that takes its text's size",
+     window(lb("desLb", (0, 100), 18, w=300, **WRAP), lb("nameLb", (0, 160)))),
     ("a grid's view where the grid shows it",
      window(node("list", (-200, 150), [grid_view(400, 300)], [node("content")]))),
     ("a scroll view's panel clipped about its centre", window(node("view", None, [panel(2, (400, 300))]))),

@@ -73,16 +73,51 @@ def sprite(name, w, h, depth=1, atlas="Common", **extra):
     return c
 
 
-def label(text="", size=20, depth=4, w=100, h=30, **extra):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "width": w, "height": h,
-         "overflow": "ResizeFreely"}
+class Label(dict):
+    """A label's component. Written as a plain component; `boxed` tells the layout rules that the
+    description gave it a width, which only a label that keeps its text to a box may have."""
+
+    boxed = False
+
+
+# How a label given a width keeps its text to it, and what each is for:
+#   ShrinkContent  a caption or a value in a fixed box: the font shrinks until the text fits (one
+#                  line unless maxLineCount says more);
+#   ResizeHeight   a paragraph: the text wraps to the width and the label is as tall as its lines;
+#   ClampContent   a preview cut where its box ends, its whole text a tap away.
+# A label without a width takes its text's size (ResizeFreely): one line, or its text's own breaks.
+BOXED = ("ShrinkContent", "ResizeHeight", "ClampContent")
+# The three, as a description spells them beside the width: label(w=120, h=24, **FIT).
+FIT = {"overflow": "ShrinkContent", "maxLineCount": 1}
+WRAP = {"overflow": "ResizeHeight"}
+CUT = {"overflow": "ClampContent"}
+
+
+def label(text="", size=20, depth=4, w=None, h=None, **extra):
+    """A text; given a width `w`, `overflow` (one of BOXED) says how its text keeps to it, and the
+    layout rules refuse a width without it. A label without a width is written with a box of 100
+    x 30 (or `h`), which its text's size replaces."""
+    c = Label({"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "width": 100 if w is None else w,
+               "height": 30 if h is None else h})
+    c.boxed = w is not None
+    overflow = extra.pop("overflow", None if c.boxed else "ResizeFreely")
+    if overflow is not None:
+        c["overflow"] = overflow
     c.update(extra)
     return c
 
 
-def texture(w, h, depth=0, **extra):
+def fitted(text="", size=20, depth=4, w=100, h=30, **extra):
+    """A caption or a value in a box of w x h: one line, the font shrinking to fit."""
+    return label(text, size, depth, w, h, **FIT, **extra)
+
+
+def texture(w, h, depth=0, picture=None, **extra):
+    """A texture; `picture` the one the layout gives it, for a texture no code fills."""
     c = {"type": "UITexture", "width": w, "height": h, "depth": depth}
     c.update(extra)
+    if picture:
+        c["texture"] = {"name": picture, "width": w, "height": h}
     return c
 
 

@@ -8,7 +8,10 @@ refuses the layout, naming the node, when one of them finds:
 - a grid's view whose clip region is not where the grid shows it (its top-left corner at the
   holder), so the file shows the view elsewhere than the player sees it;
 - a control that takes taps and draws nothing (no sprite, texture or label in its subtree), or
-  a button with a caption and no picture: a player cannot find it.
+  a button with a caption and no picture: a player cannot find it;
+- a label given a width that does not say how its text keeps to it (it would print past it), a
+  label that takes its text's size and was given a width all the same, and one told to keep to
+  a box and given none (the box it would keep to is no one's).
 """
 
 TAPPABLE = ("UIButton", "UIToggle", "UIInput", "UIEventListener")
@@ -16,7 +19,7 @@ TAPPABLE = ("UIButton", "UIToggle", "UIInput", "UIEventListener")
 # as a button is a button whatever else the file gives it.
 BUTTON_NAMES = ("btn", "button")
 
-from prefab import GridView, grid_clip  # noqa: E402
+from prefab import BOXED, GridView, Label, grid_clip  # noqa: E402
 DRAWN = ("UISprite", "UITexture", "UILabel")
 
 # How a widget of each pivot lies around its node's origin, as fractions of its size (left, bottom).
@@ -119,6 +122,17 @@ def refusals(tree):
                 if c.get("clipping") != "SoftClip" or c.get("baseClipRegion") != grid_clip(w, h):
                     out.append((path, "is a grid's view clipped at %s, not where the grid shows it %s"
                                 % (c.get("baseClipRegion"), grid_clip(w, h))))
+        for c in node.get("components", []):
+            if isinstance(c, Label):
+                overflow = c.get("overflow")
+                if c.boxed and overflow is None:
+                    out.append((path, "is a label given a width that does not say how its text keeps to it "
+                                "(overflow: %s)" % ", ".join(BOXED)))
+                elif c.boxed and overflow not in BOXED:
+                    out.append((path, "is a label that takes its text's size (%s) and was given a width all the same"
+                                % overflow))
+                elif not c.boxed and overflow in BOXED:
+                    out.append((path, "is a label told to keep to a box (%s) and given no width" % overflow))
         named = any(b in node.get("name", "").lower() for b in BUTTON_NAMES)
         if "BoxCollider" in kinds and (named or any(t in kinds for t in TAPPABLE)):
             if not _draws(node):

@@ -191,6 +191,7 @@ GuildAnswers::Replies GuildAnswers::onCreate(const std::vector<uint8_t>& packet)
     guild.info.leadername = m_roleName;
     guild.info.leader_title = m_roleTitle;
     guild.info.guild_level = m_world.newGuildLevel;
+    guild.info.notice = m_world.newGuildNotice;
     m_world.guilds.push_back(guild);
     qz_net::MessagePtr state = join(m_world.guilds.back(), LEADER);
     auto done = std::make_shared<qz_net::guild_create_success_s2c>();

@@ -73,8 +73,9 @@ struct PeerGuildWorld {
     int32_t position = 0;
     std::vector<int64_t> applied;
     std::vector<int64_t> invitedBy;
-    // The level a new guild starts at.
+    // The level a new guild starts at, and the notice it starts with.
     int32_t newGuildLevel = 1;
+    std::string newGuildNotice;
     // What the client sent, in order.
     std::vector<qz_net::guild_create_c2s> creates;
     std::vector<int64_t> applies;

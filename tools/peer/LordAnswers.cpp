@@ -122,8 +122,13 @@ LordAnswers::Replies LordAnswers::onCreate(const std::vector<uint8_t>& packet) {
     }
     const std::string uid = m_peerWorld->authUids.back();
     PeerRole r;
-    r.roleid = m_peerWorld->nextRoleId++;
-    r.name = m.name;
+    if (m_peerWorld->roleOnCreation) {
+        r = *m_peerWorld->roleOnCreation;
+        m_peerWorld->roleOnCreation.reset();
+    } else {
+        r.roleid = m_peerWorld->nextRoleId++;
+        r.name = m.name;
+    }
     m_peerWorld->roles[uid].push_back(r);
     m_peerWorld->serversWithRoles[uid].push_back(m_peerWorld->servers.empty() ? "s1"
                                                                               : m_peerWorld->servers.front().serverId);

@@ -119,6 +119,9 @@ struct PeerWorld {
     std::vector<std::pair<std::string, PeerLoginPart>> loginParts;
     // New user ids start without a role (role creation comes first).
     bool newUsersWithoutRole = false;
+    // The role the next creation makes, where set: a prepared account's role (its id, name and
+    // state), which its player meets again once through the role creation.
+    std::optional<PeerRole> roleOnCreation;
 
     // What the peer saw.
     std::vector<LoginRequest> requests;

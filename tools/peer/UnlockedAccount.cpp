@@ -7,6 +7,7 @@
 #include "tools/peer/CrossLimitAnswers.h"
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/FriendAnswers.h"
+#include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildBountyAnswers.h"
 #include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/HeroAnswers.h"
@@ -29,6 +30,7 @@
 #include "tools/peer/TeamAnswers.h"
 #include "tools/peer/VipAnswers.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iterator>
 
@@ -133,6 +135,21 @@ constexpr PlacedBuilding MORE_BUILDINGS[] = {
     {30, 114}, // the camp
 };
 
+// A text's length in characters.
+size_t characters(std::string_view s) {
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+// The first `length` characters of `s`.
+std::string firstCharacters(std::string_view s, size_t length) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((s[i] & 0xC0) != 0x80 && n++ == length) {
+            return std::string(s.substr(0, i));
+        }
+    }
+    return std::string(s);
+}
+
 // Another role as the server shows one in a list.
 qz_net::display_role someone(int64_t id, const std::string& name) {
     qz_net::display_role r;
@@ -146,9 +163,36 @@ qz_net::display_role someone(int64_t id, const std::string& name) {
 
 } // namespace
 
+std::string longName(std::string_view seed, size_t length) {
+    if (length == 0) {
+        return std::string(seed);
+    }
+    std::string out = firstCharacters(seed, length);
+    out.append(length - characters(out), 'W');
+    return out;
+}
+
+std::string longText(std::string_view seed, size_t length) {
+    if (length == 0 || seed.empty()) {
+        return std::string(seed);
+    }
+    std::string out(seed);
+    while (characters(out) < length) {
+        out += ' ';
+        out += seed;
+    }
+    out = firstCharacters(out, length);
+    // A text a player writes does not end in a blank the input would keep.
+    if (out.back() == ' ') {
+        out.back() = '.';
+    }
+    return out;
+}
+
 void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid, AccountRows rows,
-                      PeerFamilies* unserved) {
+                      PeerFamilies* unserved, const TextLimits& limits) {
     const bool filled = rows == AccountRows::Filled;
+    const auto roleName = [&](std::string_view seed) { return longName(seed, limits.roleName); };
     {
         std::lock_guard lock(world.mu);
         // More servers in more groups than the server list shows at once, and more servers in the
@@ -164,6 +208,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             world.servers.push_back(server);
         }
         PeerRole& role = world.rolesOf(uid).front();
+        role.name = roleName(role.name);
         role.level = 40;
         role.lordProto = 1;
         role.displayId = 3; // the model of lord 1
@@ -234,11 +279,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     }
     // The dungeon building leads to the ladder with a fate drawn and the first level's rival waiting.
     if (auto* dungeon = families.find<DungeonAnswers>()) {
-        dungeon->with([](PeerDungeonWorld& w) {
+        dungeon->with([&](PeerDungeonWorld& w) {
             w.fate = 1;
             qz_net::dungeon_base_info rival;
             rival.role.roleid = 9101;
-            rival.role.rolename = "Warden";
+            rival.role.rolename = roleName("Warden");
             rival.role.rolelevel = 38;
             rival.role.icon = 1;
             rival.fightforce = 12000;
@@ -255,7 +300,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     if (auto* war = families.find<LeagueWarAnswers>()) {
-        war->with([filled](PeerLeagueWarWorld& w) {
+        war->with([&](PeerLeagueWarWorld& w) {
             // The camp's member quest of the content, two of its three steps done (a fresh account
             // has none yet).
             w.quests.clear();
@@ -274,7 +319,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 city.ownForce = OWN_CAMP;
                 // Held by a league of the camp, under the content's one flag.
                 city.ownLeagueId = HOLDING_LEAGUE;
-                city.ownLeagueName = "Iron Banner";
+                city.ownLeagueName = longName("Iron Banner", limits.leagueName);
                 city.ownLeagueFlag = FIRST_FLAG;
                 city.ownLeagueForce = OWN_CAMP;
                 w.cities.push_back(city);
@@ -355,6 +400,15 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             }
         });
     }
+    // A guild the player founds starts with a notice as long as the notice's input takes.
+    if (auto* guilds = families.find<GuildAnswers>()) {
+        guilds->with([&](PeerGuildWorld& w) {
+            if (limits.guildNotice > 0) {
+                w.newGuildNotice = longText("We gather at dusk by the old mill: bring stone and timber for the hall.",
+                                            limits.guildNotice);
+            }
+        });
+    }
     if (auto* vip = families.find<VipAnswers>()) {
         vip->with([](PeerVipWorld& w) { w.level = 3; });
     }
@@ -429,12 +483,12 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     // enemies made by robbing a mine, escorting and the treasure chips, roles on the black list, and
     // roles asking to be friends.
     if (auto* friends = families.find<FriendAnswers>(); friends && filled) {
-        friends->with([](PeerFriendWorld& w) {
-            const auto someone = [&w](int64_t id, const std::string& name, uint8_t type, int32_t subType) {
+        friends->with([&](PeerFriendWorld& w) {
+            const auto someone = [&](int64_t id, const std::string& name, uint8_t type, int32_t subType) {
                 qz_net::f r;
                 r.roleid = id;
                 r.role.roleid = id;
-                r.role.rolename = name;
+                r.role.rolename = roleName(name);
                 r.role.rolelevel = 20 + static_cast<int32_t>(id % 20);
                 r.role.icon = 1;
                 r.role.frame = 1;
@@ -459,12 +513,12 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     // The content's team level has more open teams than its list shows at once, and more of the
     // player's friends may be invited to a team than the invitation's list shows.
     if (auto* teams = families.find<TeamAnswers>(); teams && filled) {
-        teams->with([](PeerTeamWorld& w) {
+        teams->with([&](PeerTeamWorld& w) {
             std::vector<qz_net::group_o>& open = w.open[TeamAnswers::TEAM_LEVEL];
             for (int32_t i = 1; i <= TEAMS; ++i) {
                 qz_net::group_o g;
                 g.groupid = TeamAnswers::FIRST_GROUP + 100 + i;
-                g.leadername = "Captain " + std::to_string(i);
+                g.leadername = roleName("Captain " + std::to_string(i));
                 g.member_count = 1 + i % 3;
                 open.push_back(g);
             }
@@ -472,7 +526,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 qz_net::group_f f;
                 f.roleid = 9400 + i;
                 f.role.roleid = f.roleid;
-                f.role.rolename = "Friend " + std::to_string(i);
+                f.role.rolename = roleName("Friend " + std::to_string(i));
                 f.role.rolelevel = 20 + i;
                 f.role.icon = 1;
                 f.role.frame = 1;
@@ -527,7 +581,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     // out (some taken by members, the first ones handed in) and the guild's entries the player may
     // still send out, all of the content's one guild quest.
     if (auto* quests = families.find<GuildQuestAnswers>(); quests && filled) {
-        quests->with([](PeerGuildQuestWorld& w) {
+        quests->with([&](PeerGuildQuestWorld& w) {
             constexpr uint8_t DONE = 1;
             constexpr uint8_t UNDER_WAY = 2;
             constexpr uint8_t HANDED_IN = 4;
@@ -535,7 +589,7 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 qz_net::g_q taken;
                 taken.questid = 91000 + i;
                 taken.protoid = CONTENT_GUILD_QUEST;
-                taken.dispatcher = someone(9200 + i, "Member " + std::to_string(i));
+                taken.dispatcher = someone(9200 + i, roleName("Member " + std::to_string(i)));
                 taken.leftsec = 3600 * i;
                 taken.state = i % 2 == 1 ? DONE : UNDER_WAY;
                 taken.value = i % 2;
@@ -543,7 +597,8 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 qz_net::g_q sent = taken;
                 sent.questid = 92000 + i;
                 sent.dispatcher = qz_net::display_role{};
-                sent.owner = i % 3 == 0 ? qz_net::display_role{} : someone(9300 + i, "Member " + std::to_string(i));
+                sent.owner =
+                    i % 3 == 0 ? qz_net::display_role{} : someone(9300 + i, roleName("Member " + std::to_string(i)));
                 sent.state = i <= 2 ? HANDED_IN : UNDER_WAY;
                 w.dispatched.push_back(sent);
                 w.entries.push_back(qz_net::g_dis_q(i, CONTENT_GUILD_QUEST, i % 3));
@@ -554,12 +609,12 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     // publish, the bounties waiting for an officer's check, those under way and those whose
     // rewards wait to be taken, all of the content's one bounty.
     if (auto* bounties = families.find<GuildBountyAnswers>(); bounties && filled) {
-        bounties->with([](PeerGuildBountyWorld& w) {
+        bounties->with([&](PeerGuildBountyWorld& w) {
             for (int32_t i = 1; i <= BOUNTIES; ++i) {
                 qz_net::bounty b;
                 b.bountyid = 70100 + i;
                 b.protoid = CONTENT_BOUNTY;
-                b.publisher = someone(9200 + i, "Member " + std::to_string(i));
+                b.publisher = someone(9200 + i, roleName("Member " + std::to_string(i)));
                 w.publish.push_back(qz_net::bounty_publish(static_cast<uint8_t>(i), CONTENT_BOUNTY));
                 w.pending.push_back(qz_net::bounty_pending(b, 600 * i));
                 b.bountyid += 100;
@@ -592,12 +647,12 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     }
     // A foe robbed the player's mine an hour ago.
     if (auto* mail = families.find<MailAnswers>(); mail && filled) {
-        mail->with([](PeerMailWorld& w) {
+        mail->with([&](PeerMailWorld& w) {
             qz_net::fl letter;
             letter.id = 1;
             letter.type = 1;
             letter.foe.roleid = 9001;
-            letter.foe.rolename = "Raider";
+            letter.foe.rolename = roleName("Raider");
             letter.foe.rolelevel = 35;
             letter.foe.icon = 1;
             letter.timestamp = static_cast<int32_t>(std::time(nullptr)) - 3600;

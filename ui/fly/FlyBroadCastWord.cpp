@@ -55,10 +55,12 @@ void FlyBroadCastLabel::setString(const std::string& text) {
     const float L = static_cast<float>(label->width());
     const float W = static_cast<float>(window->width());
 
+    // The text enters just right of the window's right edge, wherever the window's pivot puts its
+    // origin (the template centres it), and moves W + L to its left edge.
     engine::GameObject* lbGo = label->gameObject();
     engine::Transform* tf = lbGo->transform();
     engine::Vector3 p = tf->localPosition();
-    p.x = W + 6.0f;
+    p.x = window->localCorners()[2].x + 6.0f;
     tf->setLocalPosition(p);
 
     auto* tween = lbGo->findComponent<engine::ui::TweenPosition>();

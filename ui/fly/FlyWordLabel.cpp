@@ -96,7 +96,7 @@ void FlyWordLabel::addText(const std::string& text) {
         label->setText(text);
         label->setRawPivot(engine::ui::Pivot::Left);
         label->processText();
-        width = label->width();
+        width = label->printedWidth();
     }
     place(go, width);
 }

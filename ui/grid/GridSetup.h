@@ -14,6 +14,18 @@
 
 namespace kt {
 
+// Where a list stands its first row in its view (the row's point, from the view's top-left corner)
+// and the size of a row's place. A list whose row template is laid about another point than its
+// place's middle declares this once, as a `static constexpr ListPlace` of its owner, and both the
+// code that sets up the grid and the layout description that lays the template read it
+// (tools/layouts/parts.py, list_place), so a change moves the rows and their parts together.
+struct ListPlace {
+    int startX = 0;
+    int startY = 0;
+    int cellW = 1;
+    int cellH = 1;
+};
+
 struct GridSetup {
     std::optional<QVGridList::ScrollDirection> direction = {};
     std::optional<int> cellW = {};
@@ -39,6 +51,16 @@ struct GridSetup {
         float amount = 40.0f;
     };
     std::optional<Dampen> dampen = {};
+
+    // The settings with a list's start and row place taken from `place`.
+    GridSetup at(const ListPlace& place) const {
+        GridSetup out = *this;
+        out.startX = place.startX;
+        out.startY = place.startY;
+        out.cellW = place.cellW;
+        out.cellH = place.cellH;
+        return out;
+    }
 };
 
 void setUpGrid(QVGridList& grid, const GridSetup& setup);

@@ -1,36 +1,13 @@
 """The window framework's own layouts under content/Prefabs/UI/: the interface root with its
 layers, camera and sound sources ("UIRoot"), the message box (MessageBox/), the shared title bar
-with its resource counters (Base/BaseWndTitleNode, "BuyTitleTwo") and the main screen's
+with its two resource counters (Base/BaseWndTitleNode, "BuyTitleTwo") and the three-counter
 resource bar ("BuyTitle"), and the floating texts: broadcast line, attribute gains, damage
 numbers, resource icons, system notes and the effect holder.
 Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, component, node, panel, sprite, ui_button, widget
-from parts import button, lb, sp
-
-
-def creditnode(name, pos=None):
-    return button(name, "res_bg", 160, 36, pos, [
-        sp("iconSp", "icon_res", 36, 36, (-70, 0), depth=2),
-        lb("numLb", (-48, 0), text="0", depth=3, pivot="Left", color="FFF1DA"),
-        sp("addBtn", "btn_add", 30, 30, (66, 0), depth=2),
-    ])
-
-
-def base_wnd_title_node():
-    # The bar reaches 32 above and below its node, so a window that hangs it 32 or more below the
-    # screen's top edge shows it whole; the title starts right of the close button and runs towards
-    # the counters, so a long title never lies over the button.
-    return node("BaseWndTitleNode", None, [widget(1136, 64)], [
-        sp("titlebg", "title_bg", 1136, 64, depth=0),
-        lb("titleLb", (-460, 0), 30, depth=2, pivot="Left", color="FFEDA3", effectStyle="Outline8",
-            effectColor=[0.27, 0.17, 0.1, 1], effectDistance=[1.5, 1.5]),
-        sp("closebgsp", "close_bg", 96, 64, (-520, 0), [
-            node("btnClose", None, [sprite("btn_close", 64, 64, 3), collider(64, 64), ui_button()]),
-        ]),
-        node("buyform", (300, 0), None, [buy_title_two()]),
-    ])
+from parts import button, lb, resource_bar_two, resource_counter, sp, wnd_title_node
 
 
 def broad_cast_tips():
@@ -46,14 +23,10 @@ def broad_cast_tips():
 
 def buy_title():
     return node("BuyTitle", None, [widget(520, 40)], [
-        creditnode("creditnode", (-180, 0)),
-        creditnode("glodnode"),
-        creditnode("phynode", (180, 0)),
+        resource_counter("creditnode", (-180, 0)),
+        resource_counter("glodnode"),
+        resource_counter("phynode", (180, 0)),
     ])
-
-
-def buy_title_two():
-    return node("BuyTitleTwo", None, [widget(340, 40)], [creditnode("creditnode", (-180, 0)), creditnode("glodnode")])
 
 
 def fly_attrs_tips():
@@ -144,10 +117,10 @@ def ui_root():
 
 def layouts(_ui_root):
     return {
-        "Base/BaseWndTitleNode": base_wnd_title_node(),
+        "Base/BaseWndTitleNode": wnd_title_node(),
         "BroadCastTips": broad_cast_tips(),
         "BuyTitle": buy_title(),
-        "BuyTitleTwo": buy_title_two(),
+        "BuyTitleTwo": resource_bar_two(),
         "FlyAttrsTips": fly_attrs_tips(),
         "FlyBlood": fly_blood(),
         "FlyResTips": fly_res_tips(),

@@ -38,11 +38,13 @@ TEST_F(FlyBroadCastWordTest, ATextScrollsAt100UnitsASecondThroughTheWindow) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), letters(40));
     EXPECT_EQ(label->width(), 400);
-    EXPECT_EQ(label->transform()->localPosition(), engine::Vector3(606, 3, 0));
+    // The centred window runs from -300 to 300: the text starts 6 past its right edge and ends
+    // with its own right edge 6 inside the left one, at once in view and out of it.
+    EXPECT_EQ(label->transform()->localPosition(), engine::Vector3(306, 3, 0));
     auto* tween = label->gameObject()->findComponent<engine::ui::TweenPosition>();
     ASSERT_TRUE(tween);
     EXPECT_FLOAT_EQ(tween->duration, 10.0f);
-    EXPECT_EQ(tween->to, engine::Vector3(-394, 3, 0));
+    EXPECT_EQ(tween->to, engine::Vector3(-694, 3, 0));
     GameObject* lineGo = line->line()->gameObject();
     EXPECT_EQ(lineGo->parent(), msgLayer());
     EXPECT_EQ(lineGo->transform()->localPosition(), engine::Vector3(0, 640 / 2 - 160, 0));

@@ -39,6 +39,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -389,7 +390,12 @@ protected:
         pw->createBlackLayer(backdropTemplate.get());
         titleTemplate =
             engine::PrefabIO::parse("BaseWndTitleNode.prefab", readFixture("BaseWndTitleNode.prefab")).value();
-        pw->createBaseWndGos(titleTemplate.get(), nullptr, nullptr);
+        // The resource bars as the game start gives them: the three-counter and the two-counter bar.
+        for (auto [bar, path] : {std::pair{&buyTitleThreeTemplate, "Prefabs/UI/BuyTitle.prefab"},
+                                 std::pair{&buyTitleTwoTemplate, "Prefabs/UI/BuyTitleTwo.prefab"}}) {
+            *bar = engine::PrefabIO::parse(path, readContent(path)).value();
+        }
+        pw->createBaseWndGos(titleTemplate.get(), buyTitleThreeTemplate.get(), buyTitleTwoTemplate.get());
         useShippedLayouts();
     }
 
@@ -538,6 +544,8 @@ protected:
     engine::AssetRef<engine::GameObject> rootTemplate;
     engine::AssetRef<engine::GameObject> backdropTemplate;
     engine::AssetRef<engine::GameObject> titleTemplate;
+    engine::AssetRef<engine::GameObject> buyTitleThreeTemplate;
+    engine::AssetRef<engine::GameObject> buyTitleTwoTemplate;
     engine::GameObject* rootGo = nullptr;
     std::shared_ptr<PopWindowManager> pw;
     std::map<std::string, engine::Ref<TestWnd>> windows;

@@ -302,7 +302,7 @@ void UIUtils::adjustFightLbBg(engine::ui::UILabel* fightlb, UISprite* bgsp) {
     bgsp->setKeepAspectRatio(engine::ui::UIWidget::AspectRatioSource::Free);
     bgsp->makePixelPerfect();
     fightlb->processText();
-    const int lw = fightlb->width();
+    const int lw = fightlb->printedWidth();
     engine::Transform* bt = bgsp->transform();
     const int half = lw / 2; // whole units, as the layout rule says
     float x = fightlb->transform()->localPosition().x + static_cast<float>(half);

@@ -103,7 +103,7 @@ void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float g
         return;
     }
     engine::Vector3 at = value->transform()->localPosition();
-    at.x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + gap;
+    at.x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->printedWidth()) + gap;
     value->transform()->setLocalPosition(at);
 }
 

@@ -346,7 +346,12 @@ void BaseWndTitle::init() {
     if (GameObject* btn = go->findChild("closebgsp/btnClose")) {
         p_closeBtn = btn->GetComponent<engine::ui::UIButton>();
     }
-    if (GameObject* res = go->findChild("buyform/BuyTitleTwo")) {
+    // The title bar's resource bar: three counters where the window shows three balances, else two.
+    GameObject* res = go->findChildExact("buyform/BuyTitle");
+    if (!res) {
+        res = go->findChild("buyform/BuyTitleTwo");
+    }
+    if (res) {
         if (auto& make = Services<UIFactories>::get().topTitle) {
             p_restitle = make(*res);
         } else {

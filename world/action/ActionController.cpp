@@ -293,10 +293,7 @@ void BaseSpecialAnim::captureNode(engine::GameObject* moved) {
         found->init(m_animator.get(), nullptr);
     }
     m_controller = found;
-    isInit = true;
-    if (isDataInit) {
-        initMove();
-    }
+    templateCame();
 }
 
 void BaseSpecialAnim::finishMove(bool selfStop) {
@@ -317,10 +314,7 @@ void SpecialAnimEllipseMove::startAction(engine::Vector3 wantPos, std::function<
     m_endPos = wantPos;
     m_finCall = std::move(FinCall);
     m_time = time;
-    isDataInit = true;
-    if (isInit) {
-        initMove();
-    }
+    dataCame();
 }
 
 void SpecialAnimEllipseMove::_Awake() {
@@ -394,10 +388,7 @@ void SpecialAnimMoveToTarget::startAction(engine::Vector3 wantPos, std::function
     m_starttime = starttime;
     m_targettime = targettime;
     m_backtime = backtime;
-    isDataInit = true;
-    if (isInit) {
-        initMove();
-    }
+    dataCame();
 }
 
 void SpecialAnimMoveToTarget::_Awake() {

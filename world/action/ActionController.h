@@ -11,6 +11,7 @@
 #include "engine/Animator.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "ui/windows/DrawsWhenReady.h"
 
 #include <functional>
 #include <limits>
@@ -85,14 +86,14 @@ private:
     engine::Ref<BaseSpecialAnim> m_specialAct;
 };
 
-class BaseSpecialAnim : public KetravoBehaviour {
+// A move starts once its node is captured (on waking) and its target is given (startAction),
+// whichever comes first.
+class BaseSpecialAnim : public KetravoBehaviour, public DrawsWhenReady {
 public:
     enum class STATU : int32_t { NULL_ = 0, MOVE = 1, BACK = 2 };
     virtual void stopAction(bool selfStop) = 0;
     virtual void ActorEventUpdate(float normalizedTime) = 0;
     STATU Statu = STATU::NULL_;
-    bool isInit = false;
-    bool isDataInit = false;
 
 protected:
     // The creation hook's common part: remembers the node that moves (and its local place), the
@@ -104,6 +105,7 @@ protected:
     void finishMove(bool selfStop);
 
     virtual void initMove() = 0;
+    void drawWhenReady() override { initMove(); }
     engine::Ref<engine::Animator> m_animator;
     engine::Ref<ActionController> m_controller;
     engine::Ref<engine::GameObject> m_transform;

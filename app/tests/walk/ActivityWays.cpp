@@ -52,7 +52,7 @@ std::vector<qz_net::msg_rank_info> rankingPage() {
         row.rank_id = row.roleid;
         row.rank_value = 1000 - 20 * place;
         row.role.roleid = row.roleid;
-        row.role.rolename = "Rival " + std::to_string(place);
+        row.role.rolename = roleName("Rival " + std::to_string(place));
         row.role.rolelevel = 40 - place;
         row.role.icon = 1;
         row.role.frame = 1;

@@ -26,6 +26,7 @@
 #include "features/settings/BaseTranslatVo.h"
 #include "protocol/chat.h"
 #include "protocol/inspection.h"
+#include "tools/peer/ChatAnswers.h"
 #include "ui/utils/UIUtils.h"
 
 #include <any>
@@ -204,7 +205,8 @@ const WalkWays frameWays{
     {WndNameDefine::FRIEND_GIFT_WND_NAME, tipOf(WndNameDefine::FRIEND_GIFT_WND_NAME, 1)},
     // The main screen's chat button, after more lines came on each channel than the chat's list
     // shows at once, the other lord's letters among them (to a fresh account, none came yet). The
-    // team's channel stays empty: the player is in no team.
+    // team's channel stays empty: the player is in no team. The player whispers to the other lord:
+    // on the private channel the player names him, and the server knows the name.
     {WndNameDefine::CHAT_WND,
      {[](WalkContext& c) {
           otherLordWrote(c);
@@ -219,7 +221,13 @@ const WalkWays frameWays{
                   arrives(line);
               }
           }
-          c.pw.open(WndNameDefine::CHAT_WND, {});
+          if (auto* chat = c.families.find<peer::ChatAnswers>()) {
+              chat->with([](peer::PeerChatWorld& w) { w.roles[otherLord().rolename] = otherLord(); });
+          }
+          c.pw.open(WndNameDefine::CHAT_WND, {ChatChannelType::PRIVATE});
+          c.runUntil([&c] { return c.pw.getWndByname(WndNameDefine::CHAT_WND) != nullptr; });
+          Global::use<ChatManager>().send_chat_check_rolename_c2s(otherLord().rolename);
+          c.runUntil([] { return Global::use<ChatManager>().data().rolename == otherLord().rolename; });
       },
       {}}},
     // The main screen's friends button: the friends' page, its first tab.

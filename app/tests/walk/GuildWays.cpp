@@ -28,6 +28,7 @@
 #include "protocol/guild_war_map.h"
 #include "protocol/guild_war_team.h"
 #include "tools/peer/GuildEscortAnswers.h"
+#include "ui/windows/BaseWnd.h"
 
 #include <memory>
 #include <string>
@@ -53,13 +54,13 @@ GuildManager& guild() {
     return Global::use<GuildManager>();
 }
 
-// The player founds the walk's guild unless it is in one; the congratulation that the client
-// shows on the success goes as the player closes it.
+} // namespace
+
 void foundGuild(WalkContext& c) {
     if (guild().GetIsHaveGuild()) {
         return;
     }
-    guild().send_guild_create_c2s(WALK_GUILD, FIRST_BADGE);
+    guild().send_guild_create_c2s(guildName(WALK_GUILD), FIRST_BADGE);
     c.runUntil([&] { return guild().GetIsHaveGuild() && c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
     if (c.closeOthers) {
         c.closeOthers();
@@ -69,7 +70,6 @@ void foundGuild(WalkContext& c) {
     c.runUntil([&] { return !c.pw.getWndByname(W::GUILD_CREATE_SUCCESS_WND_NAME); });
 }
 
-// The player, the leader of the walk's guild, disbands it.
 void leaveGuild(WalkContext& c) {
     if (!guild().GetIsHaveGuild()) {
         return;
@@ -77,6 +77,8 @@ void leaveGuild(WalkContext& c) {
     guild().send_guild_disband_c2s("walk");
     c.runUntil([&] { return !guild().GetIsHaveGuild(); });
 }
+
+namespace {
 
 qz_net::display_role person(int64_t id, const std::string& name) {
     return displayRole(id, name, 30);
@@ -97,13 +99,13 @@ qz_net::guild_member_info member(int i, int32_t position) {
 qz_net::gbase_info otherGuild(int i) {
     qz_net::gbase_info g;
     g.guildid = 8500 + i;
-    g.guildname = "Guild " + std::to_string(i);
+    g.guildname = guildName("Guild " + std::to_string(i));
     g.badge = FIRST_BADGE;
     g.leaderid = 9300 + i;
-    g.leadername = "Leader " + std::to_string(i);
+    g.leadername = roleName("Leader " + std::to_string(i));
     g.member_count = 5 + i;
     g.total_fightforce = 90000 - 1000 * i;
-    g.notice = "We meet at dusk.";
+    g.notice = guildNotice("We meet at dusk by the ford; the first to come lights the beacon.");
     g.guild_level = 1;
     g.king_guild_tag = i == 1 ? 1 : 0;
     return g;
@@ -176,7 +178,7 @@ const WalkWays guildWays{
     {W::GUILD_CREATE_SUCCESS_WND_NAME,
      {[](WalkContext& c) {
           leaveGuild(c);
-          guild().send_guild_create_c2s(WALK_GUILD, FIRST_BADGE);
+          guild().send_guild_create_c2s(guildName(WALK_GUILD), FIRST_BADGE);
       },
       {}}},
     // The function window's donation entry.
@@ -194,7 +196,7 @@ const WalkWays guildWays{
           for (int i = 1; i <= ROWS; ++i) {
               qz_net::gdonate_log log;
               log.roleid = 9200 + i;
-              log.rolename = "Member " + std::to_string(i);
+              log.rolename = roleName("Member " + std::to_string(i));
               log.add_gexp = 20 * i;
               info.logs.push_back(log);
           }
@@ -261,7 +263,7 @@ const WalkWays guildWays{
               line.timestamp = SOME_DAY - 86400 * (i / 3);
               if (i % 2 == 0) {
                   line.type = static_cast<uint8_t>(GuildDefine::GuildLogType::JOIN_GUILD);
-                  line.args = {std::to_string(9200 + i), "Member " + std::to_string(i), "0"};
+                  line.args = {std::to_string(9200 + i), roleName("Member " + std::to_string(i)), "0"};
               } else {
                   line.type = static_cast<uint8_t>(GuildDefine::GuildLogType::GUILD_LEVELUP);
                   line.args = {"2"};
@@ -389,7 +391,7 @@ qz_net::rw money(int32_t count) {
 qz_net::g_c_role vanRole(int i) {
     qz_net::g_c_role r;
     r.roleid = 9200 + i;
-    r.rolename = "Member " + std::to_string(i);
+    r.rolename = roleName("Member " + std::to_string(i));
     r.rolelevel = 30;
     r.icon = 1;
     r.frame = 1;
@@ -409,8 +411,8 @@ qz_net::g_war_t_member warMember(int i) {
 qz_net::g_war_report warReport(int i) {
     qz_net::g_war_report r;
     r.index = static_cast<uint8_t>(i);
-    r.attack_guildname = "Guild " + std::to_string(i);
-    r.defense_guildname = WALK_GUILD;
+    r.attack_guildname = guildName("Guild " + std::to_string(i));
+    r.defense_guildname = guildName(WALK_GUILD);
     r.attack_result = static_cast<uint8_t>(i % 2);
     return r;
 }
@@ -424,7 +426,7 @@ const WalkWays guildActivityWays{
           for (int i = 1; i <= ROWS; ++i) {
               qz_net::g_boss_k_rank g;
               g.guildid = 8500 + i;
-              g.guildname = "Guild " + std::to_string(i);
+              g.guildname = guildName("Guild " + std::to_string(i));
               g.guild_badge = FIRST_BADGE;
               g.guild_level = 1;
               g.kill_count = 20 - i;
@@ -432,7 +434,7 @@ const WalkWays guildActivityWays{
               rank.rank.push_back(g);
           }
           rank.self_guild_index = 0;
-          rank.self_guild_rank_info.guildname = WALK_GUILD;
+          rank.self_guild_rank_info.guildname = guildName(WALK_GUILD);
           arrives(rank);
       },
       {}}},
@@ -514,7 +516,7 @@ const WalkWays guildActivityWays{
           qz_net::g_cargo van;
           van.id = 90500;
           van.guildid = 8501;
-          van.guildname = "Guild 1";
+          van.guildname = guildName("Guild 1");
           van.roles = {vanRole(1), vanRole(2)};
           van.left_sec = 300;
           map.cargos = {van};
@@ -533,7 +535,7 @@ const WalkWays guildActivityWays{
           vo.p_result = 1;
           vo.p_reward = {money(500)};
           vo.p_otherrole = {person(9301, "Robber")};
-          vo.p_other_guildname = "Guild 1";
+          vo.p_other_guildname = guildName("Guild 1");
           vo.p_partner = person(9201, "Member 1");
           c.pw.open(W::GUILDESCORT_RESULT_NAME, Args{vo});
       },
@@ -552,7 +554,7 @@ const WalkWays guildActivityWays{
                       mine.record_id = 90000 + i;
                       mine.time = SOME_DAY - 600 * i;
                       mine.type = static_cast<uint8_t>(1 + i % 2);
-                      mine.guildname = "Guild " + std::to_string(i);
+                      mine.guildname = guildName("Guild " + std::to_string(i));
                       mine.others = {person(9300 + i, "Robber " + std::to_string(i))};
                       mine.result = static_cast<uint8_t>(i % 2);
                       w.records.push_back(mine);
@@ -560,7 +562,7 @@ const WalkWays guildActivityWays{
                       r.record_id = 91000 + i;
                       r.time = SOME_DAY - 600 * i;
                       r.type = static_cast<uint8_t>(1 + i % 2);
-                      r.guildname = "Guild " + std::to_string(i);
+                      r.guildname = guildName("Guild " + std::to_string(i));
                       r.others = {person(9300 + i, "Robber " + std::to_string(i))};
                       r.selfs = {person(9200 + i, "Member " + std::to_string(i))};
                       r.result = static_cast<uint8_t>(i % 2);
@@ -633,7 +635,7 @@ const WalkWays guildActivityWays{
           point.protoid = POINT;
           point.state = 1;
           point.own_guildid = 8501;
-          point.own_guildname = "Guild 1";
+          point.own_guildname = guildName("Guild 1");
           point.own_guildlevel = 2;
           point.own_guild_fightforce = 80000;
           point.apply_left_sec = 3600;
@@ -651,9 +653,9 @@ const WalkWays guildActivityWays{
               qz_net::g_war_schedule_struct s;
               s.index = static_cast<uint8_t>(i);
               s.attack_guildid = 8500 + i;
-              s.attack_guildname = "Guild " + std::to_string(i);
+              s.attack_guildname = guildName("Guild " + std::to_string(i));
               s.defense_guildid = 8600 + i;
-              s.defense_guildname = "Guild " + std::to_string(i + 20);
+              s.defense_guildname = guildName("Guild " + std::to_string(i + 20));
               schedule.schedule.push_back(s);
           }
           arrives(schedule);
@@ -728,7 +730,7 @@ const WalkWays guildActivityWays{
           for (int i = 1; i <= ROWS; ++i) {
               qz_net::g_war_g_base g;
               g.guildid = 8500 + i;
-              g.guildname = "Guild " + std::to_string(i);
+              g.guildname = guildName("Guild " + std::to_string(i));
               g.level = 1;
               g.fightforce = 90000 - 1000 * i;
               g.badge = FIRST_BADGE;

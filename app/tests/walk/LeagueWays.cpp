@@ -121,15 +121,15 @@ void arrangeLeagues(WalkContext& c) {
         for (const OtherLeague& l : LEAGUES) {
             peer::PeerLeague league;
             league.info.leagueid = l.id;
-            league.info.leaguename = l.name;
+            league.info.leaguename = leagueName(l.name);
             league.info.flag = FLAG;
             league.info.force = static_cast<uint8_t>(l.camp);
             league.info.language = ENGLISH;
             league.info.leaderid = MEMBERS[0].id;
-            league.info.leadername = MEMBERS[0].name;
+            league.info.leadername = roleName(MEMBERS[0].name);
             league.info.member_count = 12;
             league.info.total_fightforce = force;
-            league.info.notice = "We hold the river crossing.";
+            league.info.notice = leagueNotice("We hold the river crossing until the thaw; send word before you march.");
             force -= 40000;
             w.leagues.push_back(league);
             std::vector<qz_net::league_member_info> members;
@@ -197,12 +197,12 @@ void ensureLeague(WalkContext& c) {
             log.type = 1;
             log.subtype = 3; // joined
             log.timestamp = w.now - (12 - k / 2) * 86400 - (k % 2) * 3600;
-            log.args = {std::to_string(s.id), s.name, "0"}; // who joined: id, name and title
+            log.args = {std::to_string(s.id), roleName(s.name), "0"}; // who joined: id, name and title
             w.logs.push_back(log);
         }
     });
     // The founding leads into the league's window, which the player closes again.
-    Global::use<LeagueManager>().send_league_create_c2s(OWN_LEAGUE_NAME, FLAG, ENGLISH);
+    Global::use<LeagueManager>().send_league_create_c2s(leagueName(OWN_LEAGUE_NAME), FLAG, ENGLISH);
     c.runUntil([&] {
         return Global::use<LeagueManager>().GetIsHaveLeague() && c.pw.getWndByname(WndNameDefine::LEAGUE_MANAGER_WND);
     });
@@ -282,7 +282,7 @@ void arrangeGatherings(WalkContext& c) {
             g.gatherId = id;
             g.city = city;
             g.leagueId = l.id;
-            g.leagueName = l.name;
+            g.leagueName = leagueName(l.name);
             g.leagueFlag = FLAG;
             g.force = l.camp;
             g.faction = faction;
@@ -319,7 +319,7 @@ void arrangeGatherings(WalkContext& c) {
         for (const OtherLeague& l : LEAGUES) {
             qz_net::league_base_data b;
             b.id = l.id;
-            b.name = l.name;
+            b.name = leagueName(l.name);
             b.flag = FLAG;
             b.force = static_cast<uint8_t>(l.camp);
             w.invitable.push_back(b);
@@ -386,10 +386,10 @@ qz_net::l_war_report battleLine(int32_t timestamp, uint8_t index, uint8_t result
     qz_net::l_war_report r;
     r.timestamp = timestamp;
     r.index = index;
-    r.attack_leaguename = LEAGUES[2].name;
+    r.attack_leaguename = leagueName(LEAGUES[2].name);
     r.attack_league_flag = FLAG;
     r.attack_force = OTHER_CAMP;
-    r.defense_leaguename = LEAGUES[0].name;
+    r.defense_leaguename = leagueName(LEAGUES[0].name);
     r.defense_league_flag = FLAG;
     r.defense_force = OWN_CAMP;
     r.attack_result = result;
@@ -457,7 +457,7 @@ qz_net::inspect_role_base_s2c inspected(const Someone& s) {
     p.force = OWN_CAMP;
     p.force_position = CAMP_MEMBER;
     p.mainland_position = THRONE_MEMBER;
-    p.leaguename = OWN_LEAGUE_NAME;
+    p.leaguename = leagueName(OWN_LEAGUE_NAME);
     p.server_name = "Peer One";
     p.is_same_server = 1;
     return p;

@@ -13,6 +13,7 @@
 #include "tables/RowIds.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/UnlockedAccount.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <functional>
@@ -65,16 +66,44 @@ inline void arrives(const qz_net::base_message& msg) {
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg);
 }
 
+// How long the ways write what players write (names, notices): the layout check has them as long
+// as the client's inputs take them; another walk leaves them as the ways spell them.
+inline peer::TextLimits& walkTexts() {
+    static peer::TextLimits limits;
+    return limits;
+}
+inline std::string roleName(std::string_view seed) {
+    return peer::longName(seed, walkTexts().roleName);
+}
+inline std::string guildName(std::string_view seed) {
+    return peer::longName(seed, walkTexts().guildName);
+}
+inline std::string leagueName(std::string_view seed) {
+    return peer::longName(seed, walkTexts().leagueName);
+}
+inline std::string guildNotice(std::string_view seed) {
+    return peer::longText(seed, walkTexts().guildNotice);
+}
+inline std::string leagueNotice(std::string_view seed) {
+    return peer::longText(seed, walkTexts().leagueNotice);
+}
+
 // Another player as the server shows one in a list, a ranking or a record.
-inline qz_net::display_role displayRole(int64_t id, std::string name, int32_t level) {
+inline qz_net::display_role displayRole(int64_t id, std::string_view name, int32_t level) {
     qz_net::display_role r;
     r.roleid = id;
-    r.rolename = std::move(name);
+    r.rolename = roleName(name);
     r.rolelevel = level;
     r.icon = 1;
     r.frame = 1;
     return r;
 }
+
+// The player founds the walk's guild unless it is in one; the congratulation that the client
+// shows on the success goes as the player closes it.
+void foundGuild(WalkContext& c);
+// The player, the leader of the walk's guild, disbands it.
+void leaveGuild(WalkContext& c);
 
 struct WalkWay {
     // Opens the window as the player's way does; none for a window not opened alone.

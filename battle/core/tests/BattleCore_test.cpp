@@ -5,6 +5,7 @@
 #include "battle/core/BattleStatuMachine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/GameValueDefine.h"
 
 namespace kt::testing {
 
@@ -351,7 +352,7 @@ TEST(BattleCore, ASummonJoinsHalfASecondAfterItWasMade) {
     EXPECT_EQ(b.core().Statu(), Statu::BATTLE);
     BattleBaseController& s = b.unit(901);
     EXPECT_NE(s.statu(), BattleStatu::STATU_INIT); // started, and stepped in the step it joined
-    const std::pair<int64_t, int32_t> born{901, BattleCore::EFFECT_BORN};
+    const std::pair<int64_t, int32_t> born{901, GameValueDefine::EFFECT_ID_SKILL_CALL_MONSTER};
     EXPECT_NE(std::find(b.display->effects.begin(), b.display->effects.end(), born), b.display->effects.end());
     // A summon at the call-back point stands relative to the living leader.
     EXPECT_EQ(s.p_moveAttackMM, b.unit(105).p_callBackmoveAttackMM);
@@ -424,7 +425,7 @@ TEST(BattleCore, ASummonWithThirtyMillisecondsDiesInItsFirstStep) {
     ASSERT_TRUE(b.core().getCreatureById(901));
     EXPECT_TRUE(b.unit(901).isDead());
     EXPECT_EQ(b.unit(901).statu(), BattleStatu::STATU_DEAD);
-    const std::pair<int64_t, int32_t> end{901, BattleBaseController::EFFECT_DYNAMIC_END};
+    const std::pair<int64_t, int32_t> end{901, GameValueDefine::EFFECT_ID_DYNAMIC_DISPARE};
     EXPECT_NE(std::find(b.display->effects.begin(), b.display->effects.end(), end), b.display->effects.end());
 }
 

@@ -4,7 +4,7 @@ cell and the line-up's model camera).
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, node, panel, sprite, texture, ui_button, widget
+from prefab import FIT, WRAP, collider, component, grid_view, node, panel, sprite, texture, ui_button, widget
 from parts import lb, sp
 
 
@@ -26,20 +26,20 @@ def role_drag_cell(name, pos=None):
 
 def attr_btn():
     return node("attrBtn", None, [sprite("attr_add_btn", 48, 48, 4, "Battle"), collider(48, 48), ui_button()], [
-        lb("btnLb", None, 18, w=40, h=22, depth=6),
+        lb("btnLb", None, 18, w=40, h=22, depth=6, **FIT),
     ])
 
 
 def againbtn(name, pos=None):
     return node(name, pos, [sprite("anniu", 160, 60, 3, "Battle"), collider(160, 60), ui_button()], [
-        lb("btnLb", None, 22, w=140, h=26, depth=5),
+        lb("btnLb", None, 22, w=140, h=26, depth=5, **FIT),
     ])
 
 
 def battle_pause_wnd():
     return node("BattlePauseWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 480, 300, 0), collider(480, 300)]),
-        lb("tipLb", (0, 70), 24, w=400),
+        lb("tipLb", (0, 70), 24, w=400, **WRAP),
         againbtn("againbtn", (-110, -70)),
         againbtn("quitbtn", (110, -70)),
     ])
@@ -60,13 +60,15 @@ def battle_ui():
             sp("BoosHead", "boss_head", 80, 80, (420, -50), [
                 sp("HpSp", "boss_hp", 200, 16, (150, -10), depth=3, atlas="Battle", spriteType="Filled",
                     fillDirection="Horizontal", fillAmount=1),
-                lb("NameLabel", (150, 14), w=160, h=24),
-                lb("HPLabel", (150, -10), 16, w=160, h=20, depth=5),
+                lb("NameLabel", (150, 14), w=160, h=24, **FIT),
+                lb("HPLabel", (150, -10), 16, w=160, h=20, depth=5, **FIT),
             ], active=False, depth=2, atlas="Battle"),
+            # The boost panel hangs from its top edge, so that it grows downwards with each line of
+            # boosts past the two it holds.
             group("attradd", (60, -120), [
                 attr_btn(),
-                sp("bginfo", "attr_add_bg", 260, 80, (100, -60), [group("itempos", (-110, 20))], active=False,
-                    depth=3, atlas="Battle"),
+                sp("bginfo", "attr_add_bg", 260, 80, (100, -20), [group("itempos", (-110, -20))], active=False,
+                    depth=3, atlas="Battle", pivot="Top"),
             ]),
         ]),
         group("TopRight", (568, 320), [
@@ -75,8 +77,8 @@ def battle_ui():
             ]),
             group("attradd", (-60, -120), [
                 attr_btn(),
-                sp("bginfo", "attr_add_bg", 260, 80, (-100, -60), [group("itempos", (110, 20))], active=False,
-                    depth=3, atlas="Battle"),
+                sp("bginfo", "attr_add_bg", 260, 80, (-100, -20), [group("itempos", (110, -20))], active=False,
+                    depth=3, atlas="Battle", pivot="Top"),
             ]),
         ]),
         node("SkillGo", None, [widget(96, 96)], [
@@ -85,16 +87,16 @@ def battle_ui():
                 sp("SkillMask", "skill_mask", 84, 84, depth=5, atlas="Battle", spriteType="Filled",
                     fillDirection="Radial360", fillAmount=0),
                 sp("selectsp", "skill_select", 100, 100, active=False, depth=6, atlas="Battle"),
-                lb("typeLb", (0, -20), 18, active=False, w=90, h=22, depth=8),
+                lb("typeLb", (0, -20), 18, active=False, w=90, h=22, depth=8, **FIT),
                 sp("timesp", "daojishi_0", 30, 40, active=False, depth=7, atlas="Battle"),
                 node("twonode", None, [widget(60, 40)], [
                     sp("timeleftsp", "daojishi_0", 30, 40, (-15, 0), depth=7, atlas="Battle"),
                     sp("timerightsp", "daojishi_0", 30, 40, (15, 0), depth=7, atlas="Battle"),
                 ], False),
-                lb("WaitLabel", (0, 20), 18, active=False, w=90, h=22, depth=8),
+                lb("WaitLabel", (0, 20), 18, active=False, w=90, h=22, depth=8, **FIT),
             ]),
             sp("lefttimes", "skill_count_bg", 36, 24, (34, -38), [
-                lb("leftLb", None, 16, w=30, h=20, text="1", depth=9),
+                lb("leftLb", None, 16, w=30, h=20, text="1", depth=9, **FIT),
             ], active=False, depth=4, atlas="Battle"),
         ], False),
         group("RightBottom", (568, -320), [
@@ -107,7 +109,7 @@ def battle_ui():
         ]),
         group("LeftBottom", (-568, -320)),
         node("toppanel", (0, 120), [panel(8)], [
-            sp("wavenode", "wave_fly_bg", 400, 80, None, [lb("waveLb", None, 32, w=360, h=40, depth=3)],
+            sp("wavenode", "wave_fly_bg", 400, 80, None, [lb("waveLb", None, 32, w=360, h=40, depth=3, **FIT)],
                 active=False, atlas="Battle"),
         ]),
         node("touchCollider", None, [widget(1136, 640), collider(1136, 640)], active=False),
@@ -124,20 +126,20 @@ def base_skill_cell():
 
 def em_battle_wnd():
     return node("EmBattleWnd", None, [panel()], [
-        node("bgtexture", None, [texture(1136, 640)]),
+        node("bgtexture", None, [texture(1136, 640, picture="embattle_bg")]),
         node("top", (0, 280), [panel(5)], [
             node("lefttag", (-480, 0), None, [
                 node("goembattleBtn", (0, -80), [
                     sprite("btn_goembattleBtn", 160, 60, 8),
                     collider(160, 60),
                     ui_button(),
-                ], [lb("btnLb", None, 22, w=120, h=26, depth=9)]),
+                ], [lb("btnLb", None, 22, h=26, depth=9)]),
                 node("changeskillBtn", (0, -160), [
                     sprite("btn_changeskillBtn", 160, 60, 8),
                     collider(160, 60),
                     ui_button(),
                 ], [
-                    lb("changeLb", None, 22, w=120, h=26, depth=9),
+                    lb("changeLb", None, 22, h=26, depth=9),
                     sp("tipsp", "hongdian", 24, 24, (70, 25), depth=10),
                 ]),
             ]),
@@ -162,7 +164,7 @@ def em_battle_wnd():
                     # The line-up's board ends above the slot bar's view; its hint stands right of the
                     # hero-window button that the left tag puts over the board's corner.
                     sp("bgSp", "buzhen_di", 560, 400, None, [
-                        sp("titleSp", "buzhen_title", 300, 40, (30, 178), [lb("titleLb", None, 18, w=120, h=26)],
+                        sp("titleSp", "buzhen_title", 300, 40, (30, 178), [lb("titleLb", None, 18, h=26)],
                             depth=3, atlas="EmBattle"),
                         node("RoleDrag", None, None, [
                             role_drag_cell("RoleDragCell1", (0, 30)),
@@ -184,7 +186,7 @@ def em_battle_wnd():
                 # Above the slot bar's view, at its right end.
                 node("attradd", (480, -150), None, [
                     node("attrBtn", None, [sprite("btn_attrBtn", 80, 80, 6), collider(80, 80), ui_button()], [
-                        lb("btnLb", None, 22, w=120, h=26, text="0", depth=7),
+                        lb("btnLb", None, 22, h=26, text="0", depth=7),
                     ]),
                 ]),
             ]),
@@ -203,7 +205,7 @@ def em_battle_wnd():
             ]),
         ], False),
         node("EmBattleBigCell", None, [widget(400, 190)], [
-            sp("titlesp", "dengji_title", 400, 40, (-350, 0), [lb("titleLb", None, 22, w=120, h=26, depth=3)],
+            sp("titlesp", "dengji_title", 400, 40, (-350, 0), [lb("titleLb", None, 22, h=26, depth=3)],
                 depth=2, atlas="EmBattle"),
             node("contentgrid", (-476, -100), [
                 component("UIGrid", arrangement="Horizontal", maxPerLine=3, cellWidth=126, cellHeight=150),

@@ -186,10 +186,7 @@ void EmbattleModelViewCamera::_Awake() {
         m_mpdelPoints.emplace_back(gameObject()->findChild("ModelPosition_" + std::to_string(p)));
     }
     gameObject()->transform()->setPosition(FAR_POSITION);
-    isinit = true;
-    if (ishavedata) {
-        initPosition();
-    }
+    templateCame();
     if (auto* cam = gameObject()->GetComponent<engine::Camera>()) {
         CameraManager::narrowViewport(cam);
     }
@@ -203,10 +200,7 @@ void EmbattleModelViewCamera::_OnDestroy() {
 void EmbattleModelViewCamera::setModelDisplay(const Models& models, engine::GameObject* textureObj) {
     m_rolemodels = models;
     m_textureObj = textureObj;
-    ishavedata = true;
-    if (isinit) {
-        initPosition();
-    }
+    dataCame();
 }
 
 void EmbattleModelViewCamera::place(int64_t heroId, int32_t position) {
@@ -234,7 +228,7 @@ void EmbattleModelViewCamera::place(int64_t heroId, int32_t position) {
     UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), node);
 }
 
-void EmbattleModelViewCamera::initPosition() {
+void EmbattleModelViewCamera::drawWhenReady() {
     EmBattleManager* mgr = lineup_ui::manager();
     if (!mgr) {
         return;

@@ -10,6 +10,7 @@
 #include "engine/ui/UIDragDrop.h"
 #include "engine/ui/UIForward.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/windows/DrawsWhenReady.h"
 #include "world/model/BaseModel.h"
 
 #include <cstdint>
@@ -59,7 +60,7 @@ private:
 };
 
 // Renders the lord's and the placed heroes' models at five model points into the window's texture.
-class EmbattleModelViewCamera : public KetravoBehaviour {
+class EmbattleModelViewCamera : public KetravoBehaviour, public DrawsWhenReady {
 public:
     using Models = std::map<int64_t, World::BaseModelPtr>;
     static constexpr int32_t TEXTURE_HEIGHT = 1024;
@@ -73,8 +74,6 @@ public:
     std::map<int64_t, int32_t> m_rolemodelpos;
     engine::Ref<engine::GameObject> m_textureObj;
     std::shared_ptr<engine::ui::RenderTexture> m_renderTex;
-    bool isinit = false;
-    bool ishavedata = false;
 
     // The render texture for a texture widget of tw x th: the widget's shape, 1024 high; none for
     // a widget without height.
@@ -89,7 +88,9 @@ public:
     std::string_view typeName() const override { return "EmbattleModelViewCamera"; }
 
 private:
-    void initPosition();
+    // Places the models at their points and shows them in the texture, once the points are found
+    // and the models are handed over.
+    void drawWhenReady() override;
     void place(int64_t heroId, int32_t position);
     void releaseTexture();
 };

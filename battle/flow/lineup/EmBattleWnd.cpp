@@ -155,6 +155,9 @@ void EmBattleWnd::bindButtons() {
 void EmBattleWnd::buildLists() {
     engine::Ref<EmBattleWnd> self(this);
     if (engine::GameObject* wg = m_equipskillWg.get()) {
+        // The bar takes drags (each slot's face passes its drags on to it): a lord with more slots
+        // than its view holds reaches the last of them. Dragged to its end, the bar stops with the
+        // last slot's face as far inside the view's edge as the first slot's stands at its start.
         auto* g = wg->AddComponent<QVGridList>();
         setUpGrid(*g, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
                        .cellW = 106,
@@ -163,11 +166,11 @@ void EmBattleWnd::buildLists() {
                        .rowNum = 1,
                        .startX = 76,
                        .startY = -67,
-                       .riskDis = -16,
+                       .riskDis = 46,
                        .changePageDis = 250,
                        .smoothDrag = false,
                        .totaladd = true,
-                       .canDrag = false,
+                       .canDrag = true,
                        .cellPrefabObj = m_cellTemplate.get(),
                        .dampen = GridSetup::Dampen{15, 70, 50}});
         m_subs += g->OnCreateCell.connect(*this, [self](engine::GameObject* cell) {

@@ -8,6 +8,7 @@
 #include "battle/flow/preload/BattlePreloadWiring.h"
 #include "core/preload/PreloadManager.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/GameValueDefine.h"
 #include "defs/SpellEffectDefine.h"
 #include "world/data/BaseData.h"
 
@@ -62,8 +63,8 @@ private:
         }
         if (m_creatures.size() == 1) {
             // What every summon shows: its birth, and its end when its time runs out.
-            m_preload.preloadEffectFx(BattleCore::EFFECT_BORN);
-            m_preload.preloadEffectFx(BattleBaseController::EFFECT_DYNAMIC_END);
+            m_preload.preloadEffectFx(GameValueDefine::EFFECT_ID_SKILL_CALL_MONSTER);
+            m_preload.preloadEffectFx(GameValueDefine::EFFECT_ID_DYNAMIC_DISPARE);
         }
         // A summon without its row does not happen.
         const Proto::creature_protoItem* row = m_tables.creatures().Find(static_cast<int64_t>(creatureId));
@@ -126,6 +127,18 @@ void queueBattlePreload(const BattleCore& core, PreloadManager& preload) {
                 preloadLaterTeam(team, skills, preload);
             }
         }
+    }
+}
+
+void queueUnitPreload(const BattleBaseController& unit, PreloadManager& preload) {
+    preload.preloadEffectFx(GameValueDefine::EFFECT_ID_SKILL_CALL_MONSTER);
+    preload.preloadEffectFx(GameValueDefine::EFFECT_ID_DYNAMIC_DISPARE);
+    SkillPreload skills(unit.core().context().tables(), preload);
+    if (const auto& normal = unit.normalSkill()) {
+        skills.skill(*normal);
+    }
+    for (const auto& skill : unit.skills()) {
+        skills.skill(*skill);
     }
 }
 

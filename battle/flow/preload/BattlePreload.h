@@ -4,8 +4,9 @@
 // first wave as the battle built them (their effects, projectiles, sounds, and the creatures they
 // summon or turn units into), and the skills and models of the units of later waves, which the
 // battle builds only when their wave comes. A creature a skill summons joins in the middle of the
-// fight: its birth, its end and its own skills load ahead with its model. Passive skills show
-// nothing of their own.
+// fight: its birth, its end and its own skills load ahead with its model. A unit made in the middle
+// of the fight, whether a skill or the server makes it, loads what it shows again as it is made,
+// half a second before it joins. Passive skills show nothing of their own.
 #include "protocol/records.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 namespace kt {
 
+class BattleBaseController;
 class BattleCore;
 class BattleTables;
 class PreloadManager;
@@ -20,6 +22,10 @@ class PreloadManager;
 // Queues everything the battle will show; called once the battle is prepared and before the
 // preloader starts.
 void queueBattlePreload(const BattleCore& core, PreloadManager& preload);
+
+// A unit made in the middle of the fight (a summon, a unit the server adds): its birth and its end,
+// the skills the battle built for it and what they summon.
+void queueUnitPreload(const BattleBaseController& unit, PreloadManager& preload);
 
 // A team of a later wave: its members' active skills and their models with their mounts.
 void preLoadUnInFirstWaveTeamRes(const qz_net::team_bdata& team, const BattleTables& tables, PreloadManager& preload);

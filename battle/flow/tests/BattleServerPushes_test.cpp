@@ -4,7 +4,8 @@
 // Each is decoded, reaches the battle through the battle flow's handlers and acts on the units:
 // casts ordered and broken off (a broken-off cast of the player's lord counting a use and showing
 // its cooldown), a buff given and taken away, floating texts in the style the message asks for,
-// attributes written, and units summoned for a time or for good.
+// attributes written, and units summoned for a time or for good, what they show loading as they
+// are made.
 //
 // The player's lord (105) is given Fire Bolt (301) and Sheep Curse (302) here: it casts only when
 // told, so whatever it does came from the server.
@@ -17,8 +18,10 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "core/preload/PreloadManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BattleDefine.h"
+#include "defs/GameValueDefine.h"
 #include "engine/Json.h"
 #include "engine/ui/UILabel.h"
 #include "protocol/battle_duel.h"
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,6 +50,7 @@ constexpr int64_t GOBLIN = 201;
 constexpr int32_t FIRE_BOLT = 301;
 constexpr int32_t SHEEP_CURSE = 302;
 constexpr int32_t BLAZE = 302; // Fire Bolt's buff
+constexpr int32_t FIRE_BOLT_WIND_UP = 2002; // the effect Fire Bolt winds up with
 constexpr int32_t HASTE = 7;   // a buff nothing in this battle gives
 
 engine::JsonValue& member(engine::JsonValue& object, std::string_view key) {
@@ -273,11 +278,12 @@ TEST_F(BattleServerPushesTest, CastsBuffsTextsAndAttributesOfTheServerActOnTheUn
 TEST_F(BattleServerPushesTest, SummonedUnitsJoinTheFightForTheirTimeOrForGood) {
     ASSERT_NO_FATAL_FAILURE(fight());
     // Two goblins of the first defending team at the summoning places, too tough to fall.
-    auto summon = [&](int64_t id, uint8_t location, int32_t duration) {
+    auto summon = [&](int64_t id, uint8_t location, int32_t duration, std::vector<int32_t> skills) {
         qz_net::create_dynamic_monster_s2c m;
         m.hero = battle.data.p_defense.at(0).members.at(0);
         m.hero.hero_info.objectid = id;
         m.hero.location = location;
+        m.hero.skillids = std::move(skills);
         for (auto* attrs : {&m.hero.hero_info.attrs, &m.hero.hero_info.effect_attrs}) {
             for (auto& kv : *attrs) {
                 if (kv.key == AttrKeyDefine::ATTR_HPMAX || kv.key == 4005) {
@@ -289,12 +295,23 @@ TEST_F(BattleServerPushesTest, SummonedUnitsJoinTheFightForTheirTimeOrForGood) {
         m.duration = duration;
         push(m);
     };
-    summon(701, BattleDefine::TEAM_POSITION_CALL_FRONT, 1500);
-    summon(702, BattleDefine::TEAM_POSITION_CALL_BACK, -1);
+    // What the battle loaded ahead it let go of when the fight began: what a unit made now shows is
+    // loaded as it is made, before it joins.
+    const PreloadManager& preload = Global::use<PreloadManager>();
+    auto queued = [&](int32_t effect) {
+        const auto& list = preload.effectLoadList();
+        return std::any_of(list.begin(), list.end(), [&](const PreloadEffectPtr& e) { return e->effectId() == effect; });
+    };
+    ASSERT_FALSE(queued(FIRE_BOLT_WIND_UP));
+    summon(701, BattleDefine::TEAM_POSITION_CALL_FRONT, 1500, {FIRE_BOLT});
+    summon(702, BattleDefine::TEAM_POSITION_CALL_BACK, -1, {});
     auto alive = [&](int64_t id) {
         BattleUnitPtr u = unit(id);
         return u && !u->isDead();
     };
+    ASSERT_TRUE(until([&] { return queued(FIRE_BOLT_WIND_UP); })) << trace();
+    EXPECT_FALSE(alive(701)) << "it was loaded for before it joined";
+    EXPECT_TRUE(queued(GameValueDefine::EFFECT_ID_SKILL_CALL_MONSTER));
     ASSERT_TRUE(until([&] { return alive(701) && alive(702); })) << trace();
     const int32_t joined = flow->p_BattleCore->BattleTime();
     // They stand in the world with the package's own models.

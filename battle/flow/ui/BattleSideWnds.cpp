@@ -184,6 +184,13 @@ void BattleAttrAddTip::fillSide(bool left, const std::vector<int32_t>& ids) {
         LoggerHelper::ErrorF("BattleAttrAddTip: no item cell template or item place; the boosts are only counted");
         return;
     }
+    // The panel, hung from its top edge, holds two lines of boosts as laid out: it grows down a
+    // line for each line past them, so that every boost shows on it. (A side is filled once.)
+    if (auto* bg = info(left) ? info(left)->GetComponent<UISprite>() : nullptr) {
+        const auto lines = static_cast<int32_t>((ids.size() + ROW_CELLS - 1) / ROW_CELLS);
+        const int32_t more = std::max(0, lines - PANEL_LINES);
+        bg->setDimensions(bg->width(), bg->height() + static_cast<int>(static_cast<float>(more) * CELL_H));
+    }
     const float sign = left ? 1.0f : -1.0f;
     for (size_t j = 0; j < ids.size(); ++j) {
         const auto col = static_cast<float>(j % ROW_CELLS);
@@ -421,22 +428,16 @@ void MultiInstanceUITouch::caclCameraDragPos(Vector3& cameraPos, Vector3& camera
 void GuildBattleSingleWnd::_Awake() {
     m_attackerLb = UIUtils::componentAt<UILabel>(gameObject(), "Bg/attackerLb");
     m_defencerLb = UIUtils::componentAt<UILabel>(gameObject(), "Bg/defenceLb");
-    isInit = true;
-    if (isDataInit) {
-        initUI();
-    }
+    templateCame();
 }
 
 void GuildBattleSingleWnd::setName(const std::string& attacker, const std::string& defencer) {
     m_attacker = attacker;
     m_defencer = defencer;
-    isDataInit = true;
-    if (isInit) {
-        initUI();
-    }
+    dataCame();
 }
 
-void GuildBattleSingleWnd::initUI() {
+void GuildBattleSingleWnd::drawWhenReady() {
     widget::setPlayerText(m_attackerLb, m_attacker);
     widget::setPlayerText(m_defencerLb, m_defencer);
 }
@@ -448,8 +449,6 @@ void GuildBossBattleWnd::_Awake() {
     m_damateLb = UIUtils::componentAt<UILabel>(gameObject(), "lefttop/mydamageLb");
     widget::setText(m_damagestrLb, UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGE_INBATTLE_STR"));
     widget::setText(m_damateLb, std::to_string(m_damage));
-    isInit = true;
-    isDataInit = true;
 }
 
 void GuildBossBattleWnd::AddDamage(int64_t damage) {

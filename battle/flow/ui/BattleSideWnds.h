@@ -52,6 +52,8 @@ public:
     static constexpr float CELL_W = 34.0f;
     static constexpr float CELL_H = 31.0f;
     static constexpr float CELL_SCALE = 0.32f;
+    // The lines of boosts a side's panel holds as laid out.
+    static constexpr int32_t PANEL_LINES = 2;
 
     std::string_view typeName() const override { return "BattleAttrAddTip"; }
 
@@ -160,7 +162,7 @@ private:
     bool m_hasPoses = false;
 };
 
-class GuildBattleSingleWnd : public BattleHelperWnd {
+class GuildBattleSingleWnd : public BattleHelperWnd, public WndDrawsWhenReady {
 public:
     std::string_view typeName() const override { return "GuildBattleSingleWnd"; }
 
@@ -171,10 +173,8 @@ public:
     engine::ui::UILabel* defencerLb() const { return m_defencerLb.get(); }
 
 private:
-    void initUI();
+    void drawWhenReady() override;
 
-    bool isInit = false;
-    bool isDataInit = false;
     engine::Ref<engine::ui::UILabel> m_attackerLb;
     engine::Ref<engine::ui::UILabel> m_defencerLb;
     std::string m_attacker;
@@ -192,8 +192,6 @@ public:
     engine::ui::UILabel* damageLb() const { return m_damateLb.get(); }
 
 private:
-    bool isInit = false;
-    bool isDataInit = false;
     engine::Ref<engine::ui::UILabel> m_damagestrLb;
     engine::Ref<engine::ui::UILabel> m_damateLb;
     int64_t m_damage = 0;

@@ -90,6 +90,13 @@ TEST_F(AchievementWndTest, ThreeFixedAchievementsStandAboveAShorterList) {
     EXPECT_EQ(w->grid()->m_height, 160.0f);
     EXPECT_EQ(root->findChild("contentbgSp")->GetComponent<engine::ui::UISprite>()->height(), 164);
     EXPECT_EQ(root->findChild("contentpanel")->transform()->localPosition().y, -124.0f);
+    // The separator lies between the last fixed row (108 high, hung from its top) and the list.
+    const auto y = [root](GameObject* g) {
+        return root->transform()->InverseTransformPoint(g->transform()->position()).y;
+    };
+    const float lastRowBottom = y(w->fixCells()[2]->gameObject()) - 108.0f;
+    EXPECT_LE(y(root->findChild("xianSp")), lastRowBottom);
+    EXPECT_GE(y(root->findChild("xianSp")), y(root->findChild("contentpanel")));
     EXPECT_TRUE(shown(root, "topform"));
     EXPECT_FALSE(shown(root, "tipLb"));
     // The list holds the others by show index.

@@ -25,16 +25,16 @@ def tip_sp(name, spr, pos=None, w=40, h=40):
 def frame(name, children):
     """A window: its title, close button and resource bar slot, then its own children."""
     return node(name, None, [panel(0), widget(1136, 640)], [
-        lb("titleLb", (0, 280), 28),
+        # The title stands between the three counters at the top left and the close button.
+        lb("titleLb", (230, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
-        # The counters stand at the window's top left, clear of the centred title.
         node("topTitle", (-300, 300), [widget(600, 40)]),
     ] + children)
 
 
-def take_button(name="getBtn", pos=None, extra=()):
-    return node(name, pos, tap(140, 50, "btn_yellow"), [
-        lb("btnLb"), node("glowSp", None, [sprite("btn_fx_1", 150, 60, depth=6)], active=False)] + list(extra))
+def take_button(name="getBtn", pos=None, extra=(), h=50, glow=60):
+    return node(name, pos, tap(140, h, "btn_yellow"), [
+        lb("btnLb"), node("glowSp", None, [sprite("btn_fx_1", 150, glow, depth=6)], active=False)] + list(extra))
 
 
 def scroll(name, clip, pos):
@@ -124,13 +124,16 @@ def open_gift_wnd():
 
 def cost_cell():
     # The list places a row's middle less than half a row below the view's top: the row's parts
-    # sit that much lower, so the first row's top meets the view's.
+    # sit that much lower, so the first row's top meets the view's. The four rewards of a grade run
+    # along the row's bottom line, 120 apart, as far as its right end; the grade's state (its take
+    # button, its taken mark or how far the spending has come) stands on the title's line, at the
+    # right end above them.
     return node("CostRewardCell", None, [widget(560, 145)], [
         lb("titleLb", (-200, 7)),
         node("itemPos", (-220, -63), [widget(480, 100)]),
-        take_button(pos=(200, -63)),
-        node("hadGet", (200, -63), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
-        lb("conditionLb", (200, -63)),
+        take_button(pos=(200, 8), h=40, glow=44),
+        node("hadGet", (200, 8), [sprite("had_get", 100, 40)], [lb("hadGetLb")]),
+        lb("conditionLb", (200, 8)),
     ])
 
 
@@ -142,9 +145,9 @@ def acc_cost_wnd():
         lb("hadCostTitleLb", (-200, 140)),
         sp("goldSp", "icon_gold", (-100, 140)),
         lb("hadCostLb", (-60, 140)),
-        # The list's view hangs from its top-left corner: centred, between the spent gold and the
-        # eat button, two rows high.
-        scroll("scroll", (560, 300), (-280, 120)),
+        # The list's view hangs from its top-left corner: centred, under the spent gold, down to
+        # the window's bottom edge.
+        scroll("scroll", (560, 400), (-280, 120)),
         cost_cell(),
     ])
 

@@ -15,7 +15,7 @@ def day_bar():
 
 
 def top_bar():
-    # The counters stand at the window's top left, clear of the centred title and the close button.
+    # The counters stand at the window's top left, clear of the title and the close button.
     return node("topbar", (-300, 300), [widget(400, 40)])
 
 
@@ -55,7 +55,8 @@ def bar(name, pos, w=300, h=24, children=()):
 def panel_wnd(name, children, w=1136, h=640):
     """An activity panel: its title, close button and resource bar, then its own parts."""
     return node(name, None, [panel(0), widget(w, h)], [
-        lb("titleLb", (0, 280), 28),
+        # The title stands between the three counters at the top left and the close button.
+        lb("titleLb", (230, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
         top_bar(),
     ] + list(children))
@@ -138,7 +139,8 @@ def dice_tip_wnd():
         lb("resultLb", (0, 170)),
         node("rewardwg", (-193, 80), [widget(580, 250)]),
         face,
-        node("costwg", (120, -200), [widget(200, 40)], [
+        # The reset's price stands above the button that pays it.
+        node("costwg", (150, -150), [widget(200, 40)], [
             node("costSp", (-30, 0), [sprite("icon_gold", 36, 36), collider(36, 36)]),
             lb("costLb", (20, 0)),
         ]),
@@ -179,7 +181,8 @@ def draw_ten_hero_wnd():
 
 def acc_charge_wnd(name="ActivityAccChargeWnd", extra=()):
     return node(name, None, [panel(0), widget(1136, 640)], list(extra) + [
-        lb("titleLb", (0, 280), 28),
+        # The title stands between the three counters at the top left and the close button.
+        lb("titleLb", (230, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
         top_bar(),
         lb("timeTitleLb", (-200, 220)),

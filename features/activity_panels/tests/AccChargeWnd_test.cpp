@@ -11,7 +11,10 @@
 #include "features/activity_panels/AccChargeChooseWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
 #include "features/login/serverlist/ServerDataTimeManager.h"
+#include "defs/ResourceTypeDefine.h"
+#include "features/mainui/MainUISetup.h"
 #include "features/mainui/ResourceBars.h"
+#include "features/mainui/tests/ShippedTitles.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "protocol/acc_charge_activity.h"
@@ -59,12 +62,8 @@ protected:
         Global::install<ActivityManager>();
         Global::install<ActivityTipManager>();
         useShippedLayouts();
-        buyTitle = engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab",
-                                           testing::readContent("Prefabs/UI/BuyTitleTwo.prefab"))
-                       .value();
-        pw->createBaseWndGos(titleTemplate.get(), nullptr, buyTitle.get());
+        installMainUIServices();
     }
-    engine::AssetRef<engine::GameObject> buyTitle;
     void TearDown() override {
         installActivityPanel(AccChargeBoxPreviewWnd::NAME, nullptr);
         installActivityPanel(AccChargeChooseWnd::NAME, nullptr);
@@ -164,7 +163,12 @@ TEST_F(AccChargeWndTest, ThePanelCarriesTheStaminaMoneyAndGoldBar) {
     engine::GameObject* holder = wnd->gameObject()->findChild("topbar");
     ASSERT_TRUE(holder);
     ASSERT_EQ(holder->childCount(), 1u);
-    EXPECT_TRUE(holder->child(0)->GetComponent<TopTitle>());
+    auto* bar = holder->child(0)->GetComponent<TopTitle>();
+    ASSERT_TRUE(bar);
+    // A counter for each balance, gold among them: the panel sells for gold.
+    testing::expectCounters(*bar, {{"creditnode", ResourceTypeDefine::PHYSICAL},
+                                   {"glodnode", ResourceTypeDefine::MONEY},
+                                   {"phynode", ResourceTypeDefine::GOLD}});
 }
 
 TEST_F(AccChargeWndTest, RepliesRedrawTheOpenPanel) {

@@ -263,6 +263,12 @@ TEST_F(DiceBoardWndTest, TheResultWindowShowsTheThrowAndWhatEachFaceWouldGive) {
     }
     EXPECT_EQ(tip->faces()[2]->gameObject()->findChild("faceSp")->GetComponent<engine::ui::UISprite>()->spriteName(),
               "shaizi3");
+    // The reset's price is gold: its icon, a finger's own beside the buttons, shows the gold's tip.
+    tables.feed(R"({"res_type_proto": {"4": {"des": "Gold"}}})");
+    ASSERT_TRUE(fingerDown(tip->gameObject()->findChild("costwg/costSp")));
+    EXPECT_EQ(testing::openItemTipName(), "Gold");
+    fingerUp();
+    EXPECT_EQ(requestsSent("dice_reset_c2s"), 0u) << "a press on the price resets nothing";
     click(tip->gameObject()->findChild("goBtn"));
     click(tip->gameObject()->findChild("resetBtn"));
     EXPECT_EQ(requestsSent("dice_forward_c2s"), 1u);

@@ -12,6 +12,7 @@
 #include "features/activity/ActivityServices.h"
 #include "features/activity/ActivityTipManager.h"
 #include "features/items/testing/ItemEntry.h"
+#include "features/mainui/MainUISetup.h"
 #include "features/player/testing/WindowParts.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -48,10 +49,7 @@ protected:
         Global::install<ActivityManager>();
         Global::install<ActivityTipManager>();
         useShippedLayouts();
-        buyTitle =
-            engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab", readContent("Prefabs/UI/BuyTitleTwo.prefab"))
-                .value();
-        pw->createBaseWndGos(titleTemplate.get(), nullptr, buyTitle.get());
+        installMainUIServices();
         // Last, so that they stand in for the shared windows the set-up registered.
         for (const char* n : recorded) {
             registerWnd(n);
@@ -87,7 +85,6 @@ protected:
         return n;
     }
 
-    engine::AssetRef<engine::GameObject> buyTitle;
 
 private:
     std::vector<std::string_view> m_installed;

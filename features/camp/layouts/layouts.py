@@ -4,17 +4,19 @@ window and the supplement and supply windows. Written by tools/layouts/make_layo
 """
 
 from prefab import collider, grid_view, label, node, sprite, widget
-from parts import button, labelled, lb, shifted, sp, window
+from parts import button, labelled, lb, list_place, row_shift, shifted, sp, window
 
 
 def tab(name, pos):
     return labelled(name, "jiugongge_touming_di", 160, 60, pos, [sp("iconsp", "tab_icon", 40, 40, (-50, 0))])
 
 
-# A camp's row hangs from its point 557 in from the view's left edge and 125 below its band's top
-# (60 a band): its parts sit that much the other way, so the row fills its band in the middle of
-# the 450-wide view, its columns under the title's.
-CAMP_ROW_SHIFT = (225 - 557, 125 - 30)
+# A camp's row hangs from a point off the middle of its band (as the panel sets up its grid): its
+# parts sit that much the other way, so the row fills its band in the middle of the 450-wide view,
+# its columns under the title's.
+CAMP_LIST = list_place("features/camp/CampWindows.h", "CAMP_LIST")
+CAMP_VIEW_W = 450
+CAMP_ROW_SHIFT = row_shift(CAMP_LIST, CAMP_VIEW_W)
 # Each column's middle and width in the row (420 wide) and under the title: a text shrinks to its
 # column, so a long camp name, a king's name or "unknown" never runs into the next column or over
 # the king's name or the button, which ends inside the row.
@@ -31,7 +33,7 @@ def camp_cell():
     flag_x, flag_w = CAMP_COLUMNS["flag"]
     king_x, king_w = CAMP_COLUMNS["king"]
     btn_x, btn_w = CAMP_COLUMNS["btn"]
-    return node("CampCell", None, [widget(420, 60)], shifted(CAMP_ROW_SHIFT, [
+    return node("CampCell", None, [widget(CAMP_LIST["cellW"], CAMP_LIST["cellH"])], shifted(CAMP_ROW_SHIFT, [
         sp("othersp", "jiugongge_xuanfudi", 420, 60),
         sp("selfsp", "self_mark", 420, 60, active=False),
         column_lb("rankLb", "rank"),
@@ -51,7 +53,7 @@ def list_panel():
             column_lb("honorstrLb", "medal"), column_lb("owncitystrLb", "city"),
         ]),
         # The list's view hangs from its top-left corner: centred above the action button.
-        node("contentview", (-225, 165), [grid_view(450, 290)], [node("content", None, [widget(10, 10)])]),
+        node("contentview", (-CAMP_VIEW_W // 2, 165), [grid_view(CAMP_VIEW_W, 290)], [node("content", None, [widget(10, 10)])]),
         camp_cell(),
         lb("emptytipLb", (0, 0)),
         labelled("actionBtn", "btn_join", 180, 60, (0, -220)),

@@ -300,7 +300,7 @@ void WorldMapUI::setTapState(engine::GameObject* area, int32_t fieldId) {
         widget::show(line, false);
         if (lock) {
             auto* lockW = lock->GetComponent<engine::ui::UIWidget>();
-            const int32_t labelHalf = lb ? lb->width() / 2 : 0;
+            const int32_t labelHalf = lb ? lb->printedWidth() / 2 : 0;
             const int32_t lockHalf = lockW ? lockW->width() / 2 : 0;
             lock->transform()->setLocalPosition(
                 {static_cast<float>(static_cast<int32_t>(at.x) + labelHalf + lockHalf), at.y + 5.0f, 0.0f});

@@ -11,8 +11,8 @@ building, the promotion show) and
 the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import (collider, component, grid_view, label, node, panel, prefab_children, sprite, texture, ui_button,
-                    widget)
+from prefab import (FIT, WRAP, collider, component, grid_view, label, node, panel, prefab_children, sprite, texture,
+                    ui_button, widget)
 from parts import button, lb, scroll_list, shifted, sp, wide_button, window
 
 
@@ -59,8 +59,9 @@ def team_panel():
     # The ranking's rows on the left, each with its member's random rewards in a row of three
     # places right of the like button; the members' rewards one a page on the right, between the
     # page buttons.
+    # The ranking's title stands above the first row's random rewards.
     return node("team", (0, -60), [panel(3)], [
-        lb("titleLb", (0, 120), 22),
+        lb("titleLb", (0, 140), 22),
         node("damageRows", (-300, 80)),
         node("rewardGrid", (390, 60), [grid_view(118, 170, 4)], [node("content")]),
         button("leftBtn", "btn_left", 40, 60, (360, -25)),
@@ -87,14 +88,18 @@ def team_panel():
 
 
 def field_result_wnd():
+    # A team's battle shows its result in a second state: the stars' anchor and the lost battle's
+    # model, small, and the way back each move onto their team place, beside the team's panel.
     return window("FieldResultWnd", [
         node("win", (0, 200), None, [
             node("effectAnchor", None, [widget(2, 2, 4)]),
+            scaled(node("teamEffectPlace", (0, 230)), 0.5),
             sp("lineSp", "jiesuan_line", 600, 8, (0, -80)),
             sp("topSp", "jiesuan_win", 400, 120),
         ], active=False),
         node("lose", (0, 200), None, [
             node("modelView"),
+            scaled(node("teamModelPlace", (0, 346)), 0.5),
             lb("tipLb", (0, -80)),
             node("btns", (0, -180), None, [
                 wide_button("levelUpBtn", (-220, 0), spr="btn_yellow"),
@@ -110,6 +115,7 @@ def field_result_wnd():
         # screen; the like form's caption above its button, and the button above the screen's edge.
         node("bottom", (0, -250), None, [
             wide_button("sureBtn", (100, 0), spr="btn_yellow"),
+            node("teamSurePlace", (176, -32)),
             wide_button("againBtn", (-100, 0), spr="btn_blue"),
         ], active=False),
         node("evaluate", (400, -250), None, [lb("tipLb", (0, 20)), node("anchor", (0, -40))], active=False),
@@ -469,7 +475,7 @@ def mutil_container():
     return node("MutilContainer", (100, -140), [widget(260, 280)], [leader(i) for i in (1, 2, 3)])
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 26, depth=6, **extra)
 
 
@@ -504,61 +510,61 @@ def title(name, pos=None):
 
 def watch_btn(name, pos=None):
     return node(name, pos, [sprite("anniu", 120, 50, 4, ""), ui_button(), collider(120, 50)], [
-        lb("btnLb", w=120, h=24, depth=6),
+        lb("btnLb", h=24, depth=6),
     ])
 
 
 def rewardonesp(name, pos=None):
-    return sp(name, "", 40, 40, pos, [lb("rewardLb", (40, 0), w=160, depth=5)], depth=3)
+    return sp(name, "", 40, 40, pos, [lb("rewardLb", (40, 0), depth=5)], depth=3)
 
 
 def reward_btn(name, pos=None):
-    return node(name, pos, [sprite("btn_common", 120, 50, 3), collider(120, 50), ui_button()], [lb("btnLb", w=160)])
+    return node(name, pos, [sprite("btn_common", 120, 50, 3), collider(120, 50), ui_button()], [lb("btnLb")])
 
 
 def titlesp_part(pos=None):
-    return sp("titlesp", "bg_title", 300, 50, pos, [lb("titleLb", w=160)], depth=3)
+    return sp("titlesp", "bg_title", 300, 50, pos, [lb("titleLb")], depth=3)
 
 
 def packet_btn(name, pos=None, spr="btn_blue"):
-    return node(name, pos, [sprite(spr, 120, 48, 5), collider(120, 48)], [text("Label", w=160)])
+    return node(name, pos, [sprite(spr, 120, 48, 5), collider(120, 48)], [text("Label")])
 
 
 def surebtn():
     return node("surebtn", (0, -220), [sprite("btn_yellow", 160, 56, 2), ui_button(), collider(160, 56)], [
-        lb("btnLb", w=140, h=28, depth=5),
+        lb("btnLb", w=140, h=28, depth=5, **FIT),
     ])
 
 
 def finishsp(name, pos=None):
-    return sp(name, "exchange_passed", 120, 40, pos, [lb("finLb", w=110, h=24, depth=5)], active=False, depth=2)
+    return sp(name, "exchange_passed", 120, 40, pos, [lb("finLb", w=110, h=24, depth=5, **FIT)], active=False, depth=2)
 
 
 def titlesp(pos=None):
-    return sp("titlesp", "title_bg", 300, 50, pos, [lb("titleLb", w=260, h=24, depth=5)], depth=2)
+    return sp("titlesp", "title_bg", 300, 50, pos, [lb("titleLb", w=260, h=24, depth=5, **FIT)], depth=2)
 
 
 def btn_close(name, pos=None):
     return node(name, pos, [sprite("btn_close", 64, 64, 2), ui_button(), collider(64, 64)], [
-        lb("btnLb", w=44, h=28, depth=5),
+        lb("btnLb", w=44, h=28, depth=5, **FIT),
     ])
 
 
 def money(name, pos=None):
     return node(name, pos, [widget(140, 40)], [
         node("rewardsp", (-40, 0), [sprite("res_icon", 36, 36, 2), collider(36, 36)]),
-        lb("rewardLb", (10, 0), w=80, h=24, depth=5, pivot="Left"),
+        lb("rewardLb", (10, 0), w=80, h=24, depth=5, pivot="Left", **FIT),
     ])
 
 
 def member(name, pos=None):
     return node(name, pos, [widget(400, 80, 1)], [
-        node("nameLb", (-120, 12), [label(depth=6, w=160, h=26), collider(160, 26)]),
-        text("powerLb", (-120, -14), w=160),
-        text("emptyLb", (-60, 0), w=160),
+        node("nameLb", (-120, 12), [label(depth=6, h=26), collider(160, 26)]),
+        text("powerLb", (-120, -14)),
+        text("emptyLb", (-60, 0)),
         sp("leaderSp", "", 40, 40, (-230, 0), depth=5, atlas=""),
-        text("readyLb", (60, 0), w=80),
-        text("notReadyLb", (60, 0), w=160),
+        text("readyLb", (60, 0), w=80, **FIT),
+        text("notReadyLb", (60, 0)),
         node("kickBtn", (150, 0), [sprite("btn_red", 60, 40, 5), collider(60, 40)]),
         up_btn("upBtn", (215, 15)),
         up_btn("downBtn", (255, 15), flip="Vertically"),
@@ -590,18 +596,18 @@ def new_ex_change_wnd():
         node("leftrowSp", (-549, 60), [sprite("arrow_left", 36, 80, 2), collider(36, 80)], active=False),
         node("rightrowSp", (549, 60), [sprite("arrow_right", 36, 80, 2), collider(36, 80)], active=False),
         node("bottom", (0, -230), [widget(1136, 180)], [
-            lb("nameLb", (-420, 40), w=200, h=24, depth=5),
+            lb("nameLb", (-420, 40), w=200, h=24, depth=5, **FIT),
             sp("icon", "1zjm_huizhang1", 80, 80, (-520, 0), depth=2),
             sp("fightbgsp", "fight_bg", 160, 30, (-420, 0), depth=2),
-            lb("fightLb", (-420, 0), w=140, h=24, depth=5),
+            lb("fightLb", (-420, 0), w=140, h=24, depth=5, **FIT),
             # The cost, then the rewards, both left of the strategy and challenge buttons: the
             # second reward's amount ends short of them.
             node("costnode", (-120, 0), [widget(400, 80)], [
                 lb("costphystrLb", (-100, 20), h=24, depth=5, pivot="Right"),
                 node("physp", (-80, 20), [sprite("res_physical", 30, 30, 2), collider(30, 30)]),
-                lb("costphyLb", (-40, 20), w=60, h=24, depth=5),
+                lb("costphyLb", (-40, 20), w=60, h=24, depth=5, **FIT),
                 lb("leftcountstrLb", (-150, -20), h=24, depth=5),
-                lb("leftcountLb", (-60, -20), w=60, h=24, depth=5),
+                lb("leftcountLb", (-60, -20), w=60, h=24, depth=5, **FIT),
                 node("addbtn", (0, -20), [sprite("btn_add", 36, 36, 2), ui_button(), collider(36, 36)]),
             ]),
             node("reward", (100, 0), [widget(400, 80)], [
@@ -610,10 +616,10 @@ def new_ex_change_wnd():
                 money("exp", (110, 0)),
             ]),
             node("strategybtn", (380, 30), [sprite("btn_yellow", 140, 56, 2), ui_button(), collider(140, 56)], [
-                lb("btnLb", w=120, h=28, depth=5),
+                lb("btnLb", h=28, depth=5),
             ]),
             node("challengeBtn", (380, -40), [sprite("btn_yellow", 160, 60, 2), ui_button(), collider(160, 60)], [
-                lb("btnLb", w=140, h=28, depth=5),
+                lb("btnLb", w=140, h=28, depth=5, **FIT),
             ]),
         ]),
     ])
@@ -622,7 +628,7 @@ def new_ex_change_wnd():
 def box_success_wnd():
     return node("BoxSuccessWnd", None, [widget(1136, 640)], [
         node("node", None, [widget(1000, 500)], [
-            lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
+            lb("rewardstrLb", (0, 230), w=300, h=24, depth=5, **FIT),
             surebtn(),
             # The rewards' scrolling grid hangs its 1000 x 300 view from its top-left corner here,
             # on a ground that shows where the window ends and a tap outside closes it.
@@ -631,7 +637,7 @@ def box_success_wnd():
                 node("content", None, [widget(1000, 300)]),
             ]),
             node("toppanel", (0, 200), [widget(800, 60)], [
-                lb("tipLb", active=False, w=600, h=26, depth=5),
+                lb("tipLb", active=False, w=600, h=26, depth=5, **WRAP),
                 # The code sets the like button 20 past the end of the tip: the holder stands 20
                 # further right, so that the button, half its width either side, clears the text.
                 node("evaluatepos", (20, 0), [widget(60, 60)], active=False),
@@ -651,16 +657,16 @@ def box_success_wnd():
 def box_successwith_title_wnd():
     return node("BoxSuccesswithTitleWnd", None, [widget(1136, 640)], [
         node("node", None, [widget(1000, 500)], [
-            lb("rewardstrLb", (0, 230), w=300, h=24, depth=5),
+            lb("rewardstrLb", (0, 230), w=300, h=24, depth=5, **FIT),
             surebtn(),
             sp("listbg", "jiugongge_di2", 1000, 300, (0, 0), depth=0),
             node("contentview", (-500, 150), [grid_view(1000, 300, clipSoftness=[4, 4])], [
                 node("content", None, [widget(1000, 300)]),
             ]),
-            lb("tipLb", w=600, h=24, depth=5),
+            lb("tipLb", w=600, h=24, depth=5, **WRAP),
         ]),
         node("rewardCell", None, [widget(120, 120)], [node("itempos")], False),
-        node("titlecell", None, [widget(600, 40)], [lb("titleLb", w=500, h=24, depth=5)], False),
+        node("titlecell", None, [widget(600, 40)], [lb("titleLb", w=500, h=24, depth=5, **FIT)], False),
     ])
 
 
@@ -673,12 +679,12 @@ def box_wnd():
                 component("UIGrid", arrangement="Horizontal", maxPerLine=3, cellWidth=164, cellHeight=150),
             ]),
             node("openBtn", (0, -140), [sprite("btn_yellow", 180, 60, 2), ui_button(), collider(180, 60)], [
-                lb("btnLb", w=160, h=28, depth=5),
+                lb("btnLb", h=28, depth=5),
             ]),
-            lb("hadgetLb", (0, -140), active=False, w=300, h=28, depth=5),
-            lb("unopenLb", (0, -140), active=False, w=400, h=28, depth=5),
+            lb("hadgetLb", (0, -140), active=False, w=300, h=28, depth=5, **FIT),
+            lb("unopenLb", (0, -140), active=False, w=400, h=28, depth=5, **FIT),
         ], depth=2),
-        node("rewardCell", None, [widget(120, 120)], active=False),
+        node("rewardCell", None, [widget(120, 120)], [node("itempos")], active=False),
     ])
 
 
@@ -688,8 +694,8 @@ def mutil_player_instance_wnd(ui_root):
             node("rolemodel", (0, 50), [texture(360, 360, 3), collider(360, 360)]),
             chat_bg_sp_group("chatBgSpGroup", ui_root),
             chat_bg_sp_group("chatBgSpWorld", ui_root),
-            text("chatTips", (0, -200), w=160),
-            node("title", (0, 270), None, [text("titleName", w=160), text("fightLb", (0, -30), w=160)]),
+            text("chatTips", (0, -200)),
+            node("title", (0, 270), None, [text("titleName"), text("fightLb", (0, -30))]),
             packet_btn("PacketBtn", (-70, -160)),
             packet_btn("Buzhen", (70, -160)),
         ]),
@@ -698,20 +704,20 @@ def mutil_player_instance_wnd(ui_root):
             # icons a row apart, each taking its own presses), then the drop captions left of the
             # reward cells, which stay clear of the team list's caption and create button.
             node("top", (0, 170), None, [
-                text("Label1", (-200, 44), w=160),
-                text("Label2", (-200, -90), w=160),
-                text("Label3", (-200, 82), w=160),
-                text("percentaddLb", (150, 44), w=160),
+                text("Label1", (-200, 44)),
+                text("Label2", (-200, -90)),
+                text("Label3", (-200, 82)),
+                text("percentaddLb", (150, 44)),
                 goldsp("goldsp", (-130, 44)),
                 goldsp("expsp", (-130, 6)),
                 goldsp("xuefensp", (-130, -32)),
-                text("goldnum", (-80, 44), w=160),
-                text("expnum", (-80, 6), w=160),
-                text("xuefennum", (-80, -32), w=160),
-                *[text("addpersent%d" % i, (10, 44 - 38 * (i - 1)), w=160) for i in range(1, 4)],
-                text("challengetimesLb", (110, 82), w=160),
-                text("labelshousha", (-200, -122), w=160),
-                text("phynum", (-110, 82), w=160),
+                text("goldnum", (-80, 44)),
+                text("expnum", (-80, 6)),
+                text("xuefennum", (-80, -32)),
+                *[text("addpersent%d" % i, (10, 44 - 38 * (i - 1)), w=160, **FIT) for i in range(1, 4)],
+                text("challengetimesLb", (110, 82)),
+                text("labelshousha", (-200, -122)),
+                text("phynum", (-110, 82)),
                 node("rewardGrid", (-20, -100), [
                     widget(400, 90, 1),
                     component("UIGrid", arrangement="Horizontal", maxPerLine=5, cellWidth=90, cellHeight=90),
@@ -728,28 +734,28 @@ def mutil_player_instance_wnd(ui_root):
             ]),
             node("bottom", (0, -150), None, [
                 node("teamlist", None, [widget(560, 300, 1)], [
-                    text("titleLb", (-200, 130), w=160),
-                    text("emptyLb", active=False, w=160),
+                    text("titleLb", (-200, 130)),
+                    text("emptyLb", active=False),
                     node("ListPanel", (-300, 100), [grid_view(600, 225, 1)], [
                         node("Container", None, [widget(400, 320, 1)]),
                     ]),
                     node("Cell", None, [widget(400, 80, 1)], [
-                        text("nameLb", (-180, 0), w=160),
-                        text("numLb", (20, 0), w=60),
+                        text("nameLb", (-180, 0)),
+                        text("numLb", (20, 0), w=60, **FIT),
                         packet_btn("joinBtn", (200, 0)),
                     ]),
                     packet_btn("createBtn", (200, 130)),
                 ]),
                 node("teaminfo", None, [widget(560, 300, 1)], [
-                    text("nameLb", (-200, 130), w=160),
-                    text("countLb", (150, 130), w=160),
-                    text("hintLb", (0, -105), w=160),
+                    text("nameLb", (-200, 130)),
+                    text("countLb", (150, 130)),
+                    text("hintLb", (0, -105)),
                     *[member("Member%d" % i, (0, 75 - 70 * (i - 1))) for i in range(1, 4)],
                     packet_btn("readyBtn", (-210, -145), "btn_yellow"),
                     packet_btn("startBtn", (-210, -145), "btn_yellow"),
                     packet_btn("teamBtn", (-70, -145)),
                     node("inviteBtn", (70, -145), [sprite("btn_blue", 120, 48, 5), collider(120, 48)], [
-                        text("Label", w=160),
+                        text("Label"),
                         sp("arrowSp", "", 24, 24, (50, 0), depth=6, atlas=""),
                     ]),
                     packet_btn("friendBtn", (210, -145)),
@@ -761,7 +767,7 @@ def mutil_player_instance_wnd(ui_root):
                         packet_btn("guildBtn", (0, 55)),
                     ], active=False),
                 ]),
-                text("notopenlb", w=160),
+                text("notopenlb"),
             ]),
         ]),
         node("Top", None, None, [
@@ -774,18 +780,18 @@ def mutil_player_instance_wnd(ui_root):
 def mutil_player_inv_wnd():
     return node("MutilPlayerInvWnd", None, [widget(640, 560)], [
         btn_close_part("closebtn", (290, 250)),
-        node("titlesp", (0, 250), None, [text("titleLb", w=160)]),
+        node("titlesp", (0, 250), None, [text("titleLb")]),
         node("InvPanel", (-290, 215), [grid_view(580, 450, 1)], [node("Container", None, [widget(580, 450, 1)])]),
-        text("noInvLabel", w=160),
+        text("noInvLabel"),
         # The list stops 26 short of the last row's place: a row's parts sit 11 up, inside it.
         node("Cell", None, [widget(580, 110, 1)], shifted((0, 11), [
             sp("headIcon", "", 70, 70, (-230, -35), depth=4, atlas=""),
             node("headFrame", (-230, -35), [sprite("", 80, 80, 5, ""), collider(80, 80)]),
-            text("nameLb", (-100, -15), w=160),
-            text("levelLb", (-100, -50), w=80),
-            text("powerLb", (40, -50), w=160),
+            text("nameLb", (-100, -15)),
+            text("levelLb", (-100, -50), w=80, **FIT),
+            text("powerLb", (40, -50)),
             packet_btn("invBtn", (200, -35)),
-            text("invitedLb", (200, -35), w=160),
+            text("invitedLb", (200, -35)),
         ])),
     ])
 
@@ -795,8 +801,8 @@ def pata_box_wnd():
         sp("bode", "bg_common", 560, 360, None, [
             close_btn((260, 160)),
             titlesp_part((0, 150)),
-            lb("unopenLb", (0, -120), 22, w=400, depth=5),
-            lb("hadgetLb", (0, -120), 22, active=False, w=300, depth=5),
+            lb("unopenLb", (0, -120), 22, w=400, depth=5, **FIT),
+            lb("hadgetLb", (0, -120), 22, active=False, w=300, depth=5, **FIT),
             node("rewardGrid", (0, 10), [
                 component("UIGrid", arrangement="Horizontal", maxPerLine=3, cellWidth=120, cellHeight=120),
             ]),
@@ -811,9 +817,9 @@ def pata_reward_wnd():
             titlesp_part((0, 230)),
             node("contentview", (-470, 190), [grid_view(940, 400, 1)], [node("content")]),
             node("RewardCell", None, [widget(900, 100, 2)], [
-                lb("nameLb", (-300, 0), 24, w=220, depth=5),
+                lb("nameLb", (-300, 0), 24, w=220, depth=5, **FIT),
                 node("itempos", (-20, 0)),
-                lb("hadgetLb", (420, 0), 22, active=False, w=160, depth=5),
+                lb("hadgetLb", (420, 0), 22, active=False, depth=5),
             ], False),
         ]),
     ])
@@ -831,14 +837,14 @@ def pata_ui_wnd():
         ]),
         node("leftbottom", (-400, -200), None, [
             node("rewardnode", None, None, [
-                lb("coststrLb", (0, 40), w=160, depth=5),
-                sp("costsp", "", 40, 40, (120, 40), [lb("costLb", (40, 0), w=160, depth=5)], depth=3),
-                lb("rewardstrLb", w=160, depth=5),
+                lb("coststrLb", (0, 40), depth=5),
+                sp("costsp", "", 40, 40, (120, 40), [lb("costLb", (40, 0), depth=5)], depth=3),
+                lb("rewardstrLb", depth=5),
                 rewardonesp("rewardonesp", (120, 0)),
                 rewardonesp("rewardtwosp", (220, 0)),
                 rewardonesp("rewardthreesp", (320, 0)),
             ]),
-            lb("hadfinishedLb", (0, 20), 24, active=False, w=300, depth=5),
+            lb("hadfinishedLb", (0, 20), 24, active=False, w=300, depth=5, **FIT),
         ]),
         node("TouchArea", None, [widget(1136, 640, 1), collider(1136, 640)]),
         node("rightbottom", (480, -260), None, [reward_btn("packBtn")]),
@@ -848,21 +854,21 @@ def pata_ui_wnd():
 
 def rob_mine_record_wnd():
     return node("RobMineRecordWnd", None, [widget(1280, 720)], [
-        node("titlesp", (0, 250), None, [lb("titleLb", w=120, h=24, depth=6)]),
+        node("titlesp", (0, 250), None, [lb("titleLb", h=24, depth=6)]),
         btn_close_3("btnClose", (440, 250)),
         node("contentnode", None, None, [
             node("contentview", (-470, 200), [grid_view(940, 400, 1)], [node("content", None, [widget(120, 30)])]),
             node("RobCell", None, [widget(120, 30)], [
                 sp("iconSp", "", 120, 30, (60, 0), depth=4, atlas=""),
                 watch_btn("watchBtn", (840, 0)),
-                lb("lefttimeLb", (690, 0), w=120, h=24, depth=6),
+                lb("lefttimeLb", (690, 0), h=24, depth=6),
                 node("recordInfo", (140, 20), None, [
                     node("MsgContent", None, [widget(520, 30)]),
-                    lb("ChatLabel", active=False, w=120, h=24, depth=6, pivot="TopLeft"),
+                    lb("ChatLabel", active=False, h=24, depth=6, pivot="TopLeft"),
                 ]),
             ], False),
         ]),
-        lb("emptyLb", active=False, w=120, h=24, depth=6),
+        lb("emptyLb", active=False, h=24, depth=6),
     ])
 
 
@@ -872,12 +878,12 @@ def rob_mine_ui_wnd():
         node("closebgsp", (-500, 280), None, [btn_close_3("btnClose")]),
         node("righttop", (500, 190), None, [
             node("recordBtn", None, [sprite("anniu", 120, 50, 4, ""), ui_button(), collider(120, 50)], [
-                lb("btnLb", w=120, h=24, depth=6),
+                lb("btnLb", h=24, depth=6),
                 sp("tipSp", "", 120, 30, active=False, depth=4, atlas=""),
             ]),
             watch_btn("explainBtn", (0, -64)),
             watch_btn("buyBtn", (0, -128)),
-            lb("lefttimeLb", (-150, 0), w=120, h=24, depth=6),
+            lb("lefttimeLb", (-150, 0), h=24, depth=6),
         ]),
         node("bottom", (0, -270), None, [
             watch_btn("chooseguoqiBtn", (-320, 0)),
@@ -903,38 +909,38 @@ def rob_mine_wnd():
                     component("UITexture", depth=3, width=300, height=300),
                     collider(300, 300),
                 ]),
-                lb("nameLb", (0, 190), w=120, h=24, depth=6),
+                lb("nameLb", (0, 190), h=24, depth=6),
                 node("starnode", (0, -175), [widget(120, 30)], [sp("starSp", "", 120, 30, depth=4, atlas="")]),
             ]),
             # The window lays each value from its caption's right end: captions and values run
             # rightwards from their left edges, the resource amounts' grounds too.
             node("mineinfo", (60, 0), None, [
-                lb("totalstrLb", (-60, 170), w=120, h=24, depth=6, pivot="Left"),
+                lb("totalstrLb", (-60, 170), h=24, depth=6, pivot="Left"),
                 sp("totalresbg", "", 120, 30, (100, 170), [
                     totalres_sp("totalresSp", 15),
-                    lb("totalLb", (75, 0), w=120, h=24, depth=6),
+                    lb("totalLb", (75, 0), h=24, depth=6),
                 ], depth=4, atlas="", pivot="Left"),
                 node("infonode", None, [widget(120, 30)], [
-                    lb("ownerstrLb", (-60, 110), w=120, h=24, depth=6, pivot="Left"),
+                    lb("ownerstrLb", (-60, 110), h=24, depth=6, pivot="Left"),
                     # The owner's name takes a tap (it shows the owner): its ground shows where.
-                    node("ownerLb", (60, 110), [label(depth=6, w=120, h=24, pivot="Left"), collider(120, 24, (60, 0))],
+                    node("ownerLb", (60, 110), [label(depth=6, h=24, pivot="Left"), collider(120, 24, (60, 0))],
                          [sp("bgSp", "yyb_name_bg", 120, 26, (60, 0), depth=5)]),
-                    lb("levelLb", (300, 110), w=120, h=24, depth=6),
+                    lb("levelLb", (300, 110), h=24, depth=6),
                     sp("fightbgsp", "", 120, 30, (100, 70), depth=4, atlas=""),
-                    lb("fightLb", (100, 70), w=120, h=24, depth=6),
-                    lb("guildstrLb", (-60, 30), w=120, h=24, depth=6, pivot="Left"),
-                    lb("guildLb", (60, 30), w=120, h=24, depth=6, pivot="Left"),
-                    lb("currentstrLb", (-60, -10), w=120, h=24, depth=6, pivot="Left"),
+                    lb("fightLb", (100, 70), h=24, depth=6),
+                    lb("guildstrLb", (-60, 30), h=24, depth=6, pivot="Left"),
+                    lb("guildLb", (60, 30), h=24, depth=6, pivot="Left"),
+                    lb("currentstrLb", (-60, -10), h=24, depth=6, pivot="Left"),
                     sp("currentresbgSp", "", 120, 30, (100, -10), [
                         totalres_sp("currentresSp", 15),
-                        lb("currentLb", (75, 0), w=120, h=24, depth=6),
+                        lb("currentLb", (75, 0), h=24, depth=6),
                     ], depth=4, atlas="", pivot="Left"),
-                    lb("lefttimestrLb", (-60, -50), w=120, h=24, depth=6, pivot="Left"),
-                    lb("lefttimeLb", (60, -50), w=120, h=24, depth=6, pivot="Left"),
+                    lb("lefttimestrLb", (-60, -50), h=24, depth=6, pivot="Left"),
+                    lb("lefttimeLb", (60, -50), h=24, depth=6, pivot="Left"),
                 ]),
-                lb("emptyLb", (100, 40), active=False, w=120, h=24, depth=6),
+                lb("emptyLb", (100, 40), active=False, h=24, depth=6),
             ]),
-            lb("tipLb", (160, -150), w=120, h=24, depth=6),
+            lb("tipLb", (160, -150), h=24, depth=6),
             watch_btn("actionBtn", (160, -220)),
         ]),
     ])

@@ -45,6 +45,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 #include "world/model/UIModelShow.h"
 
 #include <algorithm>
@@ -172,14 +173,7 @@ void RobMineUIWnd::initWnd() {
 void RobMineUIWnd::bind() {
     GameObject* root = gameObject();
     if (GameObject* top = root->findChild("TopRight/BuyTitle")) {
-        GameObject* holder = GameObject::Create("title", top);
-        GameObject* tmpl =
-            Global::get<PopWindowManager>() ? Global::get<PopWindowManager>()->p_buytitleThreeGo.get() : nullptr;
-        m_titleBar = tmpl ? engine::Instantiate(tmpl, holder) : holder;
-        if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
-                                                      static_cast<TopTitleBase*>(nullptr), *m_titleBar)) {
-            bar->setResType(ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, false, 0);
-        }
+        m_titleBar = attachResourceBar(GameObject::Create("title", top), ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, typeName());
     }
     // The field's touch handler, as the field's main screen has it.
     if (GameObject* area = root->findChild("TouchArea")) {

@@ -650,17 +650,21 @@ void FieldResultWnd::startShow() {
     if (type == static_cast<int32_t>(BattleType::ONLINE3V1) && m_teamresult) {
         m_teamresult->gameObject()->SetActive(true);
         m_teamresult->setdata(p_data, m_rolecellGo.get(), m_itemcellGo.get(), m_evaluateGo.get());
-        if (auto* a = widget::childAt(root, "win/effectAnchor")) {
-            a->transform()->setLocalScale({0.5f, 0.5f, 0.5f});
-            a->transform()->setLocalPosition({0.0f, 230.0f, 0.0f});
-        }
-        if (auto* a = widget::childAt(root, "lose/modelView")) {
-            a->transform()->setLocalScale({0.5f, 0.5f, 0.5f});
-            a->transform()->setLocalPosition({0.0f, 346.0f, 0.0f});
-        }
-        if (auto* sure = widget::childAt(root, "bottom/sureBtn")) {
-            sure->transform()->setLocalPosition({176.0f, -32.0f, 0.0f});
-        }
+        // The team's state of the layout: each moved control onto its team place. The team's panel
+        // lists the members' rewards, so the window's own reward row, which no reward fills then,
+        // stays away with its touch area.
+        const auto toTeamPlace = [root](const char* control, const char* place) {
+            engine::GameObject* c = widget::childAt(root, control);
+            const engine::GameObject* p = widget::childAt(root, place);
+            if (c && p) {
+                c->transform()->setLocalPosition(p->transform()->localPosition());
+                c->transform()->setLocalScale(p->transform()->localScale());
+            }
+        };
+        toTeamPlace("win/effectAnchor", "win/teamEffectPlace");
+        toTeamPlace("lose/modelView", "lose/teamModelPlace");
+        toTeamPlace("bottom/sureBtn", "bottom/teamSurePlace");
+        widget::show(widget::childAt(root, "rewardGrid"), false);
     }
 }
 

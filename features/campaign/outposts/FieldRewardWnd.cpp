@@ -351,8 +351,8 @@ void FieldRewardWnd::initLeftCount() {
                   {std::to_string(Global::use<OutPostManager>().getNightmareHadWinTimes()), std::to_string(limit)}));
         auto* caption = widget::labelAt(gameObject(), "countArea/nightmare/captionLb");
         if (engine::GameObject* value = at("countArea/nightmare/valueLb"); caption && value) {
-            placeX(value, caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) +
-                              NIGHTMARE_GAP);
+            placeX(value, caption->gameObject()->transform()->localPosition().x +
+                              static_cast<float>(caption->printedWidth()) + NIGHTMARE_GAP);
         }
         write(at("countArea/nightmare/tipLb"), UIUtils::lanStr("OUTPOST_NIGHTMARE_TIP_STR"));
         write(at("countArea/nightmare/explainBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));

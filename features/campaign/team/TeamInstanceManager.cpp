@@ -165,8 +165,7 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
             mgr.m_keepTeamOnOpen = false;
             mgr.getData().setLevelId(level);
             mgr.m_lastTips.reset();
-            // The layouts after the window's own: the two-resource title bar first.
-            w.setGo(level, w.layout(0));
+            w.setGo(level);
         });
     registerTeamWnd<MutilPlayerJoinWnd>(
         WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, &M::m_showWnd,

@@ -48,6 +48,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
+#include "ui/windows/WndTitle.h"
 #include "world/model/UIModelShow.h"
 
 #include <algorithm>
@@ -214,9 +215,8 @@ void MutilPlayerInstanceWnd::setDepth(int32_t depth) {
     }
 }
 
-void MutilPlayerInstanceWnd::setGo(int32_t levelId, engine::GameObject* titleObj) {
+void MutilPlayerInstanceWnd::setGo(int32_t levelId) {
     m_levelId = levelId;
-    m_titleObj = titleObj;
     if (m_levelId != 0 && templateHasCome()) {
         initWnd(true);
     }
@@ -239,13 +239,8 @@ void MutilPlayerInstanceWnd::initUI(bool isInit) {
     engine::GameObject* root = gameObject();
     if (isInit) {
         ++p_titleBars;
-        engine::GameObject* slot = widget::childAt(root, "Top/BuyTitle");
-        if (slot && m_titleObj) {
-            engine::GameObject* bar = engine::Instantiate(m_titleObj.get(), slot);
-            bar->SetActive(true);
-            bar->GetOrAddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
-                                                           ResourceTypeDefine::GOLD, false, 0);
-        }
+        attachResourceBar(widget::childAt(root, "Top/BuyTitle"), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                          ResourceTypeDefine::GOLD, typeName());
     }
     const auto& mgr = Global::use<MutilPlayerInstanceManager>();
     const auto* row = Proto::findRow<Proto::wild_outpost_proto>(m_levelId, "the team window shows no level");
@@ -331,17 +326,8 @@ void MutilPlayerInstanceWnd::initRewardCells() {
             cell->GetOrAddComponent<FieldRewardCell>()->setdata(id, count, kind, true);
         }
     }
-    if (auto* layout = grid->GetComponent<engine::ui::UIGrid>()) {
-        layout->reposition();
-    }
     // A short row sits at the grid's fixed start; a longer one keeps where the layout put it.
-    const size_t n = p_rewardCells.size();
-    if (n >= 1 && n <= 3) {
-        constexpr float X[] = {ONEPOSITION, TWOPOSITION, THREEPOSITION};
-        engine::Vector3 pos = grid->transform()->localPosition();
-        pos.x = X[n - 1];
-        grid->transform()->setLocalPosition(pos);
-    }
+    standRewardRow(grid, p_rewardCells.size(), {ONEPOSITION, TWOPOSITION, THREEPOSITION});
     const auto* bonus = Proto::findRow<Proto::multiply_outpost_reward_add_percent_proto>(m_levelId, Proto::mayLack);
     engine::GameObject* bonusLb = widget::childAt(gameObject(), "Right/top/percentaddLb");
     widget::show(bonusLb, bonus != nullptr);
@@ -669,17 +655,9 @@ void EveryDayBoxRewardWnd::initRewardCells() {
     if (!grid || !tmpl) {
         return;
     }
-    Proto::wild_box_rewards_proto::Instance().ListItem([&](const Proto::wild_box_rewards_protoItem& r) {
-        if (r.boxId != m_boxId || r.rewardId == 0 || r.rewardtype == 0) {
-            return;
-        }
-        engine::GameObject* go = engine::Instantiate(tmpl, grid);
-        go->SetActive(true);
-        go->transform()->setLocalScale(engine::Vector3::one());
-        auto* cell = go->AddComponent<BoxRewardCell>();
-        cell->setdata(m_itemcellgo.get(), r.rewardId, r.rewardcount, true);
+    for (BoxRewardCell* cell : addBoxRewardCells(grid, tmpl, m_itemcellgo.get(), m_boxId, true)) {
         p_rewardCells.emplace_back(cell);
-    });
+    }
     auto* layout = grid->GetComponent<engine::ui::UIGrid>();
     engine::Vector3 pos = grid->transform()->localPosition();
     switch (p_rewardCells.size()) {

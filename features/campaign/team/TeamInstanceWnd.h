@@ -48,7 +48,7 @@ public:
     void toDestory() override;
     void setDepth(int32_t depth) override;
 
-    void setGo(int32_t levelId, engine::GameObject* titleObj);
+    void setGo(int32_t levelId);
     void initWnd(bool isInit);
     void initUI(bool isInit);
     void refreshUI();
@@ -87,7 +87,6 @@ public:
 private:
     void initReward();
     void initRewardCells();
-    engine::Ref<engine::GameObject> m_titleObj;
     engine::Ref<engine::GameObject> m_cellTemplateObj;
 };
 

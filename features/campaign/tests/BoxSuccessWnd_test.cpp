@@ -170,7 +170,11 @@ TEST_F(BoxRewardWndTest, ABoxShowsItsRewardsAndWhetherItIsClaimedClaimableOrLock
         ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_WND, Args{int32_t{31}}));
         BoxRewardWnd* wnd = outposts().m_boxrewardWnd.get();
         ASSERT_TRUE(wnd);
-        EXPECT_EQ(wnd->p_rewards, (std::vector<std::pair<int32_t, int32_t>>{{5, 2}, {7, 3}}));
+        std::vector<std::pair<int32_t, int32_t>> rewards;
+        for (const auto& cell : wnd->p_rewardCells) {
+            rewards.emplace_back(cell->m_protoid, cell->m_count);
+        }
+        EXPECT_EQ(rewards, (std::vector<std::pair<int32_t, int32_t>>{{5, 2}, {7, 3}}));
         auto* t = wnd->gameObject()->transform();
         EXPECT_EQ(t->Find("bode/rewardGrid")->localPosition().x, BoxRewardWnd::TWOPOSITION);
         EXPECT_EQ(t->Find("bode/openBtn")->gameObject()->activeSelf(), c.open) << c.progress;

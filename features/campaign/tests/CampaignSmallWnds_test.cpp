@@ -3,6 +3,7 @@
 // state without asking the server, a field's entrance with its drops and level gate, the world's
 // scene chooser and a field's progress with its boxes.
 #include "features/campaign/BoxRewardCells.h"
+#include "features/campaign/CampaignWindows.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/campaign/exchange/ExChangeShowWnd.h"
 #include "features/campaign/field/FieldSceneWnds.h"
@@ -13,6 +14,7 @@
 #include "features/items/BaseItem.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "tools/peer/testing/ShippedTables.h"
 #include "ui/tests/ShownParts.h"
 
 #include "core/assets/AssetManager.h"
@@ -26,11 +28,14 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
+#include "tables/RowLookup.h"
+#include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "world/model/ModelCacheManager.h"
 #include "world/model/UIModelShow.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -211,6 +216,57 @@ TEST_F(RevealTest, AHeroRewardShowsTheHeroCellAndTheTitledCellShowsItsItem) {
     EXPECT_TRUE(t->isShowEnd());
     EXPECT_EQ(t->m_protoid, 9002);
     EXPECT_FALSE(t->m_rolecell);
+}
+
+// ---- star box
+
+// The content's star box on its shipped layouts, with one, its own two and three rewards: a cell
+// for each reward showing the item's icon and count without its name, the row laid again from its
+// left end and standing so that its cells are centred.
+TEST_F(CampaignSmallWndsTest, AStarBoxShowsEachRewardsIconAndCountInARowCentredForItsCount) {
+    tables.feed(testing::shippedTables({"wild_box_proto", "item_proto", "res_type_proto"}));
+    struct Reward {
+        int32_t item, count;
+        const char* icon;
+    };
+    const std::vector<Reward> rewards = {{4, 50, "res_4"}, {300100, 1, "item_speed_01"}, {300200, 3, ""}};
+    const float rowX[] = {0.0f, -78.0f, -164.0f};
+    for (size_t n = 1; n <= rewards.size(); ++n) {
+        SCOPED_TRACE(std::to_string(n) + " rewards");
+        // The content's box 1 holds gold and an alchemy speed-up; a row without a kind is no reward.
+        std::string rows = R"({"wild_box_rewards_proto": {"0": {"boxId": 1, "rewardtype": 0, "rewardId": 300400,
+                                                                  "rewardcount": 9})";
+        for (size_t i = 0; i < n; ++i) {
+            rows += fmt::format(R"(, "{}": {{"boxId": 1, "rewardtype": 1, "rewardId": {}, "rewardcount": {}}})", i + 1,
+                                rewards[i].item, rewards[i].count);
+        }
+        tables.feed(rows + "}}");
+        ASSERT_TRUE(openWnd(WndNameDefine::BOX_REWARD_WND, Args{int32_t{1}}));
+        BoxRewardWnd* w = outposts().m_boxrewardWnd.get();
+        ASSERT_TRUE(w);
+        frame();
+        EXPECT_EQ(text(w->gameObject(), "bode/titlesp/titleLb"), "Star Chest");
+        engine::GameObject* row = w->gameObject()->findChildExact("bode/rewardGrid");
+        ASSERT_EQ(row->childCount(), n);
+        EXPECT_FLOAT_EQ(at(row).x, rowX[n - 1]);
+        for (size_t i = 0; i < n; ++i) {
+            engine::GameObject* cell = row->child(i);
+            EXPECT_FLOAT_EQ(at(cell).x, 164.0f * static_cast<float>(i));
+            std::string icon = rewards[i].icon;
+            if (icon.empty()) {
+                icon = std::string(Proto::findRow<Proto::item_proto>(rewards[i].item)->icon);
+            }
+            const auto* sprite = UIUtils::componentAt<engine::ui::UISprite>(cell, "itempos/itemCell(Clone)/item/iconsp");
+            ASSERT_TRUE(sprite);
+            EXPECT_EQ(sprite->spriteName(), icon);
+            EXPECT_TRUE(shown(cell, "itempos/itemCell(Clone)/item/iconsp"));
+            EXPECT_EQ(text(cell, "itempos/itemCell(Clone)/countLb"), std::to_string(rewards[i].count));
+            EXPECT_TRUE(shown(cell, "itempos/itemCell(Clone)/countLb"));
+            EXPECT_FALSE(shown(cell, "itempos/itemCell(Clone)/nameLb"));
+        }
+        pw->hide(WndNameDefine::BOX_REWARD_WND, {});
+        frames(5);
+    }
 }
 
 // ---- daily team box

@@ -35,6 +35,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -129,15 +130,7 @@ void PataUIWnd::setData(const PataData& data) {
 void PataUIWnd::bind() {
     GameObject* root = gameObject();
     if (GameObject* top = root->findChild("TopRight")) {
-        GameObject* holder = GameObject::Create("title", top);
-        GameObject* tmpl =
-            Global::get<PopWindowManager>() ? Global::get<PopWindowManager>()->p_buytitleThreeGo.get() : nullptr;
-        m_titleBar = tmpl ? engine::Instantiate(tmpl, holder) : holder;
-        if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
-                                                      static_cast<TopTitleBase*>(nullptr), *m_titleBar)) {
-            bar->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, false,
-                            0);
-        }
+        m_titleBar = attachResourceBar(GameObject::Create("title", top), ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, typeName());
     }
     GameObject* form = root->findChild("leftbottom/rewardnode");
     m_rewardform = form;

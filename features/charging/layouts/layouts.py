@@ -3,6 +3,7 @@ tab buttons with the sale badge, the four pages, the charge cell with its front 
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
 
+import prefab
 from prefab import collider, label, node, panel, prefab_children, sprite, ui_button, widget
 from parts import button, lb, scroll_list, shifted, sp
 
@@ -140,8 +141,8 @@ def first_charge_wnd():
     ])
 
 
-def texture(name, w, h, pos=None, active=True):
-    return node(name, pos, [{"type": "UITexture", "depth": 2, "width": w, "height": h}], active=active)
+def texture(name, w, h, pos=None, active=True, picture=None):
+    return node(name, pos, [prefab.texture(w, h, 2, picture)], active=active)
 
 
 def limit_page():
@@ -154,7 +155,8 @@ def limit_page():
         node("content", (210, -26), None, [
             sp("titleSp", "xs_biaoti_di", 300, 50, (0, 150)),
             sp("titleSp2", "xs_biaoti_di2", 300, 50, (0, 150)),
-            texture("bgTex", 500, 100, (0, -136)),
+            # The bottom's ground, which the offer's row colours.
+            texture("bgTex", 500, 100, (0, -136), picture="offer_page_bottom"),
             lb("titleLb", (0, 150), 24),
             node("talk", (0, 100), None, [lb("talkLb", size=18)]),
             lb("vipexpLb", (0, -60), 18),
@@ -168,9 +170,9 @@ def limit_page():
 def new_limit_charge_wnd():
     return node("NewLimitChargeWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 290), None, [
-            # The counters stand at the top left, clear of the centred title.
+            # The title stands between the three counters at the top left and the close button.
             node("titleform", (-300, 0)),
-            lb("titleLb", (0, 0), 26),
+            lb("titleLb", (230, 0), 26),
             button("closeBtn", "btn_close", 60, 60, (530, 0)),
         ]),
         # The list's view hangs from its top-left corner: centred a little below the middle.

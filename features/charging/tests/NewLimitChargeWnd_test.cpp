@@ -236,7 +236,8 @@ TEST_F(NewLimitChargeTest, APageTakesItsRowsSideColoursAndPicturePlace) {
     auto* role = UIUtils::componentAt<engine::ui::UITexture>(left->gameObject(), "roletexture");
     ASSERT_TRUE(role);
     EXPECT_FLOAT_EQ(role->gameObject()->transform()->localEulerAngles().y, 180.0f);
-    EXPECT_FLOAT_EQ(role->gameObject()->transform()->localPosition().x, -30.0f);
+    // The row's place, on the side the content on the left leaves free.
+    EXPECT_FLOAT_EQ(role->gameObject()->transform()->localPosition().x, 30.0f);
     EXPECT_FLOAT_EQ(role->gameObject()->transform()->localPosition().y, 40.0f);
     EXPECT_EQ(role->width(), 300);
     EXPECT_EQ(role->height(), 200);

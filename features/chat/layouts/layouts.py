@@ -5,7 +5,7 @@ content/Prefabs/UI/Chat/, and the role inspection window's
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, label, node, panel, sprite, tap, widget
+from prefab import CUT, FIT, collider, component, grid_view, label, node, panel, sprite, tap, widget
 from parts import button, lb, sp
 
 
@@ -31,7 +31,7 @@ def chat_wnd():
         node("freeTimes", None, [widget(100, 30)], [node("freeLb", None, [label(size=18)])], active=False),
         node("cost", None, [widget(100, 30)], [
             node("costSp", (-30, 0), [sprite("icon_res", 28, 28, 3)]),
-            node("costLb", (-12, 0), [label(size=18, w=60, pivot="Left")]),
+            node("costLb", (-12, 0), [label(size=18, w=60, pivot="Left", **FIT)]),
         ], active=False),
     ])
     input_line = node("input", (0, -270), [widget(1000, 70)], [
@@ -40,8 +40,10 @@ def chat_wnd():
         # A widget of its own lifts the field over the backgrounds it lies on.
         node("inputField", (-60, 0), [widget(640, 56, 4), {"type": "UIInput", "characterLimit": 300},
                                       collider(640, 56)],
-             [node("inputLb", None, [label(size=22, depth=5, w=620, h=40)])]),
-        node("privateLb", (-430, 0), [label(size=18, depth=5, pivot="Left")]),
+             [node("inputLb", None, [label(size=22, depth=5, w=620, h=40, **CUT)])]),
+        # Whom the player whispers to stands over the message field, from its left edge, on the band
+        # between the field and the list: a name as long as a role's takes it whole.
+        node("privateLb", (-380, 60), [label(size=18, depth=5, pivot="Left")]),
         node("faceBtn", (330, 0), [sprite("chat_face", 50, 50, 3), collider(50, 50)]),
         node("voiceBtn", (-470, 0), [sprite("chat_voice", 50, 50, 3), collider(50, 50)]),
         send,
@@ -52,7 +54,7 @@ def chat_wnd():
         # background, whose box would otherwise take the taps meant for it.
         node("inputField", (0, 30), [widget(400, 50, 4), {"type": "UIInput", "characterLimit": 20},
                                      collider(400, 50)], [
-            node("inputLb", None, [label(size=22, depth=5, w=380, h=40)]),
+            node("inputLb", None, [label(size=22, depth=5, w=380, h=40, **CUT)]),
             node("tipLb", None, [label(size=20, depth=6)]),
         ]),
         button("closeBtn", (230, 100), 50, 50, "btn_close", text=False),
@@ -152,8 +154,9 @@ def chat_cell():
                 node("content", (24, -41), [widget(340, 27, 5)]),
             ]),
         ], active=False)
-    text = label(size=22, depth=7, w=340, h=27, pivot="TopLeft")
-    face = label(size=22, depth=7, w=30, h=27, pivot="TopLeft", font="ChatFace")
+    # The rich text's templates: each piece the text lays out takes its text's size.
+    text = label(size=22, depth=7, h=27, pivot="TopLeft")
+    face = label(size=22, depth=7, h=27, pivot="TopLeft", font="ChatFace")
     return node("ChatCell", None, [widget(1130, 100), {"type": "ChatCell"}], [
         half("left", None, "chat_bubble"),
         half("right", (565, 0), "chat_bubble_self"),
@@ -171,7 +174,7 @@ def chat_mini_panel():
             node("cell", None, [widget(360, 25, 2, pivot="TopLeft")], [
                 node("back", None, [widget(360, 25, 2, pivot="TopLeft"), collider(360, 25, (180, -12))]),
                 node("content", None, [widget(360, 23, 3, pivot="TopLeft")]),
-                lb("textTmpl", active=False, w=330, h=23, pivot="TopLeft"),
+                lb("textTmpl", active=False, h=23, pivot="TopLeft"),
             ], False),
         ]),
     ])
@@ -184,8 +187,8 @@ def new_chat_cell():
                 sp("headsp", "head_1", 80, 80, depth=2),
                 sp("framesp", "chuqi", 86, 86, depth=3),
             ]),
-            node("namelb", (47, -12), [label(size=22, depth=6, w=300, h=27, pivot="Left"), collider(300, 27)]),
-            lb("channellb", (589, -12), 22, w=120, h=27, depth=6, pivot="Right"),
+            node("namelb", (47, -12), [label(size=22, depth=6, w=300, h=27, pivot="Left", **FIT), collider(300, 27)]),
+            lb("channellb", (589, -12), 22, w=120, h=27, depth=6, pivot="Right", **FIT),
             sp("legendsp", "legend_1", 30, 30, (90, -40), active=False, depth=6),
             node("transsp", None, [
                 sprite("trans_1", 26, 26, 6),
@@ -205,8 +208,8 @@ def new_chat_cell():
             node("content", (42, -37), [widget(510, 27, 5, pivot="TopLeft")]),
         ]),
         node("evaluate", (0, -100), active=False),
-        lb("textTmpl", None, 22, active=False, w=510, h=27, depth=7, pivot="TopLeft"),
-        lb("faceTmpl", None, 22, active=False, w=30, h=27, depth=7, pivot="TopLeft", font="ChatFace"),
+        lb("textTmpl", None, 22, active=False, h=27, depth=7, pivot="TopLeft"),
+        lb("faceTmpl", None, 22, active=False, h=27, depth=7, pivot="TopLeft", font="ChatFace"),
     ])
 
 

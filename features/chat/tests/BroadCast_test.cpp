@@ -74,7 +74,10 @@ TEST_F(BroadCastTest, PlaceholdersTakeTheParametersInOrder) {
         {"p[N|ffffff[junk]q", {text("t"), text("u")}, "p[ffffff]t[-]q", 1},
         {"[L|ffffff]", {number(7)}, "[ffffff]7[-]", 0},
         {"[N|ffffff][N|ffffff]", {param(99, {}), text("t")}, "[ffffff]t[-]", 0},
+        // An outpost by its name and level, one space between.
+        {"[N|ffffff]", {param(5, {kvobject(3001, int32_t{101})})}, "[ffffff]Goblin Camp Lv.4[-]", 0},
     };
+    tables.feed(R"({"wild_outpost_proto": {"101": {"name": "Goblin Camp", "show_level": 4}}})");
     for (Case& c : cases) {
         EXPECT_EQ(fill(c.tmpl, c.params), c.expected) << c.tmpl;
         EXPECT_EQ(mgr().params().size(), c.left) << c.tmpl;

@@ -13,6 +13,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/PlayerTap.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/grid/ChatGrid.h"
 
@@ -371,6 +372,32 @@ TEST_F(ChatMiniPanelTest, TheMainScreensMiniChatShowsTheLatestLines) {
     EXPECT_EQ(p->cells().size(), 2u);
     ASSERT_TRUE(p->grid());
     MainUIHooks::reset();
+}
+
+// The battle screen lays the strip into its own panel, deeper than the strip's lines: the lines
+// still draw over the strip's background, and a tap on a line reaches the line.
+TEST_F(ChatMiniPanelTest, AStripLaidIntoADeeperScreenShowsItsLinesOverItsBackground) {
+    engine::GameObject* screen = layout("Battle/BattleUI");
+    engine::GameObject* strip = layout("MainUI/MiniChat");
+    ASSERT_TRUE(screen && strip);
+    engine::GameObject* corner = screen->findChild("LeftBottom");
+    ASSERT_TRUE(corner);
+    strip->setParent(corner);
+    strip->transform()->setLocalPosition({-23.0f, 140.0f, 0.0f});
+    auto* p = strip->AddComponent<ChatMiniPanel>();
+    p->init(0, 0, C::TEAM, true);
+    chat().addChat(chatVo(C::TEAM, 5, "hold the king"), false);
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    ASSERT_EQ(p->cells().size(), 1u);
+    const auto* lines = strip->findChild("scroll")->findComponent<engine::ui::UIPanel>();
+    EXPECT_GT(lines->depth(), screen->findComponent<engine::ui::UIPanel>()->depth());
+    engine::GameObject* back = p->cells().front()->findChild("back");
+    ASSERT_TRUE(back);
+    const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(back);
+    EXPECT_TRUE(aim.lands) << "a tap on the line lands on "
+                           << (aim.hit ? engine::ui::PlayerTap::pathOf(aim.hit) : std::string("nothing"));
 }
 
 } // namespace

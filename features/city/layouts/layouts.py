@@ -6,7 +6,7 @@ shortfall and resource use windows with their cell, the resource building and th
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
+from prefab import FIT, WRAP, collider, component, grid_view, node, panel, sprite, texture, ui_button, widget
 from parts import button, lb, sp, window
 
 
@@ -23,15 +23,23 @@ def window(name, children, w=1136, h=640):
 
 def area_unlock_new_area_open_wnd():
     # The background and content heights grow by a row for each further row of buildings.
+    # The backgrounds hang from their top edges: the window grows them downwards by a row for
+    # every further row of types, the tip under the last row, and keeps itself in the screen's
+    # middle; three rows fill the screen's height. The types of an area of more rows stand in a
+    # view of three rows, in the free rows' place, which scrolls the others into sight.
     return window("AreaUnlockNewAreaOpenWnd", [
         node("Node", None, None, [
-            node("bgtexture", None, [{"type": "UITexture", "depth": 1, "width": 700, "height": 420}]),
-            sp("contentsp", "jiugongge_di2", 640, 200, (0, -20)),
-            lb("titleLb", (0, 180), 26),
-            button("closebtn", "jiugongge_guanbi", 64, 64, (330, 180)),
-            lb("opentipsLb", (0, 120), 22, w=600),
-            lb("tipsLb", (0, -170), 18, w=600),
-            node("buildingpos", (-240, 40)),
+            # The window's ground, which grows with the rows of types.
+            node("bgtexture", (0, 170), [texture(700, 340, 1, "new_area_bg", pivot="Top")]),
+            sp("contentsp", "jiugongge_di2", 640, 160, (0, 65), pivot="Top"),
+            lb("titleLb", (0, 135), 26),
+            button("closebtn", "jiugongge_guanbi", 64, 64, (330, 135)),
+            lb("opentipsLb", (0, 90), 22, w=600, **WRAP),
+            lb("tipsLb", (0, -125), 18, w=600, **WRAP),
+            node("buildingpos", (-200, 5)),
+            node("buildingview", (-266, 75), [grid_view(532, 420)], [
+                node("content", None, [widget(532, 420)], [node("cells", (66, -70))]),
+            ], active=False),
             node("buildingcell", None, [widget(120, 140)], [
                 sp("buildsp", "jianzhu_1", 100, 100),
                 lb("nameLb", (0, -60), 18),
@@ -65,7 +73,7 @@ def building_cell():
     ])
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 20, depth=3, **extra)
 
 
@@ -91,8 +99,8 @@ def hero_exchange_content_title(name):
     return node(name, None, [widget(700, 42)], [
         sp("titleSp1", "detail_col", 350, 42, (-175, 0)),
         sp("titleSp2", "detail_col", 350, 42, (175, 0)),
-        text("levelLb", (-175, 0), 18, w=340),
-        text("des1Lb", (175, 0), 18, w=340),
+        text("levelLb", (-175, 0), 18, w=340, **FIT),
+        text("des1Lb", (175, 0), 18, w=340, **WRAP),
     ], False)
 
 
@@ -101,8 +109,8 @@ def hero_exchange_content_cell(name):
         sp("selectSp", "detail_select", 700, 42, active=False, depth=2, pivot="Top"),
         sp("titleSp1", "detail_col", 350, 42, (-175, 0), pivot="Top"),
         sp("titleSp2", "detail_col", 350, 42, (175, 0), pivot="Top"),
-        text("levelLb", (-175, -21), 18, w=340),
-        text("des1Lb", (175, -21), 18, w=340),
+        text("levelLb", (-175, -21), 18, w=340, **FIT),
+        text("des1Lb", (175, -21), 18, w=340, **WRAP),
     ], False)
 
 
@@ -111,9 +119,9 @@ def main_tower_content_title(name):
         sp("titleSp1", "detail_col", 233, 42, (-233.5, 0)),
         sp("titleSp2", "detail_col", 233, 42, (-0.5, 0)),
         sp("titleSp3", "detail_col", 233, 42, (232.5, 0)),
-        text("levelLb", (-233.5, 0), 18, w=223),
-        text("des1Lb", (-0.5, 0), 18, w=223),
-        text("des2Lb", (232.5, 0), 18, w=223),
+        text("levelLb", (-233.5, 0), 18, w=223, **FIT),
+        text("des1Lb", (-0.5, 0), 18, w=223, **WRAP),
+        text("des2Lb", (232.5, 0), 18, w=223, **WRAP),
     ], False)
 
 
@@ -123,8 +131,8 @@ def main_tower_content_cell(name):
         sp("titleSp1", "detail_col", 233, 42, (-233.5, 0), pivot="Top"),
         sp("titleSp2", "detail_col", 233, 42, (-0.5, 0), pivot="Top"),
         sp("titleSp3", "detail_col", 233, 42, (232.5, 0), pivot="Top"),
-        text("levelLb", (-233.5, -21), 18, w=223),
-        text("des1Lb", (-0.5, -21), 18, w=223),
+        text("levelLb", (-233.5, -21), 18, w=223, **FIT),
+        text("des1Lb", (-0.5, -21), 18, w=223, **WRAP),
         text("des2Lb", (232.5, -21), 18, w=223, overflow="ResizeHeight", maxLineCount=0),
     ], False)
 
@@ -151,7 +159,7 @@ def building_area_wnd():
     return node("BuildingAreaWnd", None, [widget(400, 200)], [
         # The area's plate shows where a tap chooses it.
         node("chooseWd", None, [sprite("jiugongge_tips", 360, 160, 1), collider(360, 160)]),
-        lb("nameLb", None, 26, w=200),
+        lb("nameLb", None, 26, w=200, **FIT),
         close_btn((214, 84)),
     ])
 
@@ -159,7 +167,7 @@ def building_area_wnd():
 def building_create_choose_wnd():
     return node("BuildingCreateChooseWnd", None, [panel(), widget(700, 560)], [
         node("Node", None, [widget(700, 560)], [
-            lb("titleLb", (0, 250), 26, w=300),
+            lb("titleLb", (0, 250), 26, w=300, **FIT),
             close_btn((320, 250)),
             node("contentpanel", (-310, 210), [grid_view(620, 460), widget(620, 460, 0, pivot="TopLeft")], [
                 node("contentwd", None, [widget(620, 460, 2, pivot="TopLeft")]),
@@ -167,21 +175,21 @@ def building_create_choose_wnd():
             node("createcell", None, [widget(600, 130)], [
                 node("createBtn", None, [sprite("cell_bg", 600, 126, 2), collider(600, 126)]),
                 sp("buildingSp", "", 110, 110, (-230, 0), depth=3),
-                lb("nameLb", (-60, 36), 24, w=200, h=26),
-                lb("ownLb", (160, 36), w=160, h=22),
+                lb("nameLb", (-60, 36), 24, w=200, h=26, **FIT),
+                lb("ownLb", (160, 36), w=160, h=22, **FIT),
                 lb("desLb", (40, -10), 18, w=380, h=44, overflow="ResizeHeight", maxLineCount=0),
-                lb("conditionLb", (40, -44), w=300, h=22),
+                lb("conditionLb", (40, -44), w=300, h=22, **WRAP),
             ], False),
-            lb("emptyLb", active=False, w=400, h=26),
+            lb("emptyLb", active=False, w=400, h=26, **WRAP),
         ]),
     ])
 
 
 def building_detail_wnd():
     return node("BuildingDetailWnd", None, [panel(), widget(800, 600)], [
-        lb("titleLb", (0, 270), 26, w=300),
+        lb("titleLb", (0, 270), 26, w=300, **FIT),
         lb("TipsLb", (0, 220), 18, w=700, h=40, overflow="ResizeHeight", maxLineCount=0),
-        lb("hintLb", (0, 180), w=300, h=24),
+        lb("hintLb", (0, 180), w=300, h=24, **WRAP),
         close_btn((370, 270)),
         node("titleNodeGo", (0, 140), [widget(700, 42)], [
             main_tower_content_title("MainTowerContentTitle"),
@@ -191,10 +199,10 @@ def building_detail_wnd():
                 sp("titleSp2", "detail_col", 175, 42, (-87.5, 0)),
                 sp("titleSp3", "detail_col", 175, 42, (87.5, 0)),
                 sp("titleSp4", "detail_col", 175, 42, (262.5, 0)),
-                text("levelLb", (-262.5, 0), 18, w=165),
-                text("des1Lb", (-87.5, 0), 18, w=165),
-                text("des2Lb", (87.5, 0), 18, w=165),
-                text("des3Lb", (262.5, 0), 18, w=165),
+                text("levelLb", (-262.5, 0), 18, w=165, **FIT),
+                text("des1Lb", (-87.5, 0), 18, w=165, **WRAP),
+                text("des2Lb", (87.5, 0), 18, w=165, **WRAP),
+                text("des3Lb", (262.5, 0), 18, w=165, **WRAP),
             ], False),
             hero_exchange_content_title("TechContentTitle"),
             main_tower_content_title("ResContentTitle"),
@@ -204,12 +212,12 @@ def building_detail_wnd():
                 sp("titleSp2", "detail_col", 116, 42, (-176, 0)),
                 sp("titleSp3", "detail_col", 116, 42, (-60, 0)),
                 sp("titleSp4", "detail_col", 116, 42, (56, 0)),
-                text("levelLb", (-292, 0), 18, w=106),
-                text("des1Lb", (-176, 0), 18, w=106),
-                text("des2Lb", (-60, 0), 18, w=106),
-                text("des3Lb", (56, 0), 18, w=106),
-                text("des4Lb", (172, 0), 18, w=106),
-                text("des5Lb", (288, 0), 18, w=106),
+                text("levelLb", (-292, 0), 18, w=106, **FIT),
+                text("des1Lb", (-176, 0), 18, w=106, **WRAP),
+                text("des2Lb", (-60, 0), 18, w=106, **WRAP),
+                text("des3Lb", (56, 0), 18, w=106, **WRAP),
+                text("des4Lb", (172, 0), 18, w=106, **WRAP),
+                text("des5Lb", (288, 0), 18, w=106, **WRAP),
             ], False),
         ]),
         node("contentpanel", (-350, 115), [grid_view(700, 380), widget(700, 380)], [
@@ -225,9 +233,9 @@ def building_detail_wnd():
                 sp("titleSp2", "detail_col", 175, 42, (-87.5, 0), pivot="Top"),
                 sp("titleSp3", "detail_col", 175, 42, (87.5, 0), pivot="Top"),
                 sp("titleSp4", "detail_col", 175, 42, (262.5, 0), pivot="Top"),
-                text("levelLb", (-262.5, -21), 18, w=165),
-                text("des1Lb", (-87.5, -21), 18, w=165),
-                text("des2Lb", (87.5, -21), 18, w=165),
+                text("levelLb", (-262.5, -21), 18, w=165, **FIT),
+                text("des1Lb", (-87.5, -21), 18, w=165, **WRAP),
+                text("des2Lb", (87.5, -21), 18, w=165, **WRAP),
                 text("des3Lb", (262.5, -21), 18, w=165, overflow="ResizeHeight", maxLineCount=0),
             ], False),
             hero_exchange_content_cell("TechContentCell"),
@@ -239,12 +247,12 @@ def building_detail_wnd():
                 sp("titleSp2", "detail_col", 116, 42, (-176, 0), pivot="Top"),
                 sp("titleSp3", "detail_col", 116, 42, (-60, 0), pivot="Top"),
                 sp("titleSp4", "detail_col", 116, 42, (56, 0), pivot="Top"),
-                text("levelLb", (-292, -21), 18, w=106),
-                text("des1Lb", (-176, -21), 18, w=106),
-                text("des2Lb", (-60, -21), 18, w=106),
-                text("des3Lb", (56, -21), 18, w=106),
-                text("des4Lb", (172, -21), 18, w=106),
-                text("des5Lb", (288, -21), 18, w=106),
+                text("levelLb", (-292, -21), 18, w=106, **FIT),
+                text("des1Lb", (-176, -21), 18, w=106, **WRAP),
+                text("des2Lb", (-60, -21), 18, w=106, **WRAP),
+                text("des3Lb", (56, -21), 18, w=106, **WRAP),
+                text("des4Lb", (172, -21), 18, w=106, **WRAP),
+                text("des5Lb", (288, -21), 18, w=106, **WRAP),
             ], False),
         ]),
     ])
@@ -255,7 +263,7 @@ def building_infol_node():
         sp("buildingSp", "", 200, 200, (0, 30), depth=2),
         node("levelBar", (0, -90), [widget(220, 24, 2), component("UIProgressBar", value=0)], [
             sp("topSp", "jiugongge_dadutiao_tiaohuang", 220, 24, depth=3),
-            lb("levelbarLb", w=200, h=24, depth=5),
+            lb("levelbarLb", w=200, h=24, depth=5, **FIT),
         ]),
         node("detailBtn", (120, 100), [sprite("btn_detail", 48, 48, 3), collider(48, 48), ui_button()]),
     ])
@@ -264,9 +272,9 @@ def building_infol_node():
 def building_left_node():
     return node("BuildingLeftNode", None, [widget(300, 420)], [
         sp("buildingSp", "", 260, 260, (0, 40), depth=2),
-        lb("levelLb", (0, -120), 24, w=120, h=26),
+        lb("levelLb", (0, -120), 24, w=120, h=26, **FIT),
         node("detailBtn", (0, -180), [sprite("btn_small", 140, 50, 3), collider(140, 50), ui_button()], [
-            lb("btnLb", w=120, h=24, depth=5),
+            lb("btnLb", w=120, h=24, depth=5, **FIT),
         ]),
     ])
 
@@ -277,7 +285,7 @@ def building_level_up_wnd():
         node("leftbuildform", (-400, 20), [widget(300, 420)]),
         node("infoform", (120, 20), [widget(800, 420)], [
             node("leftform", (-180, 0), [widget(440, 420)], [
-                lb("conditiontitleLb", (0, 190), 22, w=300, h=26),
+                lb("conditiontitleLb", (0, 190), 22, w=300, h=26, **WRAP),
                 node("conditionpanel", (-215, 150), [grid_view(430, 340), widget(430, 340)], [
                     node("conditionwd", None, [widget(430, 340, 2)]),
                 ]),
@@ -291,20 +299,20 @@ def building_level_up_wnd():
                             sprite("jz_zonganniu", 110, 48, 3),
                             collider(110, 48),
                             ui_button(),
-                        ], [sp("iconSp", "", 40, 40, (-50, 0), depth=4), lb("btnLb", w=90, h=24, depth=5)]),
+                        ], [sp("iconSp", "", 40, 40, (-50, 0), depth=4), lb("btnLb", w=90, h=24, depth=5, **FIT)]),
                     ]),
                     node("buildingconditionform", None, [widget(400, 60)], [
                         sp("buildingtagSp", "jz_jianzhu", 40, 40, (-150, 0), depth=4),
-                        lb("buildingconditionLb", (-20, 0), w=220, h=24),
+                        lb("buildingconditionLb", (-20, 0), w=220, h=24, **WRAP),
                         node("buildinggoBtn", (152, 0), [
                             sprite("btn_small", 110, 48, 3),
                             collider(110, 48),
                             ui_button(),
-                        ], [lb("btnLb", w=90, h=24, depth=5)]),
+                        ], [lb("btnLb", w=90, h=24, depth=5, **FIT)]),
                     ]),
                     node("resform", None, [widget(400, 60)], [
                         sp("restagSp", "", 40, 40, (-150, 0), depth=4),
-                        lb("resLb", (-20, 0), w=220, h=24),
+                        lb("resLb", (-20, 0), w=220, h=24, **FIT),
                         node("resAddBtn", (152, 0), [sprite("btn_add", 48, 48, 3), collider(48, 48), ui_button()]),
                     ]),
                 ], False),
@@ -312,7 +320,7 @@ def building_level_up_wnd():
             node("rightform", (220, 0), [widget(340, 420)], [
                 node("buildingcellpos", (0, 80), [widget(300, 260)]),
                 node("leveleffectform", (0, -130), [widget(340, 160)], [
-                    lb("leveleffecttitleLb", (0, 60), 22, w=300, h=26),
+                    lb("leveleffecttitleLb", (0, 60), 22, w=300, h=26, **WRAP),
                     node("leveleffectpanel", (-170, 40), [grid_view(340, 120, 3), widget(340, 120)],
                         [node("leveleffectwd", None, [widget(340, 120, 2)])]),
                     # As wide as the effects' view; a long effect shrinks into the row.
@@ -325,18 +333,18 @@ def building_level_up_wnd():
         ]),
         node("actionform", (0, -250), [widget(1136, 100)], [
             node("usetimeform", (-300, 0), [widget(400, 80)], [
-                lb("origiontimestrLb", (-100, 20), w=140, h=24),
-                lb("origiontimeLb", (60, 20), w=140, h=24),
-                lb("realtimestrLb", (-100, -20), w=140, h=24),
-                lb("realtimeLb", (60, -20), w=140, h=24),
+                lb("origiontimestrLb", (-100, 20), w=140, h=24, **FIT),
+                lb("origiontimeLb", (60, 20), w=140, h=24, **FIT),
+                lb("realtimestrLb", (-100, -20), w=140, h=24, **FIT),
+                lb("realtimeLb", (60, -20), w=140, h=24, **FIT),
             ]),
             node("immiteBtn", (120, 0), [sprite("btn_yellow", 200, 70, 3), collider(200, 70), ui_button()], [
-                lb("costLb", (0, 16), w=120, h=24, depth=5),
-                lb("btnLb", (0, -16), w=180, h=24, depth=5),
+                lb("costLb", (0, 16), w=120, h=24, depth=5, **FIT),
+                lb("btnLb", (0, -16), w=180, h=24, depth=5, **FIT),
             ]),
             node("buildBtn", (360, 0), [sprite("btn_green", 200, 70, 3), collider(200, 70), ui_button()], [
                 sp("iconSp", "jz_shengji", 40, 40, (-60, 0), depth=4),
-                lb("btnLb", (20, 0), w=140, h=24, depth=5),
+                lb("btnLb", (20, 0), w=140, h=24, depth=5, **FIT),
             ]),
             # Beside the build button, clear of the effects' list above it.
             sp("guideArow", "guide_arrow", 60, 60, (490, 0), active=False, depth=6),
@@ -348,8 +356,8 @@ def buildinglevel_up_bar():
     return node("BuildinglevelUpBar", None, [widget(760, 90)], [
         node("levelUpBar", (-120, 0), [widget(420, 36, 2), component("UIProgressBar", value=0)], [
             sp("topSp", "jiugongge_dadutiao_tiaohuang", 420, 36, depth=3),
-            lb("levelAndNameLb", (-100, 0), w=200, h=24, depth=5),
-            lb("leftTimeLb", (120, 0), w=200, h=24, depth=5),
+            lb("levelAndNameLb", (-100, 0), w=200, h=24, depth=5, **FIT),
+            lb("leftTimeLb", (120, 0), w=200, h=24, depth=5, **FIT),
         ]),
         node("cancelBtn", (160, 0), [sprite("jz_hongananniu", 120, 56, 3), collider(120, 56), ui_button()], [
             lb("btnLb", h=24, depth=5),
@@ -364,10 +372,10 @@ def buildinglevel_up_bar():
             lb("btnLb", h=24, depth=5),
         ], False),
         node("levelupBtn", (280, 0), [sprite("jz_zonganniu", 160, 56, 3), collider(160, 56), ui_button()], [
-            lb("btnLb", w=140, h=24, depth=5),
+            lb("btnLb", w=140, h=24, depth=5, **FIT),
         ]),
         sp("guideArow", "guide_arrow", 60, 60, (280, 60), active=False, depth=6),
-        lb("maxLevelLb", (200, 0), active=False, w=300, h=24),
+        lb("maxLevelLb", (200, 0), active=False, w=300, h=24, **FIT),
     ])
 
 
@@ -383,7 +391,7 @@ def construct_multi_use_wnd():
             node("buttonnode", None, None, [
                 node("reducetenbtn", (-170, 0), [sprite("btn_minus_ten", 60, 56, 5), collider(60, 56), ui_button()]),
                 node("reduceonebtn", (-100, 0), [sprite("btn_minus", 60, 56, 6), collider(60, 56), ui_button()]),
-                sp("numbgsp", "num_bg", 110, 44, None, [lb("numLb", None, 24, depth=7, overflow="ShrinkContent")],
+                sp("numbgsp", "num_bg", 110, 44, None, [lb("numLb", None, 24, w=100, depth=7, overflow="ShrinkContent")],
                     depth=8),
                 node("addonebtn", (100, 0), [sprite("btn_plus", 60, 56, 9), collider(60, 56), ui_button()]),
                 node("addtenbtn", (170, 0), [sprite("btn_plus_ten", 60, 56, 10), collider(60, 56), ui_button()]),
@@ -422,49 +430,7 @@ def construct_speed_up_wnd():
             node("contentview", (-210, 170), [grid_view(420, 432)], [
                 node("content", None, [widget(420, 432, 1)]),
             ]),
-            node("speedupcell", None, [widget(420, 108, 3)], [
-                # The item stands high in its row, its name or count below it, both inside the row.
-                node("item", (-160, 0), None, [
-                    sp("special", "jz_mianfei", 90, 90, (0, 5), [
-                        sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=27),
-                        sp("specialsp", "jz_shizhong", 60, 60, depth=28),
-                    ], depth=29),
-                    node("itempos", (0, 5)),
-                    lb("nameLb", (0, -45), 18, h=24, depth=30, overflow="ShrinkContent"),
-                    lb("owncountLb", (0, -45), 18, h=24, depth=31, overflow="ShrinkContent"),
-                ]),
-                # Between the item and the buttons (which start 68 right of the middle), so that a long
-                # title or description shrinks into its place and never runs under a button.
-                lb("titleLb", (-24, 30), 22, w=168, depth=32, overflow="ShrinkContent"),
-                lb("desLb", (-24, -10), 18, w=168, h=50, depth=33, overflow="ShrinkContent"),
-                node("immitily", (138, 0), None, [
-                    node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, 36), collider(140, 56), ui_button()], [
-                        lb("costLb", (10, 10), 18, h=24, depth=34, overflow="ShrinkContent"),
-                        lb("btnLb", (0, -12), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
-                    ]),
-                ], False),
-                node("freetime", (138, 0), None, [
-                    node("freeBtn", None, [sprite("btn_green", 140, 56, 39), collider(140, 56), ui_button()], [
-                        sp("lucksp", "common_lock", 30, 36, depth=37),
-                        lb("freeLb", w=120, h=24, depth=38, overflow="ShrinkContent"),
-                    ]),
-                ], False),
-                node("haditem", (138, 0), None, [
-                    node("useBtn", (0, 18), [sprite("btn_yellow", 140, 44, 41), collider(140, 44), ui_button()], [
-                        lb("btnLb", None, 18, w=120, h=24, depth=40, overflow="ShrinkContent"),
-                    ]),
-                    node("batchuseBtn", (0, -30), [sprite("btn_blue", 140, 44, 43), collider(140, 44), ui_button()], [
-                        lb("btnLb", None, 18, w=120, h=24, depth=42, overflow="ShrinkContent"),
-                    ]),
-                ], False),
-                node("unhaditem", (138, 0), None, [
-                    node("buyBtn", None, [sprite("btn_yellow", 140, 56, 47), collider(140, 56), ui_button()], [
-                        sp("costsp", "", 24, 24, (-30, 10), depth=44),
-                        lb("costLb", (20, 10), 18, w=80, h=24, depth=45, overflow="ShrinkContent"),
-                        lb("btnLb", (0, -12), 18, w=120, h=24, depth=46, overflow="ShrinkContent"),
-                    ]),
-                ], False),
-            ]),
+            offer_row("speedupcell", 3, 27),
         ]),
     ])
 
@@ -522,47 +488,53 @@ def res_use_add_wnd():
     ])
 
 
-def rescell():
-    return node("Rescell", None, [widget(420, 108, 30)], [
+def offer_row(name, depth, first):
+    """The offer row of the speed-up and the shortfall windows: an item (or the free mark) with its
+    name or count, the offer's title and text, and the one button the offer's kind shows. The row's
+    own depth is `depth`, its parts' start at `first`."""
+    def d(n):
+        return first + n
+
+    return node(name, None, [widget(420, 108, depth)], [
         # The item stands high in its row, its name or count below it, both inside the row.
         node("item", (-160, 0), None, [
             sp("special", "jz_mianfei", 90, 90, (0, 5), [
-                sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=31),
-                sp("specialsp", "jz_shizhong", 60, 60, depth=32),
-            ], depth=33),
+                sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=d(0)),
+                sp("specialsp", "jz_shizhong", 60, 60, depth=d(1)),
+            ], depth=d(2)),
             node("itempos", (0, 5)),
-            lb("nameLb", (0, -45), 18, h=24, depth=34, overflow="ShrinkContent"),
-            lb("owncountLb", (0, -45), 18, w=120, h=24, depth=35, overflow="ShrinkContent"),
+            lb("nameLb", (0, -45), 18, w=100, h=24, depth=d(3), overflow="ShrinkContent"),
+            lb("owncountLb", (0, -45), 18, w=100, h=24, depth=d(4), overflow="ShrinkContent"),
         ]),
         # Between the item and the buttons (which start 68 right of the middle), so that a long
         # title or description shrinks into its place and never runs under a button.
-        lb("titleLb", (-24, 30), 22, w=168, depth=36, overflow="ShrinkContent"),
-        lb("desLb", (-24, -10), 18, w=168, h=50, depth=37, overflow="ShrinkContent"),
+        lb("titleLb", (-24, 30), 22, w=168, depth=d(5), overflow="ShrinkContent"),
+        lb("desLb", (-24, -10), 18, w=168, h=50, depth=d(6), overflow="ShrinkContent"),
         node("immitily", (138, 0), None, [
-            node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, 40), collider(140, 56), ui_button()], [
-                lb("costLb", (10, 10), 18, h=24, depth=38, overflow="ShrinkContent"),
-                lb("btnLb", (0, -12), 18, w=120, h=24, depth=39, overflow="ShrinkContent"),
+            node("immitilyBtn", None, [sprite("btn_yellow", 140, 56, d(9)), collider(140, 56), ui_button()], [
+                lb("costLb", (10, 10), 18, w=100, h=24, depth=d(7), overflow="ShrinkContent"),
+                lb("btnLb", (0, -12), 18, w=120, h=24, depth=d(8), overflow="ShrinkContent"),
             ]),
         ], False),
         node("freetime", (138, 0), None, [
-            node("freeBtn", None, [sprite("btn_green", 140, 56, 43), collider(140, 56), ui_button()], [
-                sp("lucksp", "common_lock", 30, 36, depth=41),
-                lb("freeLb", w=120, h=24, depth=42, overflow="ShrinkContent"),
+            node("freeBtn", None, [sprite("btn_green", 140, 56, d(12)), collider(140, 56), ui_button()], [
+                sp("lucksp", "common_lock", 30, 36, depth=d(10)),
+                lb("freeLb", w=120, h=24, depth=d(11), overflow="ShrinkContent"),
             ]),
         ], False),
         node("haditem", (138, 0), None, [
-            node("useBtn", (0, 18), [sprite("btn_yellow", 140, 44, 45), collider(140, 44), ui_button()], [
-                lb("btnLb", None, 18, w=120, h=24, depth=44, overflow="ShrinkContent"),
+            node("useBtn", (0, 18), [sprite("btn_yellow", 140, 44, d(14)), collider(140, 44), ui_button()], [
+                lb("btnLb", None, 18, w=120, h=24, depth=d(13), overflow="ShrinkContent"),
             ]),
-            node("batchuseBtn", (0, -30), [sprite("btn_blue", 140, 44, 47), collider(140, 44), ui_button()], [
-                lb("btnLb", None, 18, w=120, h=24, depth=46, overflow="ShrinkContent"),
+            node("batchuseBtn", (0, -30), [sprite("btn_blue", 140, 44, d(16)), collider(140, 44), ui_button()], [
+                lb("btnLb", None, 18, w=120, h=24, depth=d(15), overflow="ShrinkContent"),
             ]),
         ], False),
         node("unhaditem", (138, 0), None, [
-            node("buyBtn", None, [sprite("btn_yellow", 140, 56, 51), collider(140, 56), ui_button()], [
-                sp("costsp", "", 24, 24, (-30, 10), depth=48),
-                lb("costLb", (20, 10), 18, w=80, h=24, depth=49, overflow="ShrinkContent"),
-                lb("btnLb", (0, -12), 18, w=120, h=24, depth=50, overflow="ShrinkContent"),
+            node("buyBtn", None, [sprite("btn_yellow", 140, 56, d(20)), collider(140, 56), ui_button()], [
+                sp("costsp", "", 24, 24, (-30, 10), depth=d(17)),
+                lb("costLb", (20, 10), 18, w=80, h=24, depth=d(18), overflow="ShrinkContent"),
+                lb("btnLb", (0, -12), 18, w=120, h=24, depth=d(19), overflow="ShrinkContent"),
             ]),
         ], False),
     ])
@@ -638,7 +610,7 @@ def layouts(ui_root):
         "Buildings/Construct/ConstructQueueBar": construct_queue_bar(),
         "Buildings/Construct/ConstructSpeedUpWnd": construct_speed_up_wnd(),
         "Buildings/Construct/ResUseAddWnd": res_use_add_wnd(),
-        "Buildings/Construct/Rescell": rescell(),
+        "Buildings/Construct/Rescell": offer_row("Rescell", 30, 31),
         "Buildings/Construct/ResunenougthWnd": resunenougth_wnd(),
         "Buildings/ResBuilding/BuildingResWnd": building_res_wnd(),
         "Buildings/ResBuilding/BuildingWarehouseWnd": building_warehouse_wnd(),

@@ -12,10 +12,14 @@
 #include "features/guide/GuideManager.h"
 #include "tables/RowLookup.h"
 #include "tables/city_building.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/UIServices.h"
+
+#include <algorithm>
 
 namespace kt {
 
@@ -64,8 +68,12 @@ void AreaUnlockNewAreaOpenWnd::init() {
     m_tipsLb = UIUtils::componentAt<UILabel>(node, "tipsLb");
     m_buildingpos = engine::Ref<GameObject>(node ? node->findChild("buildingpos") : nullptr);
     m_buildingcellGo = engine::Ref<GameObject>(node ? node->findChild("buildingcell") : nullptr);
+    m_buildingview = engine::Ref<GameObject>(node ? node->findChild("buildingview") : nullptr);
+    m_viewcells = engine::Ref<GameObject>(node ? node->findChild("buildingview/content/cells") : nullptr);
     m_bgBaseHeight = m_bgtexture ? m_bgtexture->height() : 0;
     m_contentBaseHeight = m_contentbgSp ? m_contentbgSp->height() : 0;
+    m_tipsBaseY = m_tipsLb ? m_tipsLb->transform()->localPosition().y : 0.0f;
+    m_nodeBaseY = node ? node->transform()->localPosition().y : 0.0f;
     if (m_buildingcellGo) {
         m_buildingcellGo->SetActive(false);
     }
@@ -97,9 +105,17 @@ void AreaUnlockNewAreaOpenWnd::initWnd() {
     }
     m_cells.clear();
     const int32_t count = static_cast<int32_t>(row->building_type.size());
-    if (m_buildingcellGo && m_buildingpos) {
+    const int32_t rows = (count + CELLS_PER_ROW - 1) / CELLS_PER_ROW;
+    // Rows past what the screen holds scroll in the view, which stands where the free rows do.
+    const bool scrolls = rows > ROWS_SHOWN && m_buildingview && m_viewcells;
+    widget::show(m_buildingview.get(), scrolls);
+    GameObject* parent = scrolls ? m_viewcells.get() : m_buildingpos.get();
+    if (scrolls && !m_scroll) {
+        m_scroll = addDetailScroll(m_buildingview->findChild("content"));
+    }
+    if (m_buildingcellGo && parent) {
         for (int32_t i = 0; i < count; ++i) {
-            GameObject* go = engine::Instantiate(m_buildingcellGo.get(), m_buildingpos.get());
+            GameObject* go = engine::Instantiate(m_buildingcellGo.get(), parent);
             go->SetActive(true);
             auto* cell = go->GetOrAddComponent<AreaUnlockNewAreaOpenCell>();
             cell->SetData(GridData(row->building_type[static_cast<size_t>(i)]));
@@ -108,13 +124,26 @@ void AreaUnlockNewAreaOpenWnd::initWnd() {
             m_cells.emplace_back(cell);
         }
     }
-    const int32_t rows = (count + CELLS_PER_ROW - 1) / CELLS_PER_ROW;
-    const int32_t grow = rows > 1 ? (rows - 1) * CELL_HEIGHT : 0;
+    if (scrolls && m_scroll) {
+        m_scroll->setContainerSize(CELLS_PER_ROW * CELL_WIDTH, rows * CELL_HEIGHT);
+    }
+    // The backgrounds hang from their top edges and grow downwards, the tip below the last row
+    // moving down with them; the window moves up by half of it to stay in the screen's middle.
+    const int32_t grown = std::min(rows, ROWS_SHOWN);
+    const int32_t grow = grown > 1 ? (grown - 1) * CELL_HEIGHT : 0;
     if (m_bgtexture) {
         m_bgtexture->setHeight(m_bgBaseHeight + grow);
     }
     if (m_contentbgSp) {
         m_contentbgSp->setHeight(m_contentBaseHeight + grow);
+    }
+    if (m_tipsLb) {
+        const engine::Vector3 p = m_tipsLb->transform()->localPosition();
+        m_tipsLb->transform()->setLocalPosition({p.x, m_tipsBaseY - static_cast<float>(grow), p.z});
+    }
+    if (m_nodeform) {
+        const engine::Vector3 p = m_nodeform->transform()->localPosition();
+        m_nodeform->transform()->setLocalPosition({p.x, m_nodeBaseY + static_cast<float>(grow) / 2.0f, p.z});
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(AlchemyTest, DrugWindowLinesShowLockCountdownAndCollect) {
     EXPECT_FALSE(shown(d6->m_gainBtn));
     EXPECT_FALSE(shown(d6->m_speedUpNodeGo));
     EXPECT_TRUE(shown(d6->m_unlockNodeGo));
-    EXPECT_EQ(d6->m_unlockTipsLb->text(), "Alchemy Room  Lv.3");
+    EXPECT_EQ(d6->m_unlockTipsLb->text(), "Alchemy Room Lv.3");
     EXPECT_EQ(d6->m_itemSp->color(), engine::Color(0, 0, 0, 1));
 }
 

@@ -51,7 +51,7 @@ TEST_F(BuildingLevelUpWndTest, ConditionsListAFullQueueFirstThenPreBuildingsThen
     EXPECT_EQ(text(r[0]->m_queuelefttimeLb), ServerDataTimeManager::getHaveDayInfoTime(300));
     EXPECT_TRUE(shown(r[1]->m_buildinggoBtn.get()));
     EXPECT_EQ(r[1]->m_buildingconditionLb->color(), ColorDefine::UnFinishConditionColor);
-    EXPECT_EQ(text(r[1]->m_buildingconditionLb), "Main Tower:  Lv.5");
+    EXPECT_EQ(text(r[1]->m_buildingconditionLb), "Main Tower: Lv.5");
     EXPECT_FALSE(shown(r[2]->m_resAddBtn.get()));
     EXPECT_TRUE(shown(r[3]->m_resAddBtn.get()));
     EXPECT_EQ(text(w->m_wndtitleLb), "Farm");

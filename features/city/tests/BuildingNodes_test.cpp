@@ -70,7 +70,7 @@ TEST_F(BuildingNodesTest, TheBarShowsOneActionForItsState) {
 TEST_F(BuildingNodesTest, TheIdleLabelNamesTheNextLevelAndTheBusyCountdownTicksOncePerSecond) {
     setBuildings({buildingRec(12, FARM, 3)});
     BuildingLevelUpNode* n = bar(12);
-    EXPECT_EQ(text(n->m_levelAndNameLb), " Lv.4 Farm");
+    EXPECT_EQ(text(n->m_levelAndNameLb), "Lv.4 Farm");
 
     // The server starts the upgrade: the record turns busy and the queue arrives.
     setQueues({queueRec(7, 1, 500, {12})});

@@ -41,7 +41,7 @@ TEST_F(CitySetupTest, TheMainScreenSeesTheQueuesAsTheyStandNow) {
     EXPECT_EQ(views[0].p_id, 5);
     EXPECT_EQ(views[0].p_lefttime, 60);
     EXPECT_EQ(views[0].p_extra_data, std::vector<int32_t>{10});
-    EXPECT_EQ(MainUIHooks::call("name", &MainUIServices::getConstructName, views[0]), " Lv.5 Farm");
+    EXPECT_EQ(MainUIHooks::call("name", &MainUIServices::getConstructName, views[0]), "Lv.5 Farm");
     EXPECT_TRUE(MainUIHooks::call("free", &MainUIServices::getIsHaveFreeQueueByType, 1));
     EXPECT_EQ(MainUIHooks::call("effect", &MainUIServices::getEffectValue, 18, 1), 1);
     EXPECT_EQ(PlayerHooks::call("gold", &PlayerServices::getTimeCostGold, 120), 4);

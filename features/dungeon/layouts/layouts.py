@@ -3,7 +3,7 @@ progress bars and boxes, the fate cards' window and panel, the level's challenge
 statistics, the soul shop and the top records). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
+from prefab import CUT, collider, label, node, panel, sprite, widget
 from parts import button, fight_record_row, lb, scroll_list, sp, text_button, tip_dot
 
 
@@ -127,7 +127,7 @@ def dungeon_statistics_wnd():
         lb("progressLb", (-380, 220), 20),
         node("signInput", (200, 220), [sprite("input_frame", 400, 44, 2), {"type": "UIInput", "characterLimit": 50},
                                        collider(400, 44)],
-             [node("signLb", None, [label(size=18, depth=5, w=380, h=40)])]),
+             [node("signLb", None, [label(size=18, depth=5, w=380, h=40, **CUT)])]),
         node("head", (0, 180), None, [
             lb("levelLb", (-300, 0), 20),
             lb("serverLb", (-100, 0), 20),

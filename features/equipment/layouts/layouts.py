@@ -5,7 +5,7 @@ content/Prefabs/UI/Role/ the equipment choice and the hero's equipment and soul 
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, node, panel, sprite, tap, ui_button, widget
+from prefab import FIT, WRAP, collider, component, grid_view, node, panel, sprite, tap, ui_button, widget
 from parts import button, caption, lb, sp
 
 
@@ -26,11 +26,11 @@ def new_tips_wnd():
     ])
 
 
-def top_left_text(name, pos=None, size=20, w=100, active=True, **extra):
+def top_left_text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=5, pivot="TopLeft", **extra)
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 22, depth=4, **extra)
 
 
@@ -63,7 +63,7 @@ def bgsp():
 
 
 def maxform(pos=None):
-    return group("maxform", pos, [top_left_text("maxLb", w=200)])
+    return group("maxform", pos, [top_left_text("maxLb")])
 
 
 def buy_btn(name, pos=None):
@@ -74,13 +74,13 @@ def buy_btn(name, pos=None):
 
 def remove_btn(name, pos=None, active=True):
     return node(name, pos, [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
-        top_left_text("btnLb", (-50, 10), w=120),
+        top_left_text("btnLb", (-50, 10), w=120, **FIT),
     ], active=active)
 
 
 def gofield_btn(name, pos=None):
     return node(name, pos, [sprite("btn_yellow", 160, 50, 3), collider(160, 50), ui_button()], [
-        lb("btnLb", w=140, h=26),
+        lb("btnLb", w=140, h=26, **FIT),
     ])
 
 
@@ -90,16 +90,16 @@ def bottom(pos=None):
 
 def otherbg(name):
     return group(name, None, [
-        top_left_text("titleLb", w=200),
+        top_left_text("titleLb"),
         top_left_text("desLb", (0, -34), w=340, overflow="ResizeHeight"),
     ], active=False)
 
 
 def effectcell(pos=None):
     return group("effectcell", pos, [
-        top_left_text("effectstrLb", w=160),
-        top_left_text("effectLb", (170, 0), w=80),
-        top_left_text("effectaddLb", (256, 0), w=80),
+        top_left_text("effectstrLb", w=160, **WRAP),
+        top_left_text("effectLb", (170, 0), w=80, **WRAP),
+        top_left_text("effectaddLb", (256, 0), w=80, **WRAP),
     ], active=False)
 
 
@@ -107,18 +107,18 @@ def attr_rows(name, pos=None, now="attrnowLb", after="attrafterLb", arrow=True):
     """An attribute's two lines: its name (as long as "Current Critical Damage Resist:") on the
     first, its value now, an arrow and its value after (or the gain, without the arrow) on the
     second."""
-    parts = [top_left_text("attrstrLb", w=340), top_left_text(now, (20, -26), w=100)]
+    parts = [top_left_text("attrstrLb", w=340, **FIT), top_left_text(now, (20, -26), w=100, **FIT)]
     if arrow:
         parts.append(sp("rowsp", "jiantou", 24, 20, (150, -36), depth=3))
-    return group(name, pos, parts + [top_left_text(after, (180, -26), w=100)])
+    return group(name, pos, parts + [top_left_text(after, (180, -26), w=100, **FIT)])
 
 
 def strengthnode(name, pos=None):
     return group(name, pos, [
-        top_left_text("attrstrLb", w=150),
-        top_left_text("attrnowLb", (150, 0), w=80),
+        top_left_text("attrstrLb", w=150, **FIT),
+        top_left_text("attrnowLb", (150, 0), w=80, **FIT),
         sp("rowsp", "jiantou", 24, 20, (235, -10), depth=3),
-        top_left_text("attrafterLb", (265, 0), w=80),
+        top_left_text("attrafterLb", (265, 0), w=80, **FIT),
     ])
 
 
@@ -127,20 +127,21 @@ def equip_select_cell():
         sp("cellBg", "jiugongge_chuchu", 400, 124, (193, -55)),
         node("iconform", (193, -55), None, [
             node("iconpos", (-140, 0), [widget(2, 2, 1)]),
-            # Under the icon, inside the row.
-            text("levelLb", (-140, -56), 18, w=80),
+            # Under the icon, its box inside the row.
+            text("levelLb", (-140, -54), 18, w=80, **FIT),
         ]),
-        lb("nameLb", (133, -15), 22, w=200, h=26),
+        lb("nameLb", (133, -15), 22, h=26),
         node("equipBtn", (333, -85), [sprite("btn_yellow", 110, 44, 3), collider(110, 44), ui_button()], [
-            lb("btnLb", w=90, h=26),
+            lb("btnLb", w=90, h=26, **FIT),
         ]),
-        text("ownerstrLb", (253, -15), 18, w=90),
-        text("ownerLb", (333, -15), 18, w=90),
+        text("ownerstrLb", (253, -15), 18, w=90, **FIT),
+        text("ownerLb", (333, -15), 18, w=90, **FIT),
         node("attrpos", (133, -45), [widget(2, 2, 1)]),
         # An attribute's line runs right from the anchor, clear of the icon; its value follows its name.
         node("AttrNode", None, None, [
-            text("attrstrLb", None, 18, w=90, pivot="Left"),
-            text("attrLb", (60, 0), 18, w=60, pivot="Left"),
+            # A caption whose value the row places after its end: it takes its text's size.
+            text("attrstrLb", None, 18, pivot="Left"),
+            text("attrLb", (60, 0), 18, w=60, pivot="Left", **FIT),
         ], False),
     ], False)
 
@@ -155,7 +156,7 @@ def btn(i):
         sprite("jiugongge_touming_di", 150, 72, 6),
         collider(150, 72),
         ui_button(),
-    ], [lb("btnLb", None, 22, w=120, h=26, depth=8), sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7)])
+    ], [lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT), sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7)])
 
 
 def btn_row(i):
@@ -164,7 +165,7 @@ def btn_row(i):
         collider(150, 72),
         ui_button(),
     ], [
-        lb("btnLb", None, 22, w=120, h=26, depth=8),
+        lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT),
         sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7),
         sp("leveluptip", "tip_red", 24, 24, (48, 24), active=False, depth=9),
     ])
@@ -172,17 +173,17 @@ def btn_row(i):
 
 def equip_change():
     return node("EquipChange", None, [panel()], [
-        lb("tiptipLb", (0, 250), w=600, h=26),
+        lb("tiptipLb", (0, 250), w=600, h=26, **WRAP),
         node("contentview", (-350, 240), [grid_view(840, 400, 1)], [
             node("content", None, [widget(2, 2, 1)]),
         ]),
-        lb("tipLb", (0, 60), 22, w=600),
+        lb("tipLb", (0, 60), 22, w=600, **WRAP),
         # Under the candidates' view (which the panel sets to end at y -160): the preview's title,
         # then its strip of seven icons between the page buttons. The strip's view hangs from its
         # top-left corner; the icons stand centred in their places.
         node("toppanel", None, [panel()], [
             node("bottom", (0, -200), None, [
-                node("bottomtitle", (18, 25), None, [lb("previewLb", None, 22, w=300, h=26)]),
+                node("bottomtitle", (18, 25), None, [lb("previewLb", None, 22, w=300, h=26, **FIT)]),
                 node("leftbtn", (-367, -48), [sprite("btn_left", 50, 80, 3), collider(50, 80), ui_button()]),
                 node("rightbtn", (403, -48), [sprite("btn_right", 50, 80, 3), collider(50, 80), ui_button()]),
                 node("preview", (-332, 4), [grid_view(700, 104)], [node("content", None, [widget(2, 2, 1)])]),
@@ -194,12 +195,12 @@ def equip_change():
 
 def equip_gem_stone_change():
     return node("EquipGemStoneChange", None, [panel()], [
-        lb("tiptipLb", (0, 238), w=600, h=26),
+        lb("tiptipLb", (0, 238), w=600, h=26, **WRAP),
         node("contentview", (-406, 200), [grid_view(812, 400, 1)], [
             node("content", None, [widget(2, 2, 1)]),
         ]),
         node("empty", None, None, [
-            lb("tipLb", (0, 40), 22, w=600),
+            lb("tipLb", (0, 40), 22, w=600, **WRAP),
             gofield_btn("gofieldBtn", (-120, -240)),
             gofield_btn("gobuyBtn", (120, -240)),
         ]),
@@ -210,7 +211,7 @@ def equip_gem_stone_change():
 def equip_gem_stone_select_wnd():
     return node("EquipGemStoneSelectWnd", None, [panel()], [
         bgsp(),
-        lb("titleLb", (0, 290), 28, w=300),
+        lb("titleLb", (0, 290), 28, w=300, **FIT),
         btn_close(),
         node("infonode", None, [widget(2, 2, 1)]),
     ])
@@ -223,16 +224,16 @@ def equip_gem_stone_select_wnd():
 def level_line(name, pos, caption, now, after):
     """A caption, the value now, an arrow and the value after, on one line."""
     return group(name, pos, [
-        top_left_text(caption, w=140),
-        top_left_text(now, (150, 0), w=80),
+        top_left_text(caption, w=140, **FIT),
+        top_left_text(now, (150, 0), w=80, **FIT),
         sp("rowsp", "jiantou", 24, 20, (235, -10), depth=3),
-        top_left_text(after, (265, 0), w=60),
+        top_left_text(after, (265, 0), w=60, **FIT),
     ])
 
 
 def cost_place(name, pos, cell, number):
     """An item cell's place with its number beside it."""
-    return group(name, pos, [group(cell, (48, -48)), top_left_text(number, (104, -36), w=70)])
+    return group(name, pos, [group(cell, (48, -48)), top_left_text(number, (104, -36), w=70, **FIT)])
 
 
 def treasure_panel():
@@ -261,7 +262,7 @@ def enchant_stone_panel():
     # left of x -40 and below y -90 of this panel: nothing of it lies there.
     return group("enchatStone", (40, 0), [
         sp("bgsp", "kuang", 360, 294, (0, 62), [
-            sp("currentsp", "title_bg", 240, 40, (0, 118), [lb("curTipsLb", w=200, h=24, depth=5)], depth=3),
+            sp("currentsp", "title_bg", 240, 40, (0, 118), [lb("curTipsLb", h=24, depth=5)], depth=3),
         ], depth=2),
         group("itemposNodeGo", (-110, 80), [sp("emptyItemSp", "emptyItemSp", 96, 96, depth=3)]),
         group("attrInfoNodeGo", (-40, 60)),
@@ -284,21 +285,21 @@ def soul_panel():
                 sp("addsp", "add", 40, 40, depth=13),
                 sp("iconsp", "icon_item", 84, 84, active=False, depth=14),
             ], active=False),
-            top_left_text("costtipLb", (0, 30), w=240),
+            top_left_text("costtipLb", (0, 30), w=240, **WRAP),
         ]),
         bottom((0, -210)),
         group("Top", (-170, 220), [
             group("levelnode", None, [
-                top_left_text("levelstrLb", w=140),
-                top_left_text("levelnowLb", (150, 0), w=60),
-                top_left_text("leveladdLb", (220, 0), w=80),
+                top_left_text("levelstrLb", w=140, **FIT),
+                top_left_text("levelnowLb", (150, 0), w=60, **FIT),
+                top_left_text("leveladdLb", (220, 0), w=80, **FIT),
             ]),
             # The experience bar, the preview of what the chosen souls add over it, and the
             # numbers on it.
             group("barnode", (0, -34), [
                 sp("bartopsp", "bar_fore", 340, 20, (170, -10), depth=3),
                 sp("expParForeadd", "bar_add", 340, 20, (170, -10), depth=4),
-                lb("expLb", (170, -10), 18, w=200, h=20, depth=5),
+                lb("expLb", (170, -10), 18, h=20, depth=5),
             ]),
             attr_rows("attronenode", (0, -58), "attrnowaddLb", "attraddafterLb", arrow=False),
             attr_rows("attrtwonode", (0, -118), "attrnowaddLb", "attraddafterLb", arrow=False),
@@ -314,7 +315,7 @@ def equip_info_tip():
                 sp("roletypesp", "wuli", 28, 28, depth=3),
                 top_left_text("roletypeLb", (20, 10)),
             ]),
-            top_left_text("equipposLb", (60, 160), w=120),
+            top_left_text("equipposLb", (60, 160), w=120, **FIT),
             # The name runs along the top; under it the stars (centred on their node, seven at most)
             # and, right of them, the set button with its tag, clear of a long name.
             group("suitform", (165, 190), [
@@ -323,12 +324,12 @@ def equip_info_tip():
                 ]),
                 sp("suittasp", "suit_tag", 36, 36, (-68, 0), depth=3),
             ]),
-            top_left_text("nameLb", (-60, 240), 24, w=240),
+            top_left_text("nameLb", (-60, 240), 24, w=240, **FIT),
             group("starnode", (-20, 190), [sp("star", "star", 24, 24, depth=3)]),
             group("itempos", (0, 60), [group("itemeffectpos")]),
             group("hunnode", (0, -120), [
                 group("huninfo", None, [
-                    top_left_text("titleLb", (-100, 60), w=200),
+                    top_left_text("titleLb", (-100, 60)),
                     # Wide enough for every hole (three), and ending left of the right side's
                     # panels, whose lower parts stand over none of it.
                     node("contentview", (-160, 30), [grid_view(330, 120, 10)], [group("content")]),
@@ -344,33 +345,33 @@ def equip_info_tip():
                         # the attributes are hidden until the panel lays them.
                         group("infonode", (10, -16), [
                             group("attrbg", None, [
-                                top_left_text("titleLb", w=200),
+                                top_left_text("titleLb"),
                                 group("attrnode", (0, -34)),
-                                top_left_text("attrLb", (0, -34), w=340),
+                                top_left_text("attrLb", (0, -34), w=340, **FIT),
                             ]),
                             group("gemstone", None, [
-                                top_left_text("titleLb", w=200),
+                                top_left_text("titleLb"),
                                 group("gemstoneposnode", (80, -34)),
                                 effectcell((0, -34)),
                             ], active=False),
                             group("enchantbg", None, [
-                                top_left_text("titleLb", w=200),
+                                top_left_text("titleLb"),
                                 group("enchantnode", (0, -34)),
                                 top_left_text("enchantAttrLb", (0, -34), w=340, overflow="ResizeHeight"),
                             ], active=False),
                             group("levelbg", None, [
-                                top_left_text("titleLb", w=200),
+                                top_left_text("titleLb"),
                                 group("levelnode", (80, -34)),
                                 group("levelcellnode", (0, -34), [
-                                    top_left_text("levelLb", w=80),
+                                    top_left_text("levelLb", w=80, **FIT),
                                     top_left_text("effectLb", (90, 0), w=250, overflow="ResizeHeight"),
                                 ], active=False),
                             ], active=False),
                             group("suitbg", None, [
-                                top_left_text("titleLb", w=200),
+                                top_left_text("titleLb"),
                                 group("suitposnode", (10, -34)),
                                 group("suitlbnode", (0, -34), [
-                                    top_left_text("countLb", w=140),
+                                    top_left_text("countLb", w=140, **FIT),
                                     top_left_text("effectLb", (150, 0), w=190, overflow="ResizeHeight"),
                                 ], active=False),
                             ], active=False),
@@ -395,24 +396,24 @@ def equip_info_tip():
                 ]),
                 # The cost block's background lies under its lines, which run from its top-left corner.
                 sp("strengthbgsp", "strength_bg", 360, 150, (-170, -40), pivot="TopLeft", children=[
-                    top_left_text("coststrLb", w=80),
+                    top_left_text("coststrLb", w=80, **FIT),
                     currentmoneysp("costsp", (90, -12)),
                     top_left_text("costLb", (110, 0)),
                     currentgoldsp("costgoldsp", (210, -12)),
-                    top_left_text("costgoldLb", (230, 0), w=80),
-                    top_left_text("currentsuccessstrLb", (0, -40), w=160),
-                    top_left_text("currentsuccessLb", (165, -40), w=60),
-                    top_left_text("currentsuccessaddLb", (227, -40), w=80),
+                    top_left_text("costgoldLb", (230, 0), w=80, **FIT),
+                    top_left_text("currentsuccessstrLb", (0, -40), w=160, **FIT),
+                    top_left_text("currentsuccessLb", (165, -40), w=60, **FIT),
+                    top_left_text("currentsuccessaddLb", (227, -40), w=80, **FIT),
                     node("goldToggle", (0, -80), [
                         sprite("toggle_bg", 36, 36, 3),
                         collider(36, 36),
                         component("UIToggle"),
                     ], [sp("mark", "toggle_mark", 30, 30, depth=3)]),
-                    top_left_text("costgoldsuccessLb", (30, -80), w=300),
+                    top_left_text("costgoldsuccessLb", (30, -80), w=300, **FIT),
                 ]),
                 remove_btn("strengthbtn", (-90, -220)),
                 node("strengthtenbtn", (90, -220), [sprite("anniu", 140, 56, 3), collider(140, 56), ui_button()], [
-                    top_left_text("btnLb", (-50, 10), w=120),
+                    top_left_text("btnLb", (-50, 10), w=120, **FIT),
                     sp("tipSp", "tip_red", 24, 24, (60, 24), active=False, depth=9),
                 ]),
             ], active=False),
@@ -426,17 +427,17 @@ def equip_info_tip():
                                 group("effectnode", (0, -115), [
                                     effectcell(),
                                     group("effectpos", (-170, -34)),
-                                    top_left_text("effectstrLb", (-170, 0), w=200),
+                                    top_left_text("effectstrLb", (-170, 0)),
                                 ]),
                                 top_left_text("fulleffecttipLb", (-170, -220), w=440, overflow="ResizeHeight"),
                                 group("inlaynode", (-100, -50)),
-                                top_left_text("inlaystrLb", (-170, 20), w=200),
+                                top_left_text("inlaystrLb", (-170, 20)),
                             ]),
                             group("punchinfo", (0, 200), [
-                                group("fullnode", None, [top_left_text("fullLb", (-170, -40), w=200)]),
+                                group("fullnode", None, [top_left_text("fullLb", (-170, -40))]),
                                 group("punchnode", None, [
                                     top_left_text("desLb", (-90, -30), w=200, overflow="ResizeHeight"),
-                                    top_left_text("indexLb", (-130, -50), w=200),
+                                    top_left_text("indexLb", (-130, -50)),
                                     node("punchBtn", (190, -50), [
                                         sprite("anniu", 140, 56, 3),
                                         collider(140, 56),
@@ -448,7 +449,7 @@ def equip_info_tip():
                                     ]),
                                     sp("punchsp", "punchsp", 40, 40, (-130, -50), depth=3),
                                 ]),
-                                top_left_text("punchstrLb", (-170, 20), w=200),
+                                top_left_text("punchstrLb", (-170, 20)),
                             ]),
                         ]),
                     ]),
@@ -458,15 +459,15 @@ def equip_info_tip():
                 group("unmaxform", None, [
                     group("Top", (-170, 200), [
                         group("strengthnode", None, [
-                            top_left_text("levelstrLb", w=140),
-                            top_left_text("levelnowLb", (150, 0), w=60),
-                            top_left_text("levelafterLb", (260, 0), w=60),
+                            top_left_text("levelstrLb", w=140, **FIT),
+                            top_left_text("levelnowLb", (150, 0), w=60, **FIT),
+                            top_left_text("levelafterLb", (260, 0), w=60, **FIT),
                         ]),
                         attr_rows("attronenode", (0, -34), arrow=False),
                     ]),
                     group("cost", (-170, 60), [
                         *[group("costpos%d" % i, (40 + 110 * (i - 1), 0)) for i in range(1, 4)],
-                        top_left_text("costLb", (120, -70), w=120),
+                        top_left_text("costLb", (120, -70), w=120, **FIT),
                         # A place shows the empty frame (a tap buys the stone) or the stone's item
                         # cell, never both: the cell shows only once a stone fills the place.
                         group("CostItemCell", None, [
@@ -478,7 +479,7 @@ def equip_info_tip():
                     remove_btn("levelupbtn", (0, -150)),
                     top_left_text("tipLb", (-170, -210), w=340, overflow="ResizeHeight"),
                 ]),
-                group("maxform", None, [top_left_text("maxLb", (-150, 0), w=300)], active=False),
+                group("maxform", None, [top_left_text("maxLb", (-150, 0), w=300, **FIT)], active=False),
             ], active=False),
             treasure_panel(),
             soul_panel(),
@@ -486,7 +487,7 @@ def equip_info_tip():
         node("toppanel", None, [panel(12)], [
             group("tipsnode", (0, 100), [
                 group("attrposnode"),
-                group("attrlbnode", None, [top_left_text("FlyAttrsTips", None, 24, w=300)], active=False),
+                group("attrlbnode", None, [top_left_text("FlyAttrsTips", None, 24, w=300, **WRAP)], active=False),
             ], active=False),
         ]),
     ])
@@ -497,7 +498,7 @@ def equip_info_wnd():
         node("node", None, None, [
             node("bgsp", None, [sprite("wnd_bg", 1040, 600, 0), collider(1040, 600)]),
             node("toppanel", None, [panel(5)], [
-                lb("titleLb", (0, 270), 28, w=200),
+                lb("titleLb", (0, 270), 28),
                 node("btnClose", (500, 270), [sprite("btn_close", 56, 56, 5), collider(56, 56), ui_button()]),
                 node("lefttag", (-440, 0), None, [
                     *[btn(i) for i in range(1, 5)],
@@ -507,7 +508,7 @@ def equip_info_wnd():
                         collider(150, 72),
                         ui_button(),
                     ], [
-                        lb("btnLb", None, 22, w=120, h=26, depth=8),
+                        lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT),
                         sp("iconsp", "tab_icon_7", 36, 36, (-40, 0), depth=7),
                     ]),
                 ]),
@@ -520,7 +521,7 @@ def equip_info_wnd():
 def equip_source():
     return node("EquipSource", None, [panel()], [
         node("contentview", (-250, 200), [grid_view(500, 400, 1)], [node("content", None, [widget(2, 2, 1)])]),
-        lb("tipLb", None, 22, w=400),
+        lb("tipLb", None, 22, w=400, **WRAP),
         node("TaskObtainCell", None, [widget(500, 134, 1)], [
             sp("bg", "cell_bg", 500, 130, (168, -53)),
             node("outpostform", (88, -53), None, [
@@ -555,8 +556,8 @@ def gem_stonecell():
         sp("addsp", "add", 40, 40, (0, -4), depth=5),
         sp("tipsp", "tip_red", 20, 20, (34, 30), depth=6),
         sp("specialtipsp", "tip_up", 20, 20, (34, 30), depth=6),
-        lb("indexLb", (0, -4), w=40, h=24),
-        lb("numLb", (0, -4), active=False, w=40, h=24),
+        lb("indexLb", (0, -4), w=40, h=24, **FIT),
+        lb("numLb", (0, -4), active=False, w=40, h=24, **FIT),
     ])
 
 
@@ -565,7 +566,7 @@ def equip_select_wnd():
     # middle, so that they lie inside the window's box.
     return node("EquipSelectWnd", None, [panel()], [
         bgsp(),
-        lb("titleLb", (0, 290), 28, w=300),
+        lb("titleLb", (0, 290), 28, w=300, **FIT),
         btn_close(),
         node("infonode", (-50, 0), [widget(2, 2, 1)]),
     ])
@@ -580,7 +581,7 @@ def role_equip_cell():
             component("UIEffect", FxName="ui_equip_on", AwakePlay=False),
         ], [
             sp("upequipsp", "zb_moren_fuwuqi", 80, 80, depth=2),
-            lb("levelLb", (44, -44), 18, active=False, w=60, h=24, depth=6, pivot="BottomRight"),
+            lb("levelLb", (44, -44), 18, active=False, w=60, h=24, depth=6, pivot="BottomRight", **FIT),
         ]),
         icon_sp(),
         sp("enchantSp", "", 28, 28, (-34, -34), active=False, depth=5),
@@ -600,7 +601,7 @@ def role_soul_equip_cell():
             component("UIEffect", FxName="ui_soul_suit", AwakePlay=False),
         ]),
         icon_sp(),
-        lb("levelLb", (44, -44), 18, active=False, w=60, h=24, depth=6, pivot="BottomRight"),
+        lb("levelLb", (44, -44), 18, active=False, w=60, h=24, depth=6, pivot="BottomRight", **FIT),
         add_sp(),
         sp("tipsp", "tips_red", 24, 24, (40, 40), active=False, depth=7),
         sp("effect", "", 110, 110, active=False, depth=8),

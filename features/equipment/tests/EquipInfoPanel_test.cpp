@@ -201,7 +201,7 @@ TEST_F(EquipInfoPanelTest, TreasureUnlocksColourByLevelAndAFragmentPreviewShowsI
         engine::GameObject* row = rows->child(i);
         EXPECT_FLOAT_EQ(row->transform()->localPosition().y, y);
         y -= i == 1 ? 60.0f : 30.0f; // the level-10 row unlocks two attributes
-        EXPECT_EQ(text(row, "levelLb"), " Lv." + std::to_string(5 * (i + 1)));
+        EXPECT_EQ(text(row, "levelLb"), "Lv." + std::to_string(5 * (i + 1)));
         EXPECT_EQ(lb(row, "levelLb")->color(),
                   i < 2 ? ColorDefine::FinishConditionColor : ColorDefine::NORMALDESCOLORVEC);
     }

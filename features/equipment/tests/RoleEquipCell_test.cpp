@@ -184,7 +184,7 @@ TEST_F(RoleEquipCellTest, AFilledSlotDrawsItsItemOnceAndTipsABetterItemAndADueSt
     EXPECT_EQ(cl->m_bgSp->spriteName(), ItemUtil::getItemBgSpName(2001));
     EXPECT_EQ(normalSprite(cl->m_bgGo), ItemUtil::getItemBgSpName(2001));
     EXPECT_FALSE(buttonEnabled(cl->m_bgGo));
-    EXPECT_EQ(textAt(cl->gameObject(), "iconBgSp/levelLb"), " Lv.2");
+    EXPECT_EQ(textAt(cl->gameObject(), "iconBgSp/levelLb"), "Lv.2");
     EXPECT_EQ(cl->m_lastEquipId, 1);
     // A better blade in the bag and a level below the strengthening mark: both tips at once.
     EXPECT_TRUE(on(cl->m_tipsp));

@@ -506,15 +506,30 @@ TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
     EXPECT_TRUE(tipShown("Type a message first."));
 }
 
-TEST_F(FriendWindowsTest, AStrangerChatShowsTheAddHeader) {
-    auto vo = std::make_shared<FriendVo>();
-    vo->p_roleid = 81;
-    vo->p_type = 2;
-    FriendChatWnd* w = chatWnd(vo);
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(shown(w->gameObject(), "top/stranger"));
-    EXPECT_FALSE(shown(w->gameObject(), "top/friend"));
-    EXPECT_FALSE(shown(w->gameObject(), "top/enemy"));
+// A stranger's chat offers to add the stranger; an enemy's names the count under it as enemies.
+TEST_F(FriendWindowsTest, AStrangerChatShowsTheAddHeaderAndAnEnemysTheEnemyCount) {
+    add(relation(91, 4));
+    add(relation(92, 4));
+    struct Case {
+        int32_t type;
+        const char* header;
+    };
+    for (const Case& c : {Case{2, "top/stranger"}, Case{4, "top/enemy"}}) {
+        auto vo = std::make_shared<FriendVo>();
+        vo->p_roleid = 81;
+        vo->p_type = c.type;
+        FriendChatWnd* w = chatWnd(vo);
+        ASSERT_TRUE(w) << c.header;
+        for (const char* header : {"top/friend", "top/stranger", "top/enemy"}) {
+            EXPECT_EQ(shown(w->gameObject(), header), std::string_view(header) == c.header) << header;
+        }
+        if (c.type == 4) {
+            EXPECT_EQ(text(w->gameObject(), "top/enemy/titleLb"), "Enemies");
+            EXPECT_EQ(text(w->gameObject(), "top/enemy/countLb"), "2/100");
+        }
+        pw->hide(FriendManager::CHAT_WND, {});
+        frames(3);
+    }
 }
 
 TEST_F(FriendWindowsTest, TheGiftWindowShowsItsStateAndLaysOutItsRewards) {
@@ -524,7 +539,8 @@ TEST_F(FriendWindowsTest, TheGiftWindowShowsItsStateAndLaysOutItsRewards) {
     receive(init);
     auto* w = dynamic_cast<FriendGiftWnd*>(openWnd(FriendManager::GIFT_WND, Args{5}));
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->gameObject(), "tipLb"), "Invite 5 friends to claim");
+    // The tier needs five players to have entered the player's code: four have.
+    EXPECT_EQ(text(w->gameObject(), "tipLb"), "Needs 5 invited friends");
     EXPECT_FALSE(shown(w->gameObject(), "getBtn"));
     engine::GameObject* pos = w->gameObject()->findChild("itemPos");
     ASSERT_EQ(pos->childCount(), 2u);

@@ -175,29 +175,32 @@ def preview_wnd():
 
 
 def target_reward_wnd():
-    return node("GoldEggTargetRewardWnd", None, [panel(0), widget(700, 420)], [
+    # The own rewards run from the window's left edge as far as the gift block, or the right edge
+    # without it, and on in a second line below, above the gift's tip and the claim.
+    return node("GoldEggTargetRewardWnd", None, [panel(0), widget(700, 480)], [
         node("content", None, None, [
-            lb("titleLb", (0, 170), 26),
-            button("btnClose", "btn_close", 64, 64, (320, 170)),
-            node("itempos", (-300, 60)),
-            node("otherreward", (200, 60), None, [
+            lb("titleLb", (0, 200), 26),
+            button("btnClose", "btn_close", 64, 64, (320, 200)),
+            node("itempos", (-300, 110)),
+            node("otherreward", (200, 110), None, [
                 button("otherBtn", "gift_box", 90, 90),
                 lb("countLb", (30, -30), 18),
             ], active=False),
-            lb("tipsLb", (0, -60), 16),
-            button("getBtn", "btn_yellow", 160, 56, (0, -140), [lb("btnLb")]),
-            lb("stateLb", (0, -140), 18),
+            lb("tipsLb", (0, -80), 16),
+            button("getBtn", "btn_yellow", 160, 56, (0, -170), [lb("btnLb")]),
+            lb("stateLb", (0, -170), 18),
         ]),
     ])
 
 
 def other_reward_wnd():
-    return node("GoldEggOtherRewardWnd", None, [panel(0), widget(800, 360)], [
+    # The gifts run across the window, five to a line, and on in a second line below.
+    return node("GoldEggOtherRewardWnd", None, [panel(0), widget(840, 440)], [
         node("content", None, None, [
-            lb("titleLb", (0, 140), 26),
-            button("btnClose", "btn_close", 64, 64, (370, 140)),
-            node("itempos", (0, 20)),
-            lb("tipsLb", (0, -110), 16),
+            lb("titleLb", (0, 180), 26),
+            button("btnClose", "btn_close", 64, 64, (385, 180)),
+            node("itempos", (0, 70)),
+            lb("tipsLb", (0, -150), 16),
         ]),
     ])
 

@@ -158,8 +158,9 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
 }
 
 // The ranking's rule button opens the rules, which show whole inside their view: the captions, the
-// player's own reward and every band's rank and rewards (three of a band's four); each reward's
-// icon shows its resource's tip while a finger holds it, and a drag from one scrolls the rules.
+// player's own reward and every band's rank and rewards (all four of a band's four, the fourth on a
+// line of its own); each reward's icon shows its resource's tip while a finger holds it, and a drag
+// from one scrolls the rules to the bands below.
 TEST_F(GoldEggEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTipWhileHeld) {
     tables.feed(R"({"goldegg_rank_reward_proto": {
         "1": {"rankarea": [1, 1], "rewards": [[4, 1000]]},
@@ -190,32 +191,37 @@ TEST_F(GoldEggEndToEndTest, TheRulesShowInsideTheirViewAndEachRewardShowsItsTipW
     struct Case {
         engine::GameObject* slot;
         const char* tip;
-    } cases[] = {{own->findChild("reward1"), "Money"},
-                 {own->findChild("reward3"), "Credit"},
-                 {rules.bands()[0]->gameObject()->findChild("rewardnode/reward1"), "Gold"},
-                 {rules.bands()[1]->gameObject()->findChild("rewardnode/reward2"), "Gold"},
-                 {rules.bands()[2]->gameObject()->findChild("rewardnode/reward1"), "Credit"},
-                 {rules.bands()[2]->gameObject()->findChild("rewardnode/reward3"), "Gold"}};
-    for (const Case& c : cases) {
-        ASSERT_TRUE(c.slot);
-        engine::GameObject* icon = c.slot->findChild("ressp");
-        ASSERT_TRUE(fingerDown(icon));
-        EXPECT_EQ(testing::openItemTipName(), c.tip) << engine::ui::PlayerTap::pathOf(icon);
-        fingerUp();
-        EXPECT_EQ(testing::openItemTipName(), std::nullopt) << engine::ui::PlayerTap::pathOf(icon);
-    }
-    // A band shows its first three rewards.
-    EXPECT_EQ(rules.bands()[1]
-                  ->gameObject()
-                  ->findChild("rewardnode/reward3/resLb")
-                  ->GetComponent<engine::ui::UILabel>()
-                  ->text(),
-              "200");
+    };
+    const auto holdEach = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            ASSERT_TRUE(c.slot);
+            engine::GameObject* icon = c.slot->findChild("ressp");
+            ASSERT_TRUE(fingerDown(icon));
+            EXPECT_EQ(testing::openItemTipName(), c.tip) << engine::ui::PlayerTap::pathOf(icon);
+            fingerUp();
+            EXPECT_EQ(testing::openItemTipName(), std::nullopt) << engine::ui::PlayerTap::pathOf(icon);
+        }
+    };
+    holdEach({{own->findChild("reward1"), "Money"},
+              {own->findChild("reward3"), "Credit"},
+              {own->findChild("reward4"), "Stamina"},
+              {rules.bands()[0]->gameObject()->findChild("rewardnode/reward1"), "Gold"}});
+    // A band shows every reward, the fourth at the start of a line under the first.
+    engine::GameObject* wide = rules.bands()[1]->gameObject();
+    EXPECT_EQ(wide->findChild("rewardnode/reward4/resLb")->GetComponent<engine::ui::UILabel>()->text(), "100");
+    EXPECT_FLOAT_EQ(wide->findChild("rewardnode/reward4")->transform()->localPosition().x,
+                    wide->findChild("rewardnode/reward1")->transform()->localPosition().x);
 
-    // The rules run past their view's bottom: a drag up from a reward brings their end up.
+    // The rules run past their view's bottom: a drag up from a reward brings their end up, and the
+    // bands below with it.
     const float before = content->transform()->localPosition().y;
-    ASSERT_TRUE(drag(rules.bands()[2]->gameObject()->findChild("rewardnode/reward1/ressp"), {0, 60}));
+    ASSERT_TRUE(drag(own->findChild("reward1/ressp"), {0, 400}));
     EXPECT_GT(content->transform()->localPosition().y, before + 20.0f);
+    frames(30);
+    holdEach({{wide->findChild("rewardnode/reward2"), "Gold"},
+              {wide->findChild("rewardnode/reward4"), "Stamina"},
+              {rules.bands()[2]->gameObject()->findChild("rewardnode/reward1"), "Credit"},
+              {rules.bands()[2]->gameObject()->findChild("rewardnode/reward3"), "Gold"}});
 }
 
 TEST_F(GoldEggEndToEndTest, ATakenServerGiftNamesItsGiverAndLeavesTheList) {

@@ -345,7 +345,7 @@ TEST_F(GoldEggWndTest, RulesShowTheOwnBandsRewardAndEveryBand) {
         bool none;
         size_t slots;
     };
-    for (const Case& c : {Case{0, true, 0}, Case{2, true, 0}, Case{1, false, 1}, Case{7, false, 3}}) {
+    for (const Case& c : {Case{0, true, 0}, Case{2, true, 0}, Case{1, false, 1}, Case{7, false, 4}}) {
         pw->hide(W::GOLDEGG_EXPLAIN_WND_NAME, {});
         frame();
         ASSERT_TRUE(openWnd(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{c.rank}})) << c.rank;
@@ -354,13 +354,64 @@ TEST_F(GoldEggWndTest, RulesShowTheOwnBandsRewardAndEveryBand) {
         engine::GameObject* content = w->gameObject()->findChild("contentview/content");
         EXPECT_EQ(shown(content, "norewardLb"), c.none) << c.rank;
         size_t slots = 0;
-        for (const char* s : {"selfreward/reward1", "selfreward/reward2", "selfreward/reward3"}) {
-            slots += shown(content, s) ? 1 : 0;
+        for (int i = 1; content->findChildExact("selfreward/reward" + std::to_string(i)); ++i) {
+            slots += shown(content, "selfreward/reward" + std::to_string(i)) ? 1 : 0;
         }
-        EXPECT_EQ(slots, c.slots) << c.rank << ": at most three rewards show";
+        EXPECT_EQ(slots, c.slots) << c.rank << ": every reward of the band shows";
         ASSERT_EQ(w->bands().size(), 2u);
         EXPECT_EQ(text(w->bands()[1]->gameObject(), "rankLb"), "4-10\xEF\xBC\x9A");
         EXPECT_FALSE(shown(w->bands()[0]->gameObject(), "rewardnode/reward2"));
+    }
+}
+
+// A band of more rewards than a line holds shows every one, the fourth on a line under the first:
+// the band after it and the rules' text under the own reward move down by that line.
+TEST_F(GoldEggWndTest, RewardsPastALineTakeTheNextAndWhatFollowsMovesDown) {
+    tables.feed(R"({"goldegg_rank_reward_proto": {
+        "1": {"rankarea": [1, 1], "rewards": [[3, 100]]},
+        "2": {"rankarea": [4, 10], "rewards": [[3, 10], [4, 20], [5, 30], [6, 40], [3, 50]]},
+        "3": {"rankarea": [11, 20], "rewards": [[3, 5]]}}})");
+    state(1, 3, 0, 12);
+    struct Case {
+        int32_t rank;
+        int ownLines;
+    };
+    for (const Case& c : {Case{1, 1}, Case{7, 2}}) {
+        SCOPED_TRACE("rank " + std::to_string(c.rank));
+        pw->hide(W::GOLDEGG_EXPLAIN_WND_NAME, {});
+        frame();
+        ASSERT_TRUE(openWnd(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{c.rank}}));
+        GoldEggExplainWnd* w = egg().m_explainwnd.get();
+        ASSERT_TRUE(w);
+        frames(2);
+        engine::GameObject* content = w->gameObject()->findChild("contentview/content");
+        // Where a part lies in the rules' content, scrolled into the view or not.
+        auto box = [&](engine::GameObject* root, const std::string& path) {
+            engine::GameObject* go = root->findChildExact(path);
+            EXPECT_TRUE(go) << path;
+            return go ? testing::boxOf(go->findComponent<engine::ui::UIWidget>()->worldCorners(), *content)
+                      : testing::Box{};
+        };
+        ASSERT_EQ(w->bands().size(), 3u);
+        engine::GameObject* wide = w->bands()[1]->gameObject();
+        for (int i = 1; i <= 5; ++i) {
+            const std::string slot = "rewardnode/reward" + std::to_string(i);
+            EXPECT_TRUE(shown(wide, slot)) << slot;
+            EXPECT_EQ(text(wide, slot + "/resLb"), std::to_string(10 * i)) << slot;
+        }
+        const testing::Box first = box(wide, "rewardnode/reward1/ressp");
+        const testing::Box fourth = box(wide, "rewardnode/reward4/ressp");
+        EXPECT_NEAR(fourth.x0, first.x0, 0.5f) << "the fourth starts the next line";
+        EXPECT_LT(fourth.y1, first.y0) << "the next line lies under the first";
+        EXPECT_LT(box(w->bands()[2]->gameObject(), "rewardnode/reward1/ressp").y1, fourth.y0)
+            << "the next band follows the band's last line";
+        const testing::Box ownLast = box(content, c.ownLines == 2 ? "selfreward/reward4/ressp" : "selfreward/reward1/ressp");
+        EXPECT_LT(box(content, "explainLb").y1, ownLast.y0) << "the rules' text follows the own reward";
+        engine::GameObject* fifth = content->findChildExact("selfreward/reward5");
+        EXPECT_EQ(fifth && fifth->activeInHierarchy(), c.ownLines == 2);
+        for (const std::string& fault : testing::partsPastTheViewsSides(content)) {
+            ADD_FAILURE() << fault;
+        }
     }
 }
 
@@ -401,15 +452,21 @@ TEST_F(GoldEggWndTest, TargetRewardCellsFollowTheirRowAndTheBottomLineItsState) 
         bool gifts;
         std::vector<int32_t> xs;
     };
+    // A line ends before the gift block, or at the window's edge without it; the rewards past it
+    // start the next line.
     for (const Pos& p : {Pos{1, false, {250}}, Pos{2, false, {150, 360}}, Pos{3, false, {100, 256, 412}},
-                         Pos{4, false, {40, 180, 320, 460}}, Pos{4, true, {0, 118, 236, 354}}}) {
+                         Pos{4, false, {40, 180, 320, 460}}, Pos{4, true, {0, 118, 236, 354}},
+                         Pos{5, true, {0, 118, 236, 354, 0}}, Pos{6, false, {0, 140, 280, 420, 560, 0}}}) {
+        const int32_t perLine = CommonRewardWithGIftWnd::getItemCellsPerLine(p.n, p.gifts);
         for (int32_t i = 0; i < p.n; ++i) {
             EXPECT_EQ(CommonRewardWithGIftWnd::getItemCellStartX(p.n, p.gifts) +
-                          i * CommonRewardWithGIftWnd::getItemCellWidth(p.n, p.gifts),
+                          (i % perLine) * CommonRewardWithGIftWnd::getItemCellWidth(p.n, p.gifts),
                       p.xs[static_cast<size_t>(i)])
                 << p.n << " rewards, gifts " << p.gifts;
         }
     }
+    EXPECT_EQ(CommonGiftRewardWnd::getItemCellsPerLine(5), 5);
+    EXPECT_EQ(CommonGiftRewardWnd::getItemCellsPerLine(6), 5);
     for (int32_t i = 0; i < 5; ++i) {
         EXPECT_EQ(CommonGiftRewardWnd::getItemCellStartX(5) + i * CommonGiftRewardWnd::getItemCellWidth(5),
                   -220 + 146 * i);
@@ -458,6 +515,9 @@ TEST_F(GoldEggWndTest, TargetRewardCellsFollowTheirRowAndTheBottomLineItsState) 
         frame();
     }
     ASSERT_TRUE(egg().m_targetotherrewardwnd);
+    // The gift window lists what the goal puts out for other players, and its tip says so.
+    EXPECT_EQ(text(egg().m_targetotherrewardwnd->gameObject(), "content/tipsLb"),
+              "Gifts this goal sends to other players");
     EXPECT_EQ(egg().m_targetotherrewardwnd->cells().size(), 1u);
     EXPECT_EQ(egg().m_targetotherrewardwnd->cells()[0]->gameObject()->transform()->localPosition().x, 0.0f);
 }
@@ -479,13 +539,14 @@ TEST_F(GoldEggWndTest, TheGiftPopUpOffersTheOldestGiftAndMovesOnWhenOneLeaves) {
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
     EXPECT_EQ(w->gift().p_gift_id, 7);
-    EXPECT_EQ(text(root, "content/rewardBtn/btnLb"), lan("GOLD_EGG_CHECK_GIFT_STR"));
+    // A tap takes the gift, and the button says so, whichever event it came from.
+    EXPECT_EQ(text(root, "content/rewardBtn/btnLb"), "Take Gift");
 
     gifts.TrueShowNewGiftTip();
     EXPECT_EQ(w->gift().p_gift_id, 7) << "an open pop-up stays on its gift";
     receive(qz_net::egg_delete_gift_s2c(7));
     EXPECT_EQ(w->gift().p_gift_id, 8);
-    EXPECT_EQ(text(root, "content/rewardBtn/btnLb"), lan("SCORE_TABLE_CHECK_GIFT_STR"));
+    EXPECT_EQ(text(root, "content/rewardBtn/btnLb"), "Take Gift");
     click(root->findChild("content/rewardBtn"));
     EXPECT_NE(logText().find("egg_recv_gift_c2s is not sent"), std::string::npos);
     EXPECT_TRUE(gifts.m_rewardtipwnd) << "the pop-up waits for the server's answer";

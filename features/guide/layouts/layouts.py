@@ -3,7 +3,7 @@ talk box, the first scenario, the scenario boss and the scenario talk.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, texture, widget
+from prefab import FIT, WRAP, collider, node, panel, sprite, texture, widget
 from parts import lb, sp
 
 
@@ -27,7 +27,7 @@ def guide_wnd():
                     sp("bnottomxiansp", "guide_rule", 700, 4, (0, -70), depth=4, atlas="Guide"),
                     lb("infoLb", None, 24, w=596, depth=5, overflow="ResizeHeight", color="FFF1DA"),
                 ]),
-                node("tipnode", (400, -80), None, [lb("tipLb", w=300, h=24, depth=5, color="78AACA")]),
+                node("tipnode", (400, -80), None, [lb("tipLb", w=300, h=24, depth=5, color="78AACA", **WRAP)]),
             ]),
         ]),
         node("fingernode", None, None, [
@@ -35,7 +35,8 @@ def guide_wnd():
             sp("fingersp", "guide_finger", 80, 96, depth=7, atlas="Guide"),
             node("onlywordnode", None, None, [
                 sp("onlywodbg", "guide_small_bg", 200, 60, depth=8, atlas="Guide"),
-                lb("onlywoldLb", None, 22, w=200, depth=9, color="FFF1DA"),
+                # The tutorial lays the line out itself: one line, or wrapped past its widest.
+                lb("onlywoldLb", None, 22, depth=9, color="FFF1DA"),
             ], False),
         ]),
     ])
@@ -49,8 +50,8 @@ def scenario_boss_wnd():
                 sp("Sprite", "boss_warning_edge", 1140, 644, depth=2, atlas="Guide"),
             ]),
             sp("contentbgsp", "boss_content_bg", 1136, 160, depth=3, atlas="Guide"),
-            lb("BossnameLb", None, 36, active=False, w=600, h=40, depth=5, color="FF4A3A"),
-            lb("BosscomeLb", None, 26, active=False, w=600, depth=5, color="FFF1DA"),
+            lb("BossnameLb", None, 36, active=False, w=600, h=40, depth=5, color="FF4A3A", **FIT),
+            lb("BosscomeLb", None, 26, active=False, w=600, depth=5, color="FFF1DA", **FIT),
         ]),
     ])
 

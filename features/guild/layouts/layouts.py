@@ -8,8 +8,8 @@ welfare, the appointment, the promotion and abdication, the badge and name chang
 activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, sprite, widget
-from parts import button, lb, shifted, sp, text_input, window
+from prefab import CUT, FIT, WRAP, collider, grid_view, label, node, sprite, widget
+from parts import NAME_CHARACTERS, NOTICE_CHARACTERS, button, lb, shifted, sp, text_input, window
 
 
 def icon(name, spr, w, h, pos=None):
@@ -70,8 +70,10 @@ def guild_row(name, extra, rank=True):
         parts += [lb("rankLb", (-180, 0), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, 0))]
     parts += [
         node("flagSp", (-110, 0), [sprite("guild_badge_1", 80, 80, depth=2)]),
-        lb("nameLb", (-20, 40)),
-        lb("levelLb", (80, 40), 18),
+        # The name runs from the badge's side in a box of its own, the level after it, both clear of
+        # the right-hand column.
+        lb("nameLb", (-62, 40), 18, w=140, h=24, pivot="Left", **FIT),
+        lb("levelLb", (82, 40), 18, pivot="Left"),
         # The leader's name runs right from just past its caption; its box, which opens the
         # leader's profile, runs with it.
         node("leaderstrLb", (-65, 10), [label(size=18, pivot="Left")]),
@@ -80,9 +82,10 @@ def guild_row(name, extra, rank=True):
         lb("fightLb", (-50, -20), 18),
         # The notice, the roster's icon and the row's own buttons each keep to their place: the
         # buttons take the right-hand column. The notice opens on a tap: it lies on a strip of its
-        # line's height, so a player sees where to tap, inside the row's lower edge.
-        node("noticebtn", (-20, -50), [sprite("jiugongge_di", 200, 16, 2), collider(200, 30)],
-             [lb("noticeLb", None, 16)]),
+        # line's height, so a player sees where to tap, inside the row's lower edge; the strip shows
+        # the notice's first line, cut at the strip's end, and the tap shows it whole.
+        node("noticebtn", (-20, -50), [sprite("jiugongge_di", 260, 16, 2), collider(260, 30)],
+             [lb("noticeLb", None, 16, w=256, h=16, maxLineCount=1, **CUT)]),
         # The count ends at the members' icon, which opens the roster.
         node("numLb", (62, -20), [label(size=18, pivot="Right")]),
         node("numsp", (85, -20), [sprite("member_icon", 40, 30), collider(40, 30)]),
@@ -95,7 +98,8 @@ def join_cell():
     # 20 higher than a row centred in its place, so the notice strip stays inside the row's place.
     row = guild_row("JoinCell", [
         sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)]),
-        button("applybtn", "btn_apply", 90, 50, (165, -20), [lb("btnLb")]),
+        # Under the leader's line, which runs to the row's edge.
+        button("applybtn", "btn_apply", 90, 50, (165, -38), [lb("btnLb")]),
     ])
     shifted((0, 88 - 136 // 2), row["children"])
     return row
@@ -124,7 +128,7 @@ def join_panel():
 def create_panel():
     return node("Create", None, None, [
         lb("nameLb", (-300, 220)),
-        text_input("ChatInput", (-60, 220), 300, 50, limit=100, picture="input_bg"),
+        text_input("ChatInput", (-60, 220), 300, 50, limit=NAME_CHARACTERS, picture="input_bg"),
         badge_view((960, 360), 150),
         node("costnode", (100, -240), None, [icon("costSp", "icon_gold", 30, 30, (-40, 0)), lb("costLb")]),
         button("createbtn", "btn_create", 180, 60, (300, -240), [lb("btnLb")]),
@@ -170,9 +174,11 @@ def guild_wnd():
             # The name and the member count run right from beside the badge.
             node("nameLb", (65, 30), [label(size=24, pivot="Left")]),
             node("numLb", (65, 0), [label(pivot="Left")]),
-            lb("noticeLb", (120, -30), 18),
-            button("noticebtn", "btn_edit", 40, 40, (300, -30)),
-            node("distip", (70, -70), None, [
+            # The notice, as long as its input takes it, wraps under the member count; its edit
+            # button stands past its right end.
+            lb("noticeLb", (65, -14), 18, w=520, pivot="TopLeft", **WRAP),
+            button("noticebtn", "btn_edit", 40, 40, (610, -30)),
+            node("distip", (65, -82), None, [
                 node("tipLb", None, [label(size=18, w=520, h=30, pivot="Left", overflow="ResizeHeight",
                                            alignment="Left")]),
             ], active=False),
@@ -276,7 +282,8 @@ def shop_wnd():
     return window("GuildShopWnd", [
         node("titlenode", (-400, 290), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
         close_button(),
-        node("TopRight", (300, 290)),
+        # Three counters, the last left of the close button.
+        node("TopRight", (120, 290)),
         lb("refreshLb", (0, 240), 18),
         # The goods' view hangs from its top-left corner under the restock line.
         node("contentview", (-370, 225), [grid_view(740, 500)], [node("content", None, [widget(10, 10)])]),
@@ -321,7 +328,7 @@ def notice_wnd():
     return window("GuildExchangenoticeWnd", [
         lb("titleLb", (0, 200), 28),
         button("btnClose", "btn_close", 64, 64, (260, 200)),
-        text_input("noticeInput", (0, 40), 440, 200, limit=100, picture="input_bg"),
+        text_input("noticeInput", (0, 40), 440, 200, limit=NOTICE_CHARACTERS, picture="input_bg"),
         button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
     ])
 
@@ -379,7 +386,8 @@ def role_row(name, extra, shift):
     return node(name, None, [widget(420, 119)], shifted(shift, [
         node("headnode", (-170, 0), hit(90, 90), [sp("frameSp", "head_frame", 90, 90),
                                                          sp("headSp", "head_1", 80, 80)]),
-        lb("nameLb", (-60, 35)), lb("levelLb", (60, 35), 18),
+        # The name runs from the head's side in a box of its own, the level after it.
+        lb("nameLb", (-120, 35), w=150, h=24, pivot="Left", **FIT), lb("levelLb", (36, 35), 18, pivot="Left"),
         sp("fightbgsp", "fight_bg", 120, 30, (-40, 0)), lb("fightLb", (-40, 0), 18),
     ] + extra), active=False)
 
@@ -564,7 +572,7 @@ def change_flag_wnd():
         lb("titleLb", (0, 290), 28),
         close_button(),
         node("namenode", (-100, 230), None, [
-            text_input("ChatInput", (0, 0), 300, 50, limit=100, picture="input_bg"),
+            text_input("ChatInput", (0, 0), 300, 50, limit=NAME_CHARACTERS, picture="input_bg"),
             icon("costSp", "icon_gold", 30, 30, (190, 0)), lb("costLb", (230, 0), 18),
         ]),
         lb("flagtitleLb", (-400, 180), 22),

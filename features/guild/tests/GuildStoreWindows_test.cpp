@@ -1,14 +1,15 @@
 // The donation window, its record, the guild store and the function window on their shipped
 // layouts: the tiers drawn by the day's donation as it changes, the experience bar of the top
 // level, the store's goods by their purchases so far (sold out, not listed by the store, a price
-// list shorter than its rewards), prices that follow the player's contribution, and the
-// function window's ways on.
+// list shorter than its rewards), goods past the view that a drag brings into reach, prices that
+// follow the player's contribution, and the function window's ways on.
 #include "features/guild/tests/GuildTestSupport.h"
 #include "ui/tests/ShownParts.h"
 
 #include "core/testing/RestartCleanUp.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Console.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -223,6 +224,45 @@ TEST_F(GuildStoreWindowsTest, GoodsLieInsideTheStoresView) {
     for (const std::string& fault : testing::rowsPastTheirReach(w->grid())) {
         ADD_FAILURE() << fault;
     }
+}
+
+// A store of more goods than its view shows side by side: a finger dragging the goods brings the
+// last one's buy button into reach, and a tap on it buys that goods.
+TEST_F(GuildStoreWindowsTest, AFingerDragsTheLastGoodsIntoReach) {
+    tables.feed(R"({"guild_store_proto": {
+      "21": {"name": "A", "icon": "box1", "reward_type": 3, "reward_counts": [1], "needres_type": 10, "needres_counts": [1]},
+      "22": {"name": "B", "icon": "box1", "reward_type": 3, "reward_counts": [1], "needres_type": 10, "needres_counts": [1]},
+      "23": {"name": "C", "icon": "box1", "reward_type": 3, "reward_counts": [1], "needres_type": 10, "needres_counts": [1]},
+      "24": {"name": "D", "icon": "box1", "reward_type": 3, "reward_counts": [1], "needres_type": 10, "needres_counts": [1]},
+      "25": {"name": "E", "icon": "box1", "reward_type": 3, "reward_counts": [1], "needres_type": 10, "needres_counts": [1]}
+    }})");
+    bought({});
+    holdContribution(10);
+    GuildShopWnd* w = openStore();
+    ASSERT_TRUE(w && w->grid());
+    frame();
+    auto buyOf = [&](int32_t id) {
+        GuildShopCell* cell = w->cellOf(id);
+        return cell ? cell->gameObject()->findChild("salenode/buybtn") : nullptr;
+    };
+    auto reachable = [](const engine::GameObject* go) { return go && engine::ui::PlayerTap::aim(go).lands; };
+    ASSERT_TRUE(reachable(buyOf(21)));
+    ASSERT_FALSE(reachable(buyOf(25))) << "the last goods lies in the view already";
+    for (int i = 0; i < 10 && !reachable(buyOf(25)); ++i) {
+        engine::GameObject* from = nullptr;
+        for (int32_t id = 21; id <= 25 && !from; ++id) {
+            from = reachable(buyOf(id)) ? buyOf(id) : nullptr;
+        }
+        ASSERT_TRUE(from) << "no goods under a finger";
+        ASSERT_TRUE(drag(from, {-400.0f, 0.0f}));
+        for (int f = 0; f < 300 && (w->grid()->isTweening() || w->grid()->isCoasting()); ++f) {
+            frame();
+        }
+    }
+    ASSERT_TRUE(reachable(buyOf(25))) << "the drags never brought the last goods into reach";
+    EXPECT_FALSE(logged("guild_store_buy_c2s")) << "a drag buys nothing";
+    ASSERT_TRUE(tap(buyOf(25)));
+    EXPECT_TRUE(logged("guild_store_buy_c2s"));
 }
 
 TEST_F(GuildStoreWindowsTest, PricesFollowThePlayersContributionAndPurchasesRedrawTheirGoods) {

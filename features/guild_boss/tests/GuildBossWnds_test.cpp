@@ -230,7 +230,7 @@ TEST_F(GuildBossWndsTest, TheDamageRankingListsEveryPlayerWithThePlacesRewards) 
     GuildBossDamegeRankCell* first = byPlace.at(1);
     EXPECT_TRUE(shown(first->gameObject(), "rankSp"));
     EXPECT_EQ(text(first->gameObject(), "nameLb"), "A");
-    EXPECT_EQ(text(first->gameObject(), "levelLb"), " Lv.20");
+    EXPECT_EQ(text(first->gameObject(), "levelLb"), "Lv.20");
     EXPECT_EQ(text(first->gameObject(), "damageLb"), "50");
     ASSERT_TRUE(first->roleCell());
     // Three rewards for two places: two shown.

@@ -4,7 +4,7 @@ button, the reward one with its collect-all button), the cell template, and the 
 right with its blocks and action rows. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted
 
 
@@ -13,10 +13,10 @@ def res_icon(name, pos):
     return node(name, pos, [sprite("icon_gold", 32, 32), collider(32, 32)])
 
 
-def top_left(name, size, pos=None, w=100, extra=()):
+def top_left(name, size, pos=None, w=None, extra=(), **keeps):
     """A label that hangs from its top-left corner, so that what follows it is placed from its right
     edge and what stacks under it from its height."""
-    return node(name, pos, [label(size=size, w=w, h=24, pivot="TopLeft", alignment="Left")] + list(extra))
+    return node(name, pos, [label(size=size, w=w, h=24, pivot="TopLeft", alignment="Left", **keeps)] + list(extra))
 
 
 def list_area(name, extra=(), active=False):
@@ -81,7 +81,7 @@ def info_panel():
                     # The publisher's name is a link: its collider covers the name as it hangs
                     # from its corner.
                     top_left("valueLb", 18, (90, 0), 160,
-                             [{"type": "BoxCollider", "center": [80, -12, 0], "size": [160, 24, 0]}]),
+                             [{"type": "BoxCollider", "center": [80, -12, 0], "size": [160, 24, 0]}], **FIT),
                     # The like button follows the name, small enough to keep within the name's
                     # line and clear of the goal above it.
                     node("evaluatePos", (260, -16), scale=(0.7, 0.7, 1)),

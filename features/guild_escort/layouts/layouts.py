@@ -102,17 +102,20 @@ def seat(name, x):
     return node(name, (x, 0), [widget(130, 240)], [
         sp("bgSp", "putongkuang", 100, 100, (0, 50)),
         node("member", None, None, [
-            # The head takes the tap that inspects the seated player.
-            node("headSp", (0, 50), [sprite("head_1", 90, 90), collider(90, 90)]),
+            # The head takes the tap that inspects the seated player; the player's level is a badge
+            # on the head's corner.
+            node("headSp", (0, 50), [sprite("head_1", 90, 90), collider(90, 90)], [
+                sp("levelBg", "level_bg", 28, 28, (40, -40), [lb("levelLb", None, 16)], depth=2),
+            ]),
             lb("nameLb", (0, -10), 18),
-            sp("levelBg", "level_bg", 28, 28, (40, 10), [lb("levelLb", None, 16)]),
             lb("goodsLb", (0, -40), 16),
         ], active=False),
         # An empty seat's note wraps inside its frame: a long one never runs into the next seat.
         node("wait", (0, 50), None, [node("waitLb", None, [label(size=18, w=96, overflow="ResizeHeight")])]),
         # Narrower than the seat, so that the two seats' buttons keep apart.
         labelled("actionBtn", "btn_yellow", 120, 56, (0, -85)),
-        node("cost", (0, -50), None, [icon("costSp", "icon_gold", 26, 26, (-20, 0)), lb("costLb", (20, 0), 16)],
+        # The forced start's price stands just above the button that pays it.
+        node("cost", (0, -40), None, [icon("costSp", "icon_gold", 26, 26, (-20, 0)), lb("costLb", (20, 0), 16)],
              active=False),
     ])
 

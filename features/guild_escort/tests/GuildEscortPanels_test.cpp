@@ -159,8 +159,8 @@ TEST_F(GuildEscortPanelsTest, EverySeatOffersWhatItCan) {
         }
     }
     EXPECT_EQ(text(seat(1, "right")->gameObject(), "cost/costLb"), "30");
-    EXPECT_EQ(widget::spriteAt(seat(1, "left")->gameObject(), "member/levelBg")->width(), 36);
-    EXPECT_EQ(widget::spriteAt(seat(2, "left")->gameObject(), "member/levelBg")->width(), 28);
+    EXPECT_EQ(widget::spriteAt(seat(1, "left")->gameObject(), "member/headSp/levelBg")->width(), 36);
+    EXPECT_EQ(widget::spriteAt(seat(2, "left")->gameObject(), "member/headSp/levelBg")->width(), 28);
     EXPECT_EQ(text(seat(2, "left")->gameObject(), "member/nameLb"), engine::ui::text::escapeMarkup("Ot<b>her"));
     EXPECT_EQ(text(seat(2, "left")->gameObject(), "member/goodsLb"), "Jade");
     EXPECT_EQ(widget::spriteAt(seat(3, "left")->gameObject(), "bgSp")->spriteName(), "putongkuang");

@@ -116,6 +116,25 @@ TEST_F(GuildHelpTest, TheHelperIsNamedAsWrittenInTheTip) {
     EXPECT_TRUE(testing::showsLiterally(label, testing::MARKUP_NAME));
 }
 
+TEST_F(GuildHelpTest, EachEmptyListSaysSo) {
+    engine::Console::setCapture(true);
+    assets->fixtures["Prefabs/UI/GuildHelp/GuildHelpWnd.prefab"] =
+        kt::testing::contentPath("Prefabs/UI/GuildHelp/GuildHelpWnd.prefab");
+    joinGuild(70, 6);
+    receive(qz_net::guild_queue_help_panel_s2c{});
+    for (int i = 0; i < 20 && !help().m_guildhelpwnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(help().m_guildhelpwnd);
+    frame();
+    engine::GameObject* go = help().m_guildhelpwnd->gameObject();
+    for (const char* note : {"self/emptyLb", "other/emptyLb"}) {
+        SCOPED_TRACE(note);
+        EXPECT_TRUE(go->findChild(note)->activeSelf());
+        EXPECT_EQ(go->findChild(note)->GetComponent<engine::ui::UILabel>()->text(), "None");
+    }
+}
+
 TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     engine::Console::setCapture(true);
     assets->fixtures["Prefabs/UI/GuildHelp/GuildHelpWnd.prefab"] =
@@ -151,9 +170,9 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     receive(add);
     EXPECT_FALSE(go->findChild("other/emptyLb")->activeSelf());
     ASSERT_EQ(w->otherList().size(), 2u);
-    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "Sharp Blades  Lv.3");
+    EXPECT_EQ(w->otherList()[0]->getQueueNameStr(), "Sharp Blades Lv.3");
     // Neither a building nor a research: no name, the research kind, and no division by zero.
-    EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), "  Lv.3");
+    EXPECT_EQ(w->otherList()[1]->getQueueNameStr(), " Lv.3");
     EXPECT_EQ(w->otherList()[1]->getQueueTypeStr(), "Research");
     EXPECT_FLOAT_EQ(w->otherList()[1]->getProgressValue(), 0.0f);
 

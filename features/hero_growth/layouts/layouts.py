@@ -8,7 +8,7 @@ from prefab import collider, component, grid_view, node, sprite, ui_button, widg
 from parts import lb, sp, window
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=6, **extra)
 
 
@@ -17,11 +17,11 @@ def btn_close(name="btnClose"):
 
 
 def go_btn(name, pos=None):
-    return node(name, pos, [sprite("btn_yellow", 160, 60, 2), collider(160, 60), ui_button()], [text("btnLb", w=120)])
+    return node(name, pos, [sprite("btn_yellow", 160, 60, 2), collider(160, 60), ui_button()], [text("btnLb")])
 
 
 def detail_btn(name, pos=None):
-    return node(name, pos, [sprite("btn_common", 160, 60, 2), collider(160, 60), ui_button()], [text("btnLb", w=120)])
+    return node(name, pos, [sprite("btn_common", 160, 60, 2), collider(160, 60), ui_button()], [text("btnLb")])
 
 
 def role_frame(children):
@@ -34,11 +34,11 @@ def role_cell_part(name, pos=None):
 
 
 def clear_cd():
-    return node("ClearCD", None, None, [text("clearCDLb", (0, 12), w=120), text("clearCDCostLb", (0, -12), w=120)])
+    return node("ClearCD", None, None, [text("clearCDLb", (0, 12)), text("clearCDCostLb", (0, -12))])
 
 
 def role_cell(name, pos=None):
-    return node(name, pos, None, [node("rolePos"), text("NumLb", (0, -48), w=120)])
+    return node(name, pos, None, [node("rolePos"), text("NumLb", (0, -48))])
 
 
 def left_node(name, pos=None):
@@ -47,19 +47,19 @@ def left_node(name, pos=None):
 
 def level_node():
     return node("levelNode", None, None, [
-        text("levelHintLb", (-120, 0), w=120),
-        text("beforeLevelLb", w=120),
-        text("afterLevelLb", (120, 0), w=120),
+        text("levelHintLb", (-120, 0)),
+        text("beforeLevelLb"),
+        text("afterLevelLb", (120, 0)),
     ])
 
 
 def unpack(name, pos=None):
-    return node(name, pos, None, [text("nameLb", (0, 80), w=120), go_btn("goBtn", (0, -60))])
+    return node(name, pos, None, [text("nameLb", (0, 80)), go_btn("goBtn", (0, -60))])
 
 
 def unpack_btn(pos=None):
     return node("unpackBtn", pos, [sprite("btn_yellow", 160, 60, 2), collider(160, 60), ui_button()], [
-        text("unpackBtnLb", w=120),
+        text("unpackBtnLb"),
         clear_cd(),
     ])
 
@@ -72,31 +72,31 @@ def hero():
     return node("Hero", (0, -40), None, [
         level_node(),
         node("attrNode", (0, -40), None, [
-            text("attrHintLb", (-120, 0), w=120),
-            text("beforeAttrLb", w=120),
-            text("afterAttrLb", (120, 0), w=120),
+            text("attrHintLb", (-120, 0)),
+            text("beforeAttrLb"),
+            text("afterAttrLb", (120, 0)),
         ]),
         node("potentialNode", (0, -80), None, [
-            text("potentiaHintLb", (-120, 0), w=120),
-            text("beforePotentialLb", w=120),
-            text("afterPotentiaLb", (120, 0), w=120),
+            text("potentiaHintLb", (-120, 0)),
+            text("beforePotentialLb"),
+            text("afterPotentiaLb", (120, 0)),
         ]),
     ])
 
 
 def hero_attr_exchange_wnd():
     return window("HeroAttrExchangeWnd", [
-        text("titleLb", (0, 268), 30, w=120),
+        text("titleLb", (0, 268), 30),
         detail_btn("detailBtn", (-440, 268)),
         btn_close(),
         detail_btn("refreshBtn", (380, -240)),
-        text("RefreshTimeLb", (-380, -225), w=120),
-        text("RefreshCountLb", (120, -240), w=120),
+        text("RefreshTimeLb", (-380, -225)),
+        text("RefreshCountLb", (120, -240)),
         node("RefreshCost", (120, -240), None, [
             sp("goldSp", "gold", 40, 40, (-40, 0), depth=4),
-            text("refreshCostLb", (20, 0), w=120),
+            text("refreshCostLb", (20, 0)),
         ]),
-        text("NoticeLb", (-200, -285), w=120),
+        text("NoticeLb", (-200, -285)),
         node("entryList", (-439, 215), [grid_view(878, 400)], [node("content", None, [widget(10, 10)])]),
         node("AttrExchangeCell", None, [widget(860, 130)], [
             # A drag on the heroes' side moves the list; the rewards and the button take their
@@ -120,23 +120,23 @@ def hero_exchange_main_wnd():
         node("levelUpNodePos", (0, -272)),
         node("infoNodePosGo", (-410, 10)),
         node("heroExchangeBtn", (20, 20), [sprite("btn_hero_exchange", 200, 200, 2), collider(200, 200), ui_button()],
-            [text("nameLb", w=120)]),
+            [text("nameLb")]),
         node("attrExchangeBtn", (300, 20), [sprite("btn_attr_exchange", 200, 200, 2), collider(200, 200), ui_button()],
-            [text("nameLb", w=120)]),
-        text("tipsLb", (160, -160), w=120),
+            [text("nameLb")]),
+        text("tipsLb", (160, -160)),
     ])
 
 
 def hero_exchange_wnd():
     return window("HeroExchangeWnd", [
-        text("titleLb", (0, 268), 30, w=120),
+        text("titleLb", (0, 268), 30),
         detail_btn("detailBtn", (-440, 268)),
         btn_close(),
         node("unpackBtn", (0, -200), [sprite("btn_common", 160, 60, 2), collider(160, 60), ui_button()], [
-            text("unpackBtnLb", w=120),
+            text("unpackBtnLb"),
             clear_cd(),
         ]),
-        text("cdTimeLb", (0, -260), w=120),
+        text("cdTimeLb", (0, -260)),
         node("resultRoleCell", (0, -30), None, [
             node("bgsp", None, [sprite("role_bg", 120, 120, 2), collider(120, 120), ui_button()], [node("rolepos")]),
         ]),
@@ -160,11 +160,11 @@ def hero_reborn_wnd():
 
 def hero_transfer_wnd():
     return node("HeroTransferWnd", None, [widget(1136, 640)], [
-        text("titleLb", (0, 268), w=120),
+        text("titleLb", (0, 268)),
         detail_btn("detailBtn", (-440, 268)),
         btn_close(),
         unpack_btn((0, -262)),
-        text("cdTimeLb", (0, -302), w=120),
+        text("cdTimeLb", (0, -302)),
         node("SkillCell", None, None, [
             node("skillform", (-150, 0), None, [
                 sp("skillbgsp", "iconsp", 60, 60, None, [
@@ -172,9 +172,9 @@ def hero_transfer_wnd():
                 ], depth=4),
                 sp("lucksp", "iconsp", 24, 24, (20, -20), depth=4),
             ]),
-            text("skillnameLb", (-60, 0), w=120),
-            text("beforeLevelLb", (40, 0), w=120),
-            text("afterLevelLb", (110, 0), w=120),
+            text("skillnameLb", (-60, 0)),
+            text("beforeLevelLb", (40, 0)),
+            text("afterLevelLb", (110, 0)),
             sp("lucksp", "iconsp", 24, 24, (160, 0), depth=4),
         ], False),
         node("Ride", None, None, [
@@ -186,14 +186,14 @@ def hero_transfer_wnd():
             ]),
         ]),
         node("leftNode", (-280, 0), None, [
-            text("titleLb", (0, 200), w=120),
-            text("desLb", (0, -40), w=120),
+            text("titleLb", (0, 200)),
+            text("desLb", (0, -40)),
             role_cell_part("RoleCell", (0, 110)),
             hero(),
         ]),
         node("rightNode", (280, 0), None, [
-            text("titleLb", (0, 200), w=120),
-            text("desLb", (0, -40), w=120),
+            text("titleLb", (0, 200)),
+            text("desLb", (0, -40)),
             node("RoleCell", (0, 110), None, [
                 role_frame([node("rolepos"), node("uieffect")]),
             ]),
@@ -204,12 +204,12 @@ def hero_transfer_wnd():
 
 def hero_un_pack_wnd():
     return node("HeroUnPackWnd", None, [widget(1136, 640)], [
-        text("titleLb", (0, 268), w=120),
-        text("desLb", (0, -60), w=120),
+        text("titleLb", (0, 268)),
+        text("desLb", (0, -60)),
         btn_close(),
         detail_btn("detailBtn", (-440, 268)),
         unpack_btn((0, -200)),
-        text("cdTimeLb", (0, -260), w=120),
+        text("cdTimeLb", (0, -260)),
         role_cell_part("SelectRoleCell", (0, 110)),
         node("ResultNode", (0, -60), [
             component("UIGrid", arrangement="Horizontal", maxPerLine=6, cellWidth=130, cellHeight=130,
@@ -227,10 +227,10 @@ def hero_un_pack_wnd():
 
 def item_transfer_card_wnd():
     return node("ItemTransferCardWnd", None, [widget(1136, 640)], [
-        text("titleLb", (0, 268), w=120),
+        text("titleLb", (0, 268)),
         btn_close("closeBtn"),
         node("transferbtn", (0, -250), [sprite("btn_yellow", 160, 60, 2), collider(160, 60), ui_button()],
-             [text("sureLb", w=120)]),
+             [text("sureLb")]),
         left_node("leftNode", (-250, 90)),
         left_node("rightNode", (250, 90)),
         node("infoview", (-320, -40), [grid_view(640, 120)], [

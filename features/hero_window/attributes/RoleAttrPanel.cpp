@@ -33,10 +33,6 @@ using engine::GameObject;
 
 namespace {
 
-// The three places whose key follows the attack type: force power, its percentage, force hit.
-constexpr std::array<std::pair<size_t, int32_t>, 3> MAGIC_PLACES = {
-    {{0, A::ATTR_MAGIC_POWER}, {9, A::ATTR_MAGIC_POWER_PERCENT}, {14, A::ATTR_MAGIC_HIT}}};
-
 void setPos(GameObject* go, float x, float y) {
     if (go) {
         go->transform()->setLocalPosition({x, y, go->transform()->localPosition().z});

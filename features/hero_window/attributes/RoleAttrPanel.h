@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kt {
@@ -49,6 +50,9 @@ public:
     static constexpr std::array<int32_t, ATTR_COUNT> FORCE_ORDER = {3908, 4004, 3914, 3910, 3902, 3904, 3906,
                                                                     3950, 3928, 3934, 3942, 3936, 3940, 3916,
                                                                     3918, 3920, 3924, 3932, 3944, 3016, 3948};
+    // The three places whose key follows the attack type (force power, its percentage, force hit)
+    // and the magic key each shows then.
+    static constexpr std::array<std::pair<size_t, int32_t>, 3> MAGIC_PLACES = {{{0, 3912}, {9, 3938}, {14, 3922}}};
 
     std::string_view typeName() const override { return "RoleAttrPanel"; }
 

@@ -66,7 +66,7 @@ void flyLevelChange(engine::GameObject* tmpl, engine::ui::UILabel* label, int64_
     auto* t = fly->transform();
     t->setLocalScale({1.0f, 1.0f, 1.0f});
     const engine::Vector3 at = label->gameObject()->transform()->localPosition();
-    t->setLocalPosition({at.x + static_cast<float>(label->width()) + 5.0f, at.y, at.z});
+    t->setLocalPosition({at.x + static_cast<float>(label->printedWidth()) + 5.0f, at.y, at.z});
     if (auto* fade = UIUtils::addAlphaTween(fly, 0, 0.0f, 0.5f, 1.0f, 0.0f)) {
         engine::Ref<engine::GameObject> copy(fly);
         fade->setOnFinished([copy] {

@@ -1,12 +1,12 @@
 """The hero window family under content/Prefabs/UI/Role/: the hero window with its attribute,
-magic, treasure, point, advance, soul and skill panels, the hero cells, the profile, the hero
+magic, treasure, point, advance, soul and skill panels, the player head, the profile, the hero
 choice, and the smaller windows: the point reset, the player's resources, the experience rush
 with its result, and the experience items.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
-from parts import button, lb, scroll_list, sp, wide_button, window
+from prefab import FIT, WRAP, collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
+from parts import HERO_FRAME, button, hero_portrait, lb, scroll_list, sp, wide_button, window
 
 
 def close_button(name, pos):
@@ -44,7 +44,7 @@ def reset_point_wnd():
             lb("coststrLb", (-24, -20), pivot="Right"),
             node("costSp", (0, -20), [sprite("jinbi", 36, 36), collider(36, 36)]),
             lb("costLb", (24, -20), pivot="Left"),
-            lb("tipsLb", (0, -80), w=460),
+            lb("tipsLb", (0, -80), w=460, **WRAP),
             wide_button("sureBtn", (0, -160)),
         ]),
     ], 560, 420)
@@ -64,7 +64,7 @@ def role_res_info_wnd():
     return window("RoleResInfoWnd", [
         lb("titleLb", (0, 230), 26),
         close_button("closebtn", (260, 230)),
-        node("middle", None, None, rows + [lb("phytipLb", (0, -170), w=460)]),
+        node("middle", None, None, rows + [lb("phytipLb", (0, -170), w=460, **WRAP)]),
     ], 560, 520)
 
 
@@ -85,7 +85,7 @@ def role_exp_rush_wnd():
             node("tog", (-100, 0)), tog_cell,
             lb("addexpLb", (150, -150)),
             button("upbtn", "jiugongge_anniu_huang", 160, 60, (150, -200), [lb("btnLb")]),
-            lb("tipLb", (0, -250), w=500),
+            lb("tipLb", (0, -250), w=500, **WRAP),
             node("baojiact", (200, 0), None, [lb("baojiLb")]),
             node("baojipos", (0, 100), None, [lb("baojiLb", size=30, active=False)]),
         ]),
@@ -95,7 +95,7 @@ def role_exp_rush_wnd():
 def role_exp_rush_tip_wnd():
     return window("RoleExpRushTipWnd", [
         lb("titleLb", (0, 120), 26),
-        lb("tipLb", (0, 20), w=400),
+        lb("tipLb", (0, 20), w=400, **WRAP),
         wide_button("sureBtn", (0, -100)),
     ], 480, 320)
 
@@ -116,7 +116,7 @@ def role_exp_item_wnd():
     ], 640, 480)
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 28, depth=6, **extra)
 
 
@@ -139,7 +139,7 @@ def addbtn():
 
 
 def attrstr_lb():
-    return node("attrstrLb", (-150, 0), [label(size=22, w=120), collider(120, 30)])
+    return node("attrstrLb", (-150, 0), [label(size=22), collider(120, 30)])
 
 
 def bgsp():
@@ -150,18 +150,14 @@ def bgsp():
 
 def embattle_btn(name, pos=None):
     return node(name, pos, [sprite("anniu", 140, 56, 3), ui_button(), collider(140, 56)], [
-        lb("btnLb", w=120, h=24, depth=5),
+        lb("btnLb", h=24, depth=5),
     ])
 
 
 def choose_btn(pos=None):
     return node("chooseBtn", pos, [sprite("anniu", 120, 50, 3), ui_button(), collider(120, 50)], [
-        lb("btnLb", w=120, h=24, depth=5),
+        lb("btnLb", h=24, depth=5),
     ])
-
-
-def levelbg_sp():
-    return sp("levelbgSp", "dengjidi", 28, 20, None, [lb("levelLb", None, 16, w=30, h=20, depth=5)], depth=3)
 
 
 def settingbtn(name, pos=None):
@@ -174,7 +170,7 @@ def magicview(name):
 
 def btn_part(name, pos=None):
     return node(name, pos, [sprite("jiugongge_shangyeqian_ct", 180, 56, 0), ui_button(), collider(180, 56)], [
-        lb("btnLb", None, 22, w=160, depth=0),
+        lb("btnLb", None, 22, w=160, depth=0, **FIT),
     ])
 
 
@@ -183,15 +179,15 @@ def normal(name, pos=None):
 
 
 def arrtbgsp():
-    return sp("arrtbgsp", "di", 440, 36, None, [lb("titleLb", None, 22, w=300, h=28, depth=5)])
+    return sp("arrtbgsp", "di", 440, 36, None, [lb("titleLb", None, 22, w=300, h=28, depth=5, **FIT)])
 
 
 def titlebgsp(pos=None):
-    return sp("titlebgsp", "di", 440, 40, pos, [lb("introceLb", None, 22, w=400, depth=0)], depth=0)
+    return sp("titlebgsp", "di", 440, 40, pos, [lb("introceLb", None, 22, w=400, depth=0, **WRAP)], depth=0)
 
 
 def attrbgsp(name):
-    return sp(name, "di", 440, 40, None, [lb("introceLb", None, 22, w=200)], depth=2)
+    return sp(name, "di", 440, 40, None, [lb("introceLb", None, 22, w=200, **WRAP)], depth=2)
 
 
 def expitem_btn(name, pos=None):
@@ -205,31 +201,23 @@ def bottom(pos=None):
 
 
 def allattr():
-    return node("allattr", (0, -40), None, [lb("allstrLb", (-110, 0), 22, w=200), lb("pointLb", (10, 0), 22, w=60)])
+    return node("allattr", (0, -40), None, [lb("allstrLb", (-110, 0), 22, w=200, **FIT), lb("pointLb", (10, 0), 22, w=60, **FIT)])
 
 
 def btn(name, pos=None):
     return node(name, pos, [sprite("zuoyeqian_changtai", 120, 60, 3), ui_button(), collider(120, 60)], [
-        lb("btnLb", w=120, h=24, depth=5),
+        lb("btnLb", h=24, depth=5),
         sp("iconsp", "", 40, 40, depth=3),
         sp("tipsp", "hongdian", 20, 20, active=False, depth=6),
     ])
 
 
-def bg_sp():
-    return sp("bgSp", "baikuang", 96, 96, None, [
-        sp("iconSp", "", 84, 84, depth=3),
-        sp("tagSp", "shangzhen", 30, 30, depth=3),
-        levelbg_sp(),
-    ], depth=3)
-
-
 def role_magic_big_cell(name):
     # Laid from its top left corner; the template waits where the list's first row goes.
     return node(name, (-204, 135), [widget(408, 172)], [
-        sp("attrbgsp", "di", 408, 40, (204, -20), [lb("introceLb", None, 22, w=380, depth=0)], depth=0),
+        sp("attrbgsp", "di", 408, 40, (204, -20), [lb("introceLb", None, 22, w=380, depth=0, **WRAP)], depth=0),
         node("skillpos", (48, -90), [widget(416, 112)]),
-        lb("tipsLb", (204, -70), 22, w=380, depth=0),
+        lb("tipsLb", (204, -70), 22, w=380, depth=0, **WRAP),
     ], False)
 
 
@@ -237,8 +225,8 @@ def add_attr(name, pos=None):
     return node(name, pos, None, [
         bgsp(),
         attrstr_lb(),
-        lb("lastLb", None, 22, w=80),
-        lb("addLb", (90, 0), 22, w=80),
+        lb("lastLb", None, 22, w=80, **FIT),
+        lb("addLb", (90, 0), 22, w=80, **FIT),
         addbtn(),
     ])
 
@@ -247,9 +235,9 @@ def add_p(name, pos=None):
     return node(name, pos, None, [
         bgsp(),
         attrstr_lb(),
-        lb("desstrLb", (-40, 10), 22, w=120),
-        lb("namestrLb", (-40, -12), 22, w=120),
-        lb("addLb", (90, 0), 22, w=80),
+        lb("desstrLb", (-40, 10), 22),
+        lb("namestrLb", (-40, -12), 22),
+        lb("addLb", (90, 0), 22, w=80, **FIT),
         addbtn(),
     ])
 
@@ -257,7 +245,7 @@ def add_p(name, pos=None):
 def role_equip(name, pos=None):
     return node(name, pos, [widget(90, 90)], [
         node("iconBgSp", None, [sprite("kuang", 90, 90, 2), collider(90, 90), ui_button()], [
-            lb("levelLb", None, 18, w=80, h=22, depth=6),
+            lb("levelLb", None, 18, w=80, h=22, depth=6, **FIT),
             sp("upequipsp", "zb_moren_zhuwuqi", 70, 70, depth=4),
         ]),
         icon_sp(),
@@ -285,31 +273,31 @@ def add_point():
             node("contentview", (-230, 200), [grid_view(460, 400, 0)], [
                 node("content", None, [widget(460, 1282)], [
                     node("expnode", (230, -20), None, [
-                        sp("titlebgsp", "di", 440, 40, None, [lb("titleLb", None, 22, w=400)], depth=2),
-                        lb("levelstrLb", (-170, -45), 22, w=80),
-                        lb("levelLb", (-105, -45), 22, w=60),
+                        sp("titlebgsp", "di", 440, 40, None, [lb("titleLb", None, 22, w=400, **FIT)], depth=2),
+                        lb("levelstrLb", (-170, -45), 22, w=80, **FIT),
+                        lb("levelLb", (-105, -45), 22, w=60, **FIT),
                         sp("expParBg", "tiao_di", 300, 20, (60, -45), [
                             node("expParFore", None, [sprite("tiao", 300, 20, 2), component("UIProgressBar", value=0)]),
-                            lb("expLb", None, 22, w=200),
-                            lb("expaddLb", (0, 24), 22, w=80),
+                            lb("expLb", None, 22, w=200, **FIT),
+                            lb("expaddLb", (0, 24), 22, w=80, **FIT),
                         ], depth=2),
                         node("expaddform", (-130, 42), None, [
                             expitem_btn("expitemBtn", (50, -142)),
                             expitem_btn("goldBtn", (210, -142)),
-                            sp("sale", "sale", 80, 40, (260, -120), [lb("activityLb", None, 22, w=80)], active=False,
+                            sp("sale", "sale", 80, 40, (260, -120), [lb("activityLb", None, 22, w=80, **FIT)], active=False,
                                 depth=2),
                         ]),
-                        node("maxform", (0, -100), None, [lb("maxLb", None, 22, w=200)], False),
+                        node("maxform", (0, -100), None, [lb("maxLb", None, 22, w=200, **FIT)], False),
                     ]),
                     node("pointnode", (230, -160), None, [
                         sp("titlebgsp", "di", 440, 40, None, [
                             lb("titleLb", None, 22, w=420, overflow="ShrinkContent"),
                         ], depth=2),
                         sp("ItempointTip", "tipdi", 220, 80, None, [
-                            lb("origionLb", None, 22, w=200),
-                            lb("itempointLb", None, 22, w=200),
+                            lb("origionLb", None, 22, w=200, **FIT),
+                            lb("itempointLb", None, 22, w=200, **FIT),
                         ], active=False, depth=2),
-                        sp("Tips", "tipdi", 220, 60, None, [lb("Label", None, 22, w=200)], active=False, depth=2),
+                        sp("Tips", "tipdi", 220, 60, None, [lb("Label", None, 22, w=200, **FIT)], active=False, depth=2),
                         expitem_btn("resetbtn", (150, -45)),
                         node("Top", (0, -100), None, [
                             attrbgsp("attrbgsp"),
@@ -334,16 +322,16 @@ def advance():
         node("goBtn", (0, -175), [sprite("anniu", 160, 50, 0), ui_button(), collider(160, 50)], [
             lb("btnLb", None, 22, depth=0),
         ]),
-        lb("tipLb", None, 22, w=400, depth=0),
+        lb("tipLb", None, 22, w=400, depth=0, **WRAP),
         # A grade's row stands from its top line: the grade, right-aligned against the effect text,
         # which the row places from its left edge (at x 72, or at 110 beside the skill's tag at 88);
         # the model preview's caption and button under the text, where the row places them.
         node("AdvanceCell", None, [widget(460, 60)], [
             sp("skilltagSp", "putong", 24, 24, (88, 1), depth=0),
-            lb("advancelevelLb", (66, 12), 22, w=60, depth=0, pivot="TopRight"),
+            lb("advancelevelLb", (66, 12), 22, depth=0, pivot="TopRight"),
             lb("advanceeffectLb", (72, 12), 22, w=280, depth=0, overflow="ResizeHeight", pivot="TopLeft"),
             node("preview", (72, -30), None, [
-                lb("previewLb", None, 22, w=200, h=26, depth=0, pivot="TopLeft"),
+                lb("previewLb", None, 22, w=200, h=26, depth=0, pivot="TopLeft", **FIT),
                 node("previewBtn", (60, -50), [sprite("anniu", 120, 40, 0), ui_button(), collider(120, 40)], [
                     lb("btnLb", None, 22, depth=0),
                 ]),
@@ -363,9 +351,11 @@ def attribute():
                         arrtbgsp(),
                         node("attrform", (-200, -40)),
                         node("attrNode", None, None, [
-                            lb("attrstrLb", w=90, h=26, pivot="Left"),
-                            lb("attrLb", (94, 0), w=60, h=26, pivot="Left"),
-                            lb("attraddLb", (160, 0), active=False, w=50, h=26, pivot="Left"),
+                            # A caption and its value, each placed by the row after the end of the
+                            # text before it.
+                            lb("attrstrLb", h=26, pivot="Left"),
+                            lb("attrLb", (94, 0), h=26, pivot="Left"),
+                            lb("attraddLb", (160, 0), active=False, w=50, h=26, pivot="Left", **FIT),
                         ], False),
                         lb("specialdesLb", (-220, -330), 18, w=440, h=26, overflow="ResizeHeight", pivot="TopLeft"),
                     ]),
@@ -397,9 +387,9 @@ def base_role_cell():
     return node("BaseRoleCell", None, None, [
         sp("bgSp", "touxiangkuang", 90, 90, None, [
             node("iconSp", None, [sprite("touxiang", 80, 80, 3), collider(80, 80)]),
-            sp("levelbgSp", "dengjidi", 28, 20, None, [lb("levelLb", w=120, h=24, depth=6)], depth=4),
+            sp("levelbgSp", "dengjidi", 28, 20, None, [lb("levelLb", h=24, depth=6)], depth=4),
         ], depth=2),
-        lb("nameLb", (0, -58), w=120, h=24, depth=6),
+        lb("nameLb", (0, -58), h=24, depth=6),
     ])
 
 
@@ -432,48 +422,49 @@ def main_magic():
 def role_info_wnd():
     return node("RoleInfoWnd", None, [widget(1136, 640)], [
         node("closebtn", (500, 280), [sprite("btn_close", 80, 80, 3), collider(80, 80), ui_button()]),
-        text("titleLb", (0, 290), 26, w=240),
+        text("titleLb", (0, 290), 26, w=240, **FIT),
         sp("rolebgsp", "jiugongge_di", 900, 220, (0, 180), [
             sp("roleiconbg", "touxiangkuang", 120, 120, (-380, 0), [sp("roleicon", "iconsp", 110, 110, depth=4)],
                 depth=4),
             node("changeiconBtn", (-380, -80), [sprite("btn_change", 140, 50, 3), collider(140, 50), ui_button()]),
-            text("rolenameLb", (-280, 60), 22, w=200),
+            text("rolenameLb", (-280, 60), 22, w=200, **FIT),
             node("changenameBtn", (-40, 60), [sprite("btn_change", 60, 50, 3), collider(60, 50), ui_button()]),
-            text("levelLb", (-280, 20), 22, w=120),
-            text("roletitleLb", (-280, -20), 22, w=160),
+            text("levelLb", (-280, 20), 22),
+            # The VIP level follows the title's end.
+            text("roletitleLb", (-280, -20), 22),
             sp("titleSp", "1zjm_huizhang0", 50, 50, (-80, -20), depth=4),
             sp("expParBg", "jiugongge_dadutiao_di", 360, 24, (-100, -70), [
                 node("expParFore", None, [
                     sprite("jiugongge_dadutiao_tiaohuang", 356, 20, 4),
                     component("UIProgressBar", value=0),
                 ]),
-                text("expLb", None, 18, w=200),
+                text("expLb", None, 18, w=200, **FIT),
             ], depth=3),
-            text("guildstrLb", (120, 60), 22, w=120),
-            text("guildLb", (240, 60), 22, w=200),
-            text("vipLevelLb", (120, 20), 22, w=120),
-            text("idLb", (120, -20), 22, w=200),
+            text("guildstrLb", (120, 60), 22),
+            text("guildLb", (240, 60), 22, w=200, **FIT),
+            text("vipLevelLb", (120, 20), 22),
+            text("idLb", (120, -20), 22, w=200, **FIT),
         ]),
         # Each balance: its icon, its name from the icon's right edge, its value in a column after
         # the names; the stamina's regeneration note follows the value (the window places it
         # there from the value's left edge).
         node("middle", (0, -20), None, [
             physp("physp", (-380, 40)),
-            text("phystrLb", (-354, 40), 22, w=120, pivot="Left"),
-            text("phyLb", (-230, 40), 22, w=120, pivot="Left"),
+            text("phystrLb", (-354, 40), 22, pivot="Left"),
+            text("phyLb", (-230, 40), 22, pivot="Left"),
             physp("stonesp", (-380, -4)),
-            text("stonestrLb", (-354, -4), 22, w=120, pivot="Left"),
-            text("stoneLb", (-230, -4), 22, w=120, pivot="Left"),
+            text("stonestrLb", (-354, -4), 22, pivot="Left"),
+            text("stoneLb", (-230, -4), 22, pivot="Left"),
             physp("creditsp", (-380, -48)),
-            text("creditstrLb", (-354, -48), 22, w=120, pivot="Left"),
-            text("creditLb", (-230, -48), 22, w=120, pivot="Left"),
+            text("creditstrLb", (-354, -48), 22, pivot="Left"),
+            text("creditLb", (-230, -48), 22, pivot="Left"),
             physp("honoursp", (-380, -92)),
-            text("honourstrLb", (-354, -92), 22, w=120, pivot="Left"),
-            text("honourLb", (-230, -92), 22, w=120, pivot="Left"),
+            text("honourstrLb", (-354, -92), 22, pivot="Left"),
+            text("honourLb", (-230, -92), 22, pivot="Left"),
             physp("legendsp", (-380, -136)),
-            text("legendstrLb", (-354, -136), 22, w=120, pivot="Left"),
-            text("legeneLb", (-230, -136), 22, w=120, pivot="Left"),
-            text("phytipLb", (-80, 40), 18, w=300, pivot="Left"),
+            text("legendstrLb", (-354, -136), 22, pivot="Left"),
+            text("legeneLb", (-230, -136), 22, pivot="Left"),
+            text("phytipLb", (-80, 40), 18, w=300, pivot="Left", **WRAP),
         ]),
         node("bottom", (0, -260), None, [
             settingbtn("settingbtn", (-420, 0)),
@@ -488,15 +479,6 @@ def role_info_wnd():
     ])
 
 
-def role_select_cell():
-    return node("RoleSelectCell", None, [widget(500, 120)], [
-        node("RoleCell", None, [widget(110, 120)], [bg_sp(), bottom()]),
-        lb("attackLb", w=120, h=24, depth=5),
-        lb("fightLb", w=120, h=24, depth=5),
-        choose_btn(),
-    ])
-
-
 def role_select_wnd():
     return node("RoleSelectWnd", None, [widget(1136, 640)], [
         node("toppanel", None, None, [
@@ -504,9 +486,10 @@ def role_select_wnd():
         ]),
         node("content", None, None, [scroll_list("contentview", 1046, 470, (-523, 230))]),
         node("RoleSelectCell", None, [widget(500, 120)], [
-            node("RoleCell", (70, -70), [widget(110, 120)], [bg_sp(), bottom((0, -50))]),
-            lb("attackLb", (230, -50), w=120, h=24, depth=5),
-            lb("fightLb", (230, -90), w=120, h=24, depth=5),
+            # The portrait takes no taps: the choose button does.
+            node("RoleCell", (70, -70), [widget(110, 120)], [hero_portrait(tapped=False), bottom((0, -50))]),
+            lb("attackLb", (230, -50), h=24, depth=5),
+            lb("fightLb", (230, -90), h=24, depth=5),
             choose_btn((420, -70)),
         ], False),
     ])
@@ -515,8 +498,8 @@ def role_select_wnd():
 def talent_pair(name, pos):
     """A talent's caption and value: the panel places the value right after the caption's text
     (the longest, "Physical Defense:" and "+15.5%", take 211 of the 214 a column has)."""
-    return [lb(name + "strLb", pos, 18, w=150, h=22, depth=6, pivot="Left"),
-            lb(name + "Lb", (pos[0] + 154, pos[1]), 18, w=54, h=22, depth=6, pivot="Left")]
+    return [lb(name + "strLb", pos, 18, w=150, h=22, depth=6, pivot="Left", **FIT),
+            lb(name + "Lb", (pos[0] + 154, pos[1]), 18, w=54, h=22, depth=6, pivot="Left", **FIT)]
 
 
 def skill_line(name, pos=None):
@@ -539,13 +522,13 @@ def role_skill_panel():
             node("content", None, [widget(460, 436)], [
                 node("contentnode", (0, -276), None, [
                     sp("introcebgsp", "title_bg", 300, 40, (230, 250), [
-                        lb("introceLb", w=280, h=24, depth=6),
+                        lb("introceLb", w=280, h=24, depth=6, **WRAP),
                         node("attrnode", (-210, -40), None, pairs),
                         lb("specialdesLb", (-210, -233), w=420, h=24, depth=6, overflow="ResizeHeight",
                            pivot="TopLeft"),
                     ], depth=4),
                     sp("skillbgsp", "title_bg", 300, 36, (230, 9), [
-                        lb("skillLb", w=280, h=24, depth=6),
+                        lb("skillLb", w=280, h=24, depth=6, **FIT),
                         node("skillnode", (-210, -28), None, [skill_line("normal"), skill_line("talent", (0, -59))]),
                     ], depth=4),
                 ]),
@@ -558,7 +541,7 @@ def role_wnd():
     return node("RoleWnd", None, [panel()], [
         node("toppanel", None, [panel()], [
             node("top", (0, 285), [widget(1136, 80)], [
-                lb("titleLb", None, 26, w=200, depth=5),
+                lb("titleLb", None, 26, w=200, depth=5, **FIT),
                 node("btnClose", (530, 0), [sprite("guanbi", 60, 60, 3), ui_button(), collider(60, 60)]),
                 # The counters stand at the top left, clear of the centred title.
                 node("buyform", (-300, 0), [widget(400, 60)]),
@@ -580,21 +563,21 @@ def role_wnd():
             node("roleInfo", None, [widget(420, 560)], [
                 node("rolemodel", None, [texture(260, 300, 1), collider(260, 300)]),
                 node("title", (0, 175), [widget(300, 40)], [
-                    lb("nameLb", None, 24, w=200, depth=5),
+                    lb("nameLb", None, 24, w=200, depth=5, **FIT),
                     node("tagnode", None, [widget(60, 30)], [
                         sp("bgsp", "jiadi", 50, 26, depth=3),
-                        lb("addlevelLb", w=40, h=24, depth=5),
+                        lb("addlevelLb", w=40, h=24, depth=5, **FIT),
                         sp("titleSp", "", 40, 40, depth=3),
                     ]),
                 ]),
                 node("starnode", (0, 145), [widget(190, 31)], [sp("star1", "xingxing", 28, 28, depth=3)]),
                 node("roletypenode", (-100, -160), [widget(120, 30)], [
                     sp("typeSp", "wuli", 30, 30, depth=3),
-                    lb("typeLb", w=120, h=24, depth=5),
+                    lb("typeLb", h=24, depth=5),
                 ]),
                 node("fightnode", (100, -160), [widget(170, 30)], [
                     sp("fightsp", "zhandouli", 40, 30, depth=3),
-                    lb("fightLb", w=70, h=24, depth=5),
+                    lb("fightLb", w=70, h=24, depth=5, **FIT),
                 ]),
                 embattle_btn("equipBtn", (0, -180)),
             ]),
@@ -611,21 +594,15 @@ def role_wnd():
             ]),
             node("Middle", (88, 5), [widget(480, 400)]),
         ]),
-        # The strip stands a hero 60 into its 110 place: the frame keeps 3 left of the cell's origin,
-        # so its selection mark stays inside the place.
+        # The strip stands a hero 60 into its 110 place, 102 below the view's top: the portrait keeps
+        # 5 left of the cell's origin, so its selection mark stays inside the place, and 36 above
+        # it, clear of the line-up button under it.
         node("RoleCell", None, [widget(110, 120)], [
-            node("bgSp", (-3, 32), [sprite("baikuang", 96, 96, 3), collider(96, 96)], [
-                sp("iconSp", "", 84, 84, depth=3),
-                sp("tagSp", "shangzhen", 30, 30, depth=3),
-                sp("tipsp", "hongdian", 20, 20, depth=6),
-                sp("selectSp", "xuanzhong", 104, 104, active=False, depth=3),
-                levelbg_sp(),
-                node("guidearea", None, [widget(96, 96)]),
-            ]),
-            lb("advanceLb", (0, -40), w=120, h=24, depth=5),
+            hero_portrait((-5, 36), red_dot=True, children=[node("guidearea", None, [widget(HERO_FRAME, HERO_FRAME)])]),
+            lb("advanceLb", (0, -40), h=24, depth=5),
             node("bottom", (0, -38), [widget(110, 30)], [
                 node("starnode", (-35, 0), [widget(90, 16)], [sp("star1", "xingxing", 14, 14, depth=3)]),
-                node("main", None, [widget(110, 30)], [lb("leaderLb", w=120, h=24, depth=5)]),
+                node("main", None, [widget(110, 30)], [lb("leaderLb", h=24, depth=5)]),
                 node("assistant", None, [widget(110, 30)], [
                     node("goBtn", (30, 0), [
                         sprite("jiugongge_xiaoanniu_lan", 40, 40, 3),
@@ -651,13 +628,13 @@ def soul_panel():
             node("solt_8", (150, -150), [widget(100, 100)]),
         ]),
         node("equipBtn", (0, -165), [sprite("anniu", 160, 50, 0), ui_button(), collider(160, 50)], [
-            lb("btnLb", None, 22, w=120, depth=0),
+            lb("btnLb", None, 22, depth=0),
         ]),
         node("SoluEquip", None, [widget(100, 100)], [
             sp("bgsp", "kuang", 100, 100, depth=0),
             node("iconBgSp", None, [sprite("kuang", 90, 90, 2), collider(90, 90)]),
             icon_sp(),
-            lb("levelLb", None, 18, w=80, h=22, depth=6),
+            lb("levelLb", None, 18, w=80, h=22, depth=6, **FIT),
             sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
             add_sp(),
             node("effect", active=False),
@@ -670,14 +647,14 @@ def treasure():
         titlebgsp((0, 175)),
         node("pos", (-165, 100), [widget(440, 220)]),
         node("equipBtn", (0, -160), [sprite("anniu", 160, 50, 0), ui_button(), collider(160, 50)], [
-            lb("butttonLb", None, 22, w=120, depth=0),
+            lb("butttonLb", None, 22, depth=0),
         ]),
         # The slot the panel copies, hidden where a seventh slot would stand: the panel sets six
         # from "pos", four to a row 110 apart.
         node("TreasureEquip", (55, -10), [widget(100, 100)], [
             sp("bgsp", "kuang", 100, 100, depth=0),
             node("iconBgSp", None, [sprite("kuang", 90, 90, 2), collider(90, 90)], [
-                lb("levelLb", None, 18, w=80, h=22, depth=6),
+                lb("levelLb", None, 18, w=80, h=22, depth=6, **FIT),
                 sp("upequipsp", "zb_moren_zhuwuqi", 70, 70, depth=4),
             ]),
             icon_sp(),
@@ -702,7 +679,6 @@ def layouts(_ui_root):
         "Role/BaseRoleCell": base_role_cell(),
         "Role/MainMagic": main_magic(),
         "Role/RoleInfoWnd": role_info_wnd(),
-        "Role/RoleSelectCell": role_select_cell(),
         "Role/RoleSelectWnd": role_select_wnd(),
         "Role/RoleSkillPanel": role_skill_panel(),
         "Role/RoleWnd": role_wnd(),

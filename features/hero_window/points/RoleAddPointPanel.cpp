@@ -651,7 +651,7 @@ void RoleAddPointPanel::onPressIcon(GameObject* go, bool pressed) {
     widget::setText(lb, found->tips);
     if (auto* sp = m_tips->GetComponent<engine::ui::UISprite>(); sp && lb) {
         lb->processText();
-        sp->setWidth(lb->width() + 20);
+        sp->setWidth(lb->printedWidth() + 20);
     }
     placeTip(m_tips.get(), go);
 }

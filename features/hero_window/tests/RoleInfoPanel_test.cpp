@@ -4,9 +4,12 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "protocol/hero_roster.h"
 #include "world/model/UIModelShow.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace kt {
 namespace {
@@ -64,15 +67,33 @@ TEST_F(RoleInfoPanelTest, TheLordAndAHeroShowTheirOwnStarsTypeAdvanceAndBadge) {
     EXPECT_EQ(p->modelView()->getResId(), 7);
 }
 
+TEST_F(RoleInfoPanelTest, AHeroOfAKindWithNoRowNamesNoAttackType) {
+    RoleInfoPanel* p = panel();
+    ASSERT_TRUE(p);
+    qz_net::hero_add_s2c added;
+    added.heros = {testing::heroRec({14, 2, 199, 10})};
+    receive(added);
+    ASSERT_TRUE(hero(14));
+    // Shown for a hero of a known kind, gone for one whose kind the table lacks, back for the next.
+    for (const auto& [id, shown] : {std::pair{int64_t{12}, true}, {int64_t{14}, false}, {int64_t{11}, true}}) {
+        p->setRoleId(hero(id));
+        EXPECT_EQ(p->m_typeLb->gameObject()->activeSelf(), shown) << id;
+        EXPECT_EQ(p->m_typeSp->gameObject()->activeSelf(), shown) << id;
+    }
+    EXPECT_EQ(p->m_typeLb->text(), "Warrior");
+}
+
 TEST_F(RoleInfoPanelTest, TheFightRowCentresSpriteAndLabelOn170Units) {
     RoleInfoPanel* p = panel();
     ASSERT_TRUE(p);
     p->m_fightSp->setWidth(40);
-    p->m_fightLb->setOverflowMethod(engine::ui::UILabel::Overflow::ClampContent);
-    p->m_fightLb->setWidth(70);
     p->onFightValueChange();
-    EXPECT_EQ(p->m_fightSp->transform()->localPosition().x, 30.0f);
-    EXPECT_EQ(p->m_fightLb->transform()->localPosition().x, 50.0f);
+    // The row is the sprite and the power as drawn, whatever box the label keeps it to.
+    const int32_t drawn = p->m_fightLb->printedWidth();
+    ASSERT_GT(drawn, 0);
+    ASSERT_LT(drawn, p->m_fightLb->width());
+    EXPECT_EQ(p->m_fightSp->transform()->localPosition().x, static_cast<float>((170 - 40 - drawn) / 2));
+    EXPECT_EQ(p->m_fightLb->transform()->localPosition().x, static_cast<float>((170 - 40 - drawn) / 2 + 20));
 }
 
 TEST_F(RoleInfoPanelTest, BeforeItsFirstRecordThePanelChangesNothing) {

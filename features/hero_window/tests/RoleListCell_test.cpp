@@ -2,6 +2,7 @@
 // line-up, and the selection cell's attack value and centred stars.
 #include "features/hero_window/tests/RoleWndTestSupport.h"
 
+#include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 
@@ -69,8 +70,13 @@ TEST_F(RoleListCellTest, TheStripCellShowsCaptionOrLineUpButtonByKind) {
 }
 
 TEST_F(RoleListCellTest, TheSelectionCellShowsTheAttackOfTheHerosKindAndCentresItsStars) {
-    engine::GameObject* go = contentLayout("Prefabs/UI/Role/RoleSelectCell.prefab");
-    ASSERT_TRUE(go);
+    // The selection window's own row template, as its list copies it.
+    engine::GameObject* wnd = contentLayout("Prefabs/UI/Role/RoleSelectWnd.prefab");
+    ASSERT_TRUE(wnd);
+    engine::GameObject* tmpl = wnd->findChild("RoleSelectCell");
+    ASSERT_TRUE(tmpl);
+    engine::GameObject* go = engine::Instantiate(tmpl, wnd);
+    go->SetActive(true);
     auto* cell = go->AddComponent<RoleSelectCell>();
     struct Case {
         int64_t id;

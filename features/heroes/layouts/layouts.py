@@ -3,7 +3,7 @@ its step list and its model preview under content/Prefabs/UI/HeroAdvance/, and t
 under content/Prefabs/UI/Role/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, WRAP, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, sp, wide_button
 
 
@@ -25,7 +25,7 @@ def hero_up_level_wnd():
         node("bgsp", None, [sprite("shengji_di", 500, 300, depth=0), collider(1136, 640)]),
         lb("LevelLb", (0, 110), 30),
         # One attribute line, copied per changed attribute.
-        node("FlyAttrsTips", (0, 70), [widget(300, 36)], [lb("attrLb", w=300, h=36)], active=False),
+        node("FlyAttrsTips", (0, 70), [widget(300, 36)], [lb("attrLb", w=300, h=36, **FIT)], active=False),
     ], 500, 300)
 
 
@@ -36,10 +36,10 @@ def advance_step_cell(name="AdvanceCell"):
     the text, where the row places them."""
     return node(name, None, [widget(460, 52)], [
         sp("skilltagSp", "jineng_biaoqian", 24, 24, (88, 1)),
-        lb("advancelevelLb", (66, 12), 22, w=60, pivot="TopRight"),
+        lb("advancelevelLb", (66, 12), 22, pivot="TopRight"),
         lb("advanceeffectLb", (72, 12), 22, w=280, overflow="ResizeHeight", pivot="TopLeft"),
         node("preview", (72, -30), None, [
-            lb("previewLb", None, 22, w=200, h=26, pivot="TopLeft"),
+            lb("previewLb", None, 22, w=200, h=26, pivot="TopLeft", **FIT),
             button("previewBtn", "jiugongge_anniu_lan", 120, 40, (60, -50), [lb("btnLb")]),
         ]),
     ], active=False)
@@ -128,7 +128,7 @@ def return_point_wnd():
             lb("titleLb", (0, 180), 26),
             close_button(pos=(280, 180)),
             node("itemnode", (-200, 40)),
-            lb("tipLb", (0, -60), w=460),
+            lb("tipLb", (0, -60), w=460, **WRAP),
             button("sureBtn", "jiugongge_anniu_huang", 160, 60, (0, -150), [lb("sureBtnLb")]),
         ]),
     ], 600, 420)

@@ -6,19 +6,19 @@ content/Prefabs/UI/Task/.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, node, panel, sprite, ui_button, widget
+from prefab import FIT, WRAP, collider, component, grid_view, node, panel, sprite, ui_button, widget
 from parts import button, caption, lb, sp
 
 
-def top_left_text(name, pos=None, size=20, w=100, active=True, **extra):
+def top_left_text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=5, pivot="TopLeft", **extra)
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 30, depth=6, **extra)
 
 
-def left_text(name, pos=None, size=20, w=100, active=True, **extra):
+def left_text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 30, depth=4, pivot="Left", **extra)
 
 
@@ -75,26 +75,26 @@ def stars():
 
 def choose_btn(name, pos=None):
     return node(name, pos, [sprite("btn_common", 160, 60, 5), collider(160, 60), ui_button()], [
-        text("label", None, 24, w=200),
+        text("label", None, 24),
     ])
 
 
 def white_toggle(name, pos=None):
     return node(name, pos, [sprite("check_bg", 40, 40, 6), collider(40, 40), component("UIToggle", instantTween=True)],
-        [sp("checksp", "check_mark", 36, 36, depth=7), lb("label", (30, 0), 22, w=200, depth=6, pivot="Left")])
+        [sp("checksp", "check_mark", 36, 36, depth=7), lb("label", (30, 0), 22, depth=6, pivot="Left")])
 
 
 def oneprice(name, pos=None):
-    return node(name, pos, None, [ressp(), left_text("priceLb", None, 22, w=200)])
+    return node(name, pos, None, [ressp(), left_text("priceLb", None, 22)])
 
 
 def cardprice(name, pos=None):
-    return node(name, pos, None, [ressp(), left_text("numLb", None, 22, w=200)])
+    return node(name, pos, None, [ressp(), left_text("numLb", None, 22)])
 
 
 def attack():
     return group("attack", (60, 200), [
-        top_left_text("attackLb", w=120),
+        top_left_text("attackLb", w=120, **FIT),
         sp("attackSp", "wuli", 24, 24, (-20, 0), depth=2),
     ])
 
@@ -107,8 +107,8 @@ SALE_AT = (-190, -200)
 def compose(pos=COMPOSE_AT, active=True):
     """The fragments' count and progress, two lines."""
     return group("compose", pos, [
-        top_left_text("titleLb", w=200),
-        top_left_text("countLb", (0, -26), w=200),
+        top_left_text("titleLb"),
+        top_left_text("countLb", (0, -26)),
         top_left_text("progressLb", (200, 0)),
     ], active)
 
@@ -118,7 +118,7 @@ def icon(pos=None, tappable=True):
         qualitysp(tappable=tappable),
         sp("iconsp", "icon_item", 84, 84, depth=2),
         # The enhancement level prints in the frame's bottom right corner.
-        lb("levelLb", (44, -44), 16, w=200, h=24, depth=5, pivot="BottomRight"),
+        lb("levelLb", (44, -44), 16, h=24, depth=5, pivot="BottomRight"),
     ])
 
 
@@ -126,7 +126,7 @@ def sale(pos=SALE_AT, active=True):
     # Each price's icon stands clear of the caption's end and under the information's view; the
     # caption's box is the count's, whose place it takes on a panel without a count.
     return group("sale", pos, [
-        top_left_text("titleLb", w=200),
+        top_left_text("titleLb"),
         group("price1", (125, 0), [
             node("sp", None, [sprite("res_3", 30, 30, 4), collider(30, 30)]),
             top_left_text("numLb", (20, 0)),
@@ -161,39 +161,39 @@ def scroll(pos=None, blocks=ALL_BLOCKS, hidden=()):
     attr_y = at("attr")[1]
     return node("scroll", pos, [grid_view(380, 240, 10)], [
         node("content", None, [widget(380, 240)], [
-            top_left_text("attrTitleLb", (0, attr_y), w=200, active=on("attr")),
+            top_left_text("attrTitleLb", (0, attr_y), active=on("attr")),
             group("attrform", (0, attr_y - 60), active=on("attr")),
             group("attrItem", (0, attr_y - 60), [
-                top_left_text("nameLb", w=240),
-                top_left_text("valueLb", (260, 0), w=120),
+                top_left_text("nameLb", w=240, **FIT),
+                top_left_text("valueLb", (260, 0), w=120, **FIT),
             ], active=False),
             top_left_text("simpleDesLb", at("simpleDes"), w=360, overflow="ResizeHeight", active=on("simpleDes")),
             group("strengthform", at("strength"), [
-                top_left_text("titleLb", w=200),
-                top_left_text("levelLb", (180, 0), w=200),
+                top_left_text("titleLb"),
+                top_left_text("levelLb", (180, 0)),
             ], active=on("strength")),
             group("gemform", at("gem"), [
-                top_left_text("titleLb", w=200),
+                top_left_text("titleLb"),
                 # The holes hang under the title, the gems' effects under the holes.
                 group("holes", (42, -72)),
                 group("effects", (0, -120)),
-                group("effectItem", None, [top_left_text("nameLb", w=160), top_left_text("valueLb", (170, 0), w=180)],
+                group("effectItem", None, [top_left_text("nameLb", w=160, **FIT), top_left_text("valueLb", (170, 0), w=180, **WRAP)],
                     active=False),
             ], active=on("gem")),
             group("enchantform", at("enchant"), [
-                top_left_text("titleLb", w=200),
+                top_left_text("titleLb"),
                 top_left_text("textLb", (0, -34), w=360, overflow="ResizeHeight"),
             ], active=on("enchant")),
             group("suitform", at("suit"), [
-                top_left_text("titleLb", w=200),
+                top_left_text("titleLb"),
                 group("lines", (0, -34)),
                 group("suitItem", None, [
-                    top_left_text("countLb", w=140),
+                    top_left_text("countLb", w=140, **FIT),
                     top_left_text("effectLb", (150, 0), w=230, overflow="ResizeHeight"),
                 ], active=False),
             ], active=on("suit")),
             group("desform", at("des"), [
-                top_left_text("titleLb", w=200),
+                top_left_text("titleLb"),
                 top_left_text("desLb", (0, -34), w=360, overflow="ResizeHeight"),
             ], active=on("des")),
         ]),
@@ -225,10 +225,12 @@ def equip_panel(name, buttons, blocks, hidden=(), tappable_icon=True, parts=("sa
     counts = "compose" in parts
     return node(name, None, [widget(480, 560)], [
         icon((-160, 212), tappable_icon),
-        top_left_text("nameLb", (-110, 260), w=300),
+        # The name takes its text's size: the panel wraps a name longer than 300 itself, and sets
+        # the slot after the name's end.
+        top_left_text("nameLb", (-110, 260)),
         stars(),
-        top_left_text("countLb", (-110, 200), w=200),
-        top_left_text("slotLb", (40, 260), w=200),
+        top_left_text("countLb", (-110, 200)),
+        top_left_text("slotLb", (40, 260)),
         attack(),
         scroll((-190, 70), blocks, hidden),
         compose(COMPOSE_AT if counts else SALE_AT, counts),
@@ -242,7 +244,7 @@ def tab(i):
         collider(130, 80),
         ui_button(),
     ], [
-        lb("label", (0, -16), w=110, h=24, depth=5, pivot="Top"),
+        lb("label", (0, -16), w=110, h=24, depth=5, pivot="Top", **FIT),
         sp("icon", "tab_icon_%d" % i, 40, 40, (0, 10), depth=2),
         sp("tipsp", "hongdian", 20, 20, (50, 30), active=False, depth=2),
     ])
@@ -251,7 +253,7 @@ def tab(i):
 def choose_item_wnd():
     return node("ChooseItemWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 760, 520, 0), collider(760, 520)]),
-        lb("titleLb", (0, 230), 28, w=200),
+        lb("titleLb", (0, 230), 28),
         close_btn((360, 240)),
         node("scroll", (-360, 190), [grid_view(420, 380)], [
             node("content", None, [widget(420, 380, 1)]),
@@ -259,8 +261,8 @@ def choose_item_wnd():
         lb("leftEmptyLb", (-150, 0), 22, w=380, overflow="ResizeHeight"),
         lb("rightEmptyLb", (240, 0), 22, w=220, overflow="ResizeHeight"),
         node("itempos", (240, 140)),
-        lb("nameLb", (240, 70), 22, w=200),
-        lb("attrTitleLb", (240, 30), w=200),
+        lb("nameLb", (240, 70), 22),
+        lb("attrTitleLb", (240, 30)),
         node("attrform", (240, -10)),
         lb("attrLb", w=220, overflow="ResizeHeight"),
         choose_btn("chooseBtn", (240, -200)),
@@ -270,7 +272,7 @@ def choose_item_wnd():
 def item_cost_choose_wnd():
     return node("ItemCostChooseWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 620, 560, 0), collider(620, 560)]),
-        lb("titleLb", (0, 250), 28, w=200),
+        lb("titleLb", (0, 250), 28),
         lb("toptipLb", (0, 210), w=560, overflow="ResizeHeight"),
         close_btn((290, 260)),
         node("scroll", (-280, 180), [grid_view(560, 360)], [
@@ -285,8 +287,8 @@ def item_cost_choose_wnd():
             # The row's face takes taps right of the item, whose own cell takes those on it.
             node("bgsp", None, [sprite("cell_bg", 270, 110), collider(168, 110, (51, 0))]),
             node("itemform", (-80, 0)),
-            left_text("captionLb", (-20, 20), w=200),
-            left_text("valueLb", (60, 20), w=200),
+            left_text("captionLb", (-20, 20)),
+            left_text("valueLb", (60, 20)),
             sp("checksp", "check_mark", 36, 36, (100, -20), depth=7),
         ], False),
     ])
@@ -299,12 +301,14 @@ def base_item_info():
         node("icon", (-180, 230), None, [
             sp("qualitysp", "quality_1", 96, 96),
             sp("iconsp", "icon_item", 84, 84, depth=2),
-            lb("levelLb", (44, -44), 16, w=200, h=24, depth=5, pivot="BottomRight"),
+            lb("levelLb", (44, -44), 16, h=24, depth=5, pivot="BottomRight"),
         ], False),
-        top_left_text("nameLb", (-110, 260), w=300),
+        # The name takes its text's size: the panel wraps a name longer than 300 itself, and sets
+        # the slot after the name's end.
+        top_left_text("nameLb", (-110, 260)),
         stars(),
-        top_left_text("countLb", (-110, 200), w=200),
-        top_left_text("slotLb", (40, 260), w=200),
+        top_left_text("countLb", (-110, 200)),
+        top_left_text("slotLb", (40, 260)),
         attack(),
         scroll((-190, 60), ("attr", "simpleDes", "suit", "des"), ("simpleDes", "suit")),
         # The bag panels' count and price: the information shows neither.
@@ -326,11 +330,11 @@ def base_item_info():
 def batchuse_wnd():
     return node("BatchuseWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 520, 360, 0), collider(520, 360)]),
-        lb("titleLb", (0, 150), 28, w=200),
+        lb("titleLb", (0, 150), 28),
         lb("desLb", (0, 80), 22, w=440, overflow="ResizeHeight"),
         close_btn((240, 160)),
         choose_btn("actionBtn", (0, -120)),
-        lb("countLb", None, 26, w=200),
+        lb("countLb", None, 26),
         reduce_one_btn("reduceOneBtn", (-90, 0)),
         reduce_ten_btn(),
         add_one_btn("addOneBtn", (90, 0)),
@@ -343,7 +347,7 @@ def box_preview_wnd():
     # it: the view is wide enough for all five, hung so that the columns are centred in the window.
     return node("BoxPreviewWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 680, 420, 0), collider(680, 420)]),
-        lb("titleLb", (0, 180), 28, w=200),
+        lb("titleLb", (0, 180), 28),
         lb("tipLb", (0, 140), w=600, overflow="ResizeHeight"),
         close_btn((320, 190)),
         node("scroll", (-330, 110), [grid_view(610, 240)], [
@@ -355,16 +359,16 @@ def box_preview_wnd():
 def carduse_wnd():
     return node("CarduseWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 560, 440, 0), collider(560, 440)]),
-        lb("titleLb", (0, 190), 28, w=200),
+        lb("titleLb", (0, 190), 28),
         close_btn((260, 200)),
         lb("desLb", (0, 110), 22, w=480, overflow="ResizeHeight"),
         node("cardform", (-150, 20), None, [
-            lb("captionLb", None, 22, w=200, pivot="Right"),
-            left_text("numLb", (10, 0), 22, w=200),
+            lb("captionLb", None, 22, pivot="Right"),
+            left_text("numLb", (10, 0), 22),
         ]),
         cardprice("cardprice", (60, 20)),
         cardprice("fullprice", (60, -40)),
-        lb("herocostLb", (0, -40), 22, w=440),
+        lb("herocostLb", (0, -40), 22, w=440, **FIT),
         choose_btn("useCardBtn", (-130, -160)),
         choose_btn("noCardBtn", (130, -160)),
     ])
@@ -373,14 +377,14 @@ def carduse_wnd():
 def item_batch_buy_wnd():
     return node("ItemBatchBuyWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 520, 440, 0), collider(520, 440)]),
-        lb("titleLb", (0, 190), 28, w=200),
+        lb("titleLb", (0, 190), 28),
         lb("desLb", (0, 60), 22, w=440, overflow="ResizeHeight"),
         node("itempos", (0, 120)),
         close_btn((240, 200)),
-        lb("pricedesLb", (-60, -70), 22, w=200, pivot="Right"),
-        left_text("priceLb", (-50, -70), 22, w=200),
+        lb("pricedesLb", (-60, -70), 22, pivot="Right"),
+        left_text("priceLb", (-50, -70), 22),
         choose_btn("actionBtn", (0, -160)),
-        lb("countLb", None, 26, w=200),
+        lb("countLb", None, 26),
         reduce_one_btn("reduceOneBtn", (-90, 0)),
         reduce_ten_btn(),
         add_one_btn("addOneBtn", (90, 0)),
@@ -391,7 +395,7 @@ def item_batch_buy_wnd():
 def item_choose_wnd():
     return node("ItemChooseWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 600, 520, 0), collider(600, 520)]),
-        lb("titleLb", (0, 230), 28, w=200),
+        lb("titleLb", (0, 230), 28),
         close_btn((280, 240)),
         node("scroll", (-260, 190), [grid_view(520, 320)], [
             node("content", None, [widget(520, 320, 1)]),
@@ -402,7 +406,7 @@ def item_choose_wnd():
         node("chooseCell", None, None, [
             node("heroform"),
             node("itemform"),
-            lb("nameLb", (0, 70), 19, w=120, h=20),
+            lb("nameLb", (0, 70), 19, w=120, h=20, **FIT),
             node("toggle", (0, -67), [
                 sprite("check_bg", 24, 24, 6),
                 collider(24, 24),
@@ -415,19 +419,19 @@ def item_choose_wnd():
 def item_sell_wnd():
     return node("ItemSellWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 560, 460, 0), collider(560, 460)]),
-        lb("titleLb", (0, 200), 28, w=200),
+        lb("titleLb", (0, 200), 28),
         close_btn((260, 210)),
         node("itempos", (-180, 110)),
-        left_text("itemnameLb", (-110, 130), 22, w=200),
-        left_text("itemcountLb", (-110, 90), 22, w=200),
-        left_text("sellstrLb", (-200, 10), 22, w=200),
-        lb("countLb", (40, 10), 22, w=200),
+        left_text("itemnameLb", (-110, 130), 22),
+        left_text("itemcountLb", (-110, 90), 22),
+        left_text("sellstrLb", (-200, 10), 22),
+        lb("countLb", (40, 10), 22),
         reduce_one_btn("reduceoneBtn", (-40, 10)),
         add_one_btn("addoneBtn", (120, 10)),
         node("addmaxBtn", (210, 10), [sprite("btn_common", 100, 60, 5), collider(100, 60), ui_button()], [
-            text("label", None, 24, w=200),
+            text("label", None, 24),
         ]),
-        left_text("pricedesLb", (-200, -60), 22, w=200),
+        left_text("pricedesLb", (-200, -60), 22),
         oneprice("oneprice", (0, -60)),
         oneprice("twoprice", (150, -60)),
         choose_btn("sellBtn", (0, -170)),
@@ -457,8 +461,8 @@ def new_item_wnd():
                 sp("composesp", "hecheng", 30, 30, (66, -84), active=False, depth=2),
                 sp("enchantsp", "", 30, 30, (6, -84), depth=2),
                 # The count prints in the frame's bottom right corner.
-                lb("countLb", (82, -100), 16, w=200, h=24, depth=5, pivot="BottomRight"),
-                group("effect", (36, -54), [top_left_text("effectLb", None, 16, w=200)], active=False),
+                lb("countLb", (82, -100), 16, h=24, depth=5, pivot="BottomRight"),
+                group("effect", (36, -54), [top_left_text("effectLb", None, 16)], active=False),
             ], False),
             sell_btn("onekeysellBtn", (-150, -270)),
         ]),
@@ -470,10 +474,12 @@ def new_item_wnd():
             # nothing).
             node("propoPanel", None, [widget(480, 560)], [
                 icon((-160, 212), False),
-                top_left_text("nameLb", (-110, 260), w=300),
+                # The name takes its text's size: the panel wraps a name longer than 300 itself, and sets
+        # the slot after the name's end.
+        top_left_text("nameLb", (-110, 260)),
                 stars(),
-                top_left_text("countLb", (-110, 200), w=200),
-                top_left_text("slotLb", (40, 260), w=200),
+                top_left_text("countLb", (-110, 200)),
+                top_left_text("slotLb", (40, 260)),
                 attack(),
                 scroll((-190, 70), ("simpleDes", "des")),
                 compose(SALE_AT, False),
@@ -501,7 +507,7 @@ def new_item_wnd():
 def one_key_sell_wnd():
     return node("OneKeySellWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 560, 420, 0), collider(560, 420)]),
-        lb("titleLb", (0, 180), 28, w=200),
+        lb("titleLb", (0, 180), 28),
         lb("tipLb", (0, 120), w=480, overflow="ResizeHeight"),
         close_btn((260, 190)),
         white_toggle("whiteToggle", (-200, 40)),
@@ -515,7 +521,7 @@ def one_key_sell_wnd():
 def propo_tip_wnd():
     return node("PropoTipWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 560, 520, 0), collider(560, 520)]),
-        lb("titleLb", (0, 230), 28, w=200),
+        lb("titleLb", (0, 230), 28),
         close_btn((260, 240)),
         node("infoform", (0, 10)),
         choose_btn("sureBtn", (0, -225)),
@@ -526,15 +532,15 @@ def suit_wnd():
     # The backdrop shows the window's box: a tap off it closes the window.
     return node("SuitWnd", None, [widget(600, 600)], [
         sp("bgsp", "wnd_bg", 600, 600, depth=0),
-        top_left_text("titleLb", (0, 270), w=200),
+        top_left_text("titleLb", (0, 270)),
         node("closeBtn", (280, 270), [sprite("btnClose", 60, 60, 3), collider(60, 60), ui_button()]),
         node("scroll", (-280, 240), [grid_view(560, 500, 5)], [
             node("content", None, [widget(560, 500)]),
         ]),
         node("suitcell", None, [widget(500, 134)], [
             group("iconform", (60, -67)),
-            top_left_text("nameLb", (130, -20), w=200),
-            top_left_text("slotLb", (330, -20), w=200),
+            top_left_text("nameLb", (130, -20)),
+            top_left_text("slotLb", (330, -20)),
             group("attrform", (130, -50)),
             group("attrItem", None, [top_left_text("keyLb"), top_left_text("valueLb", (110, 0))], active=False),
             sell_btn("sourceBtn", (430, -67)),
@@ -570,14 +576,14 @@ def res_cell():
     # The resource's icon, then its amount running right from just past it.
     return node("resCell", None, [widget(180, 44)], [
         sp("ressp", "icon_res", 40, 40, (-60, 0)),
-        lb("numLb", (-34, 0), 22, w=120, depth=2, pivot="Left"),
+        lb("numLb", (-34, 0), 22, w=120, depth=2, pivot="Left", **FIT),
     ])
 
 
 def task_obtain_wnd():
     return node("TaskObtainWnd", None, [panel()], [
         node("bgsp", None, [sprite("wnd_bg", 600, 560, 0), collider(600, 560)]),
-        lb("titleLb", (0, 250), 28, w=200),
+        lb("titleLb", (0, 250), 28),
         close_btn((280, 260)),
         node("infoform", (0, -20)),
     ])

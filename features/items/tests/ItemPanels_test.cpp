@@ -545,7 +545,7 @@ TEST_F(ItemPanelsTest, EquipmentPanelSellsOnlyWhatIsNotWornAndPlacesItsStarsUnde
     auto* panel = dynamic_cast<ItemEquipPanel*>(w->panel(P::EQUIP_PANEL));
     ASSERT_TRUE(panel);
     pick(w, 3);
-    EXPECT_EQ(panel->m_levelLb->text(), " Lv.5");
+    EXPECT_EQ(panel->m_levelLb->text(), "Lv.5");
     EXPECT_EQ(panel->m_attrform->childCount(), 1u);
     EXPECT_TRUE(panel->m_sale->activeSelf());
     EXPECT_FALSE(panel->m_price2->activeSelf()); // one sale resource

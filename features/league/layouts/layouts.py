@@ -5,8 +5,8 @@ league's members and the position change of an inspected player; and the four le
 shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, sprite, widget
-from parts import button, lb, shifted, sp, text_input, window
+from prefab import FIT, collider, grid_view, label, node, sprite, widget
+from parts import NAME_CHARACTERS, NOTICE_CHARACTERS, button, lb, shifted, sp, text_input, window
 
 
 # The close button of a full-screen window: in the top-right corner, wholly on the screen.
@@ -118,7 +118,7 @@ def create_panel():
         flag_pickers(),
         node("right", (250, 0), None, [
             lb("guildLb", (-150, 200)),
-            text_input("ChatInput", (50, 200), 300, 50, picture="input_bg"),
+            text_input("ChatInput", (50, 200), 300, 50, limit=NAME_CHARACTERS, picture="input_bg"),
             flag_preview(),
             cost_node(),
             node("language", (0, -120), None, [
@@ -195,7 +195,7 @@ def info_panel():
     return node("UnionInfoPanel", None, None, [
         node("flagnode", (-300, 120), None, [node("flagpos"), button("changeBtn", "btn_change", 100, 40, (0, -80))]),
         node("declarationnode", (-255, -120), None, [
-            text_input("noticeInput", (0, 0), 300, 120, picture="input_bg"),
+            text_input("noticeInput", (0, 0), 300, 120, limit=NOTICE_CHARACTERS, picture="input_bg"),
             sp("writeBtn", "write_mark", 40, 40, (140, 50)),
         ]),
         node("infonode", (150, 200), None, [
@@ -238,7 +238,8 @@ APPLY_ROW_SHIFT = (225 - 276, -73 + 60)
 def apply_cell():
     return node("ApplyCell", None, [widget(420, 146)], shifted(APPLY_ROW_SHIFT, [
         node("rolenode", (-150, 0)),
-        lb("rolenameLb", (-40, 30)),
+        # The name runs from the head's side in a box of its own, clear of the buttons.
+        lb("rolenameLb", (-95, 30), w=180, h=24, pivot="Left", **FIT),
         sp("fightsp2", "fight_bg", 140, 30, (-40, -20)),
         lb("fightLb", (-40, -20), 18),
         button("agreeBtn", "btn_agree", 100, 50, (140, 30), [lb("btnLb")]),
@@ -457,7 +458,7 @@ def shop_wnd(name, entries, countdown, medal):
     ])
 
 
-def dialog(name, inputs, extra=None):
+def dialog(name, inputs, extra=None, limits=None):
     parts = [lb("titleLb", (0, 160), 26), lb("tipLb", (0, 100), 18),
              button("btnClose", "btn_close", 64, 64, (260, 160)),
              button("sureBtn", "btn_normal", 160, 56, (0, -140), [lb("btnLb")])]
@@ -465,7 +466,7 @@ def dialog(name, inputs, extra=None):
     for caption, field in inputs:
         # A caption ends just left of its field.
         parts.append(node(caption, (-100, y), [label(size=18, pivot="Right")]))
-        parts.append(text_input(field, (60, y), 300, 50, picture="input_bg"))
+        parts.append(text_input(field, (60, y), 300, 50, limit=(limits or {}).get(field, 0), picture="input_bg"))
         y -= 70
     return window(name, parts + (extra or []))
 
@@ -483,7 +484,8 @@ def layouts(ui_root):
         "League/LeagueRankWnd": rank_wnd(),
         "League/LeagueMemberWnd": member_wnd(),
         "League/LeaguePositionActionWnd": position_action_wnd(),
-        "League/LeagueChangeNameWnd": dialog("LeagueChangeNameWnd", [("nameLb", "nameInput")], [lb("costLb", (0, -60))]),
+        "League/LeagueChangeNameWnd": dialog("LeagueChangeNameWnd", [("nameLb", "nameInput")], [lb("costLb", (0, -60))],
+                                                {"nameInput": NAME_CHARACTERS}),
         "League/LeagueChangePasswordWnd": dialog("LeagueChangePasswordWnd",
                                                  [("oldLb", "oldInput"), ("newLb", "newInput")]),
         "League/LeagueDisbandTipWnd": dialog("LeagueDisbandTipWnd", [("pwLb", "pwInput")]),

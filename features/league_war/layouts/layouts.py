@@ -4,7 +4,7 @@ list, the camp letter board panel, the king scene's window, and the throne's app
 windows under MainLand/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import collider, grid_view, label, node, panel, sprite, texture, widget
 from parts import button, labelled, lb, shifted, sp, text_input, window
 
 
@@ -136,7 +136,7 @@ def rule_row(i):
 
 def reward_rule_wnd():
     return window("LeagueWarCityRewardRuleWnd", [
-        node("bgtexture", None, [{"type": "UITexture", "width": 720, "height": 420, "depth": 1}]),
+        node("bgtexture", None, [texture(720, 420, 1, "reward_rule_bg")]),
         lb("titleLb", (0, 180), 28),
         button("closeBtn", "btn_close", 64, 64, (330, 180)),
         scroll((660, 220), [node("infonode", (330, -110), None, [rule_row(i) for i in (1, 2, 3, 4)])]),

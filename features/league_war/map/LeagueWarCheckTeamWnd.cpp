@@ -51,6 +51,9 @@ namespace {
 using D = LeagueDefine;
 
 constexpr int32_t KING_LINE_STEP = 36;
+// Where the purchases stand at the king city: as high as they go under the window's title, above
+// the leagues' lines.
+constexpr float KING_BUY_Y = 224.0f;
 
 using widget::keyText;
 
@@ -646,14 +649,23 @@ void LeagueWarCheckTeamWnd::initWnd() {
         widget::show(single, false);
         widget::show(king, true);
         initTeamHead();
+        // Each league's line takes its step, downwards from the king node: the slot list stands
+        // where it does at the king city, or lower, below the last league's line.
+        const float lines = king ? go->transform()->InverseTransformPoint(king->transform()->position()).y : 0.0f;
+        const auto belowLines = [&](float y) {
+            const size_t n = m_headcells.size();
+            const float lastBottom =
+                lines - static_cast<float>(KING_LINE_STEP) * (static_cast<float>(n) - 0.5f);
+            return n == 0 ? y : std::min(y, lastBottom);
+        };
         if (d.p_isself) {
             if (buyform) {
                 const engine::Vector3 p = buyform->transform()->localPosition();
-                buyform->transform()->setLocalPosition({p.x, 230.0f, p.z});
+                buyform->transform()->setLocalPosition({p.x, KING_BUY_Y, p.z});
             }
-            placeList(6.0f, -60.0f);
+            placeList(belowLines(6.0f), -60.0f);
         } else {
-            placeList(70.0f, 0.0f);
+            placeList(belowLines(70.0f), 0.0f);
         }
     } else {
         widget::show(single, true);

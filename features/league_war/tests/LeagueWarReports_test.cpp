@@ -416,8 +416,8 @@ TEST_F(LeagueWarReportsTest, ADuelNamesItsRoundAndLevelsAndColoursOnlyTheAttacke
     ASSERT_TRUE(cell);
     engine::GameObject* go = cell->gameObject();
     EXPECT_EQ(text(go, "roundLb"), "Round 4");
-    EXPECT_EQ(text(go, "attacknode/levelLb"), " Lv.31");
-    EXPECT_EQ(text(go, "defencenode/levelLb"), " Lv.29");
+    EXPECT_EQ(text(go, "attacknode/levelLb"), "Lv.31");
+    EXPECT_EQ(text(go, "defencenode/levelLb"), "Lv.29");
     EXPECT_EQ(text(go, "watchBtn/btnLb"), "View");
     auto colour = [&](const char* path) { return go->findChild(path)->GetComponent<engine::ui::UILabel>()->color(); };
     EXPECT_NE(colour("attacknode/nameLb"), colour("defencenode/nameLb"));

@@ -10,7 +10,7 @@ the team battle's loading panel (content/Prefabs/UI/MutilPlayerIntance/MutilLoad
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, label, node, panel, sprite, tap, texture, widget
+from prefab import CUT, FIT, WRAP, collider, component, grid_view, label, node, panel, sprite, tap, texture, widget
 from parts import lb, shifted, sp, text_button
 
 
@@ -58,7 +58,7 @@ def server_list_wnd():
 def notice_wnd():
     cell = node("Cell", None, [widget(760, 120)], [
         node("TitleBtn", None, tap(760, 56, "notice_title_bg"), [
-            node("Title", None, [label(size=24, depth=4, w=700, h=40)]),
+            node("Title", None, [label(size=24, depth=4, w=700, h=40, **FIT)]),
         ]),
         # The text takes drags too: its box follows the text's height.
         node("context", (-370, -40), [label(size=20, depth=4, w=740, h=60, pivot="TopLeft", overflow="ResizeHeight"),
@@ -90,7 +90,7 @@ def field(name, pos, limit=32, extra=None):
     """A captioned input line: the caption label on the node, the input on "Editor"."""
     editor = node("Editor", (160, 0), [sprite("input_frame", 320, 50, 2), collider(320, 50),
                                        {"type": "UIInput", "characterLimit": limit}],
-                  [node("Label", None, [label(size=22, depth=4, w=300, h=40)])])
+                  [node("Label", None, [label(size=22, depth=4, w=300, h=40, **CUT)])])
     return node(name, pos, [label(size=22, depth=3, pivot="Right")], [editor] + (extra or []))
 
 
@@ -115,7 +115,7 @@ def login_main():
     # its parts sit that much the other way, so the line fills its band from the view's left edge.
     cell = node("Cell", None, [widget(290, 33)], shifted((35, 3.5), [
         node("Sprite", None, [sprite("account_line_bg", 290, 33, 5)]),
-        node("account", None, [label(size=20, depth=6, w=280, h=30), collider(280, 30)]),
+        node("account", None, [label(size=20, depth=6, w=280, h=30, **FIT), collider(280, 30)]),
     ]), active=False)
     # The drop-down's view hangs from the name field's lower-left corner, as wide as the field, and
     # ends above the password field: open, it covers neither that field nor the buttons below.
@@ -207,7 +207,7 @@ def login_wnd():
 def login_visit_msg_box():
     return node("LoginVisitMsgBox", None, [panel(3), widget(600, 340)], [
         node("bgsp", None, [sprite("common_popup_bg", 600, 340), collider(600, 340)], [
-            node("desLb", (0, 60), [label(size=22, w=520, h=120)]),
+            node("desLb", (0, 60), [label(size=22, w=520, h=120, **WRAP)]),
             node("Bottom", (0, -110), None, [
                 node("BtnOk", (120, 0), tap(160, 60, "btn_yellow"), [node("SureLabel", None, [label()])]),
                 node("BtnCancel", (-120, 0), tap(160, 60, "btn_blue"), [node("CancelLabel", None, [label()])]),
@@ -245,8 +245,8 @@ def multi_loading_panel():
         return node("Icon%d" % i, (x, 0), [sprite("role_icon_default", 90, 90, 3)], [
             node("iconBg", None, [sprite("role_icon_frame", 100, 100, 4)]),
             node("LevelLabel", (-36, -36), [label(size=18, depth=6)]),
-            node("NameLabel", (0, -64), [label(size=20, depth=6, w=180)]),
-            node("fightLb", (0, -92), [label(size=18, depth=6, w=180)]),
+            node("NameLabel", (0, -64), [label(size=20, depth=6, w=180, **FIT)]),
+            node("fightLb", (0, -92), [label(size=18, depth=6, w=180, **FIT)]),
             node("par", (0, -122), [widget(180, 20)], [
                 node("parSp", None, [sprite("jindutiao_di", 180, 16, 5), {"type": "UIProgressBar", "value": 0}]),
                 node("parTf", None, [label(size=16, depth=7)]),

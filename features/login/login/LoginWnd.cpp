@@ -223,7 +223,7 @@ void LoginWnd::updateNickName(const std::string& name) {
     m_yybNameLb->setPlayerText(name);
     m_yybNameLb->processText();
     if (m_yybNameSp) {
-        m_yybNameSp->setWidth(m_yybNameLb->width() + 145);
+        m_yybNameSp->setWidth(m_yybNameLb->printedWidth() + 145);
     }
 }
 

@@ -5,10 +5,8 @@ content/Prefabs/UI/Library/ and the role creation under content/Prefabs/UI/Selec
 Written by tools/layouts/make_layouts.py.
 """
 
-import copy
-
-from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, widget
-from parts import button, lb, sp, text_input, wide_button, window
+from prefab import CUT, FIT, WRAP, collider, grid_view, label, node, panel, sprite, widget
+from parts import NAME_CHARACTERS, button, lb, sp, text_input, wide_button, window, wnd_title_node
 
 
 def close_button(name, pos=(520, 280)):
@@ -28,9 +26,10 @@ def tex(name, w, h, pos=None, touch=False, children=None):
     return node(name, pos, c, children)
 
 
-def text_input(name, w, h, pos=None, children=None):
-    """A text field: its text on the field's box, where it takes taps."""
-    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+def text_input(name, w, h, pos=None, children=None, limit=0):
+    """A text field taking up to `limit` characters (0: any): its text on the field's box, where it
+    takes taps."""
+    return node(name, pos, [label(w=w, h=h, **CUT), {"type": "UIInput", "characterLimit": limit}, collider(w, h)],
                 [sp("bgsp", "shurukuang", w, h, depth=1)] + (children or []))
 
 
@@ -50,27 +49,11 @@ def window(name, children, w=1136, h=640):
     return node(name, None, [panel(0), widget(w, h)], children)
 
 
-def top_title(ui_root, three_counters=False):
+def top_title(counters=2):
     """The shared resource bar at the top of a full window: the title bar's own layout, whose close
-    button is the window's, the whole bar inside the screen's top edge. The title bar has two counters; a window
-    that shows three balances gets a third slot, "phynode", and its three counters stand one step
-    apart ending where the two stood. A window's own title stands under the counters."""
-    children = prefab_children(ui_root, "Base", "BaseWndTitleNode.prefab")
-    if three_counters:
-        buyform = next(c for c in children if c["name"] == "buyform")
-        bar = next(c for c in buyform["children"] if c["name"] == "BuyTitleTwo")
-        slots = {c["name"]: c for c in bar["children"]}
-        for name in ("creditnode", "glodnode"):
-            slots[name].setdefault("position", [0, 0, 0])
-        credit_x, gold_x = slots["creditnode"]["position"][0], slots["glodnode"]["position"][0]
-        step = gold_x - credit_x
-        third = copy.deepcopy(slots["glodnode"])
-        third["name"] = "phynode"
-        slots["creditnode"]["position"][0] = credit_x - step
-        slots["glodnode"]["position"][0] = credit_x
-        third["position"][0] = gold_x
-        bar["children"].append(third)
-    return node("toptitle", (0, 280), [widget(1136, 60)], children)
+    button is the window's, the whole bar inside the screen's top edge, with a counter for each
+    balance the window shows. A window's own title stands under the counters."""
+    return node("toptitle", (0, 280), [widget(1136, 60)], wnd_title_node(counters)["children"])
 
 
 # ---------------------------------------------------------------- profile
@@ -183,7 +166,7 @@ def skill_cell():
 
 def skill_wnd(ui_root):
     return window("SkillWnd", [
-        top_title(ui_root),
+        top_title(),
         node("title", (0, 240), None, [lb("titleLb", size=28)]),
         # The skill list's view hangs from its top-left corner; the window places both sections
         # in its content, each section's skills four to a line.
@@ -224,14 +207,14 @@ def skill_show_wnd2():
                                {"type": "UIEffect", "WndName": "SkillShowWnd", "FxName": "jineng_xuexi_UI",
                                 "AwakePlay": True}]),
         sp("SkillSprite", "jineng_1", 100, 100, (0, 60)),
-        lb("desLb", (0, -80), 22, w=600),
+        lb("desLb", (0, -80), 22, w=600, **WRAP),
         button("surebtn", "jiugongge_anniu_huang", 160, 60, (0, -180), [lb("sureLb")]),
     ])
 
 
 def promote_wnd(ui_root):
     return window("PromoteWnd", [
-        top_title(ui_root, three_counters=True),
+        top_title(3),
         lb("titleLb", (0, 238), 28),
         tex("roletexture", 1136, 640),
         node("effectbgsp", (-250, 0), [widget(300, 300)]),
@@ -244,7 +227,7 @@ def promote_wnd(ui_root):
                 lb("conditionCaption", (-120, 110)),
                 node("cost", (0, 60), None, [lb("typeLb", (-120, 0)), tip_icon("iconSp", "fushi", 36, 36, (-20, 0)),
                                              lb("numLb", (40, 0))]),
-                lb("conditionLb", (0, -211), w=360),
+                lb("conditionLb", (0, -211), w=360, **WRAP),
             ]),
             node("maxnode", None, None, [lb("schoolLb", (0, 120), 24), lb("textLb", (0, 60))], active=False),
             wide_button("goBtn", (-180, -150)),
@@ -256,7 +239,7 @@ def promote_wnd(ui_root):
 
 def promote_preview_wnd(ui_root):
     return window("PromotePreviewWnd", [
-        top_title(ui_root, three_counters=True),
+        top_title(3),
         lb("titleLb", (0, 238), 28),
         # The list's clipping panel is "left" itself, its view hanging from its top-left corner
         # under the title; the grid's content starts at that corner.
@@ -272,7 +255,7 @@ def promote_preview_wnd(ui_root):
         node("middle", (200, 0), None, [
             lb("captionLb", (0, 200), 24),
             node("anchor", (-250, 150)),
-            lb("line", None, 20, active=False, w=500),
+            lb("line", None, 20, active=False, w=500, **FIT),
         ]),
     ])
 
@@ -287,7 +270,7 @@ def library_wnd(ui_root):
     books = [node("Book%d" % n, (-240 + 180 * (n - 1), -40), [sprite("shu_%d" % n, 140, 200), collider(140, 200)],
                   [lb("nameLb", (0, -120)), sp("lightsp", "shu_guang", 160, 220)]) for n in range(1, 6)]
     return window("LibraryWnd", [
-        top_title(ui_root),
+        top_title(),
         lb("titleLb", (0, 238), 28),
         node("top", (-380, 220), None, [lb("captionLb", (-60, 0)), lb("titleLb", (40, 0)),
                                         sp("titlesp", "1zjm_huizhang1", 50, 50, (120, 0))]),
@@ -320,7 +303,7 @@ def new_library_wnd():
         node("left", (-280, -20), None, [
             sp("bookSp", "shu_1", 100, 100, (-100, 150)), sp("tagSp", "fashi", 30, 30, (-60, 190)),
             lb("nameLb", (40, 170), 24),
-            lb("effectCaption", (-150, 80)), lb("effectLb", (0, 40), w=360),
+            lb("effectCaption", (-150, 80)), lb("effectLb", (0, 40), w=360, **WRAP),
             lb("priceCaption", (-150, -40)), sp("priceIcon", "fushi", 30, 30, (-60, -40)), lb("priceLb", (0, -40)),
             lb("titleCaption", (-150, -80)), lb("titleLb", (0, -80)),
             lb("preCaption", (-150, -120)), lb("preLb", (0, -120)),
@@ -348,11 +331,11 @@ def create_role():
             gender_button("BtnMale", 120, "cj_nanjuese_ct"),
             gender_button("BtnFemale", -40, "cj_nvjuese_ct"),
             node("JieShaoFenge", (0, -130), None, [node("Label", None, [label(size=22, w=300, overflow="ResizeHeight")])]),
-            lb("Detail", (0, -180), 18, w=300, h=80),
+            lb("Detail", (0, -180), 18, w=300, h=80, **WRAP),
             button("BtnCreate", "jiugongge_anniu_huang", 200, 70, (0, -270), [lb("Label", size=24)]),
         ]),
         node("Bottom", (-100, -260), None, [
-            text_input("Input", 300, 50),
+            text_input("Input", 300, 50, limit=NAME_CHARACTERS),
             button("Button", "shaizi", 60, 60, (190, 0)),
             # Where a drag turns the lord: the left of the screen above the name row.
             node("touchArea", (-168, 300), [widget(560, 440), collider(560, 440)]),
@@ -364,20 +347,20 @@ def titlesp(i):
     return node("titlesp_%d" % i, (-450 + 150 * i, -900 + 200 * i), [
         sprite("xueyuan_%d" % i, 140, 60, 2, "College"),
         collider(140, 60),
-    ], [lb("titleLb", None, 16, w=160, depth=3)])
+    ], [lb("titleLb", None, 16, w=160, depth=3, **FIT)])
 
 
 def college_wnd():
     return node("CollegeWnd", None, [widget(1136, 640)], [
         node("content", None, [widget(1136, 640, 1)], [
             node("titlesp_1", (-300, 100), [sprite("xueyuan_1", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             node("titlesp_2", (-150, -100), [sprite("xueyuan_2", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             node("titlesp_3", (0, 100), [sprite("xueyuan_3", 140, 60, 2, "College"), collider(140, 60)], [
-                lb("titleLb", None, 16, w=160, depth=3),
+                lb("titleLb", None, 16, w=160, depth=3, **FIT),
             ]),
             titlesp(4), titlesp(5),
         ]),

@@ -5,7 +5,7 @@ two shared reward box previews under content/Prefabs/UI/MessageBox/.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, tap, ui_button, widget
+from prefab import FIT, WRAP, collider, grid_view, label, node, panel, prefab_children, sprite, tap, ui_button, widget
 from parts import button, lb, scroll_list, shifted, sp
 
 
@@ -76,16 +76,17 @@ def top_right():
 
 def construct_bar():
     # A row's name runs from its icon to the time, which ends short of the action button; a long
-    # name shrinks to its place.
+    # name shrinks to its place. The action's caption ("Free", "Guild Help") shrinks to the
+    # button, which is wide enough for it to stay readable.
     row = node("constructcell", None, [widget(240, 44)], [
         node("tagSp", (-100, 0), [sprite("jz_jianzhuweidacheng", 36, 36, 2)]),
         node("progressBar", (10, -12), [sprite("jiugongge_jz_bg", 160, 10, 2),
                                         {"type": "UIProgressBar", "value": 0}],
              [node("topSp", None, [sprite("jiugongge_jz_zong", 160, 10, 3)])]),
         node("nameLb", (-80, 8), [label(size=18, w=80, h=22, pivot="Left", overflow="ShrinkContent")]),
-        node("timeLb", (66, 8), [label(size=16, pivot="Right")]),
-        node("actionBtn", (100, 0), tap(60, 36, "jz_zonganniu"), [
-            node("btnLb", None, [label(size=16, depth=5)]),
+        node("timeLb", (60, 8), [label(size=16, pivot="Right")]),
+        node("actionBtn", (108, 0), tap(80, 36, "jz_zonganniu"), [
+            node("btnLb", None, [label(size=16, w=72, h=22, depth=5, overflow="ShrinkContent")]),
             node("iconSp", None, [sprite("jz_zonganniu_kuaijin", 28, 28, 5)]),
         ]),
     ])
@@ -286,7 +287,7 @@ BOX_LIST_AT = (-350, 225)
 def common_reward_box_wnd():
     return node("CommonRewardBoxWnd", None, [panel(0), widget(1136, 640)], [box_reward_bode([
         # In the take button's place, which it never shows with.
-        node("conditionLb", (0, -250), [label(size=18, w=600)]),
+        node("conditionLb", (0, -250), [label(size=18, w=600, **WRAP)]),
         # More items than a row holds scroll in a list, clipped to its own view.
         scroll_list("contentview", *BOX_LIST_VIEW, pos=BOX_LIST_AT, active=False),
     ], height=620)])
@@ -295,25 +296,25 @@ def common_reward_box_wnd():
 def common_reward_box_with_random_wnd():
     return node("CommonRewardBoxWithRandomWnd", None, [panel(0), widget(1136, 640)], [box_reward_bode([
         node("random", (250, 60), None, [node("randombtn", None, tap(100, 100, "btn_round"))], active=False),
-        node("tipsLb", (0, -110), [label(size=18, w=600)]),
+        node("tipsLb", (0, -110), [label(size=18, w=600, **WRAP)]),
         node("hadgetLb", (0, -180), [label(size=20)], active=False),
     ])])
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 26, depth=5, **extra)
 
 
 def nightmare(name):
     return node(name, None, [widget(1136, 640)], [
-        sp("specialtip", "tip_bg", 500, 40, (0, -250), [lb("tipLb", w=460, h=24, depth=5)], depth=2),
+        sp("specialtip", "tip_bg", 500, 40, (0, -250), [lb("tipLb", w=460, h=24, depth=5, **WRAP)], depth=2),
     ], False)
 
 
 def difficulty_btn(name, pos=None):
     return node(name, pos, [sprite("btn_tab", 120, 56, 2), ui_button(), collider(120, 56)], [
         sp("icon", "tab_icon", 30, 30, (-40, 0), depth=2),
-        text("btnLb", w=90),
+        text("btnLb", w=90, **FIT),
         sp("tipSp", "red_dot", 20, 20, (50, 20), depth=2),
     ])
 
@@ -322,7 +323,7 @@ def sen_lin(name, pos=None):
     return node(name, pos, [widget(200, 160), collider(200, 160)], [
         sp("ClickSprite", "map_area_pressed", 200, 160, active=False, depth=2),
         sp("Sprite", "map_area_fight", 120, 120, active=False, depth=2),
-        text("nameLb", (0, -60), w=160),
+        text("nameLb", (0, -60), w=160, **FIT),
         sp("suosp", "map_lock", 30, 36, active=False, depth=2),
         sp("flagsp", "map_flag", 40, 50, active=False, depth=2),
         sp("xiansp", "map_route", 200, 20, (120, 0), active=False, depth=2),
@@ -368,17 +369,17 @@ def world_panel():
         nightmare("real"),
         node("toppanel", None, [widget(1136, 640)], [
             node("backBtn", (-480, 280), [sprite("btn_yellow", 160, 56, 2), ui_button(), collider(160, 56)], [
-                lb("btnLb", w=140, h=28, depth=5),
+                lb("btnLb", w=140, h=28, depth=5, **FIT),
             ]),
             node("leftbottom", (-500, -280), [widget(600, 80)], [
                 node("simpleBtn", None, [sprite("btn_tab", 120, 56, 2), ui_button(), collider(120, 56)], [
                     sp("icon", "tab_icon", 30, 30, (-40, 0), depth=2),
-                    text("btnLb", w=90),
+                    text("btnLb", w=90, **FIT),
                 ]),
                 difficulty_btn("difficultyBtn", (130, 0)),
                 difficulty_btn("nightmareBtn", (260, 0)),
                 difficulty_btn("realBtn", (390, 0)),
-                sp("utctime", "clock_bg", 120, 36, (520, 0), [lb("utctimeLb", w=90, h=24, depth=5)], depth=2),
+                sp("utctime", "clock_bg", 120, 36, (520, 0), [lb("utctimeLb", w=90, h=24, depth=5, **FIT)], depth=2),
             ]),
         ]),
     ])

@@ -46,7 +46,10 @@ constexpr const char* COMMON_BOX_REWARD_TABLES = R"({
     "1": {"fix_rewards": [[31, 1]], "random_rewards": []},
     "2": {"fix_rewards": [[31, 1], [32, 2]], "random_rewards": []},
     "3": {"fix_rewards": [[31, 1], [32, 2], [31, 3], [7]], "random_rewards": []},
-    "4": {"fix_rewards": [[31, 1]], "random_rewards": [[32, 1], [31, 2]]}
+    "4": {"fix_rewards": [[31, 1]], "random_rewards": [[32, 1], [31, 2]]},
+    "5": {"fix_rewards": [[31, 1], [32, 2], [31, 3], [32, 4]], "random_rewards": [[32, 1]]},
+    "6": {"fix_rewards": [[31, 1], [32, 2], [31, 3], [32, 4], [31, 5], [32, 6]], "random_rewards": [[32, 1]]},
+    "7": {"fix_rewards": [[31, 1], [32, 2], [31, 3], [32, 4], [31, 5]], "random_rewards": []}
   }
 })";
 
@@ -191,7 +194,7 @@ TEST_F(CommonBoxRewardTest, AScrollingPreviewKeepsItsTitleButtonsAndItemsInSight
     }
 }
 
-TEST_F(CommonBoxRewardTest, ADungeonBoxWithoutRandomRewardsTakesTheRandomButtonsSlot) {
+TEST_F(CommonBoxRewardTest, ADungeonBoxsFixedRewardsEndClearOfTheRandomButtonOrTakeItsSlot) {
     struct Case {
         int32_t box;
         std::vector<float> xs;
@@ -202,6 +205,11 @@ TEST_F(CommonBoxRewardTest, ADungeonBoxWithoutRandomRewardsTakesTheRandomButtons
         {2, {18, 188}, false},
         {3, {-20, 80, 180}, false}, // the entry without its count is skipped
         {4, {0}, true},
+        // A longer row ends clear of the random button, or inside the body without one; a sixth
+        // reward beside the button starts a line below.
+        {5, {-158, -58, 42, 142}, true},
+        {6, {-258, -158, -58, 42, 142, -258}, true},
+        {7, {-78, 22, 122, 222, 322}, false},
     };
     for (const Case& c : cases) {
         auto* w = open<CommonBoxRewardWithRandomWnd>(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, 2,

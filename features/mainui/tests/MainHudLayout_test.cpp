@@ -315,7 +315,7 @@ TEST_F(MainHudLayoutTest, TheLuckyWheelReadsLevelsOrPlays) {
     left = 0;
     Global::use<MainLordManager>().getMainLordData()->update(AttrKeyDefine::ATTR_LEVEL, int16_t(13));
     EXPECT_EQ(label->text(), "13/15");
-    EXPECT_EQ(hud::at<engine::ui::UILabel>(node(H::LordCard), "levelBgSp/levelLb")->text(), " Lv.13");
+    EXPECT_EQ(hud::at<engine::ui::UILabel>(node(H::LordCard), "levelBgSp/levelLb")->text(), "Lv.13");
 }
 
 TEST_F(MainHudLayoutTest, EndedActivitiesHideTheirButtonOnTapAndTheRaceTellsItIsOver) {

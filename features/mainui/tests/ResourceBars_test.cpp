@@ -4,12 +4,18 @@
 #include "defs/AttrKeyDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "features/mainui/MainUISetup.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/windows/WndTitle.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -143,9 +149,36 @@ TEST_F(ResourceBarsTest, ATitleBarShowsItsTypesInItsSlotsAndARepeatReplacesTheCo
     EXPECT_EQ(listeners(A::ATTR_SELF_COPPER), 0u);
 }
 
-// The shared two-counter bar given three types shows the two it has slots for, and the log says
-// which one it does not show.
-TEST_F(ResourceBarsTest, ATwoCounterBarGivenThreeTypesSaysWhichItDoesNotShow) {
+// A window's resource bar has a counter for each balance it asks for: three take the three-counter
+// bar, fewer the two-counter one. A bar with fewer slots than the balances it is given hides one
+// from the player, which is an error that names the balance.
+TEST_F(ResourceBarsTest, AResourceBarHasACounterForEveryBalanceItIsAskedFor) {
+    installMainUIServices();
+    struct Case {
+        std::vector<int32_t> types;
+        std::vector<const char*> slots;
+    };
+    for (const Case& c : {Case{{6, 3, 4}, {"creditnode", "glodnode", "phynode"}}, Case{{3, 4, 0}, {"creditnode", "glodnode"}},
+                          Case{{0, 7, 0}, {"glodnode"}}}) {
+        const size_t mark = logText().size();
+        GameObject* go = attachResourceBar(wndLayer(), c.types[0], c.types[1], c.types[2], "a window");
+        ASSERT_TRUE(go);
+        auto* bar = go->findComponent<TopTitle>();
+        ASSERT_TRUE(bar);
+        std::vector<int32_t> shown;
+        for (const char* slot : {"creditnode", "glodnode", "phynode"}) {
+            if (TopTitleCell* cell = bar->cellIn(slot); cell && cell->gameObject()->activeInHierarchy()) {
+                shown.push_back(cell->resType());
+            }
+        }
+        std::vector<int32_t> asked;
+        std::copy_if(c.types.begin(), c.types.end(), std::back_inserter(asked), [](int32_t t) { return t != 0; });
+        EXPECT_EQ(shown, asked);
+        EXPECT_EQ(hud::node(go, "phynode") != nullptr, c.slots.size() == 3) << "the bar is the one of its count";
+        EXPECT_EQ(logText().find("no slot", mark), std::string::npos) << logText().substr(mark);
+        engine::Object::DestroyImmediate(go);
+    }
+
     auto tmpl = engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab",
                                         testing::readContent("Prefabs/UI/BuyTitleTwo.prefab"));
     ASSERT_TRUE(tmpl) << tmpl.error().message;
@@ -153,14 +186,12 @@ TEST_F(ResourceBarsTest, ATwoCounterBarGivenThreeTypesSaysWhichItDoesNotShow) {
     auto* bar = go->AddComponent<TopTitle>();
     const size_t mark = logText().size();
     bar->setResType(6, 3, 4, false, 0);
-    EXPECT_EQ(bar->cellIn("creditnode")->resType(), 6);
-    EXPECT_EQ(bar->cellIn("glodnode")->resType(), 3);
-    EXPECT_NE(logText().find("no slot phynode for resource type 4; it is not shown", mark), std::string::npos)
-        << logText().substr(mark);
-    // A bar with the slot says nothing.
-    const size_t after = logText().size();
-    bar->setResType(6, 3, 0, false, 0);
-    EXPECT_EQ(logText().find("no slot", after), std::string::npos);
+    const std::string log = logText();
+    const size_t at = log.find("no slot phynode for resource type 4; the balance is not shown", mark);
+    ASSERT_NE(at, std::string::npos) << log.substr(mark);
+    const size_t line = log.rfind('\n', at);
+    EXPECT_NE(log.substr(line == std::string::npos ? 0 : line, at - line).find("[ERROR]"), std::string::npos)
+        << "an error, not a note: " << log.substr(mark);
     engine::Object::DestroyImmediate(go);
 }
 

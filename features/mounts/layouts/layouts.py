@@ -4,7 +4,7 @@ awakening, the collection, the preview with a hero, and the hero and mount choos
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
+from prefab import FIT, WRAP, collider, component, grid_view, label, node, panel, sprite, texture, ui_button, widget
 from parts import button, lb, sp
 
 
@@ -19,7 +19,7 @@ def ride_choose_wnd():
     return node("RideChooseWnd", None, [panel(0), widget(900, 600)], [
         lb("titleLb", (0, 260), 26),
         button("btnclose", "jiugongge_guanbi", 64, 64, (420, 260)),
-        lb("toptipLb", (0, 210), w=700),
+        lb("toptipLb", (0, 210), w=700, **WRAP),
         # The list's view hangs from its top-left corner: a view of the list's size centred between
         # the tip and the button. Its empty notes stand beside it, at its centre, where they show
         # in the list's place rather than under its clip, on a panel over the list's drag area.
@@ -29,10 +29,10 @@ def ride_choose_wnd():
         # With no candidate the tip shows in the list's place and the way to the tavern under the
         # list's view, clear of its touch area, above the confirm button.
         node("Empty", (0, 15), [panel(3)], [
-            lb("emptytipLb", (0, 40), w=500),
+            lb("emptytipLb", (0, 40), w=500, **WRAP),
             button("goBtn", "jiugongge_anniu_huang", 160, 60, (0, -190), [lb("butttonLb")]),
         ], active=False),
-        node("commonEmptyLb", (0, 15), [panel(3), label(w=500)], active=False),
+        node("commonEmptyLb", (0, 15), [panel(3), label(w=500, **WRAP)], active=False),
         cell,
         node("bottom", (0, -250), None, [
             button("surebtn", "jiugongge_anniu_huang", 160, 60, None, [lb("btnLb")]),
@@ -40,7 +40,7 @@ def ride_choose_wnd():
     ])
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=6, **extra)
 
 
@@ -54,24 +54,24 @@ def close_btn(name, pos=None):
 
 
 def introcebgsp(name, pos=None):
-    return sp(name, "title_bg", 300, 40, pos, [lb("introceLb", w=120, h=24, depth=5)])
+    return sp(name, "title_bg", 300, 40, pos, [lb("introceLb", h=24, depth=5)])
 
 
 def ridepre_btn(name, pos=None):
     """A blue button wide enough for the longest of its captions."""
-    return node(name, pos, [sprite("anniu_lan", 184, 56, 4), ui_button(), collider(184, 56)], [text("btnLb", w=120)])
+    return node(name, pos, [sprite("anniu_lan", 184, 56, 4), ui_button(), collider(184, 56)], [text("btnLb")])
 
 
 def addlevel(name, pos=None):
-    return node(name, pos, [widget(60, 30)], [text("addlevelLb", w=120)], False)
+    return node(name, pos, [widget(60, 30)], [text("addlevelLb")], False)
 
 
 def advanceaddbtn(name, pos=None, spr="btn_blue"):
-    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()], [text("btnLb", w=120)])
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()], [text("btnLb")])
 
 
 def advancebtn(name, pos=None, spr="btn_yellow"):
-    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()], [text("infoLb", w=120)])
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60), ui_button()], [text("infoLb")])
 
 
 def skillform(pos=None):
@@ -83,7 +83,7 @@ def skillform(pos=None):
 def btn(name, pos=None):
     """A tab of the album: its face, caption, icon and red dot."""
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
-        text("btnLb", w=120),
+        text("btnLb"),
         sp("iconsp", "iconsp", 40, 40, depth=4),
         sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
     ])
@@ -94,7 +94,7 @@ def advance_step_row(level_lb=text, effect_lb=text):
     against the effect text, which the row places from its left edge at x 72 and wraps within 280;
     at the step that unlocks the fourth skill the skill's icon stands under the text."""
     return node("AdvanceCell", None, [widget(460, 60)], [
-        level_lb("advancelevelLb", (66, 12), w=120, pivot="TopRight"),
+        level_lb("advancelevelLb", (66, 12), pivot="TopRight"),
         effect_lb("advanceeffectLb", (72, 12), w=280, overflow="ResizeHeight", pivot="TopLeft"),
         skillform((112, -62)),
     ], False)
@@ -105,15 +105,15 @@ def ride_advance_panel():
         node("node1", None, None, [
             node("Top", (0, 160), None, [
                 node("levelform", None, None, [
-                    text("attrstrLb", (-150, 0), w=120),
-                    text("attrnowLb", (-20, 0), w=120),
+                    text("attrstrLb", (-150, 0)),
+                    text("attrnowLb", (-20, 0)),
                     sp("rowsp", "jiantou", 30, 20, (50, 0), depth=4),
-                    text("attrafterLb", (120, 0), w=120),
+                    text("attrafterLb", (120, 0)),
                 ]),
                 # The window sets the effect's text right at the caption's end: both stand from
                 # their left edges.
                 node("effectform", (0, -40), None, [
-                    text("attrstrLb", (-150, 0), w=120, pivot="Left"),
+                    text("attrstrLb", (-150, 0), pivot="Left"),
                     text("attrLb", (-30, 0), w=280, overflow="ResizeHeight", pivot="Left"),
                 ]),
                 skillform((0, -100)),
@@ -121,15 +121,15 @@ def ride_advance_panel():
             node("cosform", (0, -20), None, [
                 node("costride", None, None, [
                     sp("bgsp", "kuang_1", 96, 96, None, [sp("iconsp", "", 84, 84, depth=4)], depth=3),
-                    text("costLb", (0, -60), w=120),
+                    text("costLb", (0, -60)),
                 ]),
             ]),
             node("Bottom", (0, -150), None, [
                 advancebtn("advancebtn", (120, 0)),
                 advancebtn("previewbtn", (-120, 0), "btn_blue"),
-                text("tipLb", (0, 50), w=120),
+                text("tipLb", (0, 50)),
             ]),
-            node("maxform", None, None, [text("maxLb", w=120)], False),
+            node("maxform", None, None, [text("maxLb")], False),
             advanceaddbtn("advanceaddbtn", (180, 220)),
         ]),
         node("node2", None, None, [
@@ -145,22 +145,22 @@ def ride_advance_preview_wnd():
     return node("RideAdvancePreviewWnd", None, [widget(1136, 640), panel()], [
         node("bode", None, None, [
             close_btn("closeBtn", (260, 250)),
-            sp("titlesp", "title_bg", 300, 40, (0, 250), [text("titleLb", w=120)]),
-            sp("titlebgsp", "title_bg", 300, 40, (0, 200), [text("introceLb", w=120)]),
+            sp("titlesp", "title_bg", 300, 40, (0, 250), [text("titleLb")]),
+            sp("titlebgsp", "title_bg", 300, 40, (0, 200), [text("introceLb")]),
             # A step of the preview, standing from its top line 310 into the list's 460-wide view:
             # the step right-aligned against its effect, which runs down from its left edge; the
             # change mark just left of the step's text, where the row puts it; at the skill's step,
             # the skill's title, its cell, its name and its effect under the step.
             node("AdvanceCell", None, [widget(460, 60)], [
                 sp("changesp", "bian", 30, 30, (-200, 1), active=False, depth=4, pivot="Right"),
-                text("advanceLb", (-60, 12), w=120, pivot="TopRight"),
+                text("advanceLb", (-60, 12), pivot="TopRight"),
                 node("normal", None, None, [
                     text("effectLb", (-50, 12), w=190, overflow="ResizeHeight", pivot="TopLeft"),
                 ]),
                 node("special", None, None, [
-                    text("skillstrLb", (-50, 12), w=190, pivot="TopLeft"),
+                    text("skillstrLb", (-50, 12), w=190, pivot="TopLeft", **FIT),
                     node("skillpos", (-10, -60)),
-                    text("skillLb", (40, -24), w=100, pivot="TopLeft"),
+                    text("skillLb", (40, -24), w=100, pivot="TopLeft", **FIT),
                     text("skilleffectLb", (40, -54), w=100, overflow="ResizeHeight", pivot="TopLeft"),
                 ], False),
             ], False),
@@ -171,7 +171,7 @@ def ride_advance_preview_wnd():
 
 def ride_awaken_wnd():
     return node("RideAwakenWnd", None, [widget(1136, 640), panel()], [
-        text("titleLb", (0, 290), w=120),
+        text("titleLb", (0, 290)),
         close_btn("btnclose", (515, 270)),
         text("tipsLb", (0, 250), w=600, overflow="ResizeHeight"),
         node("Middle", (0, 40), None, [
@@ -197,7 +197,7 @@ def ride_awaken_wnd():
             node("Empty", (-70, -220), [panel(1)], [
                 text("emptytipLb", (0, 30), w=600, overflow="ResizeHeight"),
                 node("goBtn", (545, 0), [sprite("btn_yellow", 100, 60, 2), collider(100, 60), ui_button()], [
-                    text("butttonLb", w=120),
+                    text("butttonLb"),
                 ]),
             ], False),
         ]),
@@ -213,7 +213,7 @@ def ride_collect_wnd():
         node("top", None, None, [
             # The counters stand at the top left, clear of the centred title.
             node("buyform", (-300, 285)),
-            text("titleLb", (0, 290), w=120),
+            text("titleLb", (0, 290)),
             node("btnClose", (505, 280), [sprite("btn_close", 100, 60, 2), collider(100, 60)]),
         ]),
         node("lefttag", (-510, 150), None, [
@@ -224,7 +224,7 @@ def ride_collect_wnd():
         # row 118 under its place's top, 215 high: a card keeps within 86 of its middle across and
         # stands 10 higher than a card centred on its row.
         node("BarShowCell", None, [widget(172, 215, 1)], [
-            text("attrLb", (0, -62), w=120),
+            text("attrLb", (0, -62)),
             sp("newsp", "newsp", 40, 40, (-62, 95), depth=4),
             sp("vipsp", "vipsp", 40, 40, (62, 95), depth=4),
             node("bigbgsp", (0, -62), [widget(172, 70, 2), collider(172, 70)]),
@@ -232,22 +232,23 @@ def ride_collect_wnd():
         ], False),
         node("contentnode", None, None, [
             node("contentview", (-450, 160), [grid_view(980, 290, 0)], [node("content", None, [widget(100, 60, 2)])]),
-            # The bonus block: its title right-aligned against the rows, which the window lays 234
-            # apart from "attrpos", each its name and its value after it.
+            # The bonus block: its title above the rows, which the window lays 234 apart from
+            # "attrpos", each its name and its value after it (before it right to left): far enough
+            # left that the fourth column's value of five digits ends inside the screen.
             node("top", (0, 240), None, [
-                text("topstrLb", (-360, -20), w=160, pivot="Right"),
-                node("attrpos", (-350, -20)),
+                text("topstrLb", (-390, 8), w=160, pivot="Left", **FIT),
+                node("attrpos", (-390, -20)),
                 node("attrgo", None, None, [
-                    text("attrstrLb", w=180, pivot="Left"),
-                    text("attrLb", (182, 0), w=48, pivot="Left"),
+                    text("attrstrLb", w=180, pivot="Left", **FIT),
+                    text("attrLb", (182, 0), w=48, pivot="Left", **FIT),
                 ], False),
             ]),
             # The progress: its caption, then the bar with its numbers.
             node("bottom", (40, -220), None, [
-                text("sellstrLb", (-10, 0), w=120, pivot="Right"),
+                text("sellstrLb", (-10, 0), pivot="Right"),
                 node("expParBg", (60, 0), None, [
                     node("expParFore", None, [component("UIProgressBar")]),
-                    text("expLb", w=120),
+                    text("expLb"),
                 ]),
             ]),
         ]),
@@ -263,8 +264,8 @@ def ride_info_wnd():
             node("rolenode", (-270, 0), [widget(560, 680)], [
                 sp("taisp", "tai", 500, 500, (0, 20), [
                     node("title", (0, 225), [widget(400, 60)], [
-                        lb("nameLb", (0, 12), 26, w=120, h=24, depth=5),
-                        lb("fromvipLb", (-150, 12), 18, active=False, w=120, h=24, depth=5),
+                        lb("nameLb", (0, 12), 26, h=24, depth=5),
+                        lb("fromvipLb", (-150, 12), 18, active=False, h=24, depth=5),
                         addlevel("addlevel", (110, 12)),
                         node("starnode", (0, -18), [widget(210, 35)], [sp("star1", "xingxing", 34, 34, depth=5)]),
                     ]),
@@ -274,22 +275,22 @@ def ride_info_wnd():
                 ridepre_btn("preBtn", (100, -260)),
                 node("leftBtn", (-260, 20), [sprite("jiantou_zuo", 50, 70, 4), ui_button(), collider(50, 70)]),
                 node("rightBtn", (260, 20), [sprite("jiantou_you", 50, 70, 4), ui_button(), collider(50, 70)]),
-                node("activenode", (0, -215), [widget(200, 30)], [lb("activeLb", w=120, h=24, depth=5)]),
+                node("activenode", (0, -215), [widget(200, 30)], [lb("activeLb", h=24, depth=5)]),
             ]),
             node("right", (290, 0), [widget(640, 680)], [
                 node("top", (0, 210), [widget(640, 60)], [node("BuyTitle", None, [widget(640, 60)])]),
                 node("contentview", (-260, 180), [grid_view(520, 420, 0), widget(680, 500)], [
                     node("content", None, [widget(680, 500)], [
                         node("attrnode", (260, -60), [widget(640, 120)], [
-                            lb("attrstrLb", (-200, 45), 22, w=120, h=24, depth=5),
+                            lb("attrstrLb", (-200, 45), 22, h=24, depth=5),
                             node("attrpos", (-240, 0), [widget(600, 80)]),
                             node("attrGo", None, [widget(270, 30)], [
-                                lb("attrstrLb", w=120, h=24, depth=5, pivot="Left"),
-                                lb("attrLb", w=120, h=24, depth=5, pivot="Left"),
+                                lb("attrstrLb", h=24, depth=5, pivot="Left"),
+                                lb("attrLb", h=24, depth=5, pivot="Left"),
                             ], False),
                         ]),
                         node("skillnode", (260, -170), [widget(640, 560)], [
-                            lb("skillstrLb", (-200, 0), 22, w=120, h=24, depth=5),
+                            lb("skillstrLb", (-200, 0), 22, h=24, depth=5),
                             node("skillpos", (0, -70), [widget(600, 540)]),
                             node("RideSkillCell", None, [widget(500, 100)], [
                                 node("skillform", (-200, 0), [widget(100, 100)], [
@@ -298,9 +299,9 @@ def ride_info_wnd():
                                     ], depth=4),
                                     sp("lucksp", "suo", 40, 40, depth=6),
                                 ]),
-                                lb("nameLb", (20, 20), 22, w=120, h=24, depth=5),
+                                lb("nameLb", (20, 20), 22, h=24, depth=5),
                                 node("conditionform", (50, -20), [widget(300, 30)], [
-                                    lb("conditionLb", None, 18, w=300, h=24, depth=5),
+                                    lb("conditionLb", None, 18, w=300, h=24, depth=5, **WRAP),
                                 ]),
                             ], False),
                         ]),
@@ -309,8 +310,8 @@ def ride_info_wnd():
                 node("bottom", (0, -275), [widget(640, 80)], [
                     # Inside the screen's right edge.
                     sp("attrbgsp", "shuxing_di", 540, 60, None, [
-                        lb("attrstrLb", (-150, 0), w=120, h=24, depth=5),
-                        lb("attrLb", (50, 0), w=120, h=24, depth=5),
+                        lb("attrstrLb", (-150, 0), h=24, depth=5),
+                        lb("attrLb", (50, 0), h=24, depth=5),
                     ], depth=2),
                 ]),
             ]),
@@ -328,14 +329,14 @@ def ride_levelup_panel():
             node("Top", (0, 140), [widget(520, 200)], [
                 node("attraddpos", (-230, -30), [widget(10, 10)]),
                 node("attrgo", None, [widget(200, 30)], [
-                    lb("attrstrLb", w=90, h=24, depth=5, pivot="Left"),
-                    lb("attrLb", (92, 0), w=50, h=24, depth=5, pivot="Left"),
-                    lb("attraddLb", (146, 0), w=50, h=24, depth=5, pivot="Left"),
+                    lb("attrstrLb", w=90, h=24, depth=5, pivot="Left", **FIT),
+                    lb("attrLb", (92, 0), w=50, h=24, depth=5, pivot="Left", **FIT),
+                    lb("attraddLb", (146, 0), w=50, h=24, depth=5, pivot="Left", **FIT),
                 ], False),
-                lb("levelstrLb", (-200, 32), w=120, h=24, depth=5),
-                lb("levelLb", (-100, 32), w=120, h=24, depth=5),
+                lb("levelstrLb", (-200, 32), h=24, depth=5),
+                lb("levelLb", (-100, 32), h=24, depth=5),
                 sp("expParBg", "bar_bg", 400, 24, (0, 4), [
-                    lb("expLb", w=120, h=24, depth=5),
+                    lb("expLb", h=24, depth=5),
                     node("expParFore", None, [sprite("bar_fore", 400, 24, 2), component("UIProgressBar", value=0)]),
                     node("expParForeadd", None, [sprite("bar_add", 400, 24, 3), component("UIProgressBar", value=0)],
                         active=False),
@@ -354,12 +355,12 @@ def ride_levelup_panel():
             ]),
             node("Bottom", (0, -160), [widget(520, 100)], [
                 # The note wraps within the panel, left of the button.
-                lb("desLb", (-255, 0), w=305, h=24, depth=5, pivot="Left", overflow="ResizeHeight"),
+                lb("desLb", (-255, 0), w=305, h=24, depth=5, pivot="Left", **WRAP),
                 node("levelupbtn", (150, 0), [sprite("btn_yellow", 160, 60, 3), collider(160, 60)], [
-                    lb("infoLb", w=120, h=24, depth=5),
+                    lb("infoLb", h=24, depth=5),
                 ]),
             ]),
-            node("maxform", (0, -160), [widget(520, 100)], [lb("maxLb", w=120, h=24, depth=5)], False),
+            node("maxform", (0, -160), [widget(520, 100)], [lb("maxLb", h=24, depth=5)], False),
         ]),
     ])
 
@@ -375,11 +376,11 @@ def ride_skill_cell():
 def ride_skill_panel():
     return node("RideSkillPanel", None, [widget(540, 560)], [
         # Under the title bar and above the mounts' list.
-        lb("toptipLb", (0, 204), w=120, h=24, depth=5),
+        lb("toptipLb", (0, 204), h=24, depth=5),
         node("contentview", (-266, 186), [widget(520, 500), grid_view(520, 340)], [
             node("tipsnode", None, [widget(10, 10)], [
                 node("attrposnode", None, [widget(10, 10)]),
-                node("attrlbnode", None, [widget(10, 10)], [lb("FlyAttrsTips", None, 24, w=120, h=24, depth=5)],
+                node("attrlbnode", None, [widget(10, 10)], [lb("FlyAttrsTips", None, 24, h=24, depth=5)],
                     False),
             ]),
             node("content", None, [widget(520, 500)]),
@@ -391,17 +392,17 @@ def ride_skill_panel():
                 ]),
                 sp("lucksp", "lock", 30, 36, active=False, depth=3),
             ]),
-            lb("nameLb", (-60, 30), w=120, h=24, depth=5),
-            lb("levelLb", (-60, -10), w=120, h=24, depth=5),
+            lb("nameLb", (-60, 30), h=24, depth=5),
+            lb("levelLb", (-60, -10), h=24, depth=5),
             node("actionBtn", (170, 10), [sprite("btn_yellow", 140, 56, 3), collider(140, 56)], [
-                lb("butttonLb", w=120, h=24, depth=5),
+                lb("butttonLb", h=24, depth=5),
             ]),
             node("costform", (170, -40), [widget(120, 30)], [
                 sp("costsp", "fushi", 30, 30, depth=3),
-                lb("costLb", w=120, h=24, depth=5),
+                lb("costLb", h=24, depth=5),
             ]),
-            node("maxform", (170, 0), [widget(120, 30)], [lb("maxLb", w=120, h=24, depth=5)], False),
-            node("conditionform", (40, -40), [widget(200, 30)], [lb("conditionLb", w=120, h=24, depth=5)], False),
+            node("maxform", (170, 0), [widget(120, 30)], [lb("maxLb", h=24, depth=5)], False),
+            node("conditionform", (40, -40), [widget(200, 30)], [lb("conditionLb", h=24, depth=5)], False),
         ], False),
     ])
 
@@ -421,31 +422,31 @@ def ride_wnd():
             node("roleInfo", None, [widget(480, 520)], [
                 node("rolemodel", None, [texture(300, 380, 2), collider(300, 380)]),
                 node("title", (0, 210), [widget(300, 40)], [
-                    lb("nameLb", None, 24, w=120, h=24, depth=5),
+                    lb("nameLb", None, 24, h=24, depth=5),
                     addlevel("tagnode"),
                 ]),
                 node("starnode", (0, 180), [widget(186, 31)], [sp("star1", "xingxing", 30, 30, depth=5)]),
                 # Above the mounts' list.
                 node("roletypenode", (0, -170), [widget(160, 40)], [
                     sp("roletypesp", "wuli", 36, 36, depth=5),
-                    lb("roletypeLb", w=120, h=24, depth=5),
+                    lb("roletypeLb", h=24, depth=5),
                 ]),
             ]),
         ]),
         node("Right", (240, 30), [widget(680, 560)], [
             node("lefttag", (-270, 0), [widget(120, 300)], [
                 node("btn1", (0, 100), [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb", w=120),
+                    text("btnLb"),
                     sp("iconsp", "ride_tab_1", 48, 48, depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
                 node("btn2", None, [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb", w=120),
+                    text("btnLb"),
                     sp("iconsp", "ride_tab_2", 48, 48, depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
                 node("btn3", (0, -100), [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb", w=120),
+                    text("btnLb"),
                     sp("iconsp", "ride_tab_3", 48, 48, depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
@@ -457,7 +458,7 @@ def ride_wnd():
                 node("hideform", None, [widget(1280, 160)], [
                     sp("btnbgsp", "anniu_di", 160, 90, (470, 0), [
                         node("embattleBtn", None, [sprite("anniu_huang", 140, 60, 4), ui_button(), collider(140, 60)],
-                            [text("btnLb", w=120)]),
+                            [text("btnLb")]),
                     ], depth=2),
                     node("leftbtn", (-510, 0), [sprite("jiantou_zuo", 40, 60, 3), ui_button(), collider(40, 60)]),
                     node("rightbtn", (365, 0), [sprite("jiantou_you", 40, 60, 3), ui_button(), collider(40, 60)]),
@@ -468,9 +469,9 @@ def ride_wnd():
             ]),
         ]),
         node("Empty", None, [widget(1280, 720)], [
-            lb("emptytipLb", (0, 40), 24, w=600, depth=5),
+            lb("emptytipLb", (0, 40), 24, w=600, depth=5, **WRAP),
             node("goBtn", (0, -60), [sprite("anniu_huang", 180, 60, 4), ui_button(), collider(180, 60)], [
-                text("butttonLb", w=120),
+                text("butttonLb"),
             ]),
         ], False),
         # A mount's cell in its place of the row (110 wide; the row stands it 60 into its place and
@@ -485,10 +486,10 @@ def ride_wnd():
                 sp("tagSp", "qicheng_biaoji", 30, 30, (30, 30), active=False, depth=7),
                 sp("tipsp", "hongdian", 24, 24, (36, -34), active=False, depth=8),
                 sp("selectSp", "xuanzhongkuang", 104, 104, active=False, depth=9),
-                sp("levelbgSp", "dengji_di", 28, 22, (-30, 34), [lb("levelLb", None, 16, w=28, h=20, depth=8)],
+                sp("levelbgSp", "dengji_di", 28, 22, (-30, 34), [lb("levelLb", None, 16, w=28, h=20, depth=8, **FIT)],
                    depth=7),
             ]),
-            lb("advanceLb", (-37, -43), 18, w=40, h=24, depth=8),
+            lb("advanceLb", (-37, -43), 18, w=40, h=24, depth=8, **FIT),
             node("bottom", (-5, -43), [widget(110, 30)], [
                 node("starnode", (-35, 131), [widget(84, 14)], [sp("star1", "xingxing", 14, 14, depth=8)]),
                 node("goBtn", (24, 0), [sprite("jiugongge_xiaoanniu_lan", 60, 30, 4), ui_button(), collider(60, 30)],
@@ -498,7 +499,7 @@ def ride_wnd():
     ])
 
 
-def step_text(name, pos=None, w=100, **extra):
+def step_text(name, pos=None, w=None, **extra):
     return lb(name, pos, 20, True, w, 24, depth=5, **extra)
 
 

@@ -132,12 +132,12 @@ TEST_F(RideSkillPanelTest, OwnMountListsFiveSlotsWithLocksCostsAndActions) {
         bool locked, button, cost, max, condition;
         std::string buttonText, costText, conditionText, levelText;
     } rows[] = {
-        {1, false, false, false, true, false, "", "", "", " Lv.10"},
+        {1, false, false, false, true, false, "", "", "", "Lv.10"},
         // Row "10" of the cost table pays for level 9 to 10.
-        {2, false, true, true, false, false, "Upgrade", "1002", "", " Lv.9"},
-        {3, true, true, false, false, true, "Awaken", "", "Unlocks when the mount awakens", " Lv.0"},
-        {4, true, true, false, false, true, "Advance", "", "Unlocks at advance +6", " Lv.0"},
-        {5, true, true, false, false, true, "Super Awaken", "", "Unlocks when the mount super awakens", " Lv.0"},
+        {2, false, true, true, false, false, "Upgrade", "1002", "", "Lv.9"},
+        {3, true, true, false, false, true, "Awaken", "", "Unlocks when the mount awakens", "Lv.0"},
+        {4, true, true, false, false, true, "Advance", "", "Unlocks at advance +6", "Lv.0"},
+        {5, true, true, false, false, true, "Super Awaken", "", "Unlocks when the mount super awakens", "Lv.0"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.slot);
@@ -217,7 +217,7 @@ TEST_F(RideSkillPanelTest, AnotherPlayersMountShowsNoActions) {
         EXPECT_FALSE(on(c, "costform"));
         EXPECT_FALSE(on(c, "conditionform"));
     }
-    EXPECT_EQ(text(panel->cellOfSlot(3), "levelLb"), " Lv.2");
+    EXPECT_EQ(text(panel->cellOfSlot(3), "levelLb"), "Lv.2");
 
     // Without an inspected mount the rows stay.
     insp.horse.clear();
@@ -244,7 +244,7 @@ TEST_F(RideSkillPanelTest, SkillReplyRefreshesItsSlotRecoloursEveryCostAndFliesO
     receive(up); // the store takes the level; the tab frame then tells the panel
     panel->OnRideSkillChange(up);
 
-    EXPECT_EQ(text(panel->cellOfSlot(3), "levelLb"), " Lv.3");
+    EXPECT_EQ(text(panel->cellOfSlot(3), "levelLb"), "Lv.3");
     EXPECT_EQ(text(panel->cellOfSlot(3), "costform/costLb"), "403");
     for (int32_t slot : {1, 2, 3}) {
         EXPECT_EQ(costColor(slot), ColorDefine::FinishConditionColor) << slot;

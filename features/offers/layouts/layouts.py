@@ -3,23 +3,28 @@ time-limited pack pages under UI/LimitPacket/, and the monthly hero offer with i
 under UI/Activity/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, node, panel, sprite, widget
-from parts import button, lb, shifted, sp
+from prefab import collider, grid_view, node, panel, sprite, texture, widget
+from parts import button, lb, list_place, row_shift, shifted, sp
 
 
-def tex(name, w, h, pos=None, active=True, tapped=False):
-    comps = [{"type": "UITexture", "depth": 2, "width": w, "height": h}]
+def tex(name, w, h, pos=None, active=True, tapped=False, picture=None):
+    comps = [texture(w, h, 2, picture)]
     if tapped:
         comps.append(collider(w, h))
     return node(name, pos, comps, active=active)
 
 
+# The day list's start and row place, as the window sets up its grid.
+DAY_LIST = list_place("features/offers/NewGiftWnd.h", "DAY_LIST")
+DAY_VIEW_W = 560
+
+
 def gift_cell():
-    # The list stands a gift's middle 282 in from its view's left edge, 2 right of the view's
-    # middle (the rewards and the button keep inside the view, the button's glow too), and 39
-    # below the view's top edge, 39 higher than the middle of its place: the parts sit that much
-    # lower, so that the first day shows whole under the view's top.
-    return node("NewGiftWndCell", None, [widget(560, 156)], shifted((0, -39), [
+    # The list stands a gift's point off the middle of its place (39 below the view's top edge,
+    # 39 higher than the middle of its place, and 2 right of the view's middle): the parts sit that
+    # much the other way, so that the first day shows whole under the view's top.
+    return node("NewGiftWndCell", None, [widget(DAY_LIST["cellW"], DAY_LIST["cellH"])],
+                shifted(row_shift(DAY_LIST, DAY_VIEW_W), [
         sp("bgSp", "cell_bg", 556, 150),
         lb("titleLb", (-200, 55), 22),
         node("rewardPos", (-235, -10)),
@@ -39,7 +44,7 @@ def gift_wnd():
         lb("tipOneLb", (0, 210), 18),
         lb("tipTwoLb", (0, -240), 18),
         # The list's view hangs from its top-left corner: centred between the two tips.
-        node("contentview", (-280, 190), [grid_view(560, 400)], [node("content")]),
+        node("contentview", (-DAY_VIEW_W // 2, 190), [grid_view(DAY_VIEW_W, 400)], [node("content")]),
         gift_cell(),
     ])
 
@@ -67,7 +72,8 @@ def pack_cell():
                 node("content", (200, 0), None, [
                     sp("titleSp", "pack_title", 360, 60, (0, 110)),
                     sp("titleRightSp", "pack_title_right", 60, 60, (190, 110)),
-                    tex("bgTex", 420, 300),
+                    # The content block's ground, which the pack's kind colours.
+                    tex("bgTex", 420, 300, picture="offer_page_bottom"),
                     lb("titleLb", (0, 110), 24),
                     # Left of the sale badge, which stands at the block's right end.
                     lb("vipLb", (-40, 70), 18),
@@ -86,10 +92,10 @@ def pack_cell():
 
 def pack_wnd():
     return node("LimitPacketWnd", None, [panel(0), widget(1136, 640)], [
-        # The counters stand at the top left, clear of the centred title.
+        # The title stands between the three counters at the top left and the close button.
         node("top", (0, 290), None, [node("resbar", (-300, 0))]),
         button("closeBtn", "btn_close", 64, 64, (530, 270)),
-        lb("titleLb", (0, 270), 28),
+        lb("titleLb", (230, 270), 28),
         # The list's view hangs from its top-left corner: centred between the arrows.
         node("gridview", (-460, 189), [grid_view(920, 378)], [node("gridwd")]),
         node("tagnode", (0, -220), None, [sp("tagSp", "zuoyouhuadong_changtai", 20, 20)]),

@@ -155,6 +155,25 @@ TEST_F(OffersWindowsTest, OnePackShowsNoArrowsNorHint) {
     EXPECT_TRUE(shown(p, "content/buyBtn"));
 }
 
+TEST_F(OffersWindowsTest, AHerosPictureStandsOppositeItsPacksContentWhateverSideTheRowPlacesIt) {
+    // Type 1 puts the content on the left and places the picture at -200; type 2 puts it on the
+    // right and places the picture at 150.
+    packs({pack(8, 3600), pack(11, 3600)});
+    LimitPacketWnd* w = openPacks();
+    ASSERT_TRUE(w);
+    const std::pair<int32_t, float> cases[] = {{8, 200.0f}, {11, -150.0f}};
+    for (const auto& [id, x] : cases) {
+        SCOPED_TRACE(id);
+        LimitPacketCell* cell = w->cellOf(id);
+        ASSERT_TRUE(cell);
+        GameObject* p = widget::childAt(cell->gameObject(), "node/rolepanel");
+        const float content = widget::childAt(p, "content")->transform()->localPosition().x;
+        const float role = widget::childAt(p, "roletexture")->transform()->localPosition().x;
+        EXPECT_FLOAT_EQ(role, x);
+        EXPECT_LT(content * role, 0.0f) << "the picture and the content share a side";
+    }
+}
+
 TEST_F(OffersWindowsTest, PacksOpenOnTheFirstUnboughtPageAndTheHintCountsAsSeen) {
     packs({pack(8, 300, 1), pack(9, 200, 1), pack(10, 100, 0)});
     LimitPacketWnd* w = openPacks();

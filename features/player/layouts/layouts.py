@@ -3,7 +3,7 @@ content/Prefabs/UI/MessageBox/, and the new-feature and store-page invitations u
 content/Prefabs/UI/NewFunc/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, widget
+from prefab import WRAP, node, panel, widget
 from parts import button, lb, sp, wide_button
 
 
@@ -25,7 +25,7 @@ def common_res_and_time_cost_wnd():
             lb("titleLb", (0, 200), 26),
             close_button("closeBtn", (270, 198)),
             # The sentence wraps within the window, above the missing resources.
-            lb("tipLb", (0, 140), 20, w=480, h=60, overflow="ResizeHeight"),
+            lb("tipLb", (0, 140), 20, w=480, h=60, **WRAP),
             node("resnode", (-160, 80)),
             node("rescell", None, [widget(200, 40)], [sp("ressp", "ziyuan_1", 36, 36, (-60, 0)), lb("resLb", (20, 0))],
                  active=False),
@@ -45,7 +45,7 @@ def multi_use_wnd():
         sp("bgsp", "jiugongge_di", 600, 400),
         lb("titleLb", (0, 170), 26),
         close_button("closebtn", (280, 170)),
-        sp("tipssp", "jiugongge_di2", 520, 80, (0, 90), [lb("tipsLb", size=18, w=480, h=60)]),
+        sp("tipssp", "jiugongge_di2", 520, 80, (0, 90), [lb("tipsLb", size=18, w=480, h=60, **WRAP)]),
         lb("totalNumLb", (0, 30)),
         sp("numbgsp", "shuzhikuang", 120, 50, (0, -30), [lb("numLb", size=22)]),
         node("buttonnode", (0, -30), None, [
@@ -75,7 +75,7 @@ def google_open_wnd():
     return window("GoogleOpenWnd", [
         sp("bgsp", "jiugongge_di", 600, 360),
         lb("titleLb", (0, 150), 26),
-        lb("contentLb", (0, 40), 20, w=520, h=120),
+        lb("contentLb", (0, 40), 20, w=520, h=120, **WRAP),
         wide_button("gobtn", (120, -120)),
         wide_button("nogobtn", (-120, -120)),
     ])

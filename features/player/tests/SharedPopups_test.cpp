@@ -9,6 +9,7 @@
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/player/MessageBox.h"
 #include "features/player/MultiUseWnd.h"
+#include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +347,9 @@ TEST_F(CostWindowTest, ConfirmRunsTheActionAndTheTickStaysForTheRun) {
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->m_tipnode->activeSelf());
     EXPECT_FALSE(w->m_choosesp->activeSelf());
+    // The tick lasts as long as the client runs, and its caption says so.
+    EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(w->m_tipnode.get(), "choosetipLb")->text(),
+              "Don't ask till restart");
     click(w->gameObject()->findChild("Node/tipnode/selectbtn"));
     EXPECT_TRUE(Global::use<DialogManager>().getResAndTimeTag());
     EXPECT_TRUE(w->m_choosesp->activeSelf());

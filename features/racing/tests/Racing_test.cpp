@@ -210,7 +210,7 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
     auto* cell = cellOf(11);
     ASSERT_TRUE(cell);
     engine::GameObject* go = cell->gameObject();
-    EXPECT_EQ(text(go, "nameLb"), "Wolf Den  Lv.4");
+    EXPECT_EQ(text(go, "nameLb"), "Wolf Den Lv.4");
     EXPECT_TRUE(shown(go, "rewards/reward0"));
     EXPECT_TRUE(shown(go, "rewards/reward1"));
     EXPECT_EQ(text(go, "rewards/reward1/numLb"), "5");

@@ -64,9 +64,9 @@ def rank_wnd():
 
 def rank_detail_wnd():
     return node("RankDetailWnd", None, [panel(0), widget(1136, 640)], [
-        lb("titleLb", (0, 280), 28),
+        # The title stands between the three counters at the top left and the close button.
+        lb("titleLb", (230, 280), 28),
         button("btnClose", "btn_close", 64, 64, (530, 280)),
-        # The counters stand at the top left, clear of the centred title.
         node("top", (-300, 280)),
         lb("myrankLb", (-340, 220), 22),
         lb("myrankNumLb", (-220, 220), 22),

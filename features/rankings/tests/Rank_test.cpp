@@ -258,11 +258,10 @@ TEST_F(RankTest, TheDetailWindowCountsItsResourcesAndLegendIconsShowTheLegendTip
     ASSERT_EQ(top->childCount(), 1u);
     auto* bar = top->child(0)->GetComponent<TopTitle>();
     ASSERT_TRUE(bar);
-    // Stamina, money and gold in the order of the bar's slots; the two-counter bar has slots for
-    // the first two.
-    ASSERT_TRUE(bar->cellIn("creditnode") && bar->cellIn("glodnode"));
-    EXPECT_EQ(bar->cellIn("creditnode")->resType(), ResourceTypeDefine::PHYSICAL);
-    EXPECT_EQ(bar->cellIn("glodnode")->resType(), ResourceTypeDefine::MONEY);
+    // Stamina, money and gold in the order of the bar's slots, each with a counter the player sees.
+    testing::expectCounters(*bar, {{"creditnode", ResourceTypeDefine::PHYSICAL},
+                                   {"glodnode", ResourceTypeDefine::MONEY},
+                                   {"phynode", ResourceTypeDefine::GOLD}});
 
     auto legendTip = [](engine::GameObject* icon) {
         auto* tip = icon ? icon->GetComponent<BaseResTips>() : nullptr;

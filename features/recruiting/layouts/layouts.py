@@ -4,11 +4,11 @@ offer, and the hero cell they share.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, label, node, sprite, texture, ui_button, widget
-from parts import lb, sp
+from prefab import FIT, WRAP, collider, component, grid_view, label, node, sprite, texture, ui_button, widget
+from parts import HERO_FRAME, hero_portrait, lb, sp
 
 
-def text(name, pos=None, size=20, w=100, active=True, **extra):
+def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=6, **extra)
 
 
@@ -19,7 +19,7 @@ def sellsp(pos=None):
 def powerstr_lb(name, pos=None):
     """An attribute's name, pressed for its tip: from its left end, on a strip of its own no longer
     than the shortest name, as the window writes the value right after the name."""
-    return node(name, pos, [label(depth=6, w=120, h=24, pivot="Left"), collider(60, 30, (30, 0))], [
+    return node(name, pos, [label(depth=6, h=24, pivot="Left"), collider(60, 30, (30, 0))], [
         sp("bgsp", "di", 60, 30, (30, 0), depth=5),
     ])
 
@@ -38,12 +38,12 @@ def one_toggle(name, pos=None):
     """A tick box with its caption after it."""
     return node(name, pos, [widget(100, 60, 2), collider(100, 60), component("UIToggle")], [
         sp("Background", "gouxuan_di", 40, 40, (-30, 0), depth=3),
-        text("Label", (-6, 0), w=120, pivot="Left"),
+        text("Label", (-6, 0), pivot="Left"),
     ])
 
 
 def pre_btn(name, pos=None, spr="btn_blue"):
-    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60)], [text("btnLb", w=120)])
+    return node(name, pos, [sprite(spr, 100, 60, 2), collider(100, 60)], [text("btnLb")])
 
 
 def surebtn(name, pos=None):
@@ -66,7 +66,7 @@ def show_btn(name, pos=None):
 def btn(name, pos=None):
     """A tab of the album: its face, caption, icon and red dot."""
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
-        text("btnLb", w=120),
+        text("btnLb"),
         sp("iconsp", "iconsp", 40, 40, depth=4),
         sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
     ])
@@ -77,13 +77,13 @@ def discount(name):
         node("title", (0, 100), [widget(276, 60)], [
             node("starnode", None, [widget(276, 30)], [
                 sp("star1", "xingxing", 40, 40, depth=4),
-                lb("nameLb", w=200, h=26, depth=6),
+                lb("nameLb", w=200, h=26, depth=6, **FIT),
             ]),
         ]),
         node("bottom", (0, -80), [widget(220, 100)], [
-            lb("buyleftLb", (0, 30), w=120, h=24, depth=5),
-            node("buyBtn", (0, -15), [sprite("anniu", 150, 56, 4), collider(150, 56)], [text("btnLb", w=120)]),
-            lb("hadbuyLb", (0, -15), active=False, w=120, h=24, depth=5),
+            lb("buyleftLb", (0, 30), h=24, depth=5),
+            node("buyBtn", (0, -15), [sprite("anniu", 150, 56, 4), collider(150, 56)], [text("btnLb")]),
+            lb("hadbuyLb", (0, -15), active=False, h=24, depth=5),
         ]),
     ])
 
@@ -95,11 +95,11 @@ def part_buttom_normal(name, pos):
     return node(name, pos, None, [
         sp("Parttop", "", 100, 40, (0, 70), [
             # The window centres the banner's line (its text, the star, the star's count) on
-            # the banner, from the text's left end.
+            # the banner, from the text's left end, the star and its count after the text's end.
             node("parent", None, None, [
                 text("Label2", pivot="Left"),
-                sp("StarSprite", "", 24, 24, (12, -24), depth=6),
-                text("StarLabel", (28, -24), text="5", pivot="Left"),
+                sp("StarSprite", "", 24, 24, (12, 0), depth=6),
+                text("StarLabel", (28, 0), text="5", pivot="Left"),
             ]),
         ], depth=4),
         node("Part1", None, [widget(200, 60, 4), collider(200, 60)], [
@@ -191,21 +191,21 @@ def bar_recuit_wnd():
             node("rolenode", (-270, 0), None, [
                 node("taisp", (0, 20), None, [
                     node("title", (0, 225), None, [
-                        text("nameLb", (0, 12), w=120),
-                        node("addlevel", (110, 12), [widget(40, 30, 4)], [text("addlevelLb", w=120)]),
-                        text("fromvipLb", (-150, 12), w=120),
+                        text("nameLb", (0, 12)),
+                        node("addlevel", (110, 12), [widget(40, 30, 4)], [text("addlevelLb")]),
+                        text("fromvipLb", (-150, 12)),
                         node("starnode", (0, -18), None, [sp("star1", "star1", 40, 40, depth=4)]),
                     ]),
                     # The finger turns the hero wherever the model stands on its stage, clear of the
                     # arrows beside it and of the name above it.
                     node("roletexture", None, [widget(300, 380, 2), collider(300, 380), texture(465, 450, 3)]),
                     sp("attackSp", "attackSp", 40, 40, (-180, 180), depth=4),
-                    text("attackLb", w=120),
+                    text("attackLb"),
                 ]),
                 pre_btn("preBtn", (0, -260)),
                 left_btn("leftBtn", (-240, 20), "btn_arrow_left"),
                 left_btn("rightBtn", (240, 20), "btn_arrow_right"),
-                node("activenode", (0, -215), None, [text("activeLb", w=120)]),
+                node("activenode", (0, -215), None, [text("activeLb")]),
             ]),
             node("right", (290, 0), None, [
                 node("contentview", (-260, 180), [grid_view(520, 420, 0)], [
@@ -213,49 +213,49 @@ def bar_recuit_wnd():
                         # The title, then two rows of two attributes; the window writes each value
                         # after its name.
                         node("attrnode", (260, -30), None, [
-                            text("attrstrLb", (-230, 0), w=120, pivot="Left"),
+                            text("attrstrLb", (-230, 0), pivot="Left"),
                             powerstr_lb("powerstrLb", (-230, -36)),
-                            text("powerLb", (-100, -36), w=120, pivot="Left"),
+                            text("powerLb", (-100, -36), pivot="Left"),
                             powerstr_lb("zhihuistrLb", (10, -36)),
-                            text("zhihuiLb", (140, -36), w=120, pivot="Left"),
+                            text("zhihuiLb", (140, -36), pivot="Left"),
                             powerstr_lb("nailistrLb", (-230, -72)),
-                            text("nailiLb", (-100, -72), w=120, pivot="Left"),
-                            text("attacktimestrLb", (10, -72), w=120, pivot="Left"),
-                            text("attacttimeLb", (140, -72), w=120, pivot="Left"),
+                            text("nailiLb", (-100, -72), pivot="Left"),
+                            text("attacktimestrLb", (10, -72), pivot="Left"),
+                            text("attacttimeLb", (140, -72), pivot="Left"),
                         ]),
                         node("specialnode", (260, -100), None, [
-                            text("specialstrLb", (-230, 0), w=120, pivot="Left"),
-                            node("specialNode", None, None, [text("specialLb", w=120), text("conditionLb", w=120)],
+                            text("specialstrLb", (-230, 0), pivot="Left"),
+                            node("specialNode", None, None, [text("specialLb"), text("conditionLb")],
                                 False),
                             node("specialform", (0, -30)),
                         ]),
                         node("normalnode", (260, -180), None, [
-                            lb("normalnameLb", (-230, -30), w=120, h=24, depth=6, pivot="TopLeft"),
+                            lb("normalnameLb", (-230, -30), h=24, depth=6, pivot="TopLeft"),
                             lb("normaldesLb", (-230, -30), w=460, h=24, depth=6, overflow="ResizeHeight",
                                 pivot="TopLeft"),
-                            lb("normalstrLb", (-230, 0), w=120, h=24, depth=6, pivot="Left"),
+                            lb("normalstrLb", (-230, 0), h=24, depth=6, pivot="Left"),
                         ]),
                         node("angernode", (260, -260), None, [
-                            lb("angernameLb", (-230, -30), w=120, h=24, depth=6, pivot="TopLeft"),
+                            lb("angernameLb", (-230, -30), h=24, depth=6, pivot="TopLeft"),
                             lb("angerdesLb", (-230, -30), w=460, h=24, depth=6, overflow="ResizeHeight",
                                 pivot="TopLeft"),
-                            lb("angerstrLb", (-230, 0), w=120, h=24, depth=6, pivot="Left"),
+                            lb("angerstrLb", (-230, 0), h=24, depth=6, pivot="Left"),
                         ]),
                         # The blocks under the attributes flow down from here.
                         node("talennode", (260, -140), None, [
-                            lb("talentstrLb", (-230, 0), w=120, h=24, depth=6, pivot="Left"),
+                            lb("talentstrLb", (-230, 0), h=24, depth=6, pivot="Left"),
                             node("attrpos", (-230, -30)),
                             node("attrnode", None, None, [
-                                lb("attrstrLb", w=120, h=24, depth=6, pivot="Left"),
-                                text("attrLb", (130, 0), w=60, pivot="Left"),
+                                lb("attrstrLb", h=24, depth=6, pivot="Left"),
+                                text("attrLb", (130, 0), w=60, pivot="Left", **FIT),
                             ], False),
                         ]),
                     ]),
                 ]),
                 node("bottom", (0, -270), None, [
                     node("attrbgsp", None, None, [
-                        text("attrstrLb", (-5, 0), w=120, pivot="Right"),
-                        text("attrLb", (5, 0), w=120, pivot="Left"),
+                        text("attrstrLb", (-5, 0), pivot="Right"),
+                        text("attrLb", (5, 0), pivot="Left"),
                     ]),
                 ]),
                 node("top", (0, 210), None, [node("BuyTitle")]),
@@ -265,7 +265,7 @@ def bar_recuit_wnd():
             node("clipNode", (-20, 270), [widget(60, 40, 2), collider(60, 40)], [
                 sp("rowsp", "arrow_down", 40, 30, depth=4),
             ]),
-            node("Introduce", None, None, [sp("bgsp", "bgsp", 40, 40, None, [text("skillleffectLb", w=120)], depth=4)],
+            node("Introduce", None, None, [sp("bgsp", "bgsp", 40, 40, None, [text("skillleffectLb")], depth=4)],
                 False),
         ]),
         node("closebgsp", (505, 270), None, [left_btn("btnClose")]),
@@ -277,7 +277,7 @@ def recycle_tab(name, pos):
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
         sp("face", name, 40, 40, depth=4),
         node("icon"),
-        text("btnLb", w=120),
+        text("btnLb"),
     ])
 
 
@@ -290,9 +290,9 @@ def bar_recycle_wnd():
                 node("title", (300, 280)),
             ]),
             node("bottom", None, None, [
-                text("sellLb", (60, -230), w=120),
+                text("sellLb", (60, -230)),
                 sellsp((-30, -230)),
-                text("sellstrLb", (-150, -230), w=120),
+                text("sellstrLb", (-150, -230)),
                 pre_btn("surebtn", (300, -240), "btn_yellow"),
             ]),
             node("contentview", (-400, 172), [grid_view(800, 344, 0)], [node("content", None, [widget(100, 60, 2)])]),
@@ -302,11 +302,11 @@ def bar_recycle_wnd():
             recycle_tab("herobtn", (-500, 150)),
             recycle_tab("ridebtn", (-500, 60)),
         ]),
-        text("notipLb", w=120),
+        text("notipLb"),
         node("RecycleCell", None, [widget(370, 110, 1, pivot="Left")], [
-            text("rolenameLb", (190, 48), w=120),
+            text("rolenameLb", (190, 48)),
             sellsp((170, -7)),
-            text("sellLb", (240, -7), w=120),
+            text("sellLb", (240, -7)),
             node("chooseToggle", (320, 18), [widget(100, 60, 2), collider(100, 60)], [
                 sp("Checkmark", "gou", 30, 30, depth=5),
             ]),
@@ -318,8 +318,8 @@ def bar_recycle_wnd():
 def bonus_row():
     """A row of a collection's bonus block: the attribute's name and, after it, its bonus."""
     return node("attrgo", None, None, [
-        text("attrstrLb", w=180, pivot="Left"),
-        text("attrLb", (182, 0), w=48, pivot="Left"),
+        text("attrstrLb", w=180, pivot="Left", **FIT),
+        text("attrLb", (182, 0), w=48, pivot="Left", **FIT),
     ], False)
 
 
@@ -327,7 +327,7 @@ def bar_show_wnd():
     return node("BarShowWnd", None, [widget(1280, 720)], [
         node("top", None, None, [
             node("buyform", (200, 285)),
-            text("titleLb", (-300, 285), w=120),
+            text("titleLb", (-300, 285)),
             left_btn("btnClose", (505, 280)),
         ]),
         node("lefttag", None, None, [btn("btn_%d" % i, (-510, 150 - 70 * (i - 1))) for i in range(1, 7)]),
@@ -345,18 +345,19 @@ def bar_show_wnd():
             node("contentview", (-440, 150), [grid_view(930, 400, 0)], [
                 node("content", None, [widget(100, 60, 2)]),
             ]),
-            # The bonus block: its title right-aligned against the rows, which the window lays 234
-            # apart from "attrpos", each its name and its value after it.
+            # The bonus block: its title above the rows, which the window lays 234 apart from
+            # "attrpos", each its name and its value after it (before it right to left): far enough
+            # left that the fourth column's value of five digits ends inside the screen.
             node("top", None, None, [
-                text("topstrLb", (-350, 205), w=160, pivot="Right"),
-                node("attrpos", (-340, 205)),
+                text("topstrLb", (-390, 233), w=160, pivot="Left", **FIT),
+                node("attrpos", (-390, 205)),
                 bonus_row(),
             ]),
             node("bottom", None, None, [
-                text("sellstrLb", (-300, -285), w=120),
+                text("sellstrLb", (-300, -285)),
                 node("expParBg", (0, -285), None, [
                     node("expParFore", None, [component("UIProgressBar")]),
-                    text("expLb", w=120),
+                    text("expLb"),
                 ]),
             ]),
         ]),
@@ -370,30 +371,25 @@ def bar_te_hui_wnd():
             node("btnClose", None, [sprite("guanbi", 70, 70, 3), collider(70, 70)]),
         ], depth=2),
         node("showBtn", (470, 200), [sprite("anniu", 150, 56, 3), collider(150, 56)], [
-            lb("btnLb", w=120, h=24, depth=5),
+            lb("btnLb", h=24, depth=5),
             sp("tipsp", "hongdian", 24, 24, active=False, depth=5),
         ]),
-        node("top", (0, 230), [widget(600, 40)], [lb("toptipLb", w=600, h=28, depth=5)]),
-        lb("refreshtimestrLb", (-80, -280), w=200, h=24, depth=5),
-        lb("refreshtimeLb", (70, -280), w=120, h=24, depth=5),
+        node("top", (0, 230), [widget(600, 40)], [lb("toptipLb", w=600, h=28, depth=5, **WRAP)]),
+        lb("refreshtimestrLb", (-80, -280), w=200, h=24, depth=5, **FIT),
+        lb("refreshtimeLb", (70, -280), h=24, depth=5),
         *[discount("discount_%d" % i) for i in range(1, 4)],
     ])
 
 
 def base_role_cell():
     # The shared hero cell, laid about the portrait's middle and within 53 of it across (lists
-    # stand these cells 110 apart): the marks and the level plate on the frame's corners, the star
-    # plate over the frame's foot and the name above the frame, where the cells that show it put it.
-    return node("BaseRoleCell", None, [widget(106, 106)], [
-        node("bgSp", None, [sprite("chuqi", 106, 106), collider(106, 106)], [
-            sp("iconSp", "icon_hero", 96, 96, depth=2),
-            sp("selectSp", "xuanzhong", 108, 108, active=False, depth=5),
-            sp("tagSp", "shangzhen", 36, 36, (-33, 33), active=False, depth=6),
-            sp("levelbgSp", "dengjidi", 28, 22, (35, 39), [lb("levelLb", None, 18, w=28, h=22, depth=7)], depth=6),
-            lb("countLb", (22, -22), active=False, w=60, h=24, depth=7),
-        ]),
-        lb("rolenameLb", (0, 67), w=120, h=26, depth=8),
-        lb("advanceLb", (32, 12), active=False, w=40, h=24, depth=8),
+    # stand these cells 110 apart): the hero portrait with its marks on the frame's corners, the
+    # star plate over the frame's foot and the name above the frame, where the cells that show it
+    # put it.
+    return node("BaseRoleCell", None, [widget(HERO_FRAME, HERO_FRAME)], [
+        hero_portrait(children=[lb("countLb", (22, -22), active=False, w=60, h=24, depth=7, **FIT)]),
+        lb("rolenameLb", (0, 67), h=26, depth=8),
+        lb("advanceLb", (32, 12), active=False, w=40, h=24, depth=8, **FIT),
         sp("bottom", "xingdi", 104, 20, (0, -44), [
             node("starnode", (-37, 0), None, [sp("star1", "xingxing", 16, 16, depth=4)]),
         ], depth=3),
@@ -426,7 +422,7 @@ def card_panel():
         node("Card", None, None, [
             node("bgcollider", (0, 0, 4), [widget(300, 400, 3), collider(300, 400)]),
             node("PartOne", (0, 60), None, [
-                lb("Title", (0, 110), w=280, h=24),
+                lb("Title", (0, 110), w=280, h=24, **FIT),
                 lb("FreeLabel", (0, 55), h=24),
                 no_free((10, 55)),
                 node("ButtonOne", None, [sprite("btn_blue", 240, 70, 4), collider(240, 70)], [
@@ -438,7 +434,7 @@ def card_panel():
                 lb("Label", (0, 30), h=24),
                 no_free((10, 0)),
                 lb("FreeLabel", h=24),
-                node("LeftFree", (0, -30), None, [lb("leftfreetimesLb", w=230, h=24, depth=5)]),
+                node("LeftFree", (0, -30), None, [lb("leftfreetimesLb", w=230, h=24, depth=5, **FIT)]),
             ]),
         ]),
     ])

@@ -357,6 +357,7 @@ void NewBarRecruitWnd::lookUp() {
         g.bannerParent = g.banner ? g.banner->findChild("parent") : nullptr;
         if (g.bannerParent) {
             g.bannerLb = UIUtils::componentAt<UILabel>(g.bannerParent.get(), "Label2");
+            g.bannerStar = g.bannerParent->findChild("StarSprite");
             g.bannerStarLb = UIUtils::componentAt<UILabel>(g.bannerParent.get(), "StarLabel");
         }
         g.tapArea = r->findChild("Part1");
@@ -371,13 +372,22 @@ void NewBarRecruitWnd::lookUp() {
         setText(g.heroLb.get(), UIUtils::lanStr("NEW_BAR_HERO_STR"));
         setText(g.rideLb.get(), UIUtils::lanStr("NEW_MAINUI_RIDE_BTN_STR"));
         setText(g.ribbonLb.get(), UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
-        // The banner's text and star mark centred together on the banner.
+        // The banner's text and star mark centred together on the banner: one line of the text, the
+        // star in the 46 units after the text's end and the star's count after it.
         if (g.bannerParent && g.bannerLb && g.bannerStarLb) {
-            const int32_t w1 = g.bannerLb->width();
-            const int32_t w2 = g.bannerStarLb->width();
+            const int32_t w1 = g.bannerLb->printedWidth();
+            const int32_t w2 = g.bannerStarLb->printedWidth();
+            const auto after = [w1](engine::GameObject* go, float by) {
+                engine::Transform* at = go->transform();
+                at->setLocalPosition(engine::Vector3(static_cast<float>(w1) + by, at->localPosition().y, 0));
+            };
+            if (g.bannerStar) {
+                after(g.bannerStar.get(), STAR_GAP / 2.0f);
+            }
+            after(g.bannerStarLb->gameObject(), STAR_GAP);
             engine::Transform* t = g.bannerParent->transform();
             const engine::Vector3 p = t->localPosition();
-            t->setLocalPosition(engine::Vector3(static_cast<float>((-w1 - w2 - 46) / 2), p.y, 0));
+            t->setLocalPosition(engine::Vector3(static_cast<float>((-w1 - w2 - STAR_GAP) / 2), p.y, 0));
         }
     }
     if (m_talknode && GameLanguageManager::Instance().isArabic()) {

@@ -93,6 +93,8 @@ public:
     static constexpr float RIBBON_X = 99.0f;
     static constexpr float RIBBON_Y = -60.0f;
     static constexpr float RIBBON_RISE = 10.0f;
+    // The room the first-draw banner gives its star between its text and the star's count.
+    static constexpr int32_t STAR_GAP = 46;
     // The card touch area's depth in the window: under every control of the window.
     static constexpr int32_t CARD_TOUCH_DEPTH = -10;
 
@@ -127,7 +129,7 @@ public:
 
     // One card group per type (index 0 normal, 1 gold).
     struct Group {
-        engine::Ref<engine::GameObject> root, banner, bannerParent, tapArea, ride, ribbon;
+        engine::Ref<engine::GameObject> root, banner, bannerParent, bannerStar, tapArea, ride, ribbon;
         engine::Ref<engine::ui::UILabel> bannerLb, bannerStarLb, heroLb, rideLb, leftTimeLb, ribbonLb;
         engine::Ref<engine::GameObject> tipsp;
     };

@@ -4,17 +4,17 @@ content/Prefabs/UI/Buildings/MainTower/, the tips (explanation, mount skill, tra
 services, items, skills) and the developer's test windows. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, prefab_children, sprite, tap, widget
-from parts import button, lb, scroll_list, shifted, sp, wide_button
+from prefab import CUT, FIT, WRAP, collider, grid_view, label, node, panel, prefab_children, sprite, tap, widget
+from parts import NAME_CHARACTERS, button, lb, scroll_list, shifted, sp, wide_button
 
 
 def close_button(name="closebtn", pos=(420, 250)):
     return button(name, "jiugongge_guanbi", 64, 64, pos)
 
 
-def text_input(name, w, h, pos=None):
+def text_input(name, w, h, pos=None, limit=0):
     # The field's frame lies under it, showing where it takes taps.
-    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)],
+    return node(name, pos, [label(w=w, h=h, **CUT), {"type": "UIInput", "characterLimit": limit}, collider(w, h)],
                 [sp("frameSp", "input_frame", w, h, depth=2)])
 
 
@@ -61,7 +61,7 @@ def change_name_wnd():
         lb("titleLb", (0, 170), 26),
         close_button(pos=(280, 170)),
         lb("curnamestrLb", (-150, 90)), lb("curnameLb", (40, 90)),
-        lb("newnamestrLb", (-150, 20)), text_input("Input", 300, 50, (60, 20)),
+        lb("newnamestrLb", (-150, 20)), text_input("Input", 300, 50, (60, 20), NAME_CHARACTERS),
         lb("cardStrLb", (-150, -50)), lb("numLb", (40, -50)),
         wide_button("sureBtn", (0, -140)),
     ])
@@ -72,7 +72,7 @@ def change_name_tip_wnd():
         sp("bgsp", "jiugongge_di", 560, 340),
         lb("titleLb", (0, 140), 26),
         close_button(pos=(260, 140)),
-        lb("tipLb", (0, 50), w=460, h=60),
+        lb("tipLb", (0, 50), w=460, h=60, **WRAP),
         node("cost", (0, -20), None, [sp("costSp", "jinbi", 30, 30, (-40, 0)), lb("costLb", (10, 0))]),
         wide_button("sureBtn", (120, -110)),
         wide_button("cancleBtn", (-120, -110), "CancelLabel"),
@@ -123,7 +123,7 @@ def main_tower_wnd():
         node("leftNodePos", (-410, 10)),
         node("levelUpNodePos", (0, -272)),
         node("infoNodePosGo", (240, 60), [widget(400, 300)]),
-        lb("tipsLb", (240, -120), 18, w=400, h=60),
+        lb("tipsLb", (240, -120), 18, w=400, h=60, **WRAP),
         button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -185), [lb("btnLb")]),
         button("magicHouseBtn", "jiugongge_anniu_lan", 160, 60, (240, -185), [lb("magicHoseBtnLb")]),
         button("libraryBtn", "jiugongge_anniu_lan", 160, 60, (420, -185), [lb("libraryBtnLb")]),
@@ -176,13 +176,13 @@ def explain_wnd():
         sp("bgsp", "jiugongge_di", 640, 520),
         lb("titleLb", (0, 230), 26),
         button("btnClose", "jiugongge_guanbi", 64, 64, (300, 230)),
-        scroll(560, 400, (-280, 180), children=[lb("explainLb", (280, -20), 20, w=540, h=30)]),
+        scroll(560, 400, (-280, 180), children=[lb("explainLb", (280, -20), 20, w=540, h=30, **WRAP)]),
     ])
 
 
 def ride_skill_info_tip():
     def level(name, pos, active=True):
-        return node(name, pos, None, [lb("skilllevelLb", (-150, 0)), lb("skillleffectLb", (-150, -30), 18, w=300)],
+        return node(name, pos, None, [lb("skilllevelLb", (-150, 0)), lb("skillleffectLb", (-150, -30), 18, w=300, **WRAP)],
                     active=active)
     return window("RideSkillInfoTip", [
         sp("bgsp", "jiugongge_tips", 360, 120, children=[level("current", (0, -20)), level("next", (0, -80))]),
@@ -190,8 +190,10 @@ def ride_skill_info_tip():
 
 
 def text_tip(name, labels):
-    """A tip: its background grows with the text below the first label."""
-    kids = [lb(n, (-150, -20 - 30 * i), 18 if i else 22, w=300) for i, n in enumerate(labels)]
+    """A tip: its background grows with the text below the first label. The first label (a title)
+    and a count keep to their line; the others are paragraphs."""
+    kids = [lb(n, (-150, -20 - 30 * i), 18 if i else 22, w=300, **(FIT if i == 0 or n.endswith("countLb") else WRAP))
+            for i, n in enumerate(labels)]
     return window(name, [sp("bgsp", "jiugongge_tips", 360, 120, children=kids)], w=360, h=120)
 
 

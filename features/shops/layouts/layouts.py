@@ -141,7 +141,7 @@ def mall_cell():
 
 def mall_shop_wnd():
     return node("MallShopWnd", None, [panel(0), widget(1136, 640)], [
-        node("buytitleform", (300, 290)),
+        node("buytitleform", (120, 290)),  # three counters, the last left of the close button
         # The keeper's name stands above the goods' view.
         node("title", (-300, 262), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
@@ -253,7 +253,7 @@ def limit_cell():
 
 def limit_shop_wnd():
     return node("LimitShopWnd", None, [panel(0), widget(1136, 640)], [
-        node("buytitleform", (300, 290)),
+        node("buytitleform", (120, 290)),  # three counters, the last left of the close button
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         lb("toptipLb", (120, 230), 18),
@@ -282,7 +282,7 @@ def stone_cell():
 
 def stone_shop_wnd():
     return node("StoneShopWnd", None, [panel(0), widget(1136, 640)], [
-        node("buytitleform", (300, 290)),
+        node("buytitleform", (120, 290)),  # three counters, the last left of the close button
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         lb("refreshTimeLb", (120, 230), 18),

@@ -102,9 +102,9 @@ def acc_wnd():
 
 def activity_sign_wnd():
     return node("ActivitySignWnd", None, [panel(0), widget(1136, 640)], [
-        lb("titleLb", (0, 290), 28),
+        # The title stands between the three counters at the top left and the close button.
+        lb("titleLb", (230, 290), 28),
         button("closeBtn", "btn_close", 64, 64, (520, 280)),
-        # The counters stand at the top left, clear of the centred title.
         node("TopRight", (-300, 290), None, [node("BuyTitle")]),
         lb("tipsLb", (0, 240), 16),
         lb("monthLb", (-420, 240), 24),

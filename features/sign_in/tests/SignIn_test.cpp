@@ -25,9 +25,14 @@
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/role_entry.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/ShownParts.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -378,6 +383,75 @@ TEST_F(SignInTest, TheBoxDialogShowsWhatTheBoxNeedsAndTakesItWhenReady) {
     openWnd(W::SIGN_ACC_REWARD_WND_NAME, Args{3});
     ASSERT_TRUE(sign().m_accrewardwnd);
     EXPECT_EQ(text(sign().m_accrewardwnd->gameObject(), "bode/tipLb"), lan("SIGN_LANGUAGE_ACC_REWARD_HAD_GET_STR"));
+}
+
+// However many rewards a day or a box gives, each of the dialog's rewards, with its name where the
+// dialog shows one, stands inside the dialog, apart from the other rewards and clear of the title,
+// the tip, the buttons and the bottom text, in each of the dialogs' views.
+TEST_F(SignInTest, EveryRewardOfADialogStandsInsideItApartFromTheRestAtAnyCount) {
+    struct View {
+        std::string_view wnd;
+        int32_t id;
+        std::vector<int32_t> boxesTaken;
+        const char* what;
+    };
+    const View views[] = {
+        {W::SIGN_REPAIR_WND_NAME, 2, {}, "make-up"},
+        {W::SIGN_REPAIR_WND_NAME, 1, {}, "signed"},
+        {W::SIGN_REPAIR_WND_NAME, 11, {}, "preview"},
+        {W::SIGN_ACC_REWARD_WND_NAME, 7, {}, "box to come"},
+        {W::SIGN_ACC_REWARD_WND_NAME, 7, {7}, "box taken"},
+        {W::SIGN_ACC_REWARD_WND_NAME, 3, {}, "box to take"},
+    };
+    for (size_t count = 1; count <= 8; ++count) {
+        std::string rewards;
+        for (size_t i = 0; i < count; ++i) {
+            rewards += std::string(i ? ", " : "") + (i % 2 ? "[5001, 1]" : "[4, 10]");
+        }
+        tables.feed(R"({"sign_in_proto": {"1": {"rewards": [)" + rewards + R"(], "remedy_cost": 6},
+                        "2": {"rewards": [)" + rewards + R"(], "remedy_cost": 6},
+                        "11": {"rewards": [)" + rewards + R"(], "remedy_cost": 6}},
+                        "sign_in_acc_proto": {
+                          "3": {"rewards": [)" + rewards + R"(], "order": 1, "des": "Three"},
+                          "7": {"rewards": [)" + rewards + R"(], "order": 2, "des": "Seven"}}})");
+        for (const View& v : views) {
+            SCOPED_TRACE(std::string(v.what) + " with " + std::to_string(count) + " rewards");
+            state({1, 3, 4}, v.boxesTaken);
+            openWnd(v.wnd, Args{v.id});
+            const BaseWnd* w = pw->getWndByname(v.wnd);
+            ASSERT_TRUE(w);
+            const engine::GameObject* root = w->gameObject();
+            const engine::GameObject* holder = root->findChild("bode/ItemPos");
+            ASSERT_TRUE(holder);
+            ASSERT_EQ(holder->childCount(), count);
+            const auto* box = root->GetComponent<engine::ui::UIWidget>();
+            ASSERT_TRUE(box);
+            const float halfW = static_cast<float>(box->width()) / 2.0f;
+            const float halfH = static_cast<float>(box->height()) / 2.0f;
+            for (const std::string& past : testing::partsPast(holder, *root, {-halfW, -halfH, halfW, halfH})) {
+                ADD_FAILURE() << past;
+            }
+            std::vector<testing::Box> cells;
+            for (size_t i = 0; i < count; ++i) {
+                const std::optional<testing::Box> cell = testing::drawnBox(holder->child(i), *root);
+                ASSERT_TRUE(cell) << i;
+                for (size_t j = 0; j < cells.size(); ++j) {
+                    EXPECT_FALSE(cell->overlaps(cells[j])) << "reward " << i << " " << cell->text() << " on reward "
+                                                           << j << " " << cells[j].text();
+                }
+                for (size_t k = 0; k < holder->parent()->childCount(); ++k) {
+                    const engine::GameObject* other = holder->parent()->child(k);
+                    const std::optional<testing::Box> o =
+                        other == holder ? std::nullopt : testing::drawnBox(other, *root);
+                    EXPECT_FALSE(o && cell->overlaps(*o))
+                        << "reward " << i << " " << cell->text() << " on " << other->name() << " " << o->text();
+                }
+                cells.push_back(*cell);
+            }
+            pw->hide(v.wnd, Args{});
+            frame();
+        }
+    }
 }
 
 TEST_F(SignInTest, TheCalendarFollowsTheDayChangeTheTakenBoxAndTheNewMonth) {

@@ -353,7 +353,7 @@ TEST_F(GemFragmentWndTest, TheEnemyListComesFromTheRelationsAndATapLooksIntoTheE
     ASSERT_TRUE(rival && cellOf(78));
     // Another player's name stays out of markup.
     EXPECT_EQ(text(rival->gameObject(), "nameLb").find("[ff0000]"), std::string::npos);
-    EXPECT_EQ(text(rival->gameObject(), "levelLb"), " Lv.12");
+    EXPECT_EQ(text(rival->gameObject(), "levelLb"), "Lv.12");
     EXPECT_EQ(text(rival->gameObject(), "fightLb"), "3400");
     const auto bgOf = [&](int64_t id) {
         return UIUtils::componentAt<engine::ui::UISprite>(cellOf(id)->gameObject(), "bg")->spriteName();

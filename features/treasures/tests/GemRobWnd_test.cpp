@@ -81,8 +81,8 @@ TEST_F(GemRobWndTest, OwnersShowInOrderWithTheRobsLeftAndAnEmptyRefreshClearsThe
     // More robs made than free and bought ones: none left, never fewer.
     EXPECT_EQ(text(root, "left/leftLb"), "0");
     EXPECT_FALSE(shown(root, "emptyLb"));
-    EXPECT_EQ(text(root, "list/content/row_0/nameLb"), "Bee  Lv.30");
-    EXPECT_EQ(text(root, "list/content/row_1/nameLb"), "Ant  Lv.30");
+    EXPECT_EQ(text(root, "list/content/row_0/nameLb"), "Bee Lv.30");
+    EXPECT_EQ(text(root, "list/content/row_1/nameLb"), "Ant Lv.30");
     EXPECT_EQ(text(root, "list/content/row_0/fightLb"), "1002");
     EXPECT_TRUE(shown(root, "list/content/row_0/foe"));
     EXPECT_FALSE(shown(root, "list/content/row_1/foe"));
@@ -97,7 +97,7 @@ TEST_F(GemRobWndTest, OwnersShowInOrderWithTheRobsLeftAndAnEmptyRefreshClearsThe
     refreshed.chip_protoid = 801;
     refreshed.owner_list = {owner(4, "Dog", 0)};
     receive(refreshed);
-    EXPECT_EQ(text(root, "list/content/row_0/nameLb"), "Dog  Lv.30");
+    EXPECT_EQ(text(root, "list/content/row_0/nameLb"), "Dog Lv.30");
     EXPECT_FALSE(shown(root, "list/content/row_1"));
     refreshed.owner_list.clear();
     receive(refreshed);

@@ -453,8 +453,11 @@ protected:
     // Boots to the main city: `worldEntry` installs the world map's managers and answers (the
     // world map's testing/WorldEntry.h gives the game start's), `shown` says when the city show
     // has ended (the world manager's own word). The peer sends the map the role joins and the
-    // technologies as well.
-    bool bootToCity(const std::function<void()>& arrange, std::function<bool()> shown, int realMs = 30000) {
+    // technologies as well. `onTheWay`, when given, is what the player does on the road before
+    // the city (the role creation of an account without a role), run once the boot has begun;
+    // its false stops the boot there.
+    bool bootToCity(const std::function<void()>& arrange, std::function<bool()> shown, int realMs = 30000,
+                    const std::function<bool()>& onTheWay = {}) {
         worldAnswers = std::make_unique<peer::WorldAnswers>(*peer, &world);
         techAnswers = std::make_unique<peer::TechAnswers>(*peer, &world);
         m_cityShown = std::move(shown);
@@ -462,6 +465,9 @@ protected:
             addSetUp(arrange);
         }
         boot();
+        if (onTheWay && !onTheWay()) {
+            return false;
+        }
         if (!runUntil([this] { return inMainCity(); }, realMs)) {
             return false;
         }

@@ -6,6 +6,7 @@
 #include "battle/flow/lineup/EmBattleWidgets.h"
 #include "battle/flow/lineup/EmBattleWnd.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/PlayerTap.h"
 #include "engine/ui/UILabel.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/LineupAnswers.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace kt::testing {
 namespace {
@@ -23,6 +25,8 @@ namespace {
 // The content's one learned-skill group holds skill 2; the lord has one open slot.
 constexpr int32_t LEARNED = 2;
 constexpr int32_t SLOT = 1;
+// More slots than the slot bar's view holds.
+constexpr int32_t SLOTS = 12;
 
 class LineupSkillPanelEndToEndTest : public ClientHarness {
 protected:
@@ -128,6 +132,48 @@ TEST_F(LineupSkillPanelEndToEndTest, TheScaledLearnedListFollowsTheFinger) {
     // The release of the drag took out nothing.
     ASSERT_TRUE(landed(wnd)) << trace();
     EXPECT_EQ(Global::use<EmBattleManager>().getSkillIdBySlot(SLOT, 0), 0);
+}
+
+// A lord with more slots than the slot bar's view holds: the bar opens at its end, on slot 1, with
+// the highest slots before its start, and a finger dragging the bar brings the first of them into
+// reach, where a tap on it (open and empty) opens the skill panel.
+TEST_F(LineupSkillPanelEndToEndTest, TheSlotBarFollowsTheFingerToItsFirstSlot) {
+    std::string rows;
+    for (int32_t slot = 1; slot <= SLOTS; ++slot) {
+        rows += (rows.empty() ? "" : ", ") + ("\"" + std::to_string(slot) + "\": {\"costtype\": 4, \"costnum\": " +
+                                              std::to_string(100 * slot) + "}");
+    }
+    tables.feed("{\"skill_slot_proto\": {" + rows + "}}");
+    lineup->with([](peer::PeerLineupWorld& w) { w.lordSlots = {{SLOT, 0}, {SLOTS, 0}}; });
+    ASSERT_TRUE(bootToWorld()) << trace();
+    Global::use<PopWindowManager>().open(EmBattleManager::WND_NAME, {});
+    EmBattleWnd* wnd = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        wnd = dynamic_cast<EmBattleWnd*>(Global::use<PopWindowManager>().getWndByname(EmBattleManager::WND_NAME));
+        return wnd && wnd->slotCell(SLOT) && wnd->slotCell(SLOTS);
+    })) << trace();
+    auto faceOf = [&](int32_t slot) {
+        EmBattleSkillCell* cell = wnd->slotCell(slot);
+        return cell ? cell->gameObject()->findChild("skillbg") : nullptr;
+    };
+    auto reachable = [&](int32_t slot) {
+        engine::GameObject* face = faceOf(slot);
+        return face && engine::ui::PlayerTap::aim(face).lands;
+    };
+    ASSERT_TRUE(atRest(faceOf(SLOT))) << "the window does not come to rest on slot 1";
+    ASSERT_FALSE(reachable(SLOTS)) << "the highest slot lies in the view already";
+    for (int i = 0; i < 10 && !reachable(SLOTS); ++i) {
+        engine::GameObject* from = nullptr;
+        for (int32_t slot = 1; slot <= SLOTS && !from; ++slot) {
+            from = reachable(slot) ? faceOf(slot) : nullptr;
+        }
+        ASSERT_TRUE(from) << "no slot under a finger";
+        ASSERT_TRUE(drag(from, {400.0f, 0.0f})) << trace();
+        runUntil([] { return false; }, 400);
+    }
+    ASSERT_TRUE(reachable(SLOTS)) << "the drags never brought the highest slot into reach";
+    ASSERT_TRUE(tap(faceOf(SLOTS))) << trace();
+    EXPECT_TRUE(runUntil([&] { return wnd->getIsShowAllSkill(); })) << "the open empty slot opens the skill panel";
 }
 
 } // namespace

@@ -10,9 +10,12 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRegistration.h"
 #include "engine/ui/UISystem.h"
+#include "ui/tests/ShippedTexts.h"
 #include "ui/windows/UIServices.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kt::testing {
 namespace {
@@ -27,8 +30,7 @@ protected:
         engine::ui::Screen::setSize(1136, 640);
         resetUIServices();
         BattleScreenHooks::reset();
-        Services<UIServices>::get().getLanStr =
-            [](const std::string& key, const std::vector<std::string>&) -> std::optional<std::string> { return key; };
+        shippedTexts.emplace();
         Global::install<BattleManager>(mgr);
         auto layout =
             engine::PrefabIO::parse("Prefabs/UI/Battle/BattleUI.prefab",
@@ -51,10 +53,12 @@ protected:
     }
     void TearDown() override {
         BattleScreenHooks::reset();
+        shippedTexts.reset();
         resetUIServices();
         BattleFlowTest::TearDown();
     }
 
+    std::optional<ShippedTexts> shippedTexts;
     engine::AssetRef<engine::GameObject> m_layout;
     BattleUIWnd* hud = nullptr;
 };

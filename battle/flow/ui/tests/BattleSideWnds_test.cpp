@@ -193,48 +193,56 @@ TEST_F(BattleSideWndsTest, TheBoostTipLaysOutSevenCellsARowAndMirrorsTheDefender
     EXPECT_FALSE(tip->info(true)->activeSelf());
 }
 
-// Each side's boost panel lies on the screen, and every boost cell of its two rows inside it: the
-// defender's cells grow leftwards from the panel's right end as the attacker's grow rightwards
-// from its left end.
+// Each side's boost panel lies on the screen, and every boost cell inside it, at every count up to
+// a line past the two lines the panel holds as laid out: the panel grows down for a third line. The
+// defender's cells grow leftwards from the panel's right end as the attacker's grow rightwards from
+// its left end.
 TEST_F(BattleSideWndsTest, TheBoostPanelsLieOnTheScreenWithEveryCellInside) {
-    for (int32_t i = 1; i <= 14; ++i) {
-        view.attackIds.push_back(i);
-        view.defenceIds.push_back(20 + i);
-    }
     auto& sh = BattleScreenHooks::get();
     sh.boostItemId = [](int32_t attr) { return attr * 100; };
     sh.makeItemCell = [](GameObject&, int32_t) {};
-    GameObject* hud = contentLayout("Battle/BattleUI");
-    GameObject* cellTemplate = contentLayout("Item/itemCell");
-    ASSERT_TRUE(hud && cellTemplate);
-    cellTemplate->SetActive(false);
-    auto* tip = hud->AddComponent<BattleAttrAddTip>();
-    tip->setItemGo(cellTemplate);
-    tip->setHaveData();
     struct Box {
         float x0, y0, x1, y1;
-    };
-    // The screen is 1136 x 640 around the interface's centre, the HUD's origin.
-    auto boxOf = [hud](GameObject* go) {
-        const auto c = go->findComponent<engine::ui::UIWidget>()->worldCorners();
-        const Vector3 a = hud->transform()->InverseTransformPoint(c[0]);
-        const Vector3 b = hud->transform()->InverseTransformPoint(c[2]);
-        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     };
     auto inside = [](const Box& in, const Box& out) {
         return in.x0 >= out.x0 - 0.01f && in.x1 <= out.x1 + 0.01f && in.y0 >= out.y0 - 0.01f && in.y1 <= out.y1 + 0.01f;
     };
     const Box screen{-568, -320, 568, 320};
-    for (bool left : {true, false}) {
-        const Box panel = boxOf(tip->info(left));
-        EXPECT_TRUE(inside(panel, screen)) << (left ? "attacker " : "defender ") << panel.x0 << ".." << panel.x1;
-        GameObject* pos = tip->itemPos(left);
-        ASSERT_EQ(pos->childCount(), 14u);
-        for (size_t j = 0; j < pos->childCount(); ++j) {
-            const Box cell = boxOf(pos->child(j));
-            EXPECT_TRUE(inside(cell, panel))
-                << (left ? "attacker" : "defender") << " cell " << j << " at " << cell.x0 << ", " << cell.y0;
+    for (int32_t count : {1, 7, 14, 15, 3 * BattleAttrAddTip::ROW_CELLS}) {
+        SCOPED_TRACE(std::to_string(count) + " boosts");
+        view.attackIds.clear();
+        view.defenceIds.clear();
+        for (int32_t i = 1; i <= count; ++i) {
+            view.attackIds.push_back(i);
+            view.defenceIds.push_back(20 + i);
         }
+        GameObject* hud = contentLayout("Battle/BattleUI");
+        GameObject* cellTemplate = contentLayout("Item/itemCell");
+        ASSERT_TRUE(hud && cellTemplate);
+        cellTemplate->SetActive(false);
+        auto* tip = hud->AddComponent<BattleAttrAddTip>();
+        tip->setItemGo(cellTemplate);
+        tip->setHaveData();
+        // The screen is 1136 x 640 around the interface's centre, the HUD's origin.
+        auto boxOf = [hud](GameObject* go) {
+            const auto c = go->findComponent<engine::ui::UIWidget>()->worldCorners();
+            const Vector3 a = hud->transform()->InverseTransformPoint(c[0]);
+            const Vector3 b = hud->transform()->InverseTransformPoint(c[2]);
+            return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        };
+        for (bool left : {true, false}) {
+            const Box panel = boxOf(tip->info(left));
+            EXPECT_TRUE(inside(panel, screen)) << (left ? "attacker " : "defender ") << panel.x0 << ".." << panel.x1;
+            GameObject* pos = tip->itemPos(left);
+            ASSERT_EQ(pos->childCount(), static_cast<size_t>(count));
+            for (size_t j = 0; j < pos->childCount(); ++j) {
+                const Box cell = boxOf(pos->child(j));
+                EXPECT_TRUE(inside(cell, panel))
+                    << (left ? "attacker" : "defender") << " cell " << j << " at " << cell.x0 << ", " << cell.y0;
+            }
+        }
+        engine::Object::DestroyImmediate(hud);
+        engine::Object::DestroyImmediate(cellTemplate);
     }
 }
 

@@ -106,8 +106,9 @@ TEST_F(WorldMapUITest, TheLockSitsRightOfTheNameAndTheFlagAboveIt) {
         engine::GameObject* area = content()->transform()->Find(name)->gameObject();
         engine::GameObject* lb = engine::GameObject::Create("nameLb", area);
         auto* label = lb->AddComponent<engine::ui::UILabel>();
+        // A name in a box wider than it.
         label->setOverflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
-        label->setDimensions(100, 24);
+        label->setDimensions(300, 24);
         lb->transform()->setLocalPosition({10.7f, 20.0f, 0.0f});
         area->transform()->Find("suosp")->gameObject()->AddComponent<engine::ui::UIWidget>()->setDimensions(30, 30);
     }
@@ -119,8 +120,13 @@ TEST_F(WorldMapUITest, TheLockSitsRightOfTheNameAndTheFlagAboveIt) {
     EXPECT_FALSE(shows("ShaMo", "Sprite"));
     const engine::Vector3 flag = root->transform()->Find("movepanel/content/ShaMo/flagsp")->localPosition();
     EXPECT_EQ(std::make_pair(flag.x, flag.y), std::make_pair(10.0f, 90.0f));
+    // The lock follows the name as drawn, not the box its label keeps it to.
+    const auto* name =
+        root->transform()->Find("movepanel/content/XueShan/nameLb")->gameObject()->GetComponent<engine::ui::UILabel>();
+    ASSERT_TRUE(name && name->printedWidth() > 0 && name->printedWidth() < 300);
     const engine::Vector3 lock = root->transform()->Find("movepanel/content/XueShan/suosp")->localPosition();
-    EXPECT_EQ(std::make_pair(lock.x, lock.y), std::make_pair(10.0f + 50 + 15, 25.0f));
+    EXPECT_EQ(std::make_pair(lock.x, lock.y),
+              std::make_pair(10.0f + static_cast<float>(name->printedWidth() / 2) + 15, 25.0f));
 }
 
 TEST_F(WorldMapUITest, TheMapStartsAtTheCurrentFieldAndScrollsAsFarAsTheSimpleCampaignReached) {

@@ -2,7 +2,8 @@
 // progress, a cloud click comes back as the last click, and an area challenge that is not the
 // next outpost is refused with the family's error. The new area's announcement, on its shipped
 // layout, closes on a tap of its close, with the back sound and the tutorial's next step, and
-// not on a drag from it.
+// not on a drag from it; an area of more rows than the screen holds scrolls its last row into
+// sight under a player's drag.
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/AreaUnlockNewAreaOpenWnd.h"
 #include "features/mainui/UICenterManager.h"
@@ -15,6 +16,8 @@
 #include "ui/windows/UIServices.h"
 
 #include "tools/peer/CityUnlockAnswers.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,28 @@ TEST_F(CityUnlockEndToEndTest, TheNewAreasAnnouncementClosesOnATapWithTheBackSou
     expectClosesOnTapOnly(AreaUnlockManager::NEW_AREA_OPEN_WND,
                           m.m_areaopenwnd->gameObject()->findChild("Node/closebtn"), CloseSound::Back);
     EXPECT_EQ(steps, 1) << "the tutorial goes on once, at the tap";
+}
+
+TEST_F(CityUnlockEndToEndTest, AnAreaOfMoreRowsThanTheScreenHoldsBringsItsLastRowIntoSightUnderADrag) {
+    useShippedContent();
+    tables.feed(R"({"build_area_proto": {"2": {"contiditon_type": 1, "contiditon_params": [7001], "name": "AREA_NAME_2",
+                    "building_type": [31, 32, 33, 34, 35, 36, 1, 2, 3, 4, 5, 6, 31, 32]}}})");
+    ASSERT_TRUE(bootToWorld()) << trace();
+    Global::use<PopWindowManager>().open(AreaUnlockManager::NEW_AREA_OPEN_WND, {int32_t{2}});
+    AreaUnlockManager& m = Global::use<AreaUnlockManager>();
+    ASSERT_TRUE(runUntil([&] { return m.m_areaopenwnd && m.m_areaopenwnd->cells().size() == 14 && settled(); }))
+        << trace();
+    engine::GameObject* view = m.m_areaopenwnd->gameObject()->findChild("Node/buildingview");
+    ASSERT_TRUE(view && view->activeInHierarchy());
+    const engine::ui::Corners clip = view->GetComponent<engine::ui::UIPanel>()->worldCorners();
+    const auto lastBottom = [&] {
+        const engine::GameObject* last = m.m_areaopenwnd->cells().back()->gameObject();
+        return last->findChildExact("nameLb")->GetComponent<engine::ui::UIWidget>()->worldCorners()[0].y;
+    };
+    EXPECT_LT(lastBottom(), clip[0].y) << "the fourth row starts out of sight";
+    ASSERT_TRUE(drag(view->findChildExact("touchwidget"), {0, 400}, nullptr, 8, 4));
+    runUntil([] { return false; }, 500);
+    EXPECT_GE(lastBottom(), clip[0].y) << "the drag brings the last row into sight";
 }
 
 } // namespace

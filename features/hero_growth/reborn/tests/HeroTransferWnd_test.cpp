@@ -127,14 +127,14 @@ TEST_F(HeroTransferWndTest, MountRowsCompareEachCarriedSkillAndAnEmptySideIsUnkn
     ASSERT_EQ(w->m_lefttransfercell->skillRows().size(), 3u);
     const auto& row3 = w->m_lefttransfercell->skillRows()[2];
     EXPECT_EQ(row3->m_nameLb->text(), "Roar");
-    EXPECT_EQ(row3->m_beforeLb->text(), " Lv.4");
+    EXPECT_EQ(row3->m_beforeLb->text(), "Lv.4");
     ASSERT_TRUE(row3->m_skilltip);
     EXPECT_EQ(row3->m_skilltip->m_skilllevel, 4) << "the press tip shows this side's level";
     EXPECT_EQ(row3->m_skilltip->m_posxdis, 220);
     EXPECT_EQ(row3->m_skilltip->m_posydis, 60);
     EXPECT_FALSE(shown(row3->m_afterLb->gameObject()));
     EXPECT_TRUE(shown(row3->m_otherLock.get()));
-    EXPECT_EQ(w->m_lefttransfercell->skillRows()[0]->m_afterLb->text(), " Lv.1");
+    EXPECT_EQ(w->m_lefttransfercell->skillRows()[0]->m_afterLb->text(), "Lv.1");
 
     // Emptying the right side turns every after label back to unknown; the rows are reused.
     const auto first = w->m_lefttransfercell->skillRows()[0];

@@ -195,6 +195,23 @@ TEST_F(RoleAttrPanelTest, TheAttackKeysFollowTheAttackTypeAndTheLordFightsByMagi
     EXPECT_FLOAT_EQ(pos(20).y, -310.0f);
 }
 
+// Every row of the tab, for a hero of either attack type, names its attribute in the package's own
+// words: none reads a bare colon before its value.
+TEST_F(RoleAttrPanelTest, EveryRowNamesItsAttribute) {
+    RoleAttrPanel* p = panel();
+    for (const auto& record : {hero(7, 2, 101), hero(8, 2, 102)}) {
+        p->setData(record);
+        ASSERT_EQ(p->m_attrcells.size(), RoleAttrPanel::ATTR_COUNT);
+        for (size_t i = 0; i < p->m_attrcells.size(); ++i) {
+            const std::string name = txt(p->m_attrcells[i].p_attrstrLb);
+            EXPECT_NE(name.find_first_not_of(": "), std::string::npos)
+                << "row " << i << " (key " << p->attrorder[i] << ") reads \"" << name << "\"";
+        }
+        EXPECT_EQ(txt(p->m_attrcells[static_cast<size_t>(p->getAttrDetainIndexByAttrKey(A::ATTR_AP))].p_attrstrLb),
+                  "Action Points:");
+    }
+}
+
 TEST_F(RoleAttrPanelTest, AnAttributeChangeRedrawsOnlyAListedKeyOfTheVariantShown) {
     RoleAttrPanel* p = panel();
     auto h = hero(7, 2, 101);

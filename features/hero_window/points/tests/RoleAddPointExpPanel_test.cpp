@@ -148,7 +148,8 @@ TEST_F(RoleAddPointExpPanelTest, LevelChangesFlyBesideTheLevelAndFadeAway) {
         EXPECT_TRUE(fly->activeSelf());
         EXPECT_EQ(fly->GetComponent<UILabel>()->text(), c.text);
         EXPECT_EQ(fly->GetComponent<UILabel>()->pivot(), engine::ui::Pivot::Left);
-        const float x = 100.0f + static_cast<float>(label("levelLb")->width()) + 5.0f;
+        // Beside the level as drawn, not the box its label keeps it to.
+        const float x = 100.0f + static_cast<float>(label("levelLb")->printedWidth()) + 5.0f;
         EXPECT_FLOAT_EQ(fly->transform()->localPosition().x, x);
         EXPECT_FLOAT_EQ(fly->transform()->localPosition().y, 20.0f);
     }

@@ -310,6 +310,53 @@ TEST_F(LeagueWarGatherDetailTest, OwnPurchaseButtonsStandOnTheScreenAboveTheSlot
     }
 }
 
+// At the king city every league's line stands above the slot list, however many leagues gather
+// there (the owner and up to five it invited), in the player's own gathering and in another's.
+TEST_F(LeagueWarGatherDetailTest, AtTheKingCityEveryLeaguesLineStandsAboveTheSlotList) {
+    qz_net::l_king_gather_head head;
+    head.leaguename = "Crown";
+    head.cur_member_count = 4;
+    head.max_member_count = 10;
+    const auto bottomOf = [](engine::GameObject* lb) {
+        const auto* label = lb ? lb->GetComponent<engine::ui::UIWidget>() : nullptr;
+        return label ? label->worldCorners()[0].y : 0.0f;
+    };
+    for (const bool self : {false, true}) {
+        for (size_t leagues = 1; leagues <= 6; ++leagues) {
+            SCOPED_TRACE(std::string(self ? "own" : "another's") + " gathering of " + std::to_string(leagues));
+            if (self) {
+                auto m = own(104, 1);
+                m.king_heads.assign(leagues, head);
+                receive(m);
+            } else {
+                qz_net::league_war_gather_s2c m;
+                m.city = 104;
+                m.gatherid = 52;
+                m.leagueid = 9;
+                m.leaguename = "Harbor";
+                m.king_heads.assign(leagues, head);
+                receive(m);
+            }
+            LeagueWarCheckTeamWnd* w = waitTeam();
+            ASSERT_TRUE(w);
+            ASSERT_EQ(w->headCount(), leagues);
+            const engine::ui::Corners view =
+                w->gameObject()->findChild("contentview")->GetComponent<engine::ui::UIPanel>()->worldCorners();
+            engine::GameObject* king = w->gameObject()->findChild("top/titlenode/kingnode");
+            for (size_t i = 0; i < king->childCount(); ++i) {
+                for (const char* part : {"leaguenameLb", "memberstrLb", "memberLb"}) {
+                    EXPECT_GE(bottomOf(king->child(i)->findChild(part)), view[1].y) << part << " of line " << i;
+                }
+            }
+            expectBackgroundCoversTheView(*w);
+            pw->hide(WndNameDefine::LEAGUEWAR_CHECKSINGLETEAM_WND, {});
+            for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
+                frame();
+            }
+        }
+    }
+}
+
 TEST_F(LeagueWarGatherDetailTest, AddButtonsOpenThePurchaseOnlyForThePlayersCurrentGathering) {
     receive(own(101, 2));
     LeagueWarCheckTeamWnd* w = waitTeam();

@@ -104,6 +104,36 @@ TEST_F(NewBarRecruitWndTest, CountdownsDotsAndBannersAtReadinessAndAfterwards) {
     EXPECT_FALSE(shown(w->m_groups[1].banner.get()));
 }
 
+TEST_F(NewBarRecruitWndTest, TheFirstDrawBannerReadsOnOneLineCentredOnTheBanner) {
+    initDraws(600, 600);
+    NewBarRecruitWnd* w = openReady();
+    ASSERT_TRUE(w);
+    for (const auto& g : w->m_groups) {
+        ASSERT_TRUE(shown(g.banner.get()) && g.bannerParent && g.bannerLb && g.bannerStarLb);
+        const auto* star = g.bannerParent->findChild("StarSprite");
+        ASSERT_TRUE(star && star->GetComponent<engine::ui::UISprite>());
+        // Where each part of the line shows, in the banner's own frame.
+        struct Span {
+            float x0, x1, y;
+        };
+        const auto span = [&](const engine::ui::UIWidget& part) {
+            const engine::ui::Corners c = part.worldCorners();
+            const engine::Transform* frame = g.banner->transform();
+            const engine::Vector3 a = frame->InverseTransformPoint(c[0]);
+            const engine::Vector3 b = frame->InverseTransformPoint(c[2]);
+            return Span{std::min(a.x, b.x), std::max(a.x, b.x), (a.y + b.y) / 2};
+        };
+        const Span text = span(*g.bannerLb);
+        const Span mark = span(*star->GetComponent<engine::ui::UISprite>());
+        const Span count = span(*g.bannerStarLb);
+        EXPECT_NEAR(mark.y, text.y, 1.0f) << "the star stands on the text's line";
+        EXPECT_NEAR(count.y, text.y, 1.0f) << "the star's count stands on the text's line";
+        EXPECT_LE(text.x1, mark.x0) << "the star follows the text";
+        EXPECT_LE(mark.x1, count.x0) << "the count follows the star";
+        EXPECT_NEAR((text.x0 + count.x1) / 2, 0.0f, 1.0f) << "the line stands at the banner's middle";
+    }
+}
+
 TEST_F(NewBarRecruitWndTest, IndexTwoOpensTheGoldCardWhichTurnsLiftsAndOpensOnce) {
     initDraws(0, 600);
     NewBarRecruitWnd* w = openReady({int32_t{1}, false, int32_t{2}});
