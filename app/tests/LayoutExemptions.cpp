@@ -77,18 +77,6 @@ std::vector<Exemption> makeTable() {
         // ---- by node ----
         {"A chat message's evaluation anchor: the message cell hides it at every refresh.", everything(),
          InRow{"", "NewChatCell", "evaluate"}},
-        {"The heroes' heads in these windows show no name: each window turns it off before it gives the head its "
-         "hero.",
-         everything(), InRow{std::string(W::HEROEXCHANGE_WND_NAME), "BaseRoleCell", "rolenameLb"}},
-        {"The heroes' heads in these windows show no name: each window turns it off before it gives the head its "
-         "hero.",
-         everything(), InRow{std::string(W::HERO_TRANSFER_WND), "BaseRoleCell", "rolenameLb"}},
-        {"The heroes' heads in these windows show no name: each window turns it off before it gives the head its "
-         "hero.",
-         everything(), InRow{std::string(W::HERO_UNPACK_WND), "BaseRoleCell", "rolenameLb"}},
-        {"The heroes' heads in these windows show no name: each window turns it off before it gives the head its "
-         "hero.",
-         everything(), InRow{std::string(W::ITEM_TRANSFER_CARD_WND), "BaseRoleCell", "rolenameLb"}},
         {"The battle screen's own copies of the templates it makes its side panel from: the screen keeps them put "
          "away and shows only their copies.",
          everything(), InRow{"", "helperTemplates", "MutilContainer(Clone)"}},
@@ -229,6 +217,12 @@ std::vector<Exemption> makeTable() {
          OfPair{[](const LayoutLook&, const engine::GameObject& a, const ScreenRect&, const engine::GameObject& b,
                    const ScreenRect&) { return ScreenCheck::coveredOnPurpose(a, &b); }}},
     };
+    for (const std::string_view window :
+         {W::HEROEXCHANGE_WND_NAME, W::HERO_TRANSFER_WND, W::HERO_UNPACK_WND, W::ITEM_TRANSFER_CARD_WND}) {
+        table.push_back({"The heroes' heads in this window show no name: the window turns it off before it gives the "
+                         "head its hero.",
+                         everything(), InRow{std::string(window), "BaseRoleCell", "rolenameLb"}});
+    }
     // ---- pictures the windows fill from art the package does not ship ----
     for (const auto& [window, node, picture] : std::initializer_list<std::array<std::string_view, 3>>{
              {"ActivityAccTenDrawWnd", "roleTexture", "the hero on offer"},
