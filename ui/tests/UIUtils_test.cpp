@@ -172,6 +172,15 @@ TEST_F(UIUtilsTest, WidgetSizingRules) {
         EXPECT_EQ(level->transform()->localPosition(), Vector3(c.x, 12, 0))
             << static_cast<int>(c.caption) << " " << static_cast<int>(c.value);
     }
+    // A value kept to a box 100 wide prints its text in the middle of the box: that text, not the
+    // box, starts past the caption.
+    name->setRawPivot(engine::ui::Pivot::Left);
+    level->setRawPivot(engine::ui::Pivot::Center);
+    level->setOverflowMethod(UILabel::Overflow::ShrinkContent);
+    level->setDimensions(100, 30);
+    name->transform()->setLocalPosition({-50, 0, 0});
+    UIUtils::SetNameLevelPos(name, level, 6);
+    EXPECT_EQ(level->transform()->localPosition(), Vector3(-50 + 30 + 6 + 10, 12, 0));
 
     name->setRawPivot(engine::ui::Pivot::BottomLeft);
     UIUtils::ChangeLbToRight(name);

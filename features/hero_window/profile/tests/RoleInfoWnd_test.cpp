@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace kt::testing {
 namespace {
 
@@ -75,13 +73,11 @@ protected:
         PlatformBaseManager::Instance().initPF(engine::GameObject::Create("bridge"));
     }
     static float x(engine::ui::UILabel* lb) { return lb->transform()->localPosition().x; }
-    // Where a label's drawn rectangle starts or ends along its line, in its parent's space.
+    // Where a centred label's printed text starts or ends along its line, in its parent's space
+    // (its box may be wider than its text).
     static float drawnEdge(engine::ui::UILabel* lb, bool right) {
-        float edge = right ? -1e9f : 1e9f;
-        for (const engine::Vector3& c : lb->localCorners()) {
-            edge = right ? std::max(edge, c.x) : std::min(edge, c.x);
-        }
-        return x(lb) + edge;
+        const float half = lb->printedSize().x / 2;
+        return x(lb) + (right ? half : -half);
     }
     static bool shown(engine::GameObject* go) { return go && go->activeSelf(); }
 
@@ -107,7 +103,7 @@ TEST_F(RoleInfoWndTest, ShowsThePlayerTheLordAndTheirResources) {
     EXPECT_EQ(text(root, "middle/stoneLb"), "1200");
     EXPECT_EQ(text(root, "middle/phytipLb"), "Restores 1 stamina every few minutes");
     EXPECT_EQ(text(root, "bottom/serverbtn/btnLb"), "FAQ");
-    // The guild name and the VIP label start their gap past their captions' drawn ends.
+    // The guild name and the VIP label print their texts from their gap past their captions' texts.
     EXPECT_FLOAT_EQ(drawnEdge(w->m_guildLb.get(), false), drawnEdge(w->m_guildStrLb.get(), true) + 10);
     EXPECT_FLOAT_EQ(drawnEdge(w->m_vipLb.get(), false), drawnEdge(w->m_roleTitleLb.get(), true) + 70);
     EXPECT_FLOAT_EQ(x(w->m_phyTipLb.get()), x(w->m_phyLb.get()) + w->m_phyLb->width() + 50);
