@@ -127,11 +127,6 @@ std::vector<Share> shares() {
     return out;
 }
 
-// The windows the check leaves out, each with why: no player meets them.
-const std::map<std::string_view, std::string_view> LEFT_OUT = {
-    {"GoldEgg1Wnd", "a window class registered under no window name, which no code opens"},
-};
-
 // A window's share: a hash of its name, so that a new window moves no other.
 int shareOf(const std::string& name, int of) {
     uint32_t h = 2166136261u;
@@ -154,16 +149,6 @@ protected:
         if (!GetParam().arabic) {
             tables.feed(engine::toJsonText(testing::widestWords(testing::openLeftToRightLanguages())));
         }
-        m_faults.leaveOut([](LayoutFault kind, const std::string& window, const std::string& node,
-                             const std::string& what) {
-            return testing::neverShownAt(window, node) ||
-                   (kind == LayoutFault::DrawsNothing && testing::sceneFace(window, node)) ||
-                   (kind == LayoutFault::ShowsNothing && testing::picturedByItsCode(window, node)) ||
-                   (kind == LayoutFault::ShowsNothing && emptyViewOfPlacedOnly(window, what)) ||
-                   (testing::keptAtEnd(window, node) &&
-                    (kind == LayoutFault::ListEnd ||
-                     (kind == LayoutFault::RowOutside && what.find("past the view's start") != std::string::npos)));
-        });
         engine::ui::Screen::setSize(GetParam().width, GetParam().height);
         if (GetParam().arabic) {
             // The language a player chose before, as the device's settings keep it, read by the
@@ -171,13 +156,6 @@ protected:
             engine::PlayerPrefs::SetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::AR));
             GameLanguageInternal::Instance().init();
         }
-    }
-    // Whether a fault of an empty list's note names a list set up for the rows its window is always
-    // opened with: its empty state is none a player meets.
-    static bool emptyViewOfPlacedOnly(const std::string& window, const std::string& what) {
-        constexpr std::string_view OF = "over the empty view of ";
-        const size_t at = what.find(OF);
-        return at != std::string::npos && testing::placedOnlyList(window, what.substr(at + OF.size()));
     }
     void TearDown() override {
         SceneSteps::TearDown();
@@ -440,6 +418,10 @@ protected:
                 m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view",
                              state(), fault);
             }
+            if (const std::string fault = testing::viewSizeFault(*grid); !fault.empty()) {
+                m_faults.add(LayoutFault::ViewSize, page, pathBelow(grid->gameObject(), root.get()),
+                             "its view is sized apart from its layout", state(), fault);
+            }
         }
         // A look is judged as its page shows it: its lists are laid at their counts where the
         // window shows as it opens.
@@ -495,7 +477,10 @@ protected:
             m_part.clear();
             m_partShown = {};
             m_partOwn = {};
-        }, [&](const engine::GameObject* part) { return testing::placedAsShown(window, pathBelow(part, root)); });
+        }, [&](const engine::GameObject* part) {
+            const std::string path = pathBelow(part, root);
+            return testing::lifted({.what = testing::LayoutStep::ShowPart, .window = window, .node = path});
+        });
     }
 
     // ---- lists ----
@@ -539,10 +524,9 @@ protected:
                 ++m_ownerLaid;
                 m_apart.insert(named + " (laid by its owner, as it stands)");
                 layOwnerContent(window, wnd, root, grid, -1);
-            } else if (testing::placedOnlyList(window, path)) {
-                m_apart.insert(named + " (laid through its window's opener)");
-            } else if (const std::optional<std::string_view> why = testing::neverFilled(window, m_tab, path)) {
-                m_apart.insert(named + " (" + std::string(*why) + ")");
+            } else if (const testing::Exemption* why = testing::exemptionFor(
+                           {.what = testing::LayoutStep::FillList, .window = window, .node = path, .account = m_tab})) {
+                m_apart.insert(named + " (" + why->reason + ")");
             } else if (!m_partOwn.first) {
                 // A list of a part the check shows where its page put it away is laid where the
                 // page shows the part.
@@ -721,7 +705,8 @@ protected:
         for (engine::GameObject* row : laid.rows) {
             for (engine::GameObject* part : testing::hiddenPartsOf(row)) {
                 const std::string path = pathBelow(part, row);
-                if (testing::neverShownIn(window, row->name(), path)) {
+                if (const std::string at = row->name() + "/" + path;
+                    testing::lifted({.what = testing::LayoutStep::ShowPart, .window = window, .node = at})) {
                     continue;
                 }
                 byPath[path].emplace_back(part, row);
@@ -1088,6 +1073,9 @@ protected:
     void checkEveryWindow() {
         const char* only = std::getenv("KT_LAYOUT_ONLY");
         const auto chosen = [&](const std::string& name) {
+            if (testing::lifted({.what = testing::LayoutStep::LookAt, .window = name})) {
+                return false;
+            }
             if (!only) {
                 return shareOf(name, GetParam().of) == GetParam().index;
             }
@@ -1407,8 +1395,8 @@ protected:
             apart += "\n  " + n;
         }
         std::string leftOut;
-        for (const auto& [window, why] : LEFT_OUT) {
-            leftOut += "\n  " + std::string(window) + " (" + std::string(why) + ")";
+        for (const auto& [window, why] : testing::windowsLeftOut()) {
+            leftOut += "\n  " + window + " (" + why + ")";
         }
         std::cout << "layout check " << GetParam().name << " " << GetParam().index << " of " << GetParam().of << ": "
                   << m_windows << " windows, " << m_pages << " pages, " << m_ownerRowsLists

@@ -7,7 +7,11 @@
 // Geometry is in screen pixels as the interface camera shows it, except along a list, where a
 // row's place is measured in the list's own holder, so that a mirrored interface keeps a list's
 // start at its start.
+#include "app/tests/LayoutExemptions.h"
 #include "app/tests/ScreenCheck.h"
+#include "core/Global.h"
+#include "core/assets/PathManager.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -39,23 +43,31 @@ namespace kt::testing {
 
 // What a fault breaks. The order is the report's.
 enum class LayoutFault {
-    ListView,      // a list's view is not where the list shows it, or its holder clips nothing
-    ListEnd,       // a list's end never comes into its view
-    RowOutside,    // a row's drawn part lies where its view never shows it
-    RowOverRow,    // a row of a list, or an entry its owner lays in it, lies over another
-    ForeignInView, // something that is not the list's content lies in its view
-    TouchArea,     // a list's touch area covers a control outside the list, or the outside of its window
-    NoCollider,    // a node the code binds has no enabled collider of its own
-    FaceUnreached, // a tap on part of a control's face reaches something else
-    DrawsNothing,  // a control takes taps where it draws no picture
-    ShowsNothing,  // a picture or a note the page shows, with nothing in it
-    DeadControl,   // a button takes taps and nothing is bound to it
-    Overlap,       // two controls that show together overlap
-    TextOver,      // a text lies over a control it does not belong to
-    CaptionOut,    // a button's caption runs out of its button
-    TextShrunk,    // a text shrunk past reading, or cut, to keep to its box
-    OffScreen,     // a control or a row's part lies past the screen
-    OutsideClose,  // a tap outside a window that closes on one does not close it
+    ListView,          // a list's view is not where the list shows it, or its holder clips nothing
+    ViewSize,          // a list's view shows another size than its layout gives it
+    ListEnd,           // a list's end never comes into its view
+    RowOutside,        // a row's drawn part lies where its view never shows it
+    RowOverRow,        // a row of a list, or an entry its owner lays in it, lies over another
+    ForeignInView,     // something that is not the list's content lies in its view
+    TouchArea,         // a list's touch area covers a control outside the list, or the outside of its window
+    NoCollider,        // a node the code binds has no enabled collider of its own
+    FaceUnreached,     // a tap on part of a control's face reaches something else
+    DrawsNothing,      // a control takes taps where it draws no picture
+    ShowsNothing,      // a picture or a note the page shows, with nothing in it
+    SmallTouch,        // a touch area far smaller than the picture it turns
+    DeadControl,       // a button takes taps and nothing is bound to it
+    Overlap,           // two controls that show together overlap
+    PictureOver,       // a picture lies over a control it does not belong to
+    CellMarksMeet,     // two small pictures of one cell lie on one spot
+    DrawnOver,         // a higher panel draws over a lower panel's text or control
+    TextOver,          // a text lies over a control it does not belong to
+    TextOnPicture,     // a text lies over a picture that is not its ground
+    ValueAfterCaption, // a value lies on its caption or far past it
+    CaptionOut,        // a button's caption runs out of its button
+    TextOutOfBox,      // a text runs past its window's or its panel's box
+    TextShrunk,        // a text shrunk past reading, or cut, to keep to its box
+    OffScreen,         // a control or a row's part lies past the screen
+    OutsideClose,      // a tap outside a window that closes on one does not close it
 };
 
 struct LayoutFaultKind {
@@ -64,6 +76,7 @@ struct LayoutFaultKind {
 };
 inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::ListView, "a list's view not where the list shows it"},
+    {LayoutFault::ViewSize, "a view not the size its layout gives it"},
     {LayoutFault::ListEnd, "a list's end out of reach"},
     {LayoutFault::RowOutside, "a row's part where its view never shows it"},
     {LayoutFault::RowOverRow, "a row over another row of its list"},
@@ -73,10 +86,17 @@ inline constexpr LayoutFaultKind LAYOUT_FAULT_KINDS[] = {
     {LayoutFault::FaceUnreached, "a tap on its face reaches something else"},
     {LayoutFault::DrawsNothing, "takes taps where it draws no picture"},
     {LayoutFault::ShowsNothing, "shown with nothing in it"},
+    {LayoutFault::SmallTouch, "a touch area far smaller than the picture it turns"},
     {LayoutFault::DeadControl, "a button with nothing bound to it"},
     {LayoutFault::Overlap, "overlapping another control"},
+    {LayoutFault::PictureOver, "a picture over a control it does not belong to"},
+    {LayoutFault::CellMarksMeet, "two marks of one cell on one spot"},
+    {LayoutFault::DrawnOver, "drawn over by a higher panel"},
     {LayoutFault::TextOver, "a text over a control it does not belong to"},
+    {LayoutFault::TextOnPicture, "a text over a picture that is not its ground"},
+    {LayoutFault::ValueAfterCaption, "a value not right after its caption"},
     {LayoutFault::CaptionOut, "a caption out of its button"},
+    {LayoutFault::TextOutOfBox, "a text past its window's or panel's box"},
     {LayoutFault::TextShrunk, "a text shrunk or cut to keep to its box"},
     {LayoutFault::OffScreen, "past the screen"},
     {LayoutFault::OutsideClose, "a tap outside the window does not close it"},
@@ -117,15 +137,10 @@ struct LayoutState {
 // screen) are kept as the note of the state where they were largest.
 class LayoutFaults {
 public:
-    // Faults no player meets: of nodes no player sees, or of what the check cannot see.
-    void leaveOut(std::function<bool(LayoutFault kind, const std::string& window, const std::string& node,
-                                     const std::string& what)>
-                      unseen) {
-        m_unseen = std::move(unseen);
-    }
+    // A fault the table of exemptions lifts at its node is no fault a player meets.
     void add(LayoutFault kind, const std::string& window, const std::string& node, const std::string& what,
              const LayoutState& state, const std::string& note = {}, float magnitude = 0) {
-        if (m_unseen && m_unseen(kind, window, node, what)) {
+        if (lifted({.what = kind, .window = window, .node = node, .account = what})) {
             return;
         }
         Seen& seen = m_faults[{kind, window, node, what}];
@@ -239,7 +254,6 @@ private:
     }
 
     std::map<Key, Seen> m_faults;
-    std::function<bool(LayoutFault, const std::string&, const std::string&, const std::string&)> m_unseen;
 };
 
 namespace layout {
@@ -312,39 +326,59 @@ inline std::string sampleOf(const std::string& text) {
 // What a node draws itself, if anything: a picture with a name, a texture with a picture, a text
 // with characters; none for a bare widget (it sizes a collider or holds children), a switched-off
 // or transparent one.
+// `queue` is where the last fill pass drew it among everything the interface draws (later draws
+// over earlier), none when that pass did not draw it.
 struct Drawn {
     ScreenRect rect;
     bool text = false;
     bool picture = false;
     std::string sample;
+    std::optional<int> queue;
+    // The panel that drew it.
+    const engine::ui::UIPanel* panel = nullptr;
     // A box its code has not written a text in yet.
     bool blank = false;
 };
+inline std::optional<int> queueOf(const engine::ui::UIWidget& w) {
+    const engine::ui::UIDrawCall* call = w.drawCall();
+    return call ? std::optional<int>(call->renderQueue) : std::nullopt;
+}
+inline const engine::ui::UIPanel* panelOf(const engine::ui::UIWidget& w) {
+    const engine::ui::UIDrawCall* call = w.drawCall();
+    return call ? call->panel : nullptr;
+}
 inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
     using namespace engine::ui;
     if (const auto* label = g.findComponent<UILabel>(); label && label->enabled() && label->finalAlpha() > 0.01f) {
         if (!label->text().empty()) {
-            return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, sampleOf(label->text())};
+            return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, sampleOf(label->text()),
+                         queueOf(*label), panelOf(*label)};
         }
         // A label its code has not written yet that keeps its text to a box: the widest text the
         // code can write there fills the box.
         if (label->overflowMethod() != UILabel::Overflow::ResizeFreely && label->width() > 0 && label->height() > 0) {
-            return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, "(its box, no text yet)", true};
+            return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, "(its box, no text yet)",
+                         queueOf(*label), panelOf(*label), true};
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
         if (sprite->enabled() && !sprite->spriteName().empty() && sprite->finalAlpha() > 0.01f && sprite->width() > 0 &&
             sprite->height() > 0) {
-            return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}};
+            return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}, queueOf(*sprite), panelOf(*sprite)};
         }
     }
     if (const auto* texture = g.findComponent<UITexture>()) {
         if (texture->enabled() && !texture->pictureName().empty() && texture->finalAlpha() > 0.01f &&
             texture->width() > 0 && texture->height() > 0) {
-            return Drawn{ScreenRect::ofWorld(texture->worldCorners()), false, true, {}};
+            return Drawn{ScreenRect::ofWorld(texture->worldCorners()), false, true, {}, queueOf(*texture),
+                         panelOf(*texture)};
         }
     }
     return std::nullopt;
+}
+// Whether `a` is drawn after `b` (over it where they meet); false where either was not drawn.
+inline bool drawnAfter(const Drawn& a, const Drawn& b) {
+    return a.queue && b.queue && *a.queue > *b.queue;
 }
 
 inline const engine::ui::BoxCollider* enabledCollider(const engine::GameObject& g) {
@@ -491,8 +525,9 @@ void eachPagePart(engine::GameObject* root, const Look& look,
         const bool listRow = std::any_of(grids.begin(), grids.end(), [&](const QVGridList* g) {
             return g->gameObject() != part && holds(g->gameObject(), part);
         });
-        if (listOwn || listRow || copiedIn(root, part->name()) || rowTemplateBesideView(*part) || underFadedSide(*part) ||
-            (leave && leave(part)) || shown >= MOST_PARTS) {
+        if (listOwn || listRow || copiedIn(root, part->name()) ||
+            lifted({.what = LayoutStep::ShowPart, .window = {}, .a = part}) || (leave && leave(part)) ||
+            shown >= MOST_PARTS) {
             continue;
         }
         const ShownPart on(part, root);
@@ -526,6 +561,20 @@ inline std::vector<engine::GameObject*> emptyFormOf(engine::GameObject* root, co
         }
     });
     return out;
+}
+
+// A list's view has one size, the one its layout gives it: a view the code sizes to another
+// shows what its layout file does not say. Empty where the two agree (or the list is not set up).
+inline std::string viewSizeFault(const QVGridList& grid) {
+    const std::optional<engine::Vector2> given = grid.layoutViewSize();
+    if (!grid.isInit() || !grid.gameObject()->activeInHierarchy() || !given) {
+        return {};
+    }
+    if (std::abs(given->x - grid.m_width) <= 1.0f && std::abs(given->y - grid.m_height) <= 1.0f) {
+        return {};
+    }
+    return "its layout gives it " + layout::px(given->x) + " x " + layout::px(given->y) + ", it shows " +
+           layout::px(grid.m_width) + " x " + layout::px(grid.m_height);
 }
 
 // A list as a state of its page lays it: its grid and the rows it shows (its data cells), with the
@@ -613,6 +662,9 @@ public:
         m_shownParts = shownParts;
         m_swaps = swaps;
         m_switchedOn = switchedOn;
+        // What draws over what is the order of the fill pass: the state as it stands now, as the
+        // next frame draws it.
+        engine::ui::UISystem::fill();
         gather(laid);
         // A part that brings a ground of the screen's size (a tap on it puts the part away) covers
         // what lies under it on purpose while it shows, as a layer of its own does.
@@ -634,6 +686,7 @@ public:
                 }
             });
         }
+        gatherLayerGrounds();
         for (const View& v : m_views) {
             if (std::any_of(laid.begin(), laid.end(), [&](const LaidList& l) { return l.grid == v.list.grid; })) {
                 m_focus.push_back(v.rect);
@@ -690,6 +743,84 @@ public:
         return box;
     }
 
+    // ---- what the table of exemptions asks of a look ----
+
+    const BaseWnd* wnd() const { return m_wnd; }
+    static bool coversScreen(const ScreenRect& r) { return r.contains(ScreenRect::screen(), 0.0f); }
+    static bool touchWidget(const engine::GameObject& g) {
+        return g.findComponent<QVDragScrollView>() != nullptr && g.name() == "touchwidget";
+    }
+    // A bare touch area that turns a model: a press and a drag bound to it, no picture or text of
+    // its own.
+    static bool turnsModel(const engine::GameObject& g) {
+        const auto* l = g.findComponent<engine::ui::UIEventListener>();
+        return l && l->onPress && l->onDrag && !g.findComponent<engine::ui::UISprite>() &&
+               !g.findComponent<engine::ui::UILabel>();
+    }
+    // Whether one of the two lies on the layer of its own that the shown part brings and the other
+    // does not, where the layer's ground covers what lies under it: a part of the layer beside its
+    // ground meets what shows beside the layer.
+    bool onOwnLayer(const engine::GameObject& a, const ScreenRect& ra, const engine::GameObject& b,
+                    const ScreenRect& rb) const {
+        if (!m_layer || holds(m_layer, &a) == holds(m_layer, &b)) {
+            return false;
+        }
+        const ScreenRect both = ra.cut(rb);
+        return std::any_of(m_layerGrounds.begin(), m_layerGrounds.end(),
+                           [&](const ScreenRect& g) { return g.contains(both, ScreenCheck::SLACK); });
+    }
+    // Whether one of the two lies in the part of the page shown for the look and the other in the
+    // view of a list that part lies over.
+    bool inListsStead(const engine::GameObject& a, const engine::GameObject& b) const {
+        if (!m_pagePart || !m_pagePartBox) {
+            return false;
+        }
+        for (const View& v : m_views) {
+            if (layout::overlapping(*m_pagePartBox, v.rect) && !holds(m_pagePart, v.holder) &&
+                !holds(v.holder, m_pagePart) &&
+                ((holds(m_pagePart, &a) && holds(v.holder, &b)) || (holds(m_pagePart, &b) && holds(v.holder, &a)))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Whether both lie in a node switched on for a shown part, not both in the part itself.
+    bool switchedOnTogether(const engine::GameObject& a, const engine::GameObject& b) const {
+        return std::any_of(m_switchedOn.begin(), m_switchedOn.end(), [&](const auto& on) {
+            const auto& [top, part] = on;
+            return top != part && holds(top, &a) && holds(top, &b) && !(holds(part, &a) && holds(part, &b));
+        });
+    }
+    // Whether the two are a shown part of a row and another node of that row.
+    bool rowAlternatives(const engine::GameObject& a, const engine::GameObject& b) const {
+        return std::any_of(m_shownParts.begin(), m_shownParts.end(), [&](const auto& shown) {
+            const auto& [part, row] = shown;
+            return (holds(part, &a) && holds(row, &b) && !holds(part, &b)) ||
+                   (holds(part, &b) && holds(row, &a) && !holds(part, &a));
+        });
+    }
+    // Whether one of the two is a part shown for the look that stands on the other's place, among
+    // the same siblings: the two are one control's two states.
+    bool swappedPair(const engine::GameObject& a, const ScreenRect& ra, const engine::GameObject& b,
+                     const ScreenRect& rb) const {
+        constexpr float SAME_PLACE = 0.8f;
+        const float both = layout::area(ra.cut(rb));
+        const float either = layout::area(ra) + layout::area(rb) - both;
+        if (either <= 0 || both / either < SAME_PLACE) {
+            return false;
+        }
+        return std::any_of(m_swaps.begin(), m_swaps.end(), [&](const auto& swap) {
+            const auto& [part, at] = swap;
+            return (holds(part, &a) && holds(at, &b) && !holds(part, &b)) ||
+                   (holds(part, &b) && holds(at, &a) && !holds(part, &a));
+        });
+    }
+    // Whether the node lies in a part shown for the look.
+    bool shownForTheLook(const engine::GameObject& g) const {
+        return std::any_of(m_shownParts.begin(), m_shownParts.end(),
+                           [&](const auto& p) { return holds(p.first, &g); });
+    }
+
 private:
     struct Node {
         engine::GameObject* go;
@@ -715,73 +846,21 @@ private:
         return layout::px(r.x1 - r.x0) + " x " + layout::px(r.y1 - r.y0) + " px";
     }
 
-    static bool coversScreen(const ScreenRect& r) { return r.contains(ScreenRect::screen(), 0.0f); }
-    // The objects that spread under a whole page on purpose: the window's box that takes the taps
-    // around it, and a backdrop over the whole screen.
-    // A touch area over a scene (the map, the city) is such a background too, whatever the screen
-    // leaves of it: it takes what lands on nothing else, and a control it covers is found by the
-    // hit test on that control's face. (A row's part that hands its drags to its list is a
-    // control of the row.)
-    // A surface beside a scroll view that hands its drags to that view (the map under its buttons)
-    // is the background of what the view shows.
-    bool pageBackground(const engine::GameObject& g, const ScreenRect& rect) const {
-        const auto* area = g.findComponent<BaseTouchArea>();
-        const auto* surface = g.findComponent<engine::ui::UIDragScrollView>();
-        const bool besideItsView =
-            surface && surface->scrollView() && !holds(surface->scrollView()->gameObject(), &g);
-        return (m_wnd && m_wnd->bgCollider.get() == &g) || coversScreen(rect) ||
-               (area && !dynamic_cast<const QVDragScrollView*>(area)) || besideItsView;
+    // Whether the table of exemptions lifts the rule for the node, seen at `at`.
+    bool liftedFor(LayoutFault rule, const engine::GameObject& g, const ScreenRect& at) const {
+        const auto key = std::make_tuple(static_cast<int>(rule), &g, std::lround(at.x0), std::lround(at.y0),
+                                         std::lround(at.x1), std::lround(at.y1));
+        if (const auto it = m_liftedCache.find(key); it != m_liftedCache.end()) {
+            return it->second;
+        }
+        const bool out = lifted({.what = rule, .window = m_window, .look = this, .a = &g, .ra = at});
+        m_liftedCache.emplace(key, out);
+        return out;
     }
-    static bool touchWidget(const engine::GameObject& g) {
-        return g.findComponent<QVDragScrollView>() != nullptr && g.name() == "touchwidget";
-    }
-    // Whether the two nodes are a shown part of a row and another node of that row (one of the
-    // row's alternatives meeting the other).
-    bool alternatives(const engine::GameObject* a, const engine::GameObject* b) const {
-        // A layer of its own the page shows over itself (a choice, a form on its own panel) covers
-        // what lies under it on purpose while it shows.
-        if (m_layer && holds(m_layer, a) != holds(m_layer, b)) {
-            return true;
-        }
-        if (m_pagePart && m_pagePartBox) {
-            for (const View& v : m_views) {
-                if (layout::overlapping(*m_pagePartBox, v.rect) && !holds(m_pagePart, v.holder) &&
-                    !holds(v.holder, m_pagePart) &&
-                    ((holds(m_pagePart, a) && holds(v.holder, b)) || (holds(m_pagePart, b) && holds(v.holder, a)))) {
-                    return true;
-                }
-            }
-        }
-        for (const auto& [top, part] : m_switchedOn) {
-            if (top != part && holds(top, a) && holds(top, b) && !(holds(part, a) && holds(part, b))) {
-                return true;
-            }
-        }
-        for (const auto& [part, row] : m_shownParts) {
-            if ((holds(part, a) && holds(row, b) && !holds(part, b)) ||
-                (holds(part, b) && holds(row, a) && !holds(part, a))) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Whether one of the two is a part shown for the look that stands on the other's place, among
-    // the same siblings: the two are one control's two states.
-    bool swapped(const engine::GameObject* a, const ScreenRect& ra, const engine::GameObject* b,
-                 const ScreenRect& rb) const {
-        constexpr float SAME_PLACE = 0.8f;
-        const float both = layout::area(ra.cut(rb));
-        const float either = layout::area(ra) + layout::area(rb) - both;
-        if (either <= 0 || both / either < SAME_PLACE) {
-            return false;
-        }
-        for (const auto& [part, at] : m_swaps) {
-            if ((holds(part, a) && holds(at, b) && !holds(part, b)) || (holds(part, b) && holds(at, a) && !holds(part, a))) {
-                return true;
-            }
-        }
-        return false;
+    // Whether it lifts the rule for the node `a` meeting `b`.
+    bool liftedPair(LayoutFault rule, const engine::GameObject& a, const ScreenRect& ra, const engine::GameObject& b,
+                    const ScreenRect& rb) const {
+        return lifted({.what = rule, .window = m_window, .look = this, .a = &a, .ra = ra, .b = &b, .rb = rb});
     }
 
     void gather(const std::vector<LaidList>& laid) {
@@ -817,6 +896,7 @@ private:
             const std::optional<ScreenRect> outer = clipOf(*holder);
             const ScreenRect rect = ScreenRect::ofWorld(panel->worldCorners());
             m_views.push_back({list, holder, outer ? rect.cut(*outer) : rect});
+            m_rowSet.insert(list.rows.begin(), list.rows.end());
         }
         eachActiveNode(m_root, [&](engine::GameObject& g) {
             const std::optional<ScreenRect> clip = clipOf(g);
@@ -830,7 +910,7 @@ private:
             m_nodes.push_back({&g, clip, drawn});
             const bool bound = boundToTouch(g);
             const auto* box = layout::enabledCollider(g);
-            if (bound && !box && !switchedOff(g) && !ScreenCheck::showOnlyBar(g)) {
+            if (bound && !box && !switchedOff(g) && !liftedFor(LayoutFault::NoCollider, g, {})) {
                 add(LayoutFault::NoCollider, &g, "bound to " + layout::bindingOf(g) + ", no collider on the node");
             }
             if (!box) {
@@ -846,6 +926,45 @@ private:
             }
             if (bound || g.findComponent<engine::ui::UIButton>()) {
                 m_controls.push_back({&g, shown, bound});
+                m_controlNodes.insert(&g);
+            } else if (drawn || anyDrawnBelow(g)) {
+                // Nothing binds it, and it still takes the taps that land on it.
+                m_idleColliders.push_back({&g, shown, false});
+            }
+        });
+    }
+
+    // The grounds of the shown part's own layer: its pictures that lie under another of its controls
+    // or texts (a form's background, a list's frame), and a box of the screen's size that takes the
+    // taps around it.
+    void gatherLayerGrounds() {
+        m_layerGrounds.clear();
+        if (!m_layer) {
+            return;
+        }
+        const float w = 0.9f * static_cast<float>(DESIGN_WIDTH) * layout::unitPixels();
+        const float h = 0.9f * static_cast<float>(DESIGN_HEIGHT) * layout::unitPixels();
+        std::vector<std::pair<const engine::GameObject*, ScreenRect>> onLayer;
+        eachActiveNode(m_layer, [&](engine::GameObject& g) {
+            const std::optional<layout::Drawn> d = layout::drawnBy(g);
+            if (d && d->text) {
+                onLayer.emplace_back(&g, d->rect);
+            } else if (const std::optional<ScreenRect> t =
+                           layout::enabledCollider(g) ? touchRect(g) : std::nullopt) {
+                if (t->x1 - t->x0 >= w && t->y1 - t->y0 >= h) {
+                    m_layerGrounds.push_back(*t);
+                } else {
+                    onLayer.emplace_back(&g, *t);
+                }
+            }
+        });
+        eachActiveNode(m_layer, [&](engine::GameObject& g) {
+            const std::optional<layout::Drawn> d = layout::drawnBy(g);
+            if (d && d->picture && std::any_of(onLayer.begin(), onLayer.end(), [&](const auto& other) {
+                    return !holds(&g, other.first) && !holds(other.first, &g) &&
+                           d->rect.contains(other.second, ScreenCheck::SLACK);
+                })) {
+                m_layerGrounds.push_back(d->rect);
             }
         });
     }
@@ -1058,8 +1177,8 @@ private:
         const std::string listPath = pathBelow(view.list.grid->gameObject(), m_root);
         for (const View& other : m_views) {
             if (&other == &view || other.rect.empty() || holds(view.list.grid->gameObject(), other.holder) ||
-                holds(other.list.grid->gameObject(), view.holder) || alternatives(other.holder, view.holder) ||
-                !layout::overlapping(view.rect, other.rect)) {
+                holds(other.list.grid->gameObject(), view.holder) || !layout::overlapping(view.rect, other.rect) ||
+                liftedPair(LayoutFault::ForeignInView, *other.holder, other.rect, *view.holder, view.rect)) {
                 continue;
             }
             // Each pair once.
@@ -1075,12 +1194,13 @@ private:
         const bool empty = view.list.rows.empty();
         for (const Node& n : m_nodes) {
             engine::GameObject& g = *n.go;
-            if (empty || !n.drawn || holds(view.holder, &g) || holds(&g, view.holder) || insideOtherList(g) ||
-                alternatives(&g, view.holder)) {
+            if (empty || !n.drawn || holds(view.holder, &g) || holds(&g, view.holder) || insideOtherList(g)) {
                 continue;
             }
             const ScreenRect& shown = n.drawn->rect;
-            if (pageBackground(g, shown) || !layout::overlapping(shown, view.rect)) {
+            if (!layout::overlapping(shown, view.rect) ||
+                liftedPair(LayoutFault::ForeignInView, g, shown, *view.holder, view.rect) ||
+                liftedFor(LayoutFault::ForeignInView, g, shown)) {
                 continue;
             }
             // A picture under the whole view is what the list is laid on.
@@ -1094,8 +1214,9 @@ private:
         }
         for (const Control& c : m_controls) {
             if (holds(view.holder, c.go) || holds(c.go, view.holder) || insideOtherList(*c.go) ||
-                alternatives(c.go, view.holder) || pageBackground(*c.go, c.rect) || layout::drawnBy(*c.go) ||
-                !layout::overlapping(c.rect, view.rect)) {
+                layout::drawnBy(*c.go) || !layout::overlapping(c.rect, view.rect) ||
+                liftedPair(LayoutFault::ForeignInView, *c.go, c.rect, *view.holder, view.rect) ||
+                liftedFor(LayoutFault::ForeignInView, *c.go, c.rect)) {
                 continue;
             }
             const ScreenRect both = c.rect.cut(view.rect);
@@ -1126,8 +1247,8 @@ private:
         }
         for (const Control& c : m_controls) {
             if (c.go == touch || holds(view.holder, c.go) || holds(c.go, view.holder) ||
-                pageBackground(*c.go, c.rect) || touchWidget(*c.go) || alternatives(c.go, view.holder) ||
-                !layout::overlapping(shown, c.rect)) {
+                !layout::overlapping(shown, c.rect) || liftedFor(LayoutFault::TouchArea, *c.go, c.rect) ||
+                liftedPair(LayoutFault::TouchArea, *c.go, c.rect, *view.holder, view.rect)) {
                 continue;
             }
             const ScreenRect both = shown.cut(c.rect);
@@ -1148,26 +1269,280 @@ private:
     void lookAtControls() {
         for (const Control& c : m_controls) {
             if (!c.bound) {
-                // A part shown for the look may be bound only when its window shows it.
-                const bool shownForTheLook = std::any_of(m_shownParts.begin(), m_shownParts.end(),
-                                                         [&](const auto& p) { return holds(p.first, c.go); });
-                if (!shownForTheLook) {
+                if (!liftedFor(LayoutFault::DeadControl, *c.go, c.rect)) {
                     add(LayoutFault::DeadControl, c.go, "it takes a tap and does nothing", "at " + c.rect.text());
                 }
                 continue;
             }
             lookAtFace(c);
             lookAtPicture(c);
+            lookAtTurningArea(c);
         }
         lookAtOverlaps();
+        // The first queue each control's pictures are drawn at.
+        for (const Node& n : m_nodes) {
+            if (!n.drawn || !n.drawn->queue) {
+                continue;
+            }
+            for (const engine::GameObject* g = n.go; g && g != m_root->parent(); g = g->parent()) {
+                if (m_controlNodes.contains(g) && n.drawn->picture) {
+                    const auto [it, added] = m_faceQueue.try_emplace(g, *n.drawn->queue);
+                    it->second = std::min(it->second, *n.drawn->queue);
+                }
+            }
+            if (n.drawn->text && m_controlNodes.contains(n.go)) {
+                m_textFaces.insert(n.go);
+            }
+        }
+        lookAtPicturesOver();
+        lookAtCellMarks();
+        lookAtHigherPanels();
         lookAtCaptions();
+    }
+
+    // Whether the node lies in a list's holder other than the one that holds `other` (what lies in
+    // a list's view is the list rules' to judge against what is not).
+    bool inOtherListThan(const engine::GameObject& g, const engine::GameObject& other) const {
+        return std::any_of(m_views.begin(), m_views.end(),
+                           [&](const View& v) { return holds(v.holder, &g) && !holds(v.holder, &other); });
+    }
+    // The control that holds the node, if one does.
+    const engine::GameObject* controlHolding(const engine::GameObject* g) const {
+        for (; g && g != m_root; g = g->parent()) {
+            if (m_controlNodes.contains(g)) {
+                return g;
+            }
+        }
+        return nullptr;
+    }
+
+    // A control that turns a model by a drag takes the drag over the model it shows: a touch area
+    // far smaller than its own picture leaves most of the model dead to a finger.
+    void lookAtTurningArea(const Control& c) {
+        const auto* l = c.go->findComponent<engine::ui::UIEventListener>();
+        const std::optional<ScreenRect> touch = touchRect(*c.go);
+        if (!l || !l->onDrag || !l->onPress || !touch || liftedFor(LayoutFault::SmallTouch, *c.go, c.rect)) {
+            return;
+        }
+        // The picture the drag turns: the node's own texture (a model's render target shows only
+        // once the model is there), else its own picture.
+        std::optional<ScreenRect> picture;
+        if (const auto* texture = c.go->findComponent<engine::ui::UITexture>(); texture && texture->enabled()) {
+            picture = ScreenRect::ofWorld(texture->worldCorners());
+        } else if (const std::optional<layout::Drawn> own = layout::drawnBy(*c.go); own && own->picture) {
+            picture = own->rect;
+        }
+        constexpr float FAR_SMALLER = 4.0f;
+        if (picture && layout::area(*picture) > FAR_SMALLER * layout::area(*touch)) {
+            add(LayoutFault::SmallTouch, c.go, "takes the finger on " + sizeText(*touch) + " of its picture",
+                "the picture " + sizeText(*picture));
+        }
+    }
+
+    // No picture lies over a control it does not belong to: one that holds it, one it holds (its
+    // ground), or a badge set on it beside it. A picture of another control meets this one as
+    // that control (the overlap rule judges the two).
+    void lookAtPicturesOver() {
+        for (const Control& c : m_controls) {
+            if (!c.bound || liftedFor(LayoutFault::PictureOver, *c.go, c.rect)) {
+                continue;
+            }
+            // The control's face as drawn: its own picture, else the pictures it holds.
+            const auto faceAt = m_faceQueue.find(c.go);
+            const std::optional<int> face =
+                faceAt == m_faceQueue.end() ? std::nullopt : std::optional<int>(faceAt->second);
+            for (const Node& n : m_nodes) {
+                if (!n.drawn || !n.drawn->picture) {
+                    continue;
+                }
+                const ScreenRect& p = n.drawn->rect;
+                if (!beyondSliver(p, c.rect) || !meetMuch(p, c.rect) || holds(c.go, n.go) || holds(n.go, c.go) ||
+                    p.contains(c.rect, ScreenCheck::SLACK) || (face && n.drawn->queue && *n.drawn->queue < *face)) {
+                    continue;
+                }
+                // A badge set on the control beside it, or a mark the cell of either sets on it.
+                const engine::GameObject* pictureCell = cellOf(n.go);
+                const engine::GameObject* controlCell = cellOf(c.go);
+                const bool badge = insideRect(c.rect, p.centre()) &&
+                                   (n.go->parent() == c.go->parent() || (pictureCell && holds(pictureCell, c.go)) ||
+                                    (controlCell && holds(controlCell, n.go)));
+                if (badge || controlHolding(n.go) || inOtherListThan(*n.go, *c.go) || inOtherListThan(*c.go, *n.go) ||
+                    liftedFor(LayoutFault::PictureOver, *n.go, p) ||
+                    liftedPair(LayoutFault::PictureOver, *n.go, p, *c.go, c.rect)) {
+                    continue;
+                }
+                const ScreenRect both = p.cut(c.rect);
+                add(LayoutFault::PictureOver, n.go, "lies over " + pathBelow(c.go, m_root), sizeText(both),
+                    layout::area(both));
+            }
+        }
+    }
+    // Whether two rectangles share more than a sliver a picture's edge may carry: a few units
+    // each way.
+    static bool beyondSliver(const ScreenRect& a, const ScreenRect& b) {
+        const ScreenRect both = a.cut(b);
+        const float sliver = GLYPH_SIDE * layout::unitPixels();
+        return !both.empty() && both.x1 - both.x0 > sliver && both.y1 - both.y0 > sliver;
+    }
+    // The cell that holds the node: a list's row, a cell or an item cell, the nearest.
+    const engine::GameObject* cellOf(const engine::GameObject* g) const {
+        if (!g || g == m_root) {
+            return nullptr;
+        }
+        if (const auto it = m_cellCache.find(g); it != m_cellCache.end()) {
+            return it->second;
+        }
+        const engine::GameObject* out = m_rowSet.contains(g) || g->findComponent<QVBaseCell>() ||
+                                                g->findComponent<BaseItem>()
+                                            ? g
+                                            : cellOf(g->parent());
+        m_cellCache.emplace(g, out);
+        return out;
+    }
+    // Whether the two meet over a good part of the smaller: a quarter of it.
+    static bool meetMuch(const ScreenRect& a, const ScreenRect& b) {
+        constexpr float MUCH = 0.25f;
+        return layout::area(a.cut(b)) >= MUCH * std::min(layout::area(a), layout::area(b));
+    }
+    static bool anyDrawnBelow(engine::GameObject& g) {
+        bool any = false;
+        eachActiveNode(&g, [&](engine::GameObject& part) { any = any || layout::drawnBy(part); });
+        return any;
+    }
+    static bool insideRect(const ScreenRect& r, engine::Vector2 at) {
+        return at.x >= r.x0 && at.x <= r.x1 && at.y >= r.y0 && at.y <= r.y1;
+    }
+
+    // The cells the state shows: the rows of its lists and every cell and item cell of the page.
+    std::vector<const engine::GameObject*> cells() const {
+        std::set<const engine::GameObject*> out;
+        for (const View& v : m_views) {
+            out.insert(v.list.rows.begin(), v.list.rows.end());
+        }
+        for (const Node& n : m_nodes) {
+            if (n.go->findComponent<QVBaseCell>() || n.go->findComponent<BaseItem>()) {
+                out.insert(n.go);
+            }
+        }
+        return {out.begin(), out.end()};
+    }
+
+    // The small pictures of one cell (its marks: a badge, a plate, a dot, far smaller than the
+    // cell's largest picture) lie apart: two on one spot hide each other.
+    void lookAtCellMarks() {
+        constexpr float MARK_SHARE = 0.25f;
+        constexpr float ONE_SPOT = 0.5f;
+        constexpr float SAME_PLACE = 0.8f;
+        for (const engine::GameObject* cell : cells()) {
+            std::vector<const Node*> pictures;
+            float largest = 0;
+            for (const Node& n : m_nodes) {
+                if (n.drawn && n.drawn->picture && cellOf(n.go) == cell && !insideInnerList(*n.go, cell)) {
+                    pictures.push_back(&n);
+                    largest = std::max(largest, layout::area(n.drawn->rect));
+                }
+            }
+            std::erase_if(pictures, [&](const Node* n) { return layout::area(n->drawn->rect) > MARK_SHARE * largest; });
+            for (size_t i = 0; i < pictures.size(); ++i) {
+                for (size_t j = i + 1; j < pictures.size(); ++j) {
+                    const Node& a = *pictures[i];
+                    const Node& b = *pictures[j];
+                    const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
+                    const float smaller = std::min(layout::area(a.drawn->rect), layout::area(b.drawn->rect));
+                    const float larger = std::max(layout::area(a.drawn->rect), layout::area(b.drawn->rect));
+                    // A picture and its frame cover one place together; a small picture set
+                    // whole on a larger one has that one for its ground.
+                    const bool framed = layout::area(both) >= SAME_PLACE * larger;
+                    const bool onGround = (a.drawn->rect.contains(b.drawn->rect, ScreenCheck::SLACK) ||
+                                           b.drawn->rect.contains(a.drawn->rect, ScreenCheck::SLACK)) &&
+                                          smaller < 0.5f * larger;
+                    if (both.empty() || layout::area(both) < ONE_SPOT * smaller || framed || onGround ||
+                        holds(a.go, b.go) || holds(b.go, a.go) ||
+                        liftedPair(LayoutFault::CellMarksMeet, *a.go, a.drawn->rect, *b.go, b.drawn->rect)) {
+                        continue;
+                    }
+                    add(LayoutFault::CellMarksMeet, a.go, "lies on " + pathBelow(b.go, m_root),
+                        "in " + pathBelow(cell, m_root) + ", " + sizeText(both), layout::area(both));
+                }
+            }
+        }
+    }
+
+    // A higher panel draws every widget of its own over every widget of a lower one: a picture of
+    // it over a lower panel's text or control hides it.
+    void lookAtHigherPanels() {
+        struct Seen {
+            const Node* node;
+            size_t rank;
+        };
+        std::vector<Seen> pictures;
+        std::vector<std::tuple<const engine::GameObject*, ScreenRect, const engine::ui::UIPanel*>> below;
+        // Where a panel stands in the fill pass's order; none for one it did not draw.
+        std::map<const engine::ui::UIPanel*, std::optional<size_t>> ranks;
+        const auto& order = engine::ui::UIPanel::list();
+        const auto rankOfPanel = [&](const engine::ui::UIPanel* panel) {
+            const auto [it, added] = ranks.try_emplace(panel);
+            if (added) {
+                const auto at = std::find(order.begin(), order.end(), panel);
+                it->second = at == order.end() ? std::nullopt
+                                               : std::optional<size_t>(static_cast<size_t>(at - order.begin()));
+            }
+            return it->second;
+        };
+        // A control stands where its face is drawn.
+        std::map<const engine::GameObject*, const engine::ui::UIPanel*> facePanel;
+        for (const Node& n : m_nodes) {
+            if (n.drawn && n.drawn->panel) {
+                for (const engine::GameObject* g = n.go; g && g != m_root->parent(); g = g->parent()) {
+                    if (m_controlNodes.contains(g)) {
+                        facePanel.try_emplace(g, n.drawn->panel);
+                    }
+                }
+            }
+        }
+        for (const Node& n : m_nodes) {
+            if (!n.drawn) {
+                continue;
+            }
+            if (n.drawn->picture && n.drawn->panel) {
+                if (const std::optional<size_t> r = rankOfPanel(n.drawn->panel)) {
+                    pictures.push_back({&n, *r});
+                }
+            }
+            if (n.drawn->text && n.drawn->panel) {
+                below.emplace_back(n.go, n.drawn->rect, n.drawn->panel);
+            }
+        }
+        for (const Control& c : m_controls) {
+            if (const auto it = facePanel.find(c.go); c.bound && it != facePanel.end()) {
+                below.emplace_back(c.go, c.rect, it->second);
+            }
+        }
+        for (const auto& [g, rect, panel] : below) {
+            const std::optional<size_t> rank = rankOfPanel(panel);
+            if (!rank || liftedFor(LayoutFault::DrawnOver, *g, rect)) {
+                continue;
+            }
+            for (const Seen& p : pictures) {
+                const ScreenRect& pr = p.node->drawn->rect;
+                if (p.rank <= *rank || !layout::overlapping(pr, rect) || holds(p.node->go, g) || holds(g, p.node->go) ||
+                    inOtherListThan(*p.node->go, *g) || liftedFor(LayoutFault::DrawnOver, *p.node->go, pr) ||
+                    liftedPair(LayoutFault::DrawnOver, *p.node->go, pr, *g, rect)) {
+                    continue;
+                }
+                const ScreenRect both = pr.cut(rect);
+                add(LayoutFault::DrawnOver, g,
+                    "lies under " + pathBelow(p.node->go, m_root) + ", which a higher panel draws",
+                    sizeText(both), layout::area(both));
+            }
+        }
     }
 
     // A tap anywhere on the control's face reaches it (or what it holds): its corners and edges a
     // few pixels in, and its centre. Where a list's clip or the screen's edge cuts it, the list's
     // drag or the screen rule answers.
     void lookAtFace(const Control& c) {
-        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) ||
+        if (liftedFor(LayoutFault::FaceUnreached, *c.go, c.rect) ||
             (!m_everywhere && std::none_of(m_focus.begin(), m_focus.end(),
                                            [&](const ScreenRect& f) { return layout::overlapping(f, c.rect); }))) {
             return;
@@ -1192,8 +1567,8 @@ private:
         // colliders reach, and inside each collider that reaches into the face between them.
         std::vector<ScreenRect> crowders;
         for (const auto& [g, rect] : m_colliders) {
-            if (g != c.go && !holds(c.go, g) && !coversScreen(rect) &&
-                !(touchWidget(*g) && g->parent() && holds(g->parent(), c.go)) && layout::overlapping(rect, r)) {
+            if (g != c.go && layout::overlapping(rect, r) && !coversScreen(rect) &&
+                (!holds(c.go, g) || !boundToTouch(*g)) && !(touchWidget(*g) && g->parent() && holds(g->parent(), c.go))) {
                 crowders.push_back(rect.cut(r));
             }
         }
@@ -1219,14 +1594,12 @@ private:
                 continue;
             }
             const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(c.go, at);
-            if (aim.lands || (aim.hit && (holds(c.go, aim.hit) || alternatives(c.go, aim.hit))) ||
-                ScreenCheck::coveredOnPurpose(*c.go, aim.hit)) {
+            // What the control holds takes a tap on its face for it only where something is bound to
+            // it: a collider nothing binds keeps the tap from the control.
+            if (aim.lands || (aim.hit && holds(c.go, aim.hit) && boundToTouch(*aim.hit)) ||
+                (aim.hit && liftedPair(LayoutFault::FaceUnreached, *c.go, r, *aim.hit,
+                                       touchRect(*aim.hit).value_or(ScreenRect{})))) {
                 continue;
-            }
-            if (aim.hit) {
-                if (const std::optional<ScreenRect> hr = touchRect(*aim.hit); hr && swapped(c.go, r, aim.hit, *hr)) {
-                    continue;
-                }
             }
             std::string& w = missedBy[aim.hit ? pathBelow(aim.hit, m_root) : std::string("nothing")];
             w += (w.empty() ? "" : ", ") + where;
@@ -1239,18 +1612,8 @@ private:
     // A control shows a picture where it takes taps, its own or one laid under it for it: a bare
     // caption, or nothing, is not found by a player's eye. A backdrop far larger than the control
     // does not show it.
-    // A bare touch area that turns a model (a press and a drag bound to it, no picture or text of
-    // its own) has the model, drawn by the model's own camera, for its picture.
-    static bool turnsModel(const engine::GameObject& g) {
-        const auto* l = g.findComponent<engine::ui::UIEventListener>();
-        return l && l->onPress && l->onDrag && !g.findComponent<engine::ui::UISprite>() &&
-               !g.findComponent<engine::ui::UILabel>();
-    }
-
     void lookAtPicture(const Control& c) {
-        if (touchWidget(*c.go) || pageBackground(*c.go, c.rect) || turnsModel(*c.go) || c.go->findComponent<BaseTouchArea>() ||
-            c.go->findComponent<engine::ui::UIScrollView>() || c.go->findComponent<engine::ui::UIDragScrollView>() ||
-            c.go->findComponent<engine::ui::UITexture>()) {
+        if (liftedFor(LayoutFault::DrawsNothing, *c.go, c.rect)) {
             return;
         }
         const float face = layout::area(c.rect);
@@ -1290,7 +1653,7 @@ private:
     void lookAtOverlaps() {
         std::vector<const Control*> shown;
         for (const Control& c : m_controls) {
-            if (!touchWidget(*c.go) && !pageBackground(*c.go, c.rect)) {
+            if (!liftedFor(LayoutFault::Overlap, *c.go, c.rect)) {
                 shown.push_back(&c);
             }
         }
@@ -1298,11 +1661,8 @@ private:
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const Control& a = *shown[i];
                 const Control& b = *shown[j];
-                // What lies under another on purpose (a mini chat's background under its own lines,
-                // a tap on either opening the chat) is no overlap, as the window walk takes it.
-                if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) ||
-                    !layout::overlapping(a.rect, b.rect) || swapped(a.go, a.rect, b.go, b.rect) ||
-                    ScreenCheck::coveredOnPurpose(*a.go, b.go) || ScreenCheck::coveredOnPurpose(*b.go, a.go)) {
+                if (holds(a.go, b.go) || holds(b.go, a.go) || !layout::overlapping(a.rect, b.rect) ||
+                    liftedPair(LayoutFault::Overlap, *a.go, a.rect, *b.go, b.rect)) {
                     continue;
                 }
                 const ScreenRect both = a.rect.cut(b.rect);
@@ -1310,6 +1670,29 @@ private:
                     a.rect.contains(b.rect, ScreenCheck::SLACK) || b.rect.contains(a.rect, ScreenCheck::SLACK);
                 add(LayoutFault::Overlap, a.go,
                     std::string(inside ? "holds, not as its child, " : "overlaps ") + pathBelow(b.go, m_root),
+                    sizeText(both), layout::area(both));
+            }
+        }
+        // A collider nothing binds takes the taps that land on it as a control does: laid over
+        // part of a control, it keeps them from it. Under the whole control it is the ground the
+        // control stands on, and the hit test on the control's face tells which one a tap reaches.
+        for (const Control& idle : m_idleColliders) {
+            if (liftedFor(LayoutFault::Overlap, *idle.go, idle.rect)) {
+                continue;
+            }
+            for (const Control* c : shown) {
+                if (!c->bound || !layout::overlapping(idle.rect, c->rect) || holds(c->go, idle.go) ||
+                    holds(idle.go, c->go) || idle.rect.contains(c->rect, ScreenCheck::SLACK) ||
+                    liftedPair(LayoutFault::Overlap, *idle.go, idle.rect, *c->go, c->rect)) {
+                    continue;
+                }
+                const ScreenRect both = idle.rect.cut(c->rect);
+                const engine::ui::PlayerTap::Aim aim = engine::ui::PlayerTap::aim(c->go, both.centre());
+                if (!aim.hit || !holds(idle.go, aim.hit)) {
+                    continue;
+                }
+                add(LayoutFault::Overlap, idle.go,
+                    "takes the taps on part of " + pathBelow(c->go, m_root) + ", and nothing is bound to it",
                     sizeText(both), layout::area(both));
             }
         }
@@ -1364,6 +1747,13 @@ private:
     static constexpr int DESIGN_HEIGHT = 640;
     // The blank a glyph's box may carry at its side, in the interface's units.
     static constexpr float GLYPH_SIDE = 3.0f;
+    // The widest gap that still reads a value as its caption's, in the interface's units.
+    static constexpr float VALUE_GAP = 30.0f;
+    // The least share of the design screen a window's frame covers.
+    static constexpr float FRAME_SHARE = 0.15f;
+    // How far a text's line may stand above or below its box, as a share of its height: a line's
+    // box carries the blank above and below its glyphs.
+    static constexpr float LINE_BLANK = 0.35f;
 
     // No text lies over a control it does not belong to: one that holds it, or one it is printed
     // on (a control that holds the whole text, beside it in the layout). No two texts overlap.
@@ -1399,14 +1789,11 @@ private:
         for (const Node* n : texts) {
             const ScreenRect& shown = n->drawn->rect;
             for (const Control& c : m_controls) {
-                if (holds(c.go, n->go) || touchWidget(*c.go) || pageBackground(*c.go, c.rect) ||
-                    alternatives(c.go, n->go) || c.go->findComponent<engine::ui::UITexture>() ||
-                    !layout::overlapping(shown, c.rect)) {
-                    continue;
-                }
-                // A rich text's runs each take taps for their link: a run meeting its neighbour is
-                // one text, as the text-to-text rule below holds.
-                if (c.go->parent() == n->go->parent() && c.go->name() == n->go->name()) {
+                // A control whose face is its own text (a link in a line) meets another text as a
+                // text: the rule for two texts judges them.
+                if (holds(c.go, n->go) || !layout::overlapping(shown, c.rect) || m_textFaces.contains(c.go) ||
+                    liftedFor(LayoutFault::TextOver, *c.go, c.rect) ||
+                    liftedPair(LayoutFault::TextOver, *c.go, c.rect, *n->go, shown)) {
                     continue;
                 }
                 // A text printed whole on a control of its own group (a count on its item's icon,
@@ -1430,19 +1817,17 @@ private:
                 const Node& b = *texts[j];
                 // A box not written yet meets another text only once both show their texts: what
                 // each writes is judged where it shows it.
-                if (holds(a.go, b.go) || holds(b.go, a.go) || alternatives(a.go, b.go) || a.drawn->blank ||
-                    b.drawn->blank || !layout::overlapping(a.drawn->rect, b.drawn->rect)) {
-                    continue;
-                }
-                // Pieces of one text laid side by side (a rich text's runs) meet at their spaces.
-                if (a.go->parent() == b.go->parent() && a.go->name() == b.go->name()) {
+                if (holds(a.go, b.go) || holds(b.go, a.go) || a.drawn->blank || b.drawn->blank ||
+                    !layout::overlapping(a.drawn->rect, b.drawn->rect) ||
+                    liftedPair(LayoutFault::TextOver, *a.go, a.drawn->rect, *b.go, b.drawn->rect)) {
                     continue;
                 }
                 // Two texts given one box, of which the page shows one at a time.
                 const auto* la = a.go->findComponent<engine::ui::UILabel>();
                 const auto* lb = b.go->findComponent<engine::ui::UILabel>();
                 if (la && lb &&
-                    swapped(a.go, ScreenRect::ofWorld(la->worldCorners()), b.go, ScreenRect::ofWorld(lb->worldCorners()))) {
+                    liftedPair(LayoutFault::TextOver, *a.go, ScreenRect::ofWorld(la->worldCorners()), *b.go,
+                               ScreenRect::ofWorld(lb->worldCorners()))) {
                     continue;
                 }
                 const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
@@ -1453,6 +1838,289 @@ private:
                 }
                 add(LayoutFault::TextOver, a.go, "lies over the text " + pathBelow(b.go, m_root),
                     "'" + a.drawn->sample + "' and '" + b.drawn->sample + "', " + sizeText(both), layout::area(both));
+            }
+        }
+        lookAtTextsOnPictures(texts);
+        lookAtBoxes(texts);
+        lookAtValuesAfterCaptions(texts);
+    }
+
+    // No text lies over a picture that is not its ground: a ground holds the whole text and is
+    // drawn under it (a plate, a button, a frame). A picture the text only partly covers, one it
+    // covers whole, or one drawn over it, shows the two one on the other. A text running out of the
+    // frame of its window or panel is that box's fault (below); a caption running out of its own
+    // button, the caption rule's.
+    void lookAtTextsOnPictures(const std::vector<const Node*>& texts) {
+        for (const Node* t : texts) {
+            const ScreenRect& tr = t->drawn->rect;
+            const std::optional<ScreenRect> frame = frameOf(*t);
+            const engine::GameObject* ownControl = controlHolding(t->go);
+            // The text's grounds: the pictures that hold it whole, drawn under it, but an icon.
+            std::vector<const layout::Drawn*> grounds;
+            for (const Node& p : m_nodes) {
+                if (p.drawn && p.drawn->picture && groundOf(p.drawn->rect, *t->drawn, *p.drawn)) {
+                    grounds.push_back(&*p.drawn);
+                }
+            }
+            for (const Node& p : m_nodes) {
+                if (!p.drawn || !p.drawn->picture) {
+                    continue;
+                }
+                const ScreenRect& pr = p.drawn->rect;
+                // Printed on a ground that is drawn over the picture, the text meets that ground,
+                // not the picture (the two pictures' rules judge them).
+                // A picture drawn under the text inside one of its grounds (a bar's fill in its
+                // frame) is part of that ground.
+                const bool onGroundOver = std::any_of(grounds.begin(), grounds.end(), [&](const layout::Drawn* g) {
+                    return layout::drawnAfter(*g, *p.drawn) ||
+                           (g->rect.contains(pr, ScreenCheck::SLACK) && layout::drawnAfter(*t->drawn, *p.drawn) &&
+                            !iconBeside(pr, *t->drawn));
+                });
+                // A picture over the whole text drawn after it lies over the whole place (a glow, a
+                // selection): it is not set on the text.
+                const bool overlay = pr.contains(tr, ScreenCheck::SLACK) && layout::drawnAfter(*p.drawn, *t->drawn);
+                if (!beyondSliver(pr, tr) || !meetMuch(pr, tr) || holds(p.go, t->go) || holds(t->go, p.go) ||
+                    onGroundOver || overlay || groundOf(pr, *t->drawn, *p.drawn) ||
+                    (frame && pr.contains(*frame, 0.5f) && frame->contains(pr, 0.5f)) ||
+                    (ownControl && p.go == ownControl) || inOtherListThan(*p.go, *t->go) ||
+                    inOtherListThan(*t->go, *p.go) || liftedFor(LayoutFault::TextOnPicture, *p.go, pr) ||
+                    liftedPair(LayoutFault::TextOnPicture, *t->go, tr, *p.go, pr)) {
+                    continue;
+                }
+                const ScreenRect both = pr.cut(tr);
+                const char* how = pr.contains(tr, ScreenCheck::SLACK)   ? "hides the picture "
+                                  : tr.contains(pr, ScreenCheck::SLACK) ? "covers the picture "
+                                                                        : "lies partly over the picture ";
+                add(LayoutFault::TextOnPicture, t->go, how + pathBelow(p.go, m_root),
+                    "'" + t->drawn->sample + "', " + sizeText(both), layout::area(both));
+            }
+        }
+    }
+
+    // Whether the picture is a ground of the text: it holds the text whole and is drawn under it,
+    // and it is not an icon the text hides. An icon is a square picture of a thing; a text set on
+    // its middle over a third of it hides the thing (a count in an icon's corner is the icon's).
+    static bool groundOf(const ScreenRect& picture, const layout::Drawn& text, const layout::Drawn& drawn) {
+        if (!picture.contains(text.rect, ScreenCheck::SLACK) || layout::drawnAfter(drawn, text)) {
+            return false;
+        }
+        constexpr float HIDES = 1.0f / 3.0f;
+        const float w = picture.x1 - picture.x0;
+        const float h = picture.y1 - picture.y0;
+        const engine::Vector2 pc = picture.centre();
+        const engine::Vector2 tc = text.rect.centre();
+        const bool onItsMiddle = std::abs(pc.x - tc.x) <= 0.2f * w && std::abs(pc.y - tc.y) <= 0.2f * h;
+        return !(iconBeside(picture, text) && onItsMiddle && layout::area(text.rect) > HIDES * layout::area(picture));
+    }
+    // Whether the picture is an icon beside the text's line: square, and about a line high (a
+    // square plate far taller than the line is a ground; a bar's fill is no square).
+    static bool iconBeside(const ScreenRect& picture, const layout::Drawn& text) {
+        constexpr float SQUARE = 1.25f;
+        constexpr float ICON_LINES = 2.5f;
+        const float w = picture.x1 - picture.x0;
+        const float h = picture.y1 - picture.y0;
+        const float line = text.rect.y1 - text.rect.y0;
+        return w <= SQUARE * h && h <= SQUARE * w && h <= ICON_LINES * line;
+    }
+
+    // A loaded panel's root: a node named as a panel its window loads into itself.
+    static bool panelRoot(const engine::GameObject& g) {
+        std::string_view name = g.name();
+        if (name.ends_with("(Clone)")) {
+            name.remove_suffix(std::string_view("(Clone)").size());
+        }
+        return Global::get<PathManager>() && Global::use<PathManager>().getWndPanelPrefabPath(name).has_value();
+    }
+    // The boxes a text keeps to, innermost first: the panel it is loaded in, the frame it is
+    // printed on (the largest picture of the page under its place that does not cover the screen),
+    // and the window's own box where the window is smaller than the screen. A text in a list's
+    // view keeps to its view (the list rules judge it).
+    struct Box {
+        ScreenRect rect;
+        std::string what;
+        // A frame under a text is judged across: a line may stand on its top or bottom edge.
+        bool across = false;
+    };
+    std::optional<ScreenRect> frameOf(const Node& t) const {
+        const auto* w = t.go->findComponent<engine::ui::UIWidget>();
+        if (!w) {
+            return std::nullopt;
+        }
+        const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+        const engine::Vector3 place = t.go->transform()->position();
+        const engine::Vector2 at = cam ? cam->worldToScreenPoint(place) : engine::Vector2{place.x, place.y};
+        // A frame holds a window's worth of the screen it is drawn for: a plate or a band under a
+        // text is a picture the text lies on.
+        const float least = FRAME_SHARE * static_cast<float>(DESIGN_WIDTH * DESIGN_HEIGHT) * layout::unitPixels() *
+                            layout::unitPixels();
+        std::optional<ScreenRect> frame;
+        for (const Node& p : m_nodes) {
+            if (!p.drawn || !p.drawn->picture || coversScreen(p.drawn->rect) || !insideRect(p.drawn->rect, at) ||
+                layout::area(p.drawn->rect) < least ||
+                layout::drawnAfter(*p.drawn, *t.drawn) || insideOtherList(*p.go) ||
+                (frame && layout::area(*frame) >= layout::area(p.drawn->rect))) {
+                continue;
+            }
+            frame = p.drawn->rect;
+        }
+        return frame;
+    }
+    std::vector<Box> boxesOf(const Node& t) const {
+        std::vector<Box> out;
+        for (const engine::GameObject* g = t.go->parent(); g && g != m_root->parent(); g = g->parent()) {
+            const auto* w = g->findComponent<engine::ui::UIWidget>();
+            if (w && w->width() > 0 && w->height() > 0 && panelRoot(*g)) {
+                out.push_back({ScreenRect::ofWorld(w->worldCorners()), "its panel " + pathBelow(g, m_root)});
+                break;
+            }
+        }
+        if (const std::optional<ScreenRect> frame = frameOf(t)) {
+            out.push_back({*frame, "the frame it is printed on", true});
+        }
+        // A window as large as the screen it is drawn for is laid on the screen (the screen rule
+        // judges it).
+        if (const auto* w = m_root->findComponent<engine::ui::UIWidget>();
+            w && w->width() > 0 && w->height() > 0 && (w->width() < DESIGN_WIDTH || w->height() < DESIGN_HEIGHT)) {
+            out.push_back({ScreenRect::ofWorld(w->worldCorners()), "its window's box"});
+        }
+        return out;
+    }
+    void lookAtBoxes(const std::vector<const Node*>& texts) {
+        for (const Node* t : texts) {
+            if (insideOtherList(*t->go) || liftedFor(LayoutFault::TextOutOfBox, *t->go, t->drawn->rect)) {
+                continue;
+            }
+            const ScreenRect& r = t->drawn->rect;
+            const float blank = LINE_BLANK * (r.y1 - r.y0);
+            const float slack = GLYPH_SIDE * layout::unitPixels();
+            for (const Box& box : boxesOf(*t)) {
+                const float left = box.rect.x0 - r.x0;
+                const float right = r.x1 - box.rect.x1;
+                const float down = !box.across && box.rect.y0 - r.y0 > blank ? box.rect.y0 - r.y0 : 0.0f;
+                const float up = !box.across && r.y1 - box.rect.y1 > blank ? r.y1 - box.rect.y1 : 0.0f;
+                if (std::max({left, right, down, up}) <= slack) {
+                    continue;
+                }
+                const float most = std::max({left, right, down, up});
+                std::string sides;
+                for (const auto& [by, side] : {std::pair{left, "left"}, {right, "right"}, {up, "top"}, {down, "bottom"}}) {
+                    if (by > slack) {
+                        sides += (sides.empty() ? "" : ", ") + layout::px(by) + " px past its " + side;
+                    }
+                }
+                add(LayoutFault::TextOutOfBox, t->go, "runs past " + box.what,
+                    "'" + t->drawn->sample + "', " + sides, most);
+                break;
+            }
+        }
+    }
+
+    // A value written after its caption starts right after the caption's text: on the caption
+    // it hides it, far past it (more than the caption's own width, and more than a line's widest
+    // gap) the two no longer read as one line. A caption and its value are
+    // siblings named as the layouts name them (the value's name with "str", "Str" or "Caption"
+    // before its "Lb"; an icon between them named with "Sp"). Values laid in a column after a
+    // column of captions keep to the column: the column stands right after its widest caption.
+    void lookAtValuesAfterCaptions(const std::vector<const Node*>& texts) {
+        const float most = VALUE_GAP * layout::unitPixels();
+        const float on = -GLYPH_SIDE * layout::unitPixels();
+        std::map<std::string, const Node*> byPath;
+        for (const Node* t : texts) {
+            byPath[pathBelow(t->go, m_root)] = t;
+        }
+        struct Pair {
+            const Node* caption;
+            const Node* value;
+            float gap;
+            // Farther than this the value no longer reads as its caption's: past the widest gap
+            // a line keeps, and past a caption's own width (where a value laid from the wrong
+            // edge of its caption lands).
+            float far;
+        };
+        std::vector<Pair> pairs;
+        for (const Node* c : texts) {
+            const std::string& name = c->go->name();
+            std::string base;
+            for (std::string_view mark : {"strLb", "StrLb", "CaptionLb", "strlb"}) {
+                if (name.size() > mark.size() && name.ends_with(mark)) {
+                    base = name.substr(0, name.size() - mark.size());
+                }
+            }
+            if (base.empty() || !c->go->parent()) {
+                continue;
+            }
+            const std::string at = c->go->parent() == m_root ? "" : pathBelow(c->go->parent(), m_root) + "/";
+            const Node* value = nullptr;
+            for (const std::string& v : {base + "Lb", base + "ValueLb", base + "lb"}) {
+                if (const auto it = byPath.find(at + v); it != byPath.end() && it->second != c) {
+                    value = it->second;
+                }
+            }
+            if (!value) {
+                continue;
+            }
+            const ScreenRect& cr = c->drawn->rect;
+            const ScreenRect& vr = value->drawn->rect;
+            // On one line, the value after the caption as the interface reads.
+            const float shared = std::min(cr.y1, vr.y1) - std::max(cr.y0, vr.y0);
+            if (shared < 0.5f * std::min(cr.y1 - cr.y0, vr.y1 - vr.y0)) {
+                continue;
+            }
+            const engine::ui::UICamera* cam = engine::ui::UICamera::mainCamera();
+            const bool mirrored = cam && cam->mirrored();
+            float gap = mirrored ? cr.x0 - vr.x1 : vr.x0 - cr.x1;
+            // An icon between the two (a price's coin) is part of the value.
+            for (const std::string& icon : {base + "Sp", base + "sp"}) {
+                const auto it = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const Node& n) {
+                    return n.drawn && n.drawn->picture && n.go->parent() == c->go->parent() && n.go->name() == icon;
+                });
+                // Only where it stands between the two: an icon before the caption is the caption's.
+                const auto between = [&](const ScreenRect& ir) {
+                    const float at = ir.centre().x;
+                    return mirrored ? at < cr.x0 && at > vr.x1 : at > cr.x1 && at < vr.x0;
+                };
+                if (it != m_nodes.end() && between(it->drawn->rect)) {
+                    const ScreenRect& ir = it->drawn->rect;
+                    const float before = mirrored ? cr.x0 - ir.x1 : ir.x0 - cr.x1;
+                    const float after = mirrored ? ir.x0 - vr.x1 : vr.x0 - ir.x1;
+                    gap = std::max(before, after) > most ? std::max(before, after) : std::min(before, after);
+                }
+            }
+            pairs.push_back({c, value, gap, std::max(most, cr.x1 - cr.x0)});
+        }
+        // A column: values of one parent starting at one edge.
+        std::vector<bool> judged(pairs.size(), false);
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            if (judged[i]) {
+                continue;
+            }
+            std::vector<size_t> column{i};
+            for (size_t j = i + 1; j < pairs.size(); ++j) {
+                const ScreenRect& a = pairs[i].value->drawn->rect;
+                const ScreenRect& b = pairs[j].value->drawn->rect;
+                if (!judged[j] && pairs[j].value->go->parent() == pairs[i].value->go->parent() &&
+                    (std::abs(a.x0 - b.x0) <= ScreenCheck::SLACK || std::abs(a.x1 - b.x1) <= ScreenCheck::SLACK)) {
+                    column.push_back(j);
+                }
+            }
+            size_t nearest = i;
+            for (size_t k : column) {
+                judged[k] = true;
+                if (pairs[k].gap < pairs[nearest].gap) {
+                    nearest = k;
+                }
+                if (pairs[k].gap < on) {
+                    add(LayoutFault::ValueAfterCaption, pairs[k].value->go,
+                        "lies on its caption " + pathBelow(pairs[k].caption->go, m_root),
+                        "'" + pairs[k].value->drawn->sample + "', " + layout::px(-pairs[k].gap) + " px on it",
+                        -pairs[k].gap);
+                }
+            }
+            if (pairs[nearest].gap > pairs[nearest].far) {
+                add(LayoutFault::ValueAfterCaption, pairs[nearest].value->go,
+                    "stands far past its caption " + pathBelow(pairs[nearest].caption->go, m_root),
+                    "'" + pairs[nearest].value->drawn->sample + "', " + layout::px(pairs[nearest].gap) + " px after it",
+                    pairs[nearest].gap);
             }
         }
     }
@@ -1502,7 +2170,7 @@ private:
     void lookAtScreen() {
         const ScreenRect screen = ScreenRect::screen();
         const auto offScreen = [&](const engine::GameObject& g, const ScreenRect& r, const std::string& what) {
-            if (r.empty() || pageBackground(g, r) || screen.contains(r, ScreenCheck::SLACK)) {
+            if (r.empty() || screen.contains(r, ScreenCheck::SLACK) || liftedFor(LayoutFault::OffScreen, g, r)) {
                 return;
             }
             const float shown = layout::area(r.cut(screen)) / std::max(1.0f, layout::area(r));
@@ -1560,6 +2228,12 @@ private:
             if (!v.list.rows.empty() || v.rect.empty()) {
                 continue;
             }
+            // A list whose window is never opened without rows has no empty state a player meets.
+            if (lifted({.what = LayoutFault::ShowsNothing,
+                        .window = m_window,
+                        .node = pathBelow(v.list.grid->gameObject(), m_root)})) {
+                continue;
+            }
             // The list's note stands beside its view, in the group that holds the view.
             const engine::GameObject* group = v.holder->parent() ? v.holder->parent()->parent() : nullptr;
             // A label that sizes itself to its text stands as a point where it prints nothing.
@@ -1592,9 +2266,22 @@ private:
     std::vector<const engine::GameObject*> m_carried;
     // The shown part's own layer (its panel), if it is on one.
     engine::GameObject* m_layer = nullptr;
+    std::vector<ScreenRect> m_layerGrounds;
     std::optional<ScreenRect> m_pagePartBox;
     std::vector<Node> m_nodes;
     std::vector<Control> m_controls;
+    std::set<const engine::GameObject*> m_controlNodes;
+    // What the table of exemptions answered for a node, by rule and where the rule saw it.
+    mutable std::map<std::tuple<int, const engine::GameObject*, long, long, long, long>, bool> m_liftedCache;
+    // The cell of each node asked for, and the first queue a control's own pictures are drawn at.
+    mutable std::map<const engine::GameObject*, const engine::GameObject*> m_cellCache;
+    std::map<const engine::GameObject*, int> m_faceQueue;
+    // The controls whose face is a text of their own.
+    std::set<const engine::GameObject*> m_textFaces;
+    // The rows of the lists the state shows.
+    std::set<const engine::GameObject*> m_rowSet;
+    // The colliders nothing binds that show something: they take the taps that land on them.
+    std::vector<Control> m_idleColliders;
     std::vector<View> m_views;
     std::vector<std::pair<const engine::GameObject*, ScreenRect>> m_colliders;
     // Where the state changed what the hit test answers, unless everywhere.

@@ -450,39 +450,6 @@ std::vector<WindowLook> makeLooks() {
 
 } // namespace
 
-bool picturedByItsCode(std::string_view window, std::string_view node) {
-    struct Pictured {
-        std::string_view window;
-        std::string_view node;
-        // What the window shows there.
-        std::string_view picture;
-    };
-    static constexpr Pictured TEXTURES[] = {
-        {"ActivityAccTenDrawWnd", "roleTexture", "the hero on offer"},
-        {"ActivityRecomendWnd", "logtexture", "the offer's logo"},
-        {"MonthActivityWnd", "heroform/roleTexture", "the hero on offer"},
-        {"CampInfoWnd", "node/maptexture", "the camp's map"},
-        {"ChangeRoleGenderWnd", "content/left/roletexture", "the lord of one gender"},
-        {"ChangeRoleGenderWnd", "content/right/roletexture", "the lord of the other"},
-        {"DunGeonLevelWnd", "modelTexture", "the level's boss"},
-        {"EmBattleWnd", "content/emRole/roleTextureNode/roletexture", "the line-up's heroes"},
-        {"ExChangeRewardWnd", "modelView", "the reward's hero"},
-        {"FieldRewardWnd", "modelView", "the reward's hero"},
-        {"MutilPlayerJoinWnd", "modelView", "the instance's boss"},
-        {"MutilPlayerInstanceWnd", "Left/rolemodel", "the team's heroes"},
-        {"GuideWnd", "wordnode/Container/leftnode/leftroletexture", "the guide's speaker"},
-        {"GuildBossInfoWnd", "modelTex", "the boss"},
-        {"LoginBg", "logotexture", "the game's logo"},
-        {"LimitPacketWnd", "gridview/gridwd/LimitPacketCell(Clone)/node/rolepanel/roletexture", "the pack's hero"},
-        {"NewLimitChargeWnd", "list/content/ChargeCell(Clone)/roletexture", "the offer's hero"},
-        {"RideWnd", "Left/roleInfo/rolemodel", "the mount"},
-        {"RoleWnd", "Left/roleInfo/rolemodel", "the hero"},
-        {"RobMineWnd", "node/modelnode/modeltexture", "the mine's keeper"},
-    };
-    return std::any_of(std::begin(TEXTURES), std::end(TEXTURES),
-                       [&](const Pictured& p) { return p.window == window && p.node == node; });
-}
-
 const std::vector<WindowLook>& windowLooks() {
     static const std::vector<WindowLook> looks = makeLooks();
     return looks;

@@ -33,9 +33,4 @@ struct WindowLook {
 // Every look, in one list, in the order they are laid.
 const std::vector<WindowLook>& windowLooks();
 
-// A texture its window fills with a picture of its own (a portrait, a model camera's view, a map,
-// a logo) from art the package does not ship: headless it shows nothing where a player sees that
-// picture, which is no fault of its layout. By window and node below its root.
-bool picturedByItsCode(std::string_view window, std::string_view node);
-
 } // namespace kt::testing

@@ -429,40 +429,4 @@ const ListLays* listLaysOf(std::string_view window, std::string_view list) {
     return nullptr;
 }
 
-namespace {
-// A list no state a player meets fills, on the pages of the tabs named (none: on every page).
-struct NeverFilled {
-    std::string window;
-    std::string list;
-    std::vector<std::string> tabs;
-    std::string_view why;
-};
-} // namespace
-
-std::optional<std::string_view> neverFilled(std::string_view window, std::string_view tab, std::string_view list) {
-    static const std::vector<NeverFilled> lists = {
-        // Each lists only rows of a kind the shipped tables hold none of.
-        {std::string(W::ACTIVITY_TEAM_REWARD_WND_NAME), "scroll/content", {},
-         "the shipped boxes hold no box of the team instances, the only ones it lists"},
-        {std::string(W::CAMP_SUPPLEMENTENOUGTH_WND), "Node/contentview/content", {},
-         "no shipped item supplies the camp's action or energy, the only items it lists"},
-        {std::string(W::CHARGE_WND_NAME), "chestForm/content", {"tab tabForm/btn2"},
-         "the shipped charges hold no daily, weekly or monthly pack, the only packs the chest page lists"},
-        {std::string(W::ITEM_CHOOSE_WND), "scroll/content", {},
-         "the shipped heroes hold no six-star hero for the exchange, and the shipped items no hero card or "
-         "choice box, whose choices it lists"},
-        {std::string(W::RIDE_CHOOSE_WND_NAME), "contentview/content", {},
-         "no shipped hero has the shipped mount's stars, the only heroes a mount may eat"},
-        {std::string(W::MUTILPLAYER_INSTANCE_SHOW_WND_NAME), "dropView/content", {},
-         "the outposts of the shipped fields show no drops"},
-    };
-    for (const NeverFilled& n : lists) {
-        if (n.window == window && n.list == list &&
-            (n.tabs.empty() || std::find(n.tabs.begin(), n.tabs.end(), tab) != n.tabs.end())) {
-            return n.why;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace kt::testing

@@ -48,8 +48,4 @@ const std::vector<ListLays>& listLays();
 // The entry of the window's list, if it has one.
 const ListLays* listLaysOf(std::string_view window, std::string_view list);
 
-// Why no state a player meets shows the window's list with rows on the page a tab shows (its
-// check's name of the tab, "tab <path>"; empty for the page the window opens on), if none does.
-std::optional<std::string_view> neverFilled(std::string_view window, std::string_view tab, std::string_view list);
-
 } // namespace kt::testing

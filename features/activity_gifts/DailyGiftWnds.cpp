@@ -72,11 +72,9 @@ void ActivityFoodWnd::init() {
     widget::setText(widget::labelAt(go, "eatPart/eatBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_EAT_BTN_STR"));
     auto* times = widget::labelAt(go, "timeLb");
     if (everyday && times) {
-        const auto ep = everyday->transform()->localPosition();
-        auto tp = times->transform()->localPosition();
-        tp.x = ep.x + everyday->printedSize().x + 4.f;
-        tp.z = 0.f;
-        times->transform()->setLocalPosition(tp);
+        UIUtils::placeAfter(everyday, times, 4.0f);
+        const engine::Vector3 tp = times->transform()->localPosition();
+        times->transform()->setLocalPosition({tp.x, tp.y, 0.0f});
     }
     widget::onClick(widget::childAt(go, "eatPart/eatBtn"), this,
                     [](auto&) { Global::use<ActivityManager>().send_snack_eat_c2s(); });

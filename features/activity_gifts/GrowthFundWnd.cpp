@@ -78,15 +78,8 @@ void layOutCaption(engine::GameObject* root, std::string_view caption, std::stri
     if (!cap || !sp || !num) {
         return;
     }
-    const auto cp = cap->transform()->localPosition();
-    const int32_t capW = static_cast<int32_t>(cap->printedSize().x);
-    const int32_t iconW = sp->width();
-    auto ip = sp->transform()->localPosition();
-    ip.x = cp.x + static_cast<float>(capW + iconW / 2 + 2);
-    sp->transform()->setLocalPosition(ip);
-    auto np = num->transform()->localPosition();
-    np.x = ip.x + static_cast<float>(iconW / 2);
-    num->transform()->setLocalPosition(np);
+    UIUtils::placeAfter(cap, sp, 2.0f);
+    UIUtils::placeAfter(sp, num, 0.0f);
 }
 
 std::vector<int32_t> fundLevels() {

@@ -77,10 +77,7 @@ void GuildMangerWnd::init() {
     keyText(widget::labelAt(go, "bottom/passwordbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_PASSWORD_STR");
     auto* caption = widget::labelAt(go, "left/leaderstrLb");
     widget::setText(caption, LeagueUtil::leaderCaption());
-    if (auto* name = widget::labelAt(go, "left/leaderLb"); name && caption) {
-        const engine::Vector3 at = caption->transform()->localPosition();
-        name->transform()->setLocalPosition({at.x + static_cast<float>(caption->width()) + 2, at.y, 0});
-    }
+    UIUtils::placeAfter(caption, widget::labelAt(go, "left/leaderLb"), 2.0f);
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MANAGER_WND_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "right/memberbtn"), this,
                     [](GuildMangerWnd& s) { s.onSelectTab(static_cast<int32_t>(Tab::Member)); });

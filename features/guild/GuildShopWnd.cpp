@@ -161,12 +161,9 @@ void GuildShopCell::placeAfter(const char* caption, const char* sprite, const ch
     if (!cap || !sp || !lb) {
         return;
     }
-    const engine::Vector3 c = cap->transform()->localPosition();
-    const engine::Vector3 s = sp->transform()->localPosition();
-    const float spX = c.x + static_cast<float>(cap->width()) + static_cast<float>(sp->width() / 2);
-    sp->transform()->setLocalPosition({spX, s.y, 0});
+    UIUtils::placeAfter(cap, sp, 0.0f);
     // The amount starts a little past the icon, never on it.
-    lb->transform()->setLocalPosition({spX + static_cast<float>(sp->width() / 2) + 4, c.y, 0});
+    UIUtils::placeAfter(sp, lb, 4.0f);
 }
 
 // Window.

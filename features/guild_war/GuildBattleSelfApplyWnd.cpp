@@ -307,11 +307,7 @@ void GuildBattleSelfApplyWnd::initTop() {
         if (count) {
             count->setColor(counts[i] < caps[i] ? BELOW_CAP : AT_CAP);
         }
-        if (name && count) {
-            engine::Vector3 at = count->transform()->localPosition();
-            at.x = name->transform()->localPosition().x + static_cast<float>(name->width()) + (i < 2 ? 2.0f : 0.0f);
-            count->transform()->setLocalPosition(at);
-        }
+        UIUtils::placeAfter(name, count, i < 2 ? 2.0f : 0.0f);
     }
 }
 

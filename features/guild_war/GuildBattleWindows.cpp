@@ -239,35 +239,21 @@ void GuildPointInfoWnd::setUp() {
 
 void GuildPointInfoWnd::layoutValues() {
     engine::GameObject* root = gameObject();
-    // Where a caption's text ends as drawn, whichever side the caption hangs from.
-    auto drawnEnd = [](engine::ui::UILabel* l) {
-        return l ? l->transform()->localPosition().x + (1.0f - l->pivotOffset().x) * static_cast<float>(l->width())
-                 : 0.0f;
-    };
-    auto after = [&drawnEnd](engine::ui::UILabel* caption, engine::ui::UILabel* value) {
-        if (!caption || !value) {
-            return;
-        }
-        engine::Vector3 at = value->transform()->localPosition();
-        at.x = drawnEnd(caption) + 6.0f;
-        value->transform()->setLocalPosition(at);
-    };
     for (const char* name : {"type", "team", "owner", "fight"}) {
         const std::string base = std::string("top/") + name;
-        after(widget::labelAt(root, base + "strLb"), widget::labelAt(root, base + "Lb"));
+        UIUtils::placeAfter(widget::labelAt(root, base + "strLb"), widget::labelAt(root, base + "Lb"), 6.0f);
     }
+    // Both times stand in one column, past the wider of their captions' drawn ends.
     auto* fightCap = widget::labelAt(root, "time/fighttimestrLb");
     auto* applyCap = widget::labelAt(root, "time/applytime/applytimestrLb");
-    auto right = [](engine::ui::UILabel* l) {
-        return l ? l->transform()->localPosition().x + static_cast<float>(l->width()) : 0.0f;
-    };
-    const float x = std::trunc(std::max(right(fightCap), right(applyCap))) + 6.0f;
     for (const char* path : {"time/fighttimeLb", "time/applytime/applytimeLb"}) {
-        if (auto* l = widget::labelAt(root, path)) {
-            engine::Vector3 at = l->transform()->localPosition();
-            at.x = x;
-            l->transform()->setLocalPosition(at);
+        auto* value = widget::labelAt(root, path);
+        if (!value || !fightCap || !applyCap) {
+            continue;
         }
+        const engine::Transform* space = value->gameObject()->parent()->transform();
+        const float right = std::max(UIUtils::drawnRightIn(fightCap, space), UIUtils::drawnRightIn(applyCap, space));
+        UIUtils::placeLeftEdgeAt(value, std::trunc(right) + 6.0f);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "tools/peer/GuildBountyAnswers.h"
 #include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/HeroAnswers.h"
+#include "tools/peer/InternalQuestAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
@@ -75,6 +76,8 @@ constexpr int32_t SERVERS_A_GROUP = 3;
 constexpr int32_t BOARD_QUESTS = 12;
 constexpr int32_t OWN_QUESTS = 2;
 constexpr int32_t CONTENT_QUEST = 1; // the content's quest of the board
+constexpr int32_t CONTENT_INTERNAL_QUEST = 1; // the content's internal quest of the city
+constexpr uint8_t QUEST_CAN_ACCEPT = 3;
 // A hero's record: its kind (2, a hero beside the lord), level and prototype; the content's hero
 // and the ids the heroes are given.
 constexpr uint32_t HERO_KIND = 1004;
@@ -574,6 +577,12 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             for (int32_t i = 1; i <= OWN_QUESTS; ++i) {
                 w.own.emplace_back(6000 + i, CONTENT_QUEST, w.roleId, "", 3600 * i, 2, std::vector<int32_t>{});
             }
+        });
+    }
+    // The city offers its internal quest, whose rewards the quest window shows beside the list.
+    if (auto* internal = families.find<InternalQuestAnswers>(); internal && filled) {
+        internal->with([](PeerInternalQuestWorld& w) {
+            w.quests = {qz_net::internal_quest(1, CONTENT_INTERNAL_QUEST, QUEST_CAN_ACCEPT)};
         });
     }
     // The score table's server goals, more than its sequence panel shows at once: each asks for

@@ -241,6 +241,9 @@ void QVGridList::InitUiComponent(QVGridList* othergrid) {
             const bool clipped = panel->hasClipping();
             panel->setClipping(UIPanel::Clipping::SoftClip);
             engine::Vector2 view = panel->viewSize();
+            if (firstSetUp && clipped) {
+                m_layoutViewSize = view;
+            }
             const engine::ui::Vector4 given = panel->baseClipRegion();
             const engine::ui::Vector4 shown{view.x * 0.5f, view.y * -0.5f, view.x, view.y};
             if (firstSetUp && clipped && (given.x != shown.x || given.y != shown.y)) {

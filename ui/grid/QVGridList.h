@@ -146,6 +146,9 @@ public:
     // list shows it (the view's top-left corner at the holder), else a sentence saying what the
     // layout gave and where the list shows it.
     const std::string& layoutViewFault() const { return m_layoutViewFault; }
+    // The size of the view the layout gave this list, as the list found it on its first set-up;
+    // none where the layout gave it no clip.
+    std::optional<engine::Vector2> layoutViewSize() const { return m_layoutViewSize; }
 
     void LateUpdate() override;
     void _OnDestroy() override;
@@ -240,6 +243,7 @@ private:
     // The name whose load gave nothing; SetData does not ask for it again on its own.
     std::string m_failedPrefabName;
     std::string m_layoutViewFault;
+    std::optional<engine::Vector2> m_layoutViewSize;
 
     engine::Vector2 m_tweenTargetPos;
     engine::Vector2 m_dragStartPos;

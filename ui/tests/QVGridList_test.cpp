@@ -375,6 +375,10 @@ TEST_F(QVGridListTest, UpdateComponentSizeChangesClipAndTouchAreaButNotTheCells)
     EXPECT_FLOAT_EQ(box->center().y, -150);
     EXPECT_FLOAT_EQ(box->size().y, 301);
     EXPECT_EQ(grid->getCellsNum(), 6);
+    // The layout's own view stays what the layout gave, for what compares the two.
+    const std::optional<engine::Vector2> laid = grid->layoutViewSize();
+    ASSERT_TRUE(laid.has_value());
+    EXPECT_EQ(*laid, engine::Vector2(300, 443));
 }
 
 TEST_F(QVGridListTest, AnIrregularVerticalGridStacksCellsByTheirContentHeights) {

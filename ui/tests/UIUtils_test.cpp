@@ -149,12 +149,38 @@ TEST_F(UIUtilsTest, WidgetSizingRules) {
     UIUtils::adjustFightLbBg(fight, bg);
     EXPECT_EQ(bg->width(), 200);
 
+    // A value starts `gap` past its caption's drawn end, whatever either's pivot ("Ann" prints
+    // 30 units wide, "99" 20).
     UILabel* name = label("name", "Ann", 20);
-    UILabel* level = label("level", "9");
+    UILabel* level = label("level", "99", 20);
+    struct PivotCase {
+        engine::ui::Pivot caption;
+        engine::ui::Pivot value;
+        float x;
+    } pivots[] = {
+        {engine::ui::Pivot::Left, engine::ui::Pivot::Left, -50 + 30 + 6},
+        {engine::ui::Pivot::Right, engine::ui::Pivot::Left, -50 + 6},
+        {engine::ui::Pivot::Right, engine::ui::Pivot::Right, -50 + 6 + 20},
+        {engine::ui::Pivot::Center, engine::ui::Pivot::Center, -50 + 15 + 6 + 10},
+    };
+    for (const PivotCase& c : pivots) {
+        name->setRawPivot(c.caption);
+        level->setRawPivot(c.value);
+        name->transform()->setLocalPosition({-50, 0, 0});
+        level->transform()->setLocalPosition({0, 12, 5});
+        UIUtils::SetNameLevelPos(name, level, 6);
+        EXPECT_EQ(level->transform()->localPosition(), Vector3(c.x, 12, 0))
+            << static_cast<int>(c.caption) << " " << static_cast<int>(c.value);
+    }
+    // A value kept to a box 100 wide prints its text in the middle of the box: that text, not the
+    // box, starts past the caption.
+    name->setRawPivot(engine::ui::Pivot::Left);
+    level->setRawPivot(engine::ui::Pivot::Center);
+    level->setOverflowMethod(UILabel::Overflow::ShrinkContent);
+    level->setDimensions(100, 30);
     name->transform()->setLocalPosition({-50, 0, 0});
-    level->transform()->setLocalPosition({0, 12, 5});
     UIUtils::SetNameLevelPos(name, level, 6);
-    EXPECT_EQ(level->transform()->localPosition(), Vector3(-50 + 30 + 6, 12, 0));
+    EXPECT_EQ(level->transform()->localPosition(), Vector3(-50 + 30 + 6 + 10, 12, 0));
 
     name->setRawPivot(engine::ui::Pivot::BottomLeft);
     UIUtils::ChangeLbToRight(name);

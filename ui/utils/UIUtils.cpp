@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <utility>
 
 namespace kt {
 
@@ -313,10 +315,76 @@ void UIUtils::SetNameLevelPos(engine::ui::UILabel* nameLb, engine::ui::UILabel* 
     if (!nameLb || !lvLb) {
         return;
     }
-    nameLb->processText();
-    float x = nameLb->transform()->localPosition().x + static_cast<float>(nameLb->width()) + static_cast<float>(gapW);
+    placeAfter(nameLb, lvLb, static_cast<float>(gapW));
     engine::Transform* lt = lvLb->transform();
-    lt->setLocalPosition({x, lt->localPosition().y, 0});
+    const engine::Vector3 at = lt->localPosition();
+    lt->setLocalPosition({at.x, at.y, 0});
+}
+
+namespace {
+// Where a widget draws along its line, as [left, right] in its own space: a label the text it
+// prints, laid in its box by its alignment (by its pivot where it has none), as it lays its lines
+// out; any other widget its rectangle. A label lays its text out before it is measured.
+std::pair<float, float> drawnSpan(engine::ui::UIWidget* widget) {
+    using engine::ui::UILabel;
+    auto* label = dynamic_cast<UILabel*>(widget);
+    if (label) {
+        label->processText();
+    }
+    float x0 = std::numeric_limits<float>::infinity();
+    float x1 = -std::numeric_limits<float>::infinity();
+    for (const engine::Vector3& corner : widget->localCorners()) {
+        x0 = std::min(x0, corner.x);
+        x1 = std::max(x1, corner.x);
+    }
+    if (!label || label->text().empty()) {
+        return {x0, x1};
+    }
+    const float width = std::min(label->printedSize().x, x1 - x0);
+    float column = label->pivotOffset().x;
+    switch (label->alignment()) {
+    case UILabel::Alignment::Left:
+        column = 0.0f;
+        break;
+    case UILabel::Alignment::Center:
+        column = 0.5f;
+        break;
+    case UILabel::Alignment::Right:
+        column = 1.0f;
+        break;
+    case UILabel::Alignment::Justified:
+    case UILabel::Alignment::Automatic:
+        break;
+    }
+    const float left = x0 + (x1 - x0 - width) * column;
+    return {left, left + width};
+}
+} // namespace
+
+float UIUtils::drawnRightIn(engine::ui::UIWidget* widget, const engine::Transform* space) {
+    const auto [left, right] = drawnSpan(widget);
+    const engine::Transform* t = widget->transform();
+    float out = -std::numeric_limits<float>::infinity();
+    for (const float x : {left, right}) {
+        const engine::Vector3 world = t->TransformPoint({x, 0.0f, 0.0f});
+        out = std::max(out, space ? space->InverseTransformPoint(world).x : world.x);
+    }
+    return out;
+}
+
+void UIUtils::placeLeftEdgeAt(engine::ui::UIWidget* widget, float x) {
+    const float left = drawnSpan(widget).first;
+    engine::Transform* t = widget->transform();
+    const engine::Vector3 at = t->localPosition();
+    t->setLocalPosition({x - left * t->localScale().x, at.y, at.z});
+}
+
+void UIUtils::placeAfter(engine::ui::UIWidget* before, engine::ui::UIWidget* after, float gap) {
+    if (!before || !after) {
+        return;
+    }
+    const engine::GameObject* parent = after->gameObject()->parent();
+    placeLeftEdgeAt(after, drawnRightIn(before, parent ? parent->transform() : nullptr) + gap);
 }
 
 void UIUtils::adjustLevelAndBg(UISprite* BgSp, int32_t level) {

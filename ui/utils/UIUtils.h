@@ -86,6 +86,14 @@ public:
     static int32_t getStartXByWidht(int32_t startX, int32_t width, int32_t totalwidht);
     static void adjustFightLbBg(engine::ui::UILabel* fightlb, engine::ui::UISprite* bgsp);
     static void SetNameLevelPos(engine::ui::UILabel* nameLb, engine::ui::UILabel* lvLb, int32_t gapW);
+    // Places `after` on its line `gap` units past the drawn right edge of `before` (a value after
+    // its caption, an icon after its text, the next after that), whatever the pivot or the box of
+    // either: a label is measured by the text it prints.
+    static void placeAfter(engine::ui::UIWidget* before, engine::ui::UIWidget* after, float gap);
+    // Where the widget's drawn rectangle ends on the right, as an x in the space of `space`.
+    static float drawnRightIn(engine::ui::UIWidget* widget, const engine::Transform* space);
+    // Moves the widget along its line so that what it draws starts at `x` of its parent's space.
+    static void placeLeftEdgeAt(engine::ui::UIWidget* widget, float x);
     static void adjustLevelAndBg(engine::ui::UISprite* BgSp, int32_t level);
     static void ChangeLbToRight(engine::ui::UILabel* label);
     static void ChangeLbToLeft(engine::ui::UILabel* label);

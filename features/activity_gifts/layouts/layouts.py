@@ -205,7 +205,8 @@ def food_wnd():
     return frame("ActivityFoodShopWnd", [
         node("bgSp", (0, 60), [sprite("food_bg", 600, 300, depth=0)]),
         lb("everydayLb", (-250, -120)),
-        lb("timeLb", (-100, -120)),
+        # The mealtimes run right from just past the caption, whatever text they are given.
+        lb("timeLb", (-100, -120), pivot="Left"),
         lb("recoverLb", (0, -160)),
         node("eatPart", (0, -220), [widget(200, 60)], [node("eatBtn", None, tap(160, 56, "btn_yellow"), [lb("btnLb")])]),
         lb("tipLb", (0, -270)),

@@ -93,7 +93,8 @@ def role_info_check_wnd():
         lb("rankCaptionLb", (-100, 40)), lb("rankLb", (0, 40)),
         node("legendSp", (-130, 0), [sprite("legend_0", 30, 30, 3)]),
         lb("legendCaptionLb", (-100, 0)), lb("legendLb", (0, 0)),
-        node("kingTagSp", (200, 160), [sprite("king_guild_tag", 60, 30, 3)], active=False),
+        # Beside the vip level under the name, clear of the invite button's width.
+        node("kingTagSp", (-170, 160), [sprite("king_guild_tag", 60, 30, 3)], active=False),
         lb("roleIdLb", (-100, -40)),
     ])
     camp = node("camp", None, [widget(600, 300)], [

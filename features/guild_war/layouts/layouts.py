@@ -34,9 +34,11 @@ def pair(caption, value, pos):
     return [lb(caption, pos), lb(value, (pos[0] + 120, pos[1]))]
 
 
-def ended_pair(caption, value, at):
-    """A caption ending at `at` and its value running right from just past it."""
-    return [node(caption, at, [label(pivot="Right")]), node(value, (at[0] + 10, at[1]), [label(pivot="Left")])]
+def ended_pair(caption, value, at, w=None):
+    """A caption ending at `at` and its value running right from just past it; given a width `w`,
+    the value shrinks to keep within it."""
+    boxed = {} if w is None else dict(w=w, **FIT)
+    return [node(caption, at, [label(pivot="Right")]), node(value, (at[0] + 10, at[1]), [label(pivot="Left", **boxed)])]
 
 
 def reward_tip(name, y):
@@ -51,9 +53,8 @@ def point_info_wnd():
             # Each caption ends where its value starts.
             *ended_pair("typestrLb", "typeLb", (40, 40)),
             *ended_pair("teamstrLb", "teamLb", (40, 0)),
-            # The holding guild's name and level keep to a box that ends short of the Teams button.
-            node("ownerstrLb", (390, 40), [label(pivot="Right")]),
-            node("ownerLb", (400, 40), [label(w=190, h=26, pivot="Left", **FIT)]),
+            # The holder's name ends before the Teams button.
+            *ended_pair("ownerstrLb", "ownerLb", (390, 40), w=180),
             *ended_pair("fightstrLb", "fightLb", (390, 0)),
             labelled("checkteamBtn", "btn_small", 140, 50, (665, 20)),
         ]),
@@ -63,8 +64,9 @@ def point_info_wnd():
             lb("holdstrLb", (0, -90)), reward_tip("holdtipLb", -120), node("holdpos", (150, -90)),
         ]),
         node("time", (-300, -120), None, [
-            lb("fighttimestrLb", (0, 0)), lb("fighttimeLb", (120, 0)),
-            node("applytime", (0, -30), None, [lb("applytimestrLb"), lb("applytimeLb", (120, 0))]),
+            # The times count down from their left edges, which stand past their captions.
+            lb("fighttimestrLb", (0, 0)), lb("fighttimeLb", (120, 0), pivot="Left"),
+            node("applytime", (0, -30), None, [lb("applytimestrLb"), lb("applytimeLb", (120, 0), pivot="Left")]),
             lb("applyendLb", (0, -30)),
         ]),
         lb("stateLb", (0, -190)),

@@ -14,8 +14,9 @@ def close_button(name, pos):
 
 
 def toggle(name, pos):
+    # The caption starts just past the tick box and runs right from there.
     return node(name, pos, [sprite("gouxuan_di", 40, 40), collider(40, 40), {"type": "UIToggle"}],
-                [sp("Checkmark", "gouxuan", 40, 40), lb("Label", (80, 0))])
+                [sp("Checkmark", "gouxuan", 40, 40), lb("Label", (30, 0), pivot="Left")])
 
 
 def window(name, children, w=1136, h=640):
@@ -36,11 +37,13 @@ def reset_point_wnd():
             lb("titleLb", (0, 180), 26),
             close_button("closeBtn", (260, 180)),
             lb("sellstrLb", (0, 110)),
-            toggle("attrToggle", (-150, 50)),
-            toggle("potentToggle", (50, 50)),
-            # The price's icon shows its tip while pressed, over the window's background box.
-            lb("coststrLb", (-80, -20)), node("costSp", (0, -20), [sprite("jinbi", 36, 36), collider(36, 36)]),
-            lb("costLb", (60, -20)),
+            toggle("attrToggle", (-220, 50)),
+            toggle("potentToggle", (40, 50)),
+            # The price's icon shows its tip while pressed, over the window's background box; the
+            # caption ends just before it and the price starts just past it.
+            lb("coststrLb", (-24, -20), pivot="Right"),
+            node("costSp", (0, -20), [sprite("jinbi", 36, 36), collider(36, 36)]),
+            lb("costLb", (24, -20), pivot="Left"),
             lb("tipsLb", (0, -80), w=460, **WRAP),
             wide_button("sureBtn", (0, -160)),
         ]),

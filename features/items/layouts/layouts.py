@@ -573,9 +573,10 @@ def item_cell():
 
 
 def res_cell():
+    # The resource's icon, then its amount running right from just past it.
     return node("resCell", None, [widget(180, 44)], [
-        sp("ressp", "icon_res", 40, 40),
-        lb("numLb", None, 22, w=120, depth=2, **FIT),
+        sp("ressp", "icon_res", 40, 40, (-60, 0)),
+        lb("numLb", (-34, 0), 22, w=120, depth=2, pivot="Left", **FIT),
     ])
 
 

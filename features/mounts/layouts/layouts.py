@@ -354,7 +354,8 @@ def ride_levelup_panel():
                 ]),
             ]),
             node("Bottom", (0, -160), [widget(520, 100)], [
-                lb("desLb", (60, 0), h=24, depth=5, pivot="Right"),
+                # The note wraps within the panel, left of the button.
+                lb("desLb", (-255, 0), w=305, h=24, depth=5, pivot="Left", **WRAP),
                 node("levelupbtn", (150, 0), [sprite("btn_yellow", 160, 60, 3), collider(160, 60)], [
                     lb("infoLb", h=24, depth=5),
                 ]),

@@ -24,6 +24,7 @@ def common_res_and_time_cost_wnd():
             sp("bgsp", "jiugongge_di", 600, 460),
             lb("titleLb", (0, 200), 26),
             close_button("closeBtn", (270, 198)),
+            # The sentence wraps within the window, above the missing resources.
             lb("tipLb", (0, 140), 20, w=480, h=60, **WRAP),
             node("resnode", (-160, 80)),
             node("rescell", None, [widget(200, 40)], [sp("ressp", "ziyuan_1", 36, 36, (-60, 0)), lb("resLb", (20, 0))],

@@ -205,7 +205,9 @@ def bar_recuit_wnd():
                         text("fromvipLb", (-150, 12)),
                         node("starnode", (0, -18), None, [sp("star1", "star1", 40, 40, depth=4)]),
                     ]),
-                    node("roletexture", None, [widget(100, 60, 2), collider(100, 60), texture(465, 450, 3)]),
+                    # The finger turns the hero wherever the model stands on its stage, clear of the
+                    # arrows beside it and of the name above it.
+                    node("roletexture", None, [widget(300, 380, 2), collider(300, 380), texture(465, 450, 3)]),
                     sp("attackSp", "attackSp", 40, 40, (-180, 180), depth=4),
                     text("attackLb"),
                 ]),

@@ -73,6 +73,12 @@ protected:
         PlatformBaseManager::Instance().initPF(engine::GameObject::Create("bridge"));
     }
     static float x(engine::ui::UILabel* lb) { return lb->transform()->localPosition().x; }
+    // Where a centred label's printed text starts or ends along its line, in its parent's space
+    // (its box may be wider than its text).
+    static float drawnEdge(engine::ui::UILabel* lb, bool right) {
+        const float half = lb->printedSize().x / 2;
+        return x(lb) + (right ? half : -half);
+    }
     static bool shown(engine::GameObject* go) { return go && go->activeSelf(); }
 
     std::optional<std::string> guild;
@@ -97,9 +103,9 @@ TEST_F(RoleInfoWndTest, ShowsThePlayerTheLordAndTheirResources) {
     EXPECT_EQ(text(root, "middle/stoneLb"), "1200");
     EXPECT_EQ(text(root, "middle/phytipLb"), "Restores 1 stamina every few minutes");
     EXPECT_EQ(text(root, "bottom/serverbtn/btnLb"), "FAQ");
-    // The guild name and the VIP label follow their captions.
-    EXPECT_FLOAT_EQ(x(w->m_guildLb.get()), x(w->m_guildStrLb.get()) + w->m_guildStrLb->width() + 10);
-    EXPECT_FLOAT_EQ(x(w->m_vipLb.get()), x(w->m_roleTitleLb.get()) + w->m_roleTitleLb->width() + 70);
+    // The guild name and the VIP label print their texts from their gap past their captions' texts.
+    EXPECT_FLOAT_EQ(drawnEdge(w->m_guildLb.get(), false), drawnEdge(w->m_guildStrLb.get(), true) + 10);
+    EXPECT_FLOAT_EQ(drawnEdge(w->m_vipLb.get(), false), drawnEdge(w->m_roleTitleLb.get(), true) + 70);
     EXPECT_FLOAT_EQ(x(w->m_phyTipLb.get()), x(w->m_phyLb.get()) + w->m_phyLb->width() + 50);
 
     guild = "Wolves";
