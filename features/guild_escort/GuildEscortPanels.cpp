@@ -482,9 +482,10 @@ void GuildEscortTeamInfoWnd::init() {
     widget::setText(goodsCap, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_GOODS_STR"));
     // The values stand after the widest caption's drawn end, whichever side the captions hang from.
     if (crewCap && guildCap && goodsCap) {
-        const int widest = std::max({crewCap->width(), guildCap->width(), goodsCap->width()});
-        const float x = crewCap->gameObject()->transform()->localPosition().x +
-                        (1.0f - crewCap->pivotOffset().x) * static_cast<float>(widest) + 10.0f;
+        const engine::Transform* space = go->transform();
+        const float x = std::max({UIUtils::drawnRightIn(crewCap, space), UIUtils::drawnRightIn(guildCap, space),
+                                  UIUtils::drawnRightIn(goodsCap, space)}) +
+                        10.0f;
         for (const char* path : {"crewLb1", "crewLb2", "guildLb", "goodsLb1", "goodsLb2"}) {
             if (GameObject* v = widget::childAt(go, path)) {
                 const engine::Vector3 p = v->transform()->localPosition();

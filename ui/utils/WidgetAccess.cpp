@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/utils/UIUtils.h"
 
 #include <utility>
 
@@ -102,8 +103,10 @@ void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float g
     if (!caption || !value) {
         return;
     }
+    // From where the caption's text ends as drawn, whichever side it hangs from.
+    const engine::GameObject* parent = value->parent();
     engine::Vector3 at = value->transform()->localPosition();
-    at.x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->printedWidth()) + gap;
+    at.x = UIUtils::drawnRightIn(caption, parent ? parent->transform() : nullptr) + gap;
     value->transform()->setLocalPosition(at);
 }
 

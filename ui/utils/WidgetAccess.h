@@ -59,7 +59,8 @@ struct KeyText {
 void keyTexts(engine::GameObject* root, std::span<const KeyText> texts);
 
 void show(engine::GameObject* go, bool on);
-// Moves `value` `gap` to the right of the end of `caption`'s laid-out text, at its own height.
+// Moves `value` `gap` to the right of where `caption`'s text ends as drawn, whatever its pivot, at
+// its own height.
 void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float gap);
 template <class C> void placeAfter(engine::ui::UILabel* caption, C* value, float gap) {
     if (value) {
