@@ -9,6 +9,7 @@
 #include "protocol/player_state.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -260,8 +261,9 @@ TEST_F(LeagueMallTest, ThePersonalShopsMedalLineStandsAfterItsLabelAndFollowsThe
     engine::GameObject* icon = res->findChild("ressp");
     engine::GameObject* amount = res->findChild("resLb");
     const float iconY = icon->transform()->localPosition().y;
-    ASSERT_GT(caption->width(), 0);
-    const float iconX = caption->transform()->localPosition().x + static_cast<float>(caption->width()) + 36.0f;
+    ASSERT_GT(caption->printedWidth(), 0);
+    // The medals stand past where the caption's text ends as drawn, whatever its box.
+    const float iconX = UIUtils::drawnRightIn(caption, res->transform()) + 36.0f;
     EXPECT_FLOAT_EQ(icon->transform()->localPosition().x, iconX);
     EXPECT_FLOAT_EQ(amount->transform()->localPosition().x, iconX + 66.0f);
     EXPECT_FLOAT_EQ(icon->transform()->localPosition().y, iconY);
