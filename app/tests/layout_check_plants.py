@@ -7,7 +7,9 @@ and one over half a row's button, a button without its picture, a button with no
 two buttons on one spot, a text over a button, a caption out of its button, a title shrunk into a
 box far too narrow for it, a button past the screen, a collider beside a window that closes on a
 tap outside, a list whose view takes no drag, a texture with no picture, a note with no text over an
-empty list, a tab whose only picture is its icon). The check
+empty list, a tab whose only picture is its icon, a picture half over a button, two marks of a row on
+one spot, a text half over a frame that does not hold it, a line past its window's box, a button
+under a higher panel's picture, a value far past its caption). The check
 (kt_layout_check, narrowed with KT_LAYOUT_ONLY to those
 windows) runs on the shipped content and on the planted copy, from the content folder that
 KT_TEST_CONTENT_DIR names; each plant must add a fault of its rule naming its node, in the left-to-
@@ -40,6 +42,12 @@ RULES = {
     "shrunk": "a text shrunk or cut to keep to its box",
     "screen": "past the screen",
     "outside": "a tap outside the window does not close it",
+    "picture over": "a picture over a control it does not belong to",
+    "marks": "two marks of one cell on one spot",
+    "on picture": "a text over a picture that is not its ground",
+    "past box": "a text past its window's or panel's box",
+    "drawn over": "drawn over by a higher panel",
+    "after caption": "a value not right after its caption",
 }
 
 # The shares a plant is looked for in: the left-to-right one, the right-to-left one, a 4:3 screen.
@@ -70,6 +78,12 @@ def label(name, position, text):
     return {"name": name, "layer": 5, "position": position,
             "components": [{"type": "UILabel", "text": text, "fontSize": 20, "depth": 30, "width": 160,
                             "height": 30, "overflow": "ResizeFreely"}]}
+
+
+def sprite(name, position, width, height, sprite_name="icon_gold", depth=40):
+    return {"name": name, "layer": 5, "position": position,
+            "components": [{"type": "UISprite", "atlas": "Common", "spriteName": sprite_name, "width": width,
+                            "height": height, "depth": depth}]}
 
 
 def collider(name, position, width, height):
@@ -184,6 +198,39 @@ def plant_end(root):
     holder["children"].append(collider("plantedLid", [clip[2] / 2, -clip[3] / 2, 0], clip[2], clip[3]))
 
 
+def plant_picture_over(root):
+    # Its middle off the close button, over a good part of it: no badge of the button.
+    x, y = find(root, "closebtn").get("position")[:2]
+    root["children"].append(sprite("plantedSp", [x - 36, y, 0], 48, 48, depth=60))
+
+
+def plant_marks(root):
+    # Two small marks of the row, one 8 px beside the other, clear of its buttons.
+    cell = find(root, "panels/apply/FriendApplyCell")
+    cell["children"] += [sprite("plantedMark", [100, 30, 0], 24, 24), sprite("plantedDot", [108, 30, 0], 24, 24)]
+
+
+def plant_on_picture(root):
+    # Over the top of the amount's frame, which does not hold it, drawn before the window's pictures.
+    text = label("plantedLb", [0, -10, 0], "Planted words")
+    text["components"][0]["depth"] = 0
+    root["children"].append(text)
+
+
+def plant_past_box(root):
+    root["children"].append(label("plantedLine", [250, -60, 0], "A planted line of words"))
+
+
+def plant_drawn_over(root):
+    layer = {"name": "plantedLayer", "layer": 5, "position": list(find(root, "bottom").get("position")),
+             "components": [{"type": "UIPanel", "depth": 30}], "children": [sprite("plantedCover", [0, 0, 0], 200, 70)]}
+    root["children"].append(layer)
+
+
+def plant_after_caption(root):
+    root["children"] += [label("farstrLb", [-250, -130, 0], "Caption"), label("farLb", [200, -130, 0], "99")]
+
+
 # Each plant: its rule, its window, the layout and the planting, the node the fault must name, the
 # shares it is looked for in, and a text the fault's line must hold.
 PLANTS = [
@@ -219,6 +266,17 @@ PLANTS = [
     ("nothing", "BarShowWnd", "Bar/BarShowWnd.prefab", plant_note, "contentnode/plantedNote", [WIDE],
      "a note with no text"),
     ("picture", "BarShowWnd", "Bar/BarShowWnd.prefab", plant_tab, "lefttag/btn_2", [WIDE], "only its caption shows"),
+    ("picture over", "MultiUseWnd", "MessageBox/MultiUseWnd.prefab", plant_picture_over, "plantedSp", [WIDE, ARABIC],
+     "closebtn"),
+    ("marks", "FriendWnd", "Friend/FriendWnd.prefab", plant_marks, "plantedMark", [WIDE], "plantedDot"),
+    ("on picture", "MultiUseWnd", "MessageBox/MultiUseWnd.prefab", plant_on_picture, "plantedLb", [WIDE, ARABIC],
+     "numbgsp"),
+    ("past box", "BuymoneyWnd", "MessageBox/BuyMoneyWnd.prefab", plant_past_box, "plantedLine", [WIDE],
+     "its window's box"),
+    ("drawn over", "MultiUseWnd", "MessageBox/MultiUseWnd.prefab", plant_drawn_over, "bottom/usebtn", [WIDE],
+     "plantedCover"),
+    ("after caption", "BuymoneyWnd", "MessageBox/BuyMoneyWnd.prefab", plant_after_caption, "farLb", [WIDE, ARABIC],
+     "farstrLb"),
 ]
 
 
