@@ -160,24 +160,22 @@ def tab_y(i):
     return 256 - 76 * i
 
 
-def btn(i):
-    return node("btn%d" % i, (0, tab_y(i)), [
-        sprite("jiugongge_touming_di", 150, 72, 6),
-        collider(150, 72),
-        ui_button(),
-    ], [lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT), sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7)])
-
-
-def btn_row(i):
+def btn(i, extra=()):
+    """A tab of the window's column: its small icon at the face's left, its caption from just
+    right of the icon to the face's right edge."""
     return node("btn%d" % i, (0, tab_y(i)), [
         sprite("jiugongge_touming_di", 150, 72, 6),
         collider(150, 72),
         ui_button(),
     ], [
-        lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT),
-        sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7),
-        sp("leveluptip", "tip_red", 24, 24, (48, 24), active=False, depth=9),
+        lb("btnLb", (-28, 0), 22, w=98, h=26, depth=8, pivot="Left", **FIT),
+        sp("iconsp", "tab_icon_%d" % i, 36, 36, (-50, 0), depth=7),
+        *extra,
     ])
+
+
+def btn_row(i):
+    return btn(i, [sp("leveluptip", "tip_red", 24, 24, (48, 24), active=False, depth=9)])
 
 
 def equip_change():
@@ -512,15 +510,7 @@ def equip_info_wnd():
                 node("btnClose", (500, 270), [sprite("btn_close", 56, 56, 5), collider(56, 56), ui_button()]),
                 node("lefttag", (-440, 0), None, [
                     *[btn(i) for i in range(1, 5)],
-                    btn_row(5), btn_row(6),
-                    node("btn7", (0, tab_y(7)), [
-                        sprite("jiugongge_touming_di", 150, 72, 6),
-                        collider(150, 72),
-                        ui_button(),
-                    ], [
-                        lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT),
-                        sp("iconsp", "tab_icon_7", 36, 36, (-40, 0), depth=7),
-                    ]),
+                    btn_row(5), btn_row(6), btn(7),
                 ]),
             ]),
             node("infonode", (60, 0)),
