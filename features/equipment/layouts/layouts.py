@@ -62,8 +62,8 @@ def bgsp():
     return node("bgsp", None, [sprite("wnd_bg", 900, 620, 0), collider(900, 620)])
 
 
-def maxform(pos=None):
-    return group("maxform", pos, [top_left_text("maxLb")])
+def maxform(pos=None, active=True):
+    return group("maxform", pos, [top_left_text("maxLb")], active)
 
 
 def buy_btn(name, pos=None):
@@ -114,9 +114,10 @@ def attr_rows(name, pos=None, now="attrnowLb", after="attrafterLb", arrow=True):
 
 
 def strengthnode(name, pos=None):
+    # The value now ends short of the arrow, the value after starts past it.
     return group(name, pos, [
         top_left_text("attrstrLb", w=150, **FIT),
-        top_left_text("attrnowLb", (150, 0), w=80, **FIT),
+        top_left_text("attrnowLb", (150, 0), w=70, **FIT),
         sp("rowsp", "jiantou", 24, 20, (235, -10), depth=3),
         top_left_text("attrafterLb", (265, 0), w=80, **FIT),
     ])
@@ -229,12 +230,13 @@ def equip_gem_stone_select_wnd():
 # with a value beside a caption run from their left edge.
 
 def level_line(name, pos, caption, now, after):
-    """A caption, the value now, an arrow and the value after, on one line."""
+    """A caption, the value now, an arrow and the value after, on one line: each value in the room
+    between the arrow and what follows it (the unlock mark at the line's end)."""
     return group(name, pos, [
         top_left_text(caption, w=140, **FIT),
-        top_left_text(now, (150, 0), w=80, **FIT),
+        top_left_text(now, (150, 0), w=70, **FIT),
         sp("rowsp", "jiantou", 24, 20, (235, -10), depth=3),
-        top_left_text(after, (265, 0), w=60, **FIT),
+        top_left_text(after, (265, 0), w=48, **FIT),
     ])
 
 
@@ -259,7 +261,9 @@ def treasure_panel():
             cost_place("needcost", (185, 0), "needcostpos", "neednumLb"),
         ]),
         bottom((0, -100)),
-        maxform((-170, 100)),
+        # The top level's note shows only in the level section's stead, once the treasure is at
+        # the top level.
+        maxform((-170, 100), active=False),
     ], active=False)
 
 
