@@ -17,7 +17,9 @@ def tab(name, pos):
 
 
 def new_tips_wnd():
-    return node("NewTipsWnd", None, [panel(0), widget(700, 600)], [
+    # As wide as the information panel it holds: its holes reach 420 left of the window's middle,
+    # its gem stone side 450 right of it.
+    return node("NewTipsWnd", None, [panel(0), widget(900, 600)], [
         lb("titleLb", (0, 270), 26),
         node("closeBtn", (320, 270), tap(64, 64, "jiugongge_guanbi")),
         # The information panel is copied in here.
