@@ -212,7 +212,8 @@ def gem_stone_unenougth_wnd():
         lb("titleLb", (0, 180), 24),
         button("closeBtn", "btn_close", 60, 60, (280, 180)),
         node("unable", None, None, [
-            lb("tipLb", (0, 60), 20),
+            # The way-out note wraps inside the window, above its two buttons.
+            lb("tipLb", (0, 60), 20, w=560, overflow="ResizeHeight"),
             text_button("fieldBtn", "btn_blue", (-120, -120)),
             text_button("shopBtn", "btn_yellow", (120, -120)),
         ], active=False),
