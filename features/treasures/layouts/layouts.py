@@ -31,20 +31,23 @@ def tab(i):
     ])
 
 
+def place(n, i):
+    """Where the i-th of a treasure's n fragments stands round it, clockwise: an odd count starts
+    on top, an even one half a step on, so that no place stands right under the treasure."""
+    start = math.pi / 2 - (0 if n % 2 else math.pi / n)
+    a = start - 2 * math.pi * (i - 1) / n
+    return (round(RADIUS_X * math.cos(a)), round(RADIUS_Y * math.sin(a)))
+
+
 def places():
-    # For a treasure of n fragments, its places round the treasure, clockwise: an odd count starts
-    # on top, an even one half a step on, so that no place stands right under the treasure.
-    out = []
-    for n in range(1, MAX_FRAGMENTS + 1):
-        start = math.pi / 2 - (0 if n % 2 else math.pi / n)
-        for i in range(1, n + 1):
-            a = start - 2 * math.pi * (i - 1) / n
-            out.append(node("itempos%d_%d" % (n, i), (round(RADIUS_X * math.cos(a)), round(RADIUS_Y * math.sin(a)))))
-    return out
+    # For a treasure of n fragments, its places round the treasure.
+    return [node("itempos%d_%d" % (n, i), place(n, i)) for n in range(1, MAX_FRAGMENTS + 1) for i in range(1, n + 1)]
 
 
 def fragment_cell(i):
-    return node("cell_%d" % i, None, [widget(100, 100)], [
+    # The window moves a cell to its place for the treasure's count; until then it stands at its
+    # place among the most fragments, round the treasure, never on it.
+    return node("cell_%d" % i, place(MAX_FRAGMENTS, i), [widget(100, 100)], [
         sp("bg", "wupinkuang", 100, 100),
         node("item"),
         lb("countLb", (0, -60), 18),
