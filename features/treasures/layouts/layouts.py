@@ -72,13 +72,16 @@ def enemy_cell():
     return node("enemyCellTmpl", None, [widget(180, 90)], shifted((0, 11), [
         # The row's own tap takes the whole of its ground, the check button on it (both look into
         # the enemy), so the name runs across the row in a box of its own and lies on that ground.
+        # Three bands: the name on top, the level with the check button at its right end, and
+        # the fight force under them, whose background the window widens round the number past
+        # the check button's left edge.
         node("bg", None, [sprite("jiugongge_shuaizidikuang", 180, 90), collider(180, 90)], [
-            button("checkBtn", "btn_check", 50, 40, (60, -20)),
+            button("checkBtn", "btn_check", 50, 36, (60, 0)),
         ]),
-        lb("nameLb", (-84, 25), 18, w=168, h=22, pivot="Left", **FIT),
+        lb("nameLb", (-84, 30), 18, w=168, h=22, pivot="Left", **FIT),
         lb("levelLb", (-40, 0), 16),
-        sp("fightBg", "zhandouli_di", 120, 26, (-20, -25)),
-        lb("fightLb", (-20, -25), 16),
+        sp("fightBg", "zhandouli_di", 120, 26, (-20, -30)),
+        lb("fightLb", (-20, -30), 16),
     ]), active=False)
 
 
