@@ -70,7 +70,8 @@ def sell_btn(name, pos=None, active=True):
 
 
 def stars():
-    return group("stars", (-110, 230), [sp("star", "star", 24, 24, depth=2)])
+    # The row runs right from under the name's start, clear of the item's frame left of it.
+    return group("stars", (-110, 230), [sp("star", "star", 24, 24, depth=2, pivot="Left")])
 
 
 def choose_btn(name, pos=None):
