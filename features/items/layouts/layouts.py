@@ -520,12 +520,14 @@ def one_key_sell_wnd():
 
 
 def propo_tip_wnd():
+    # The information's header (the item, its name) stands under the title line and the button
+    # under the information, all on the window's background.
     return node("PropoTipWnd", None, [panel()], [
-        node("bgsp", None, [sprite("wnd_bg", 560, 520, 0), collider(560, 520)]),
-        lb("titleLb", (0, 230), 28),
-        close_btn((260, 240)),
-        node("infoform", (0, 10)),
-        choose_btn("sureBtn", (0, -225)),
+        node("bgsp", None, [sprite("wnd_bg", 560, 580, 0), collider(560, 580)]),
+        lb("titleLb", (0, 262), 28),
+        close_btn((260, 262)),
+        node("infoform", (0, -14)),
+        choose_btn("sureBtn", (0, -250)),
     ])
 
 
