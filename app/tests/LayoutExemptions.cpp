@@ -236,7 +236,8 @@ std::vector<Exemption> makeTable() {
                          everything(), InRow{std::string(window), "BaseRoleCell", "rolenameLb"}});
     }
     for (const std::string_view window :
-         {W::ARENA_RECORD_WND_NAME, W::FRIEND_WND_NAME, W::FIELD_RESULT_WND, W::GOLDEGG_RANK_WND_NAME}) {
+         {W::ARENA_RECORD_WND_NAME, W::FRIEND_WND_NAME, W::FIELD_RESULT_WND, W::GOLDEGG_RANK_WND_NAME,
+          W::GEM_ROB_NAME}) {
         table.push_back({"A head shows its name only where its owner asks for it: this window's rows leave it off and "
                          "name the role on a line of their own.",
                          everything(), InRow{std::string(window), "BaseRoleCell", "nameLb"}});

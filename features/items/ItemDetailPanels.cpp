@@ -367,6 +367,11 @@ void ItemEquipPanel::initScript() {
             cell->transform()->setLocalScale({1, 1, 1});
             // A finger on a hole scrolls the information as one beside it does.
             widget::dragsItsList(cell->findChild("inlaybgsp"));
+            // The holes only display: none offers a stone (the add mark) or shows a tip, and a
+            // closed hole's number is the count line's.
+            for (const char* part : {"addsp", "tipsp", "specialtipsp", "indexLb"}) {
+                widget::show(cell->findChild(part), false);
+            }
             m_gemstonecells.emplace_back(cell);
         }
     }

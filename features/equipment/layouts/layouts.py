@@ -17,7 +17,9 @@ def tab(name, pos):
 
 
 def new_tips_wnd():
-    return node("NewTipsWnd", None, [panel(0), widget(700, 600)], [
+    # As wide as the information panel it holds: its holes reach 420 left of the window's middle,
+    # its gem stone side 450 right of it.
+    return node("NewTipsWnd", None, [panel(0), widget(900, 600)], [
         lb("titleLb", (0, 270), 26),
         node("closeBtn", (320, 270), tap(64, 64, "jiugongge_guanbi")),
         # The information panel is copied in here.
@@ -62,8 +64,8 @@ def bgsp():
     return node("bgsp", None, [sprite("wnd_bg", 900, 620, 0), collider(900, 620)])
 
 
-def maxform(pos=None):
-    return group("maxform", pos, [top_left_text("maxLb")])
+def maxform(pos=None, active=True):
+    return group("maxform", pos, [top_left_text("maxLb")], active)
 
 
 def buy_btn(name, pos=None):
@@ -114,9 +116,10 @@ def attr_rows(name, pos=None, now="attrnowLb", after="attrafterLb", arrow=True):
 
 
 def strengthnode(name, pos=None):
+    # The value now ends short of the arrow, the value after starts past it.
     return group(name, pos, [
         top_left_text("attrstrLb", w=150, **FIT),
-        top_left_text("attrnowLb", (150, 0), w=80, **FIT),
+        top_left_text("attrnowLb", (150, 0), w=70, **FIT),
         sp("rowsp", "jiantou", 24, 20, (235, -10), depth=3),
         top_left_text("attrafterLb", (265, 0), w=80, **FIT),
     ])
@@ -160,24 +163,22 @@ def tab_y(i):
     return 256 - 76 * i
 
 
-def btn(i):
-    return node("btn%d" % i, (0, tab_y(i)), [
-        sprite("jiugongge_touming_di", 150, 72, 6),
-        collider(150, 72),
-        ui_button(),
-    ], [lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT), sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7)])
-
-
-def btn_row(i):
+def btn(i, extra=()):
+    """A tab of the window's column: its small icon at the face's left, its caption from just
+    right of the icon to the face's right edge."""
     return node("btn%d" % i, (0, tab_y(i)), [
         sprite("jiugongge_touming_di", 150, 72, 6),
         collider(150, 72),
         ui_button(),
     ], [
-        lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT),
-        sp("iconsp", "tab_icon_%d" % i, 36, 36, (-40, 0), depth=7),
-        sp("leveluptip", "tip_red", 24, 24, (48, 24), active=False, depth=9),
+        lb("btnLb", (-28, 0), 22, w=98, h=26, depth=8, pivot="Left", **FIT),
+        sp("iconsp", "tab_icon_%d" % i, 36, 36, (-50, 0), depth=7),
+        *extra,
     ])
+
+
+def btn_row(i):
+    return btn(i, [sp("leveluptip", "tip_red", 24, 24, (48, 24), active=False, depth=9)])
 
 
 def equip_change():
@@ -231,12 +232,13 @@ def equip_gem_stone_select_wnd():
 # with a value beside a caption run from their left edge.
 
 def level_line(name, pos, caption, now, after):
-    """A caption, the value now, an arrow and the value after, on one line."""
+    """A caption, the value now, an arrow and the value after, on one line: each value in the room
+    between the arrow and what follows it (the unlock mark at the line's end)."""
     return group(name, pos, [
         top_left_text(caption, w=140, **FIT),
-        top_left_text(now, (150, 0), w=80, **FIT),
+        top_left_text(now, (150, 0), w=70, **FIT),
         sp("rowsp", "jiantou", 24, 20, (235, -10), depth=3),
-        top_left_text(after, (265, 0), w=60, **FIT),
+        top_left_text(after, (265, 0), w=48, **FIT),
     ])
 
 
@@ -261,7 +263,9 @@ def treasure_panel():
             cost_place("needcost", (185, 0), "needcostpos", "neednumLb"),
         ]),
         bottom((0, -100)),
-        maxform((-170, 100)),
+        # The top level's note shows only in the level section's stead, once the treasure is at
+        # the top level.
+        maxform((-170, 100), active=False),
     ], active=False)
 
 
@@ -512,15 +516,7 @@ def equip_info_wnd():
                 node("btnClose", (500, 270), [sprite("btn_close", 56, 56, 5), collider(56, 56), ui_button()]),
                 node("lefttag", (-440, 0), None, [
                     *[btn(i) for i in range(1, 5)],
-                    btn_row(5), btn_row(6),
-                    node("btn7", (0, tab_y(7)), [
-                        sprite("jiugongge_touming_di", 150, 72, 6),
-                        collider(150, 72),
-                        ui_button(),
-                    ], [
-                        lb("btnLb", None, 22, w=120, h=26, depth=8, **FIT),
-                        sp("iconsp", "tab_icon_7", 36, 36, (-40, 0), depth=7),
-                    ]),
+                    btn_row(5), btn_row(6), btn(7),
                 ]),
             ]),
             node("infonode", (60, 0)),

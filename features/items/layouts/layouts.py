@@ -69,8 +69,9 @@ def sell_btn(name, pos=None, active=True):
     ], active=active)
 
 
-def stars():
-    return group("stars", (-110, 230), [sp("star", "star", 24, 24, depth=2)])
+def stars(pos=(-110, 230)):
+    # The row runs right from under the name's start, clear of the item's frame left of it.
+    return group("stars", pos, [sp("star", "star", 24, 24, depth=2, pivot="Left")])
 
 
 def choose_btn(name, pos=None):
@@ -92,8 +93,8 @@ def cardprice(name, pos=None):
     return node(name, pos, None, [ressp(), left_text("numLb", None, 22)])
 
 
-def attack():
-    return group("attack", (60, 200), [
+def attack(pos=(60, 200)):
+    return group("attack", pos, [
         top_left_text("attackLb", w=120, **FIT),
         sp("attackSp", "wuli", 24, 24, (-20, 0), depth=2),
     ])
@@ -216,6 +217,29 @@ PANEL_BUTTONS = {
 }
 
 
+# The bag's panels stand under the window's title bar, which reaches 32 into their top: their
+# header (the item, its name and slot on the first line, its count and attack type under them)
+# starts below it.
+BAG_HEADER_DROP = 14
+
+
+def bag_header(tappable_icon):
+    """A bag panel's header: the item's frame and icon, the name (which takes its text's size: the
+    panel wraps a name longer than 300 itself, and sets the slot after the name's end), the stars
+    under it, the count, the slot and the attack type."""
+    def at(x, y):
+        return (x, y - BAG_HEADER_DROP)
+
+    return [
+        icon(at(-160, 212), tappable_icon),
+        top_left_text("nameLb", at(-110, 260)),
+        stars(at(-110, 230)),
+        top_left_text("countLb", at(-110, 200)),
+        top_left_text("slotLb", at(40, 260)),
+        attack(at(60, 200)),
+    ]
+
+
 def equip_panel(name, buttons, blocks, hidden=(), tappable_icon=True, parts=("sale",)):
     """A detail panel of the bag with what its kind of item shows: the buttons it offers, its
     information blocks, and of `parts` the sale price or the fragments' count. What another kind
@@ -223,15 +247,7 @@ def equip_panel(name, buttons, blocks, hidden=(), tappable_icon=True, parts=("sa
     sale and the count on each other's)."""
     spare = PANEL_BUTTONS[buttons[0]]
     counts = "compose" in parts
-    return node(name, None, [widget(480, 560)], [
-        icon((-160, 212), tappable_icon),
-        # The name takes its text's size: the panel wraps a name longer than 300 itself, and sets
-        # the slot after the name's end.
-        top_left_text("nameLb", (-110, 260)),
-        stars(),
-        top_left_text("countLb", (-110, 200)),
-        top_left_text("slotLb", (40, 260)),
-        attack(),
+    return node(name, None, [widget(480, 560)], bag_header(tappable_icon) + [
         scroll((-190, 70), blocks, hidden),
         compose(COMPOSE_AT if counts else SALE_AT, counts),
         sale(SALE_AT if "sale" in parts else COMPOSE_AT, "sale" in parts),
@@ -472,15 +488,7 @@ def new_item_wnd():
             # A prop's panel: its description, its price, and its use, preview and sale buttons in
             # a row inside the screen's edge (the use button moves left when the prop sells for
             # nothing).
-            node("propoPanel", None, [widget(480, 560)], [
-                icon((-160, 212), False),
-                # The name takes its text's size: the panel wraps a name longer than 300 itself, and sets
-        # the slot after the name's end.
-        top_left_text("nameLb", (-110, 260)),
-                stars(),
-                top_left_text("countLb", (-110, 200)),
-                top_left_text("slotLb", (40, 260)),
-                attack(),
+            node("propoPanel", None, [widget(480, 560)], bag_header(False) + [
                 scroll((-190, 70), ("simpleDes", "des")),
                 compose(SALE_AT, False),
                 sale(),
@@ -519,12 +527,14 @@ def one_key_sell_wnd():
 
 
 def propo_tip_wnd():
+    # The information's header (the item, its name) stands under the title line and the button
+    # under the information, all on the window's background.
     return node("PropoTipWnd", None, [panel()], [
-        node("bgsp", None, [sprite("wnd_bg", 560, 520, 0), collider(560, 520)]),
-        lb("titleLb", (0, 230), 28),
-        close_btn((260, 240)),
-        node("infoform", (0, 10)),
-        choose_btn("sureBtn", (0, -225)),
+        node("bgsp", None, [sprite("wnd_bg", 560, 580, 0), collider(560, 580)]),
+        lb("titleLb", (0, 262), 28),
+        close_btn((260, 262)),
+        node("infoform", (0, -14)),
+        choose_btn("sureBtn", (0, -250)),
     ])
 
 

@@ -190,12 +190,26 @@ def ride_skill_info_tip():
     ], w=360, h=120)
 
 
-def text_tip(name, labels):
-    """A tip: its background grows with the text below the first label. The first label (a title)
-    and a count keep to their line; the others are paragraphs."""
-    kids = [lb(n, (-150, -20 - 30 * i), 18 if i else 22, w=300, **(FIT if i == 0 or n.endswith("countLb") else WRAP))
-            for i, n in enumerate(labels)]
-    return window(name, [sp("bgsp", "jiugongge_tips", 360, 120, children=kids)], w=360, h=120)
+# A text tip's background hangs from the tip's top edge and grows down with its text, which runs
+# from just under the title line: the tip makes it as tall as the text and 46 more (50 for a
+# skill's), so the text starts that much less a margin below the top.
+TIP_WIDTH = 360
+TIP_MARGIN = 15
+TEXT_TOP = 40
+
+
+def text_tip(name, title, text, count=None):
+    """A tip: its title on the first line (with a count at the line's right end, where it has
+    one), its text a paragraph under it."""
+    left = -TIP_WIDTH // 2 + TIP_MARGIN
+    right = TIP_WIDTH // 2 - TIP_MARGIN
+    title_w = right - left if count is None else 200
+    kids = [lb(title, (left, -12), 22, w=title_w, h=24, pivot="TopLeft", **FIT)]
+    if count:
+        kids.append(lb(count, (right, -12), 18, w=right - left - title_w - 10, h=24, pivot="TopRight", **FIT))
+    kids.append(lb(text, (left, -TEXT_TOP), 18, w=right - left, pivot="TopLeft", **WRAP))
+    return window(name, [sp("bgsp", "jiugongge_tips", TIP_WIDTH, 120, (0, 60), pivot="Top", children=kids)],
+                  w=TIP_WIDTH, h=120)
 
 
 def translat_tips():
@@ -302,10 +316,10 @@ def layouts(ui_root):
         "MessageBox/ExplainWnd": explain_wnd(),
         "MessageBox/GoogleTip": google_tip(),
         "Ride/RideSkillInfoTip": ride_skill_info_tip(),
-        "MessageBox/ExplainTip": text_tip("ExplainTip", ["explaintitleLb", "explainLb"]),
-        "Item/ItemInfoTip": text_tip("ItemInfoTip", ["itemnameLb", "itemcountLb", "itemdesLb"]),
+        "MessageBox/ExplainTip": text_tip("ExplainTip", "explaintitleLb", "explainLb"),
+        "Item/ItemInfoTip": text_tip("ItemInfoTip", "itemnameLb", "itemdesLb", count="itemcountLb"),
         # The lord's skills and the library's books share this tip.
-        "EmBattle/EmBattleSkillInfoTip": text_tip("EmBattleSkillInfoTip", ["skillnameLb", "skillleffectLb"]),
+        "EmBattle/EmBattleSkillInfoTip": text_tip("EmBattleSkillInfoTip", "skillnameLb", "skillleffectLb"),
         "Chat/TranslatTips": translat_tips(),
         "College/WorldPanel": test_wnd(),
         "College/TestCell": test_cell(),

@@ -31,20 +31,23 @@ def tab(i):
     ])
 
 
+def place(n, i):
+    """Where the i-th of a treasure's n fragments stands round it, clockwise: an odd count starts
+    on top, an even one half a step on, so that no place stands right under the treasure."""
+    start = math.pi / 2 - (0 if n % 2 else math.pi / n)
+    a = start - 2 * math.pi * (i - 1) / n
+    return (round(RADIUS_X * math.cos(a)), round(RADIUS_Y * math.sin(a)))
+
+
 def places():
-    # For a treasure of n fragments, its places round the treasure, clockwise: an odd count starts
-    # on top, an even one half a step on, so that no place stands right under the treasure.
-    out = []
-    for n in range(1, MAX_FRAGMENTS + 1):
-        start = math.pi / 2 - (0 if n % 2 else math.pi / n)
-        for i in range(1, n + 1):
-            a = start - 2 * math.pi * (i - 1) / n
-            out.append(node("itempos%d_%d" % (n, i), (round(RADIUS_X * math.cos(a)), round(RADIUS_Y * math.sin(a)))))
-    return out
+    # For a treasure of n fragments, its places round the treasure.
+    return [node("itempos%d_%d" % (n, i), place(n, i)) for n in range(1, MAX_FRAGMENTS + 1) for i in range(1, n + 1)]
 
 
 def fragment_cell(i):
-    return node("cell_%d" % i, None, [widget(100, 100)], [
+    # The window moves a cell to its place for the treasure's count; until then it stands at its
+    # place among the most fragments, round the treasure, never on it.
+    return node("cell_%d" % i, place(MAX_FRAGMENTS, i), [widget(100, 100)], [
         sp("bg", "wupinkuang", 100, 100),
         node("item"),
         lb("countLb", (0, -60), 18),
@@ -69,13 +72,16 @@ def enemy_cell():
     return node("enemyCellTmpl", None, [widget(180, 90)], shifted((0, 11), [
         # The row's own tap takes the whole of its ground, the check button on it (both look into
         # the enemy), so the name runs across the row in a box of its own and lies on that ground.
+        # Three bands: the name on top, the level with the check button at its right end, and
+        # the fight force under them, whose background the window widens round the number past
+        # the check button's left edge.
         node("bg", None, [sprite("jiugongge_shuaizidikuang", 180, 90), collider(180, 90)], [
-            button("checkBtn", "btn_check", 50, 40, (60, -20)),
+            button("checkBtn", "btn_check", 50, 36, (60, 0)),
         ]),
-        lb("nameLb", (-84, 25), 18, w=168, h=22, pivot="Left", **FIT),
+        lb("nameLb", (-84, 30), 18, w=168, h=22, pivot="Left", **FIT),
         lb("levelLb", (-40, 0), 16),
-        sp("fightBg", "zhandouli_di", 120, 26, (-20, -25)),
-        lb("fightLb", (-20, -25), 16),
+        sp("fightBg", "zhandouli_di", 120, 26, (-20, -30)),
+        lb("fightLb", (-20, -30), 16),
     ]), active=False)
 
 
@@ -212,7 +218,8 @@ def gem_stone_unenougth_wnd():
         lb("titleLb", (0, 180), 24),
         button("closeBtn", "btn_close", 60, 60, (280, 180)),
         node("unable", None, None, [
-            lb("tipLb", (0, 60), 20),
+            # The way-out note wraps inside the window, above its two buttons.
+            lb("tipLb", (0, 60), 20, w=560, overflow="ResizeHeight"),
             text_button("fieldBtn", "btn_blue", (-120, -120)),
             text_button("shopBtn", "btn_yellow", (120, -120)),
         ], active=False),
