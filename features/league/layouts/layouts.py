@@ -304,9 +304,18 @@ def log_panel():
     ], active=False)
 
 
+# A side tab's icon stands at its left; its caption runs right from just past the icon in a box
+# of its own that ends inside the tab.
+LEFT_TAB_W = 180
+LEFT_TAB_ICON_X = -60
+LEFT_TAB_CAPTION_AT = LEFT_TAB_ICON_X + 20 + 6
+LEFT_TAB_CAPTION_W = LEFT_TAB_W // 2 - 6 - LEFT_TAB_CAPTION_AT
+
+
 def left_tab(name, y):
-    return button(name, "jiugongge_touming_di", 180, 80, (0, y), [
-        lb("btnLb"), sp("iconsp", "tab_icon", 40, 40, (-60, 0)),
+    return button(name, "jiugongge_touming_di", LEFT_TAB_W, 80, (0, y), [
+        lb("btnLb", (LEFT_TAB_CAPTION_AT, 0), w=LEFT_TAB_CAPTION_W, h=30, pivot="Left", **FIT),
+        sp("iconsp", "tab_icon", 40, 40, (LEFT_TAB_ICON_X, 0)),
     ] + ([sp("tipsp", "red_dot", 24, 24, (70, 30), active=False)] if name == "btn3" else []))
 
 

@@ -15,8 +15,19 @@ def scroll(clip, children=None, depth=2):
                 [node("content", None, [widget(10, 10)], children)])
 
 
+# A side tab's icon stands at its left; its caption runs right from just past the icon in a box
+# of its own that ends inside the tab.
+TAB_W = 160
+TAB_ICON_X = -50
+TAB_CAPTION_AT = TAB_ICON_X + 20 + 4
+TAB_CAPTION_W = TAB_W // 2 - 4 - TAB_CAPTION_AT
+
+
 def tab(name, pos, extra=None):
-    return labelled(name, "jiugongge_touming_di", 160, 60, pos, [sp("iconsp", "tab_icon", 40, 40, (-50, 0))] + (extra or []))
+    return button(name, "jiugongge_touming_di", TAB_W, 60, pos, [
+        lb("btnLb", (TAB_CAPTION_AT, 0), w=TAB_CAPTION_W, h=30, pivot="Left", **FIT),
+        sp("iconsp", "tab_icon", 40, 40, (TAB_ICON_X, 0)),
+    ] + (extra or []))
 
 
 def left_lb(name, pos=None, size=20):
