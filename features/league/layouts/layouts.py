@@ -32,6 +32,20 @@ def flag_cell():
 # whose buttons stand on its line.
 LEADER_AT = 1
 LEADER_END = 205
+# The row's right edge, where its language ends.
+ROW_END = 205
+# The league's name runs right of the flag to where the language starts at its longest.
+NAME_AT = -64
+LANGUAGE_W = 81
+NAME_W = ROW_END - LANGUAGE_W - 6 - NAME_AT
+# The fight force, the member count and its icon share the row's bottom line, under the rank and
+# the flag: the fight's background is twice as wide as its number and centred on it, so the number
+# starts where a background of any length keeps inside the row, and the count ends at the icon
+# past the background of the widest number (ten digits).
+BOTTOM_Y = -48
+FIGHT_AT = -140
+COUNT_END = 82
+MEMBERS_X = 104
 
 
 def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
@@ -41,27 +55,30 @@ def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
     if rank:
         parts += [lb("rankLb", (-180, 0), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, 0))]
     parts += [
-        node("flagnode", (-110, 0)),
-        lb("guildnameLb", (-20, 30)),
+        # The flag stands above the bottom line.
+        node("flagnode", (-110, 8)),
+        lb("guildnameLb", (NAME_AT, 30), w=NAME_W, h=24, pivot="Left", **FIT),
         # The leader's name runs right from just past its caption (an invite row sets it there by
         # the caption's width) in a box of its own that ends where the row's line does; the box,
         # which opens the leader's profile, takes its taps.
         node("guildleaderstrLb", (-65, 0), [label(size=16, pivot="Left")]),
         node("guildleaderLb", (LEADER_AT, 0), [label(size=16, pivot="Left", w=leader_w, h=24, **FIT),
                                                collider(leader_w, 24, (leader_w / 2, 0))]),
-        sp("fightbgsp", "fight_bg", 100, 30, (-50, -30)),
-        lb("fightLb", (-50, -30), 18),
+        sp("fightbgsp", "fight_bg", 140, 30, (FIGHT_AT + 70, BOTTOM_Y)),
+        node("fightLb", (FIGHT_AT, BOTTOM_Y), [label(size=18, pivot="Left")]),
         # The count ends at the members' icon, which opens the roster.
-        node("rolenumLb", (57, -30), [label(size=18, pivot="Right")]),
-        node("rolenumsp", (80, -30), [sprite("member_icon", 40, 30), collider(40, 30)]),
-        node("language", (120, 30), None, [lb("btnLb", None, 18)]),
+        node("rolenumLb", (COUNT_END, BOTTOM_Y), [label(size=18, pivot="Right")]),
+        node("rolenumsp", (MEMBERS_X, BOTTOM_Y), [sprite("member_icon", 40, 30), collider(40, 30)]),
+        node("language", (ROW_END, 30), None, [lb("btnLb", None, 18, pivot="Right")]),
     ]
     return node(name, None, [widget(420, 136)], parts + extra, active=active)
 
 
 def join_cell():
-    # The apply button stands under the leader's line, which runs to the row's edge.
-    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 44, (160, -36), [lb("btnLb")])])
+    # The apply button stands under the leader's line, which runs to the row's edge, past the
+    # members' icon.
+    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 44, (MEMBERS_X + 20 + 4 + 60, -36),
+                                          [lb("btnLb")])])
 
 
 # The invitation's buttons stand at the row's right end, as the join row's apply button does, to
