@@ -468,8 +468,16 @@ def res_entry(i, entries):
     ])
 
 
-def price_slot(name, y):
-    return node(name, (0, y), None, [tip_icon("ressp", "icon_res", 30, (-30, 0)), lb("resLb", (10, 0), 18)])
+# The goods cell: the item's middle below the background's, and a price amount's box.
+GOODS_ITEM_Y = -12
+PRICE_AMOUNT_W = 44
+
+
+def price_slot(name, x):
+    # The price's icon, then its amount from just past it in a box of its own that ends before the
+    # other price's icon.
+    return node(name, (x, 0), None, [tip_icon("ressp", "icon_res", 30, (-22, 0)),
+                                     lb("resLb", (-4, 0), 18, w=PRICE_AMOUNT_W, h=22, pivot="Left", **FIT)])
 
 
 def shop_wnd(name, entries, countdown, medal):
@@ -492,15 +500,17 @@ def shop_wnd(name, entries, countdown, medal):
         ]),
         node("ShopBigCell", None, [widget(880, 296)], [lb("titleLb", (422, -13), 22), node("contentpos", (82, -150))],
              active=False),
-        # A good's parts lie on its background, which opens the good: the price icons on it show
-        # their tips, the sold-out stamp lies across it under the good's count.
+        # A good's parts lie on its background, which opens the good: its name grows upwards from
+        # above the item, which stands low enough for a name of three lines to keep to the
+        # background; the two prices stand side by side under the item, their icons showing their
+        # tips, and the purchases left under them. The sold-out stamp lies over the whole item.
         node("ShopCell", None, [widget(160, 230)], [
             node("bigbgsp", None, [sprite("goods_bg", 160, 230), collider(160, 230)], [
-                node("itempos", (0, 32)),
-                node("pricenode", (0, -50), None, [price_slot("price1", 0), price_slot("price2", -30)]),
-                node("selloutnode", (0, -22), None, [sp("sellsp", "sold_out", 120, 60), lb("sellLb", None, 20)],
-                     active=False),
-                node("limitnode", (0, -100), None, [lb("limitLb", None, 16)]),
+                node("itempos", (0, GOODS_ITEM_Y)),
+                node("pricenode", (0, -78), None, [price_slot("price1", -40), price_slot("price2", 40)]),
+                node("selloutnode", (0, GOODS_ITEM_Y), None, [sp("sellsp", "sold_out", 140, 100, depth=8),
+                                                            lb("sellLb", None, 20, depth=9)], active=False),
+                node("limitnode", (0, -103), None, [lb("limitLb", None, 16)]),
             ]),
         ], active=False),
     ])
