@@ -240,6 +240,8 @@ def gather_wnd():
 # message's height lower, so a message's parts hang from 64 above that point, the head at the view's
 # left edge; its bubble grows downwards with its text.
 MESSAGE_AT = (420 - 68, 15.5)
+# The sender's name at its longest reads in this box at three quarters of its size or more.
+SENDER_NAME_W = 166
 
 
 def message_cell():
@@ -252,11 +254,12 @@ def message_cell():
                 node("msgbgcontentsp", (270, 0.5), [sprite("bubble", 546, 91, pivot="Top"),
                                                     dict(collider(546, 91), center=[0, -45.5, 0])]),
                 node("MsgContent", (20, -30), [widget(510, 27)]),
-                # The sender's line fills the 18 units between the bubble and the message above.
-                node("rolenameLb", (0, 9.5), [label(size=18, h=18, pivot="Left"),
-                                              dict(collider(120, 18), center=[60, 0, 0])]),
+                # The sender's line fills the 18 units between the bubble and the message above: the
+                # name in a box of its own, which takes its taps, then the position tags past it.
+                node("rolenameLb", (0, 9.5), [label(size=18, h=18, w=SENDER_NAME_W, pivot="Left", **FIT),
+                                              dict(collider(SENDER_NAME_W, 18), center=[SENDER_NAME_W / 2, 0, 0])]),
                 lb("timeLb", (420, 9.5), 16),
-                node("displayIcons", (160, 9.5), None, [
+                node("displayIcons", (SENDER_NAME_W + 4 + 10, 9.5), None, [
                     sp("mainlandposSp", "mainland_tag", 20, 20, (0, 0)),
                     sp("forceposSp", "force_tag", 20, 20, (30, 0)),
                 ]),
