@@ -386,9 +386,16 @@ def buy_times_wnd():
     ])
 
 
+# A side of a battle: the flag at three quarters of its size, the league's name under it in a box
+# of its own narrower than the sides are apart, and the result under the name.
+BATTLE_NAME_W = 180
+
+
 def battle_side(name, x):
-    return node(name, (x, 0), None, [node("flagnode", (0, 30)), lb("nameLb", (0, -10)),
-                                     sp("resultsp", "win_biao", 60, 30, (0, -40))])
+    flag = node("flagnode", (0, 24))
+    flag["scale"] = [0.75, 0.75, 1]
+    return node(name, (x, 0), None, [flag, lb("nameLb", (0, -20), w=BATTLE_NAME_W, h=22, **FIT),
+                                     sp("resultsp", "win_biao", 60, 30, (0, -48))])
 
 
 def report_cell():
