@@ -41,11 +41,14 @@ NAME_W = ROW_END - LANGUAGE_W - 6 - NAME_AT
 # The fight force, the member count and its icon share the row's bottom line, under the rank and
 # the flag: the fight's background is twice as wide as its number and centred on it, so the number
 # starts where a background of any length keeps inside the row, and the count ends at the icon
-# past the background of the widest number (ten digits).
-BOTTOM_Y = -48
+# past the background of the widest number (ten digits). The lists place a row 46 above the bottom
+# of its place (the join list 48), and show at most 10 past its end: the line keeps to that.
+BOTTOM_Y = -38
 FIGHT_AT = -140
 COUNT_END = 82
 MEMBERS_X = 104
+# The rank and the flag stand above the bottom line.
+RANK_Y = 12
 
 
 def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
@@ -53,10 +56,10 @@ def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
     leader_w = leader_end - LEADER_AT
     parts = []
     if rank:
-        parts += [lb("rankLb", (-180, 0), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, 0))]
+        parts += [lb("rankLb", (-180, RANK_Y), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, RANK_Y))]
     parts += [
         # The flag stands above the bottom line.
-        node("flagnode", (-110, 8)),
+        node("flagnode", (-110, 18)),
         lb("guildnameLb", (NAME_AT, 30), w=NAME_W, h=24, pivot="Left", **FIT),
         # The leader's name runs right from just past its caption (an invite row sets it there by
         # the caption's width) in a box of its own that ends where the row's line does; the box,
@@ -77,7 +80,7 @@ def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
 def join_cell():
     # The apply button stands under the leader's line, which runs to the row's edge, past the
     # members' icon.
-    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 44, (MEMBERS_X + 20 + 4 + 60, -36),
+    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 44, (MEMBERS_X + 20 + 4 + 60, -34),
                                           [lb("btnLb")])])
 
 
