@@ -36,7 +36,9 @@ def left_lb(name, pos=None, size=20):
 
 
 def pair(caption, value, pos):
-    return [lb(caption, pos), lb(value, (pos[0] + 120, pos[1]))]
+    # The window places the value just past where its caption's text ends: the value runs right
+    # from there.
+    return [lb(caption, pos), left_lb(value, (pos[0] + 120, pos[1]))]
 
 
 def info_panel():
