@@ -488,7 +488,10 @@ def shop_wnd(name, entries, countdown, medal):
     if countdown:
         top += [lb("conditionLb", (300, -40), 18), node("timenode", (300, -40), None, [lb("lefttimeLb", None, 18)])]
     if medal:
-        top.append(node("resnode", (-300, -40), None, [lb("resdesLb", None, 18), tip_icon("ressp", "icon_medal", 36),
+        # The medals' caption runs right from the line's start; the window sets the icon and the
+        # amount after its end.
+        top.append(node("resnode", (-300, -40), None, [lb("resdesLb", None, 18, pivot="Left"),
+                                                     tip_icon("ressp", "icon_medal", 36),
                                                      lb("resLb", None, 18)]))
     # The goods list below the top rows; a group stands 28 right of the list's left edge, and the
     # window lays its goods out from "contentpos" 168 apart, five to a line: the first stands 110
