@@ -128,6 +128,10 @@ std::vector<Exemption> makeTable() {
          {F::ListEnd}, AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}},
         {"The college's purchase strip keeps its older lines before its start on purpose.", {F::RowOutside},
          AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}, "past the view's start"},
+        {"The gathering's slot list grows from the size its layout gives it by the state it shows: 94 taller "
+         "where another's gathering shows no purchase area and 60 shorter under the king city's purchase area, "
+         "its background with it.",
+         {F::ViewSize}, AtNode{std::string(W::LEAGUEWAR_CHECKSINGLETEAM_WND), "contentview/content"}},
 
         // ---- by what a node is ----
         {"The window's box that takes the taps around the window spreads under the whole window.", UNDER_THE_PAGE,

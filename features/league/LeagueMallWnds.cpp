@@ -198,6 +198,11 @@ template <class Shop> void LeagueMallShopCell<Shop>::drawWhenReady() {
         m_itemcell->setNameFontSize(22);
         m_itemcell->setNamePos(0, 60);
         m_itemcell->setNameoverflowMethod(engine::ui::UILabel::Overflow::ResizeHeight, 136);
+        // A name of several lines grows upwards from its place above the icon, clear of the icon
+        // and its marks, where one centred on that place reaches down over them.
+        if (auto* name = widget::labelAt(m_itemcell->gameObject(), "nameLb")) {
+            name->setRawPivot(engine::ui::Pivot::Bottom);
+        }
     }
     for (size_t k = 0; k < m_rescells.size(); ++k) {
         BaseResCell* cell = m_rescells[k].get();

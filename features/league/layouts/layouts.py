@@ -32,6 +32,23 @@ def flag_cell():
 # whose buttons stand on its line.
 LEADER_AT = 1
 LEADER_END = 205
+# The row's right edge, where its language ends.
+ROW_END = 205
+# The league's name runs right of the flag to where the language starts at its longest.
+NAME_AT = -64
+LANGUAGE_W = 81
+NAME_W = ROW_END - LANGUAGE_W - 6 - NAME_AT
+# The fight force, the member count and its icon share the row's bottom line, under the rank and
+# the flag: the fight's background is twice as wide as its number and centred on it, so the number
+# starts where a background of any length keeps inside the row, and the count ends at the icon
+# past the background of the widest number (ten digits). The lists place a row 46 above the bottom
+# of its place (the join list 48), and show at most 10 past its end: the line keeps to that.
+BOTTOM_Y = -38
+FIGHT_AT = -140
+COUNT_END = 82
+MEMBERS_X = 104
+# The rank and the flag stand above the bottom line.
+RANK_Y = 12
 
 
 def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
@@ -39,29 +56,32 @@ def league_row(name, extra, rank=True, active=False, leader_end=LEADER_END):
     leader_w = leader_end - LEADER_AT
     parts = []
     if rank:
-        parts += [lb("rankLb", (-180, 0), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, 0))]
+        parts += [lb("rankLb", (-180, RANK_Y), 24), sp("ranksp", "ph_haihang1", 50, 50, (-180, RANK_Y))]
     parts += [
-        node("flagnode", (-110, 0)),
-        lb("guildnameLb", (-20, 30)),
+        # The flag stands above the bottom line.
+        node("flagnode", (-110, 18)),
+        lb("guildnameLb", (NAME_AT, 30), w=NAME_W, h=24, pivot="Left", **FIT),
         # The leader's name runs right from just past its caption (an invite row sets it there by
         # the caption's width) in a box of its own that ends where the row's line does; the box,
         # which opens the leader's profile, takes its taps.
         node("guildleaderstrLb", (-65, 0), [label(size=16, pivot="Left")]),
         node("guildleaderLb", (LEADER_AT, 0), [label(size=16, pivot="Left", w=leader_w, h=24, **FIT),
                                                collider(leader_w, 24, (leader_w / 2, 0))]),
-        sp("fightbgsp", "fight_bg", 100, 30, (-50, -30)),
-        lb("fightLb", (-50, -30), 18),
+        sp("fightbgsp", "fight_bg", 140, 30, (FIGHT_AT + 70, BOTTOM_Y)),
+        node("fightLb", (FIGHT_AT, BOTTOM_Y), [label(size=18, pivot="Left")]),
         # The count ends at the members' icon, which opens the roster.
-        node("rolenumLb", (57, -30), [label(size=18, pivot="Right")]),
-        node("rolenumsp", (80, -30), [sprite("member_icon", 40, 30), collider(40, 30)]),
-        node("language", (120, 30), None, [lb("btnLb", None, 18)]),
+        node("rolenumLb", (COUNT_END, BOTTOM_Y), [label(size=18, pivot="Right")]),
+        node("rolenumsp", (MEMBERS_X, BOTTOM_Y), [sprite("member_icon", 40, 30), collider(40, 30)]),
+        node("language", (ROW_END, 30), None, [lb("btnLb", None, 18, pivot="Right")]),
     ]
     return node(name, None, [widget(420, 136)], parts + extra, active=active)
 
 
 def join_cell():
-    # The apply button stands under the leader's line, which runs to the row's edge.
-    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 44, (160, -36), [lb("btnLb")])])
+    # The apply button stands under the leader's line, which runs to the row's edge, past the
+    # members' icon.
+    return league_row("JoinCell", [button("applybtn", "btn_apply", 120, 44, (MEMBERS_X + 20 + 4 + 60, -34),
+                                          [lb("btnLb")])])
 
 
 # The invitation's buttons stand at the row's right end, as the join row's apply button does, to
@@ -304,9 +324,18 @@ def log_panel():
     ], active=False)
 
 
+# A side tab's icon stands at its left; its caption runs right from just past the icon in a box
+# of its own that ends inside the tab.
+LEFT_TAB_W = 180
+LEFT_TAB_ICON_X = -60
+LEFT_TAB_CAPTION_AT = LEFT_TAB_ICON_X + 20 + 6
+LEFT_TAB_CAPTION_W = LEFT_TAB_W // 2 - 6 - LEFT_TAB_CAPTION_AT
+
+
 def left_tab(name, y):
-    return button(name, "jiugongge_touming_di", 180, 80, (0, y), [
-        lb("btnLb"), sp("iconsp", "tab_icon", 40, 40, (-60, 0)),
+    return button(name, "jiugongge_touming_di", LEFT_TAB_W, 80, (0, y), [
+        lb("btnLb", (LEFT_TAB_CAPTION_AT, 0), w=LEFT_TAB_CAPTION_W, h=30, pivot="Left", **FIT),
+        sp("iconsp", "tab_icon", 40, 40, (LEFT_TAB_ICON_X, 0)),
     ] + ([sp("tipsp", "red_dot", 24, 24, (70, 30), active=False)] if name == "btn3" else []))
 
 
@@ -442,8 +471,16 @@ def res_entry(i, entries):
     ])
 
 
-def price_slot(name, y):
-    return node(name, (0, y), None, [tip_icon("ressp", "icon_res", 30, (-30, 0)), lb("resLb", (10, 0), 18)])
+# The goods cell: the item's middle below the background's, and a price amount's box.
+GOODS_ITEM_Y = -12
+PRICE_AMOUNT_W = 44
+
+
+def price_slot(name, x):
+    # The price's icon, then its amount from just past it in a box of its own that ends before the
+    # other price's icon.
+    return node(name, (x, 0), None, [tip_icon("ressp", "icon_res", 30, (-22, 0)),
+                                     lb("resLb", (-4, 0), 18, w=PRICE_AMOUNT_W, h=22, pivot="Left", **FIT)])
 
 
 def shop_wnd(name, entries, countdown, medal):
@@ -451,7 +488,10 @@ def shop_wnd(name, entries, countdown, medal):
     if countdown:
         top += [lb("conditionLb", (300, -40), 18), node("timenode", (300, -40), None, [lb("lefttimeLb", None, 18)])]
     if medal:
-        top.append(node("resnode", (-300, -40), None, [lb("resdesLb", None, 18), tip_icon("ressp", "icon_medal", 36),
+        # The medals' caption runs right from the line's start; the window sets the icon and the
+        # amount after its end.
+        top.append(node("resnode", (-300, -40), None, [lb("resdesLb", None, 18, pivot="Left"),
+                                                     tip_icon("ressp", "icon_medal", 36),
                                                      lb("resLb", None, 18)]))
     # The goods list below the top rows; a group stands 28 right of the list's left edge, and the
     # window lays its goods out from "contentpos" 168 apart, five to a line: the first stands 110
@@ -466,15 +506,17 @@ def shop_wnd(name, entries, countdown, medal):
         ]),
         node("ShopBigCell", None, [widget(880, 296)], [lb("titleLb", (422, -13), 22), node("contentpos", (82, -150))],
              active=False),
-        # A good's parts lie on its background, which opens the good: the price icons on it show
-        # their tips, the sold-out stamp lies across it under the good's count.
+        # A good's parts lie on its background, which opens the good: its name grows upwards from
+        # above the item, which stands low enough for a name of three lines to keep to the
+        # background; the two prices stand side by side under the item, their icons showing their
+        # tips, and the purchases left under them. The sold-out stamp lies over the whole item.
         node("ShopCell", None, [widget(160, 230)], [
             node("bigbgsp", None, [sprite("goods_bg", 160, 230), collider(160, 230)], [
-                node("itempos", (0, 32)),
-                node("pricenode", (0, -50), None, [price_slot("price1", 0), price_slot("price2", -30)]),
-                node("selloutnode", (0, -22), None, [sp("sellsp", "sold_out", 120, 60), lb("sellLb", None, 20)],
-                     active=False),
-                node("limitnode", (0, -100), None, [lb("limitLb", None, 16)]),
+                node("itempos", (0, GOODS_ITEM_Y)),
+                node("pricenode", (0, -78), None, [price_slot("price1", -40), price_slot("price2", 40)]),
+                node("selloutnode", (0, GOODS_ITEM_Y), None, [sp("sellsp", "sold_out", 140, 100, depth=8),
+                                                            lb("sellLb", None, 20, depth=9)], active=False),
+                node("limitnode", (0, -103), None, [lb("limitLb", None, 16)]),
             ]),
         ], active=False),
     ])

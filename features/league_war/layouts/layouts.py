@@ -15,8 +15,19 @@ def scroll(clip, children=None, depth=2):
                 [node("content", None, [widget(10, 10)], children)])
 
 
+# A side tab's icon stands at its left; its caption runs right from just past the icon in a box
+# of its own that ends inside the tab.
+TAB_W = 160
+TAB_ICON_X = -50
+TAB_CAPTION_AT = TAB_ICON_X + 20 + 4
+TAB_CAPTION_W = TAB_W // 2 - 4 - TAB_CAPTION_AT
+
+
 def tab(name, pos, extra=None):
-    return labelled(name, "jiugongge_touming_di", 160, 60, pos, [sp("iconsp", "tab_icon", 40, 40, (-50, 0))] + (extra or []))
+    return button(name, "jiugongge_touming_di", TAB_W, 60, pos, [
+        lb("btnLb", (TAB_CAPTION_AT, 0), w=TAB_CAPTION_W, h=30, pivot="Left", **FIT),
+        sp("iconsp", "tab_icon", 40, 40, (TAB_ICON_X, 0)),
+    ] + (extra or []))
 
 
 def left_lb(name, pos=None, size=20):
@@ -25,7 +36,9 @@ def left_lb(name, pos=None, size=20):
 
 
 def pair(caption, value, pos):
-    return [lb(caption, pos), lb(value, (pos[0] + 120, pos[1]))]
+    # The window places the value just past where its caption's text ends: the value runs right
+    # from there.
+    return [lb(caption, pos), left_lb(value, (pos[0] + 120, pos[1]))]
 
 
 def info_panel():
@@ -229,6 +242,8 @@ def gather_wnd():
 # message's height lower, so a message's parts hang from 64 above that point, the head at the view's
 # left edge; its bubble grows downwards with its text.
 MESSAGE_AT = (420 - 68, 15.5)
+# The sender's name at its longest reads in this box at three quarters of its size or more.
+SENDER_NAME_W = 166
 
 
 def message_cell():
@@ -241,11 +256,12 @@ def message_cell():
                 node("msgbgcontentsp", (270, 0.5), [sprite("bubble", 546, 91, pivot="Top"),
                                                     dict(collider(546, 91), center=[0, -45.5, 0])]),
                 node("MsgContent", (20, -30), [widget(510, 27)]),
-                # The sender's line fills the 18 units between the bubble and the message above.
-                node("rolenameLb", (0, 9.5), [label(size=18, h=18, pivot="Left"),
-                                              dict(collider(120, 18), center=[60, 0, 0])]),
+                # The sender's line fills the 18 units between the bubble and the message above: the
+                # name in a box of its own, which takes its taps, then the position tags past it.
+                node("rolenameLb", (0, 9.5), [label(size=18, h=18, w=SENDER_NAME_W, pivot="Left", **FIT),
+                                              dict(collider(SENDER_NAME_W, 18), center=[SENDER_NAME_W / 2, 0, 0])]),
                 lb("timeLb", (420, 9.5), 16),
-                node("displayIcons", (160, 9.5), None, [
+                node("displayIcons", (SENDER_NAME_W + 4 + 10, 9.5), None, [
                     sp("mainlandposSp", "mainland_tag", 20, 20, (0, 0)),
                     sp("forceposSp", "force_tag", 20, 20, (30, 0)),
                 ]),
@@ -372,9 +388,16 @@ def buy_times_wnd():
     ])
 
 
+# A side of a battle: the flag at three quarters of its size, the league's name under it in a box
+# of its own narrower than the sides are apart, and the result under the name.
+BATTLE_NAME_W = 180
+
+
 def battle_side(name, x):
-    return node(name, (x, 0), None, [node("flagnode", (0, 30)), lb("nameLb", (0, -10)),
-                                     sp("resultsp", "win_biao", 60, 30, (0, -40))])
+    flag = node("flagnode", (0, 24))
+    flag["scale"] = [0.75, 0.75, 1]
+    return node(name, (x, 0), None, [flag, lb("nameLb", (0, -20), w=BATTLE_NAME_W, h=22, **FIT),
+                                     sp("resultsp", "win_biao", 60, 30, (0, -48))])
 
 
 def report_cell():

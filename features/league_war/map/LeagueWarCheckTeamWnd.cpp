@@ -628,19 +628,23 @@ void LeagueWarCheckTeamWnd::initWnd() {
     engine::GameObject* view = widget::childAt(go, "contentview");
     auto* background = widget::spriteAt(go, "contentbg");
     // The view hangs from its top-left corner, where the list places its slots: it grows or shrinks
-    // downwards from there, the list's touch area and the background behind it with it.
+    // downwards from there, from the size its layout gives it, the list's touch area and the
+    // background behind it with it.
+    const engine::Vector2 laid =
+        m_grid && m_grid->layoutViewSize() ? *m_grid->layoutViewSize() : engine::Vector2{856.0f, 280.0f};
     auto placeList = [&](float y, float extraHeight) {
         if (view) {
             view->transform()->setLocalPosition({m_gridPos.x, y, m_gridPos.z});
         }
-        const int height = 280 + static_cast<int>(extraHeight);
+        const int width = static_cast<int>(laid.x);
+        const int height = static_cast<int>(laid.y + extraHeight);
         if (m_grid) {
-            m_grid->UpdateComponentSize(856, height);
+            m_grid->UpdateComponentSize(width, height);
         }
         if (background) {
-            background->setDimensions(856, height);
+            background->setDimensions(width, height);
             background->transform()->setLocalPosition(
-                {m_gridPos.x + 428.0f, y - static_cast<float>(height) / 2.0f, m_gridPos.z});
+                {m_gridPos.x + laid.x / 2.0f, y - static_cast<float>(height) / 2.0f, m_gridPos.z});
         }
     };
     engine::GameObject* single = widget::childAt(go, "top/titlenode/singlenode");

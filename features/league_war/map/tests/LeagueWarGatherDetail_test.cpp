@@ -148,6 +148,10 @@ TEST_F(LeagueWarGatherDetailTest, AnotherLeaguesGatheringShowsItsOwnerAndSlotsWi
     auto first = w->grid()->getDatas()->at(0).as<LeagueWarCheckTeamRoleCellData>();
     EXPECT_TRUE(first->p_iscanjoin);
     expectBackgroundCoversTheView(*w);
+    // With no purchase area above it, the list grows from its layout's view into that room.
+    ASSERT_TRUE(w->grid()->layoutViewSize());
+    EXPECT_FLOAT_EQ(w->grid()->m_width, w->grid()->layoutViewSize()->x);
+    EXPECT_FLOAT_EQ(w->grid()->m_height, w->grid()->layoutViewSize()->y + 94.0f);
 }
 
 TEST_F(LeagueWarGatherDetailTest, OwnGatheringShowsCountersAndOffersEarlyStartOnlyAtASmallCityWhenAttacking) {
