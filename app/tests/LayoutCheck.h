@@ -1433,6 +1433,7 @@ private:
         constexpr float MARK_SHARE = 0.25f;
         constexpr float ONE_SPOT = 0.5f;
         constexpr float SAME_PLACE = 0.8f;
+        constexpr float FRAME_FILL = 0.6f;
         for (const engine::GameObject* cell : cells()) {
             std::vector<const Node*> pictures;
             float largest = 0;
@@ -1450,9 +1451,16 @@ private:
                     const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
                     const float smaller = std::min(layout::area(a.drawn->rect), layout::area(b.drawn->rect));
                     const float larger = std::max(layout::area(a.drawn->rect), layout::area(b.drawn->rect));
-                    // A picture and its frame cover one place together; a small picture set
-                    // whole on a larger one has that one for its ground.
-                    const bool framed = layout::area(both) >= SAME_PLACE * larger;
+                    // A picture and its frame cover one place together (a frame holds its
+                    // picture whole about one centre, a narrow border round it); a small picture
+                    // set whole on a larger one has that one for its ground.
+                    const bool centred =
+                        std::abs(a.drawn->rect.centre().x - b.drawn->rect.centre().x) <= ScreenCheck::SLACK &&
+                        std::abs(a.drawn->rect.centre().y - b.drawn->rect.centre().y) <= ScreenCheck::SLACK;
+                    const bool framed = layout::area(both) >= SAME_PLACE * larger ||
+                                        (centred && layout::area(both) >= FRAME_FILL * larger &&
+                                         (a.drawn->rect.contains(b.drawn->rect, ScreenCheck::SLACK) ||
+                                          b.drawn->rect.contains(a.drawn->rect, ScreenCheck::SLACK)));
                     const bool onGround = (a.drawn->rect.contains(b.drawn->rect, ScreenCheck::SLACK) ||
                                            b.drawn->rect.contains(a.drawn->rect, ScreenCheck::SLACK)) &&
                                           smaller < 0.5f * larger;

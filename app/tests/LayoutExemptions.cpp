@@ -126,6 +126,9 @@ std::vector<Exemption> makeTable() {
         {"The college's purchase strip shows the newest purchases and stands at its last line; the full feed, a tap "
          "away, shows the older ones.",
          {F::ListEnd}, AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}},
+        {"The rank's change keeps four blanks after its opening bracket for the arrow, which the window stands in "
+         "them: the arrow lies over no character of it.",
+         {F::TextOnPicture}, AtNode{std::string(W::ARENA_BREAK_WND_NAME), "changeLb"}},
         {"The college's purchase strip keeps its older lines before its start on purpose.", {F::RowOutside},
          AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}, "past the view's start"},
 
