@@ -563,14 +563,18 @@ inline std::vector<engine::GameObject*> emptyFormOf(engine::GameObject* root, co
     return out;
 }
 
-// A list's view has one size, the one its layout gives it: a view the code sizes to another
-// shows what its layout file does not say. Empty where the two agree (or the list is not set up).
+// A list's view has one size, the one its layout gives it, or in another state of its page the
+// size of the frame its layout lays for that state: a view the code sizes to another shows what its
+// layout file does not say. Empty where the two agree (or the list is not set up).
 inline std::string viewSizeFault(const QVGridList& grid) {
     const std::optional<engine::Vector2> given = grid.layoutViewSize();
     if (!grid.isInit() || !grid.gameObject()->activeInHierarchy() || !given) {
         return {};
     }
-    if (std::abs(given->x - grid.m_width) <= 1.0f && std::abs(given->y - grid.m_height) <= 1.0f) {
+    const auto shows = [&](engine::Vector2 size) {
+        return std::abs(size.x - grid.m_width) <= 1.0f && std::abs(size.y - grid.m_height) <= 1.0f;
+    };
+    if (shows(*given) || std::any_of(grid.layoutFrameSizes().begin(), grid.layoutFrameSizes().end(), shows)) {
         return {};
     }
     return "its layout gives it " + layout::px(given->x) + " x " + layout::px(given->y) + ", it shows " +
