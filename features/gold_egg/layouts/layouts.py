@@ -173,6 +173,8 @@ def preview_wnd():
             button("superBtn", "jiugongge_shangyeqian_ct", 160, 50, (90, 0), [lb("btnLb")]),
         ]),
         node("gridarea", (-500, 135), [grid_view(1000, 415)], [node("content", None, [widget(10, 10)])]),
+        # The list's view on the super tab, where the tip above it takes its top 40.
+        node("superview", None, [widget(1000, 375)]),
     ])
 
 
