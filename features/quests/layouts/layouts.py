@@ -202,9 +202,11 @@ def new_task_wnd():
                     text("lefttiemLb", (-60, 0), 22),
                     text("tipLb", (0, -35), 22),
                 ]),
-                node("taskpanel", (-280, 150), [grid_view(520, 380, 1)], [
+                node("taskpanel", (-280, 150), [grid_view(560, 456, 1)], [
                     node("taskcontent", None, [widget(10, 10, 3)]),
                 ]),
+                # The list's view on the player's own quests, which have no time line above them.
+                node("mineview", None, [widget(560, 546)]),
             ]),
             node("toppanel", None, [panel(1)], [
                 # An empty tab's note wraps within the list's place, clear of the tabs beside it.
