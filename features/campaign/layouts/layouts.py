@@ -399,7 +399,8 @@ def mutil_player_join_wnd():
         # centre on it.
         lb("dropCaptionLb", (228, 160), 18),
         scroll_list("dropView", 556, 264, (-50, 132)),
-        lb("notifyLb", (228, -170), 16),
+        # The notice wraps within the window's right part, between the drops and the button.
+        lb("notifyLb", (228, -165), 16, w=300, overflow="ResizeHeight"),
         wide_button("joinBtn", (228, -220), spr="btn_yellow"),
     ])
 
