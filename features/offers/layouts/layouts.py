@@ -54,7 +54,9 @@ def anchors():
         ("left", (-200, 0)), ("right", (200, 0)),
         # Above the content block's ground, clear of its top edge.
         ("leftcounttime", (-200, 168)), ("rightcounttime", (200, 168)),
-        ("leftsmallicon", (-330, 120)), ("rightsmallicon", (330, 120)),
+        # The small icon stands just before the inner end of the content's title plate, clear of the
+        # plate, of the plate's end piece and of the hero.
+        ("leftsmallicon", (40, 110)), ("rightsmallicon", (-14, 110)),
         ("lefticon1", (-330, -120)), ("righticon1", (330, -120)),
     )]
 
