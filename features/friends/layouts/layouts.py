@@ -30,7 +30,7 @@ def base_cell():
         # just past them to the block's right part; a name at its longest keeps to its plate.
         sp("nameBgSp", "haoyou_mingzidi", 160, 30, (68, 20)),
         sp("titleSp", "1zjm_huizhang0", 30, 30, (-32, 20)),
-        lb("nameLb", (-6, 20), w=152, h=26, pivot="Left", **FIT),
+        lb("nameLb", (-12, 20), w=152, h=26, pivot="Left", **FIT),
         sp("fightBgSp", "fight_bg", 160, 30, (68, -20)),
         sp("fightIconSp", "icon_fight", 30, 30, (-32, -20)),
         lb("fightLb", (68, -20), 18),
