@@ -563,14 +563,18 @@ inline std::vector<engine::GameObject*> emptyFormOf(engine::GameObject* root, co
     return out;
 }
 
-// A list's view has one size, the one its layout gives it: a view the code sizes to another
-// shows what its layout file does not say. Empty where the two agree (or the list is not set up).
+// A list's view has one size, the one its layout gives it, or in another state of its page the
+// size of the frame its layout lays for that state: a view the code sizes to another shows what its
+// layout file does not say. Empty where the two agree (or the list is not set up).
 inline std::string viewSizeFault(const QVGridList& grid) {
     const std::optional<engine::Vector2> given = grid.layoutViewSize();
     if (!grid.isInit() || !grid.gameObject()->activeInHierarchy() || !given) {
         return {};
     }
-    if (std::abs(given->x - grid.m_width) <= 1.0f && std::abs(given->y - grid.m_height) <= 1.0f) {
+    const auto shows = [&](engine::Vector2 size) {
+        return std::abs(size.x - grid.m_width) <= 1.0f && std::abs(size.y - grid.m_height) <= 1.0f;
+    };
+    if (shows(*given) || std::any_of(grid.layoutFrameSizes().begin(), grid.layoutFrameSizes().end(), shows)) {
         return {};
     }
     return "its layout gives it " + layout::px(given->x) + " x " + layout::px(given->y) + ", it shows " +
@@ -1433,6 +1437,7 @@ private:
         constexpr float MARK_SHARE = 0.25f;
         constexpr float ONE_SPOT = 0.5f;
         constexpr float SAME_PLACE = 0.8f;
+        constexpr float FRAME_FILL = 0.6f;
         for (const engine::GameObject* cell : cells()) {
             std::vector<const Node*> pictures;
             float largest = 0;
@@ -1450,9 +1455,16 @@ private:
                     const ScreenRect both = a.drawn->rect.cut(b.drawn->rect);
                     const float smaller = std::min(layout::area(a.drawn->rect), layout::area(b.drawn->rect));
                     const float larger = std::max(layout::area(a.drawn->rect), layout::area(b.drawn->rect));
-                    // A picture and its frame cover one place together; a small picture set
-                    // whole on a larger one has that one for its ground.
-                    const bool framed = layout::area(both) >= SAME_PLACE * larger;
+                    // A picture and its frame cover one place together (a frame holds its
+                    // picture whole about one centre, a narrow border round it); a small picture
+                    // set whole on a larger one has that one for its ground.
+                    const bool centred =
+                        std::abs(a.drawn->rect.centre().x - b.drawn->rect.centre().x) <= ScreenCheck::SLACK &&
+                        std::abs(a.drawn->rect.centre().y - b.drawn->rect.centre().y) <= ScreenCheck::SLACK;
+                    const bool framed = layout::area(both) >= SAME_PLACE * larger ||
+                                        (centred && layout::area(both) >= FRAME_FILL * larger &&
+                                         (a.drawn->rect.contains(b.drawn->rect, ScreenCheck::SLACK) ||
+                                          b.drawn->rect.contains(a.drawn->rect, ScreenCheck::SLACK)));
                     const bool onGround = (a.drawn->rect.contains(b.drawn->rect, ScreenCheck::SLACK) ||
                                            b.drawn->rect.contains(a.drawn->rect, ScreenCheck::SLACK)) &&
                                           smaller < 0.5f * larger;

@@ -126,6 +126,15 @@ std::vector<Exemption> makeTable() {
         {"The college's purchase strip shows the newest purchases and stands at its last line; the full feed, a tap "
          "away, shows the older ones.",
          {F::ListEnd}, AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}},
+        {"The rank's change keeps four blanks after its opening bracket for the arrow, which the window stands in "
+         "them: the arrow lies over no character of it.",
+         {F::TextOnPicture}, AtNode{std::string(W::ARENA_BREAK_WND_NAME), "changeLb"}},
+        {"The window keeps its card template hidden and shows the button's glow and dot on the cards it copies "
+         "from it.",
+         {LayoutStep::ShowPart}, AtNode{std::string(W::ACTIVITY_CARD_WND_NAME), "cardCell"}},
+        {"The window keeps its ring cell template hidden and shows the highlight on the cells it copies from it "
+         "at the ring's places.",
+         {LayoutStep::ShowPart}, AtNode{std::string(W::SCORETABLEWND_WND_NAME), "left/ring/rewardcell"}},
         {"The college's purchase strip keeps its older lines before its start on purpose.", {F::RowOutside},
          AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}, "past the view's start"},
         {"The gathering's slot list grows from the size its layout gives it by the state it shows: 94 taller "

@@ -37,6 +37,8 @@ constexpr int32_t FIX_TAG = 1;
 constexpr int32_t SCROLL_TAG = 0;
 constexpr int32_t DUNGEON_GROUP = static_cast<int32_t>(AchievementDefine::AchievementShowType::DUNGEON);
 constexpr float FIX_CELL_STEP = 118.0f;
+// The most fixed rows the window's layout gives the list a view for.
+constexpr int32_t MOST_FIXED_ROWS = 3;
 
 bool fixedRow(const Proto::achieve_protoItem& row) {
     return row.show_index == 0;
@@ -355,7 +357,19 @@ void AchievementWnd::initFixCell(const std::vector<AchievementVoPtr>& fixdatas) 
 
 void AchievementWnd::updateGridSize(int32_t n) {
     if (m_grid) {
-        m_grid->UpdateComponentSize(700, 448 - 96 * n);
+        // The layout gives the list's view for each count of fixed rows above it, up to the three
+        // the window has room for.
+        GameObject* frame = nullptr;
+        if (n > 0) {
+            const int32_t laid = std::min(n, MOST_FIXED_ROWS);
+            if (laid < n) {
+                LoggerHelper::ErrorF("achievements: {} fixed entries, the window has room for {}; the list keeps "
+                                     "the view of {}",
+                                     n, MOST_FIXED_ROWS, MOST_FIXED_ROWS);
+            }
+            frame = widget::childAt(gameObject(), "viewsizes/fixed" + std::to_string(laid));
+        }
+        m_grid->showViewOf(frame);
     }
     if (auto* bg = m_contentbgsp ? m_contentbgsp->GetComponent<engine::ui::UISprite>() : nullptr) {
         bg->setHeight(452 - 96 * n);

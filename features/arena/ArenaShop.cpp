@@ -49,6 +49,8 @@ using widget::setText;
 constexpr engine::Color RED{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
 constexpr engine::Color AFFORDABLE_GREEN{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
 constexpr engine::Color GOLD{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
+// The room between a caption and the value it reads on into.
+constexpr float VALUE_GAP = 8.0f;
 
 const Proto::arena_mall_protoItem* goodsRow(int32_t id) {
     const auto* row = Proto::findRow<Proto::arena_mall_proto>(int64_t{id}, "the goods is not shown");
@@ -332,6 +334,8 @@ void ArenaShopWnd::initWnd() {
                                ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_HONOUR)
                                : 0;
     setText(widget::labelAt(gameObject(), "honourLb"), std::to_string(static_cast<int32_t>(honour)));
+    widget::placeAfter(widget::labelAt(gameObject(), "honourCaptionLb"), widget::childAt(gameObject(), "honourLb"),
+                       VALUE_GAP);
     if (m_grid) {
         m_grid->SetData(toGridData(sectionTypes()), 0, true, true);
     }

@@ -39,6 +39,9 @@ using engine::Vector3;
 using engine::ui::UILabel;
 using widget::setText;
 
+// The room between the soul's caption and its count.
+constexpr float VALUE_GAP = 8.0f;
+
 int64_t soulChips() {
     return Global::get<MainCharManager>()
                ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SOUL_CHIP)
@@ -131,6 +134,7 @@ void DunGeonShopWnd::build() {
     }
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("DUNGEON_SHOP_BTN_STR"));
     setText(widget::labelAt(root, "soulCaptionLb"), UIUtils::lanStr("DUNGEON_CURRENT_SOUL_STR"));
+    widget::placeAfter(widget::labelAt(root, "soulCaptionLb"), widget::childAt(root, "soulLb"), VALUE_GAP);
 }
 
 std::vector<int32_t> DunGeonShopWnd::goodsIds() {

@@ -1109,7 +1109,7 @@ void GoldEggRewardPreWnd::updateShowPanel(int32_t index) {
         area->transform()->setLocalPosition({p.x, normal ? 135.0f : 95.0f, 0});
     }
     if (m_grid) {
-        m_grid->UpdateComponentSize(1000, normal ? 415 : 375);
+        m_grid->showViewOf(normal ? nullptr : widget::childAt(go, "superview"));
     }
     m_shown = poolOf(type);
     std::vector<std::shared_ptr<ItemVo>> items;

@@ -369,7 +369,7 @@ void TaskWnd::onSelectTab(int32_t index, bool isfirst) {
 void TaskWnd::onSelectPanel(int32_t type, const std::vector<TaskVoPtr>& list) {
     const bool mine = type == MINE;
     if (m_grild) {
-        m_grild->UpdateComponentSize(560, mine ? 546 : 456);
+        m_grild->showViewOf(mine ? widget::childAt(gameObject(), "movenode/Left/mineview") : nullptr);
     }
     if (m_taskpanel) {
         m_taskpanel->transform()->setLocalPosition(

@@ -311,6 +311,25 @@ void QVGridList::UpdateComponentSize(int width, int height) {
     }
 }
 
+void QVGridList::showViewOf(const engine::GameObject* frame) {
+    if (!frame) {
+        if (m_layoutViewSize) {
+            UpdateComponentSize(toInt(m_layoutViewSize->x), toInt(m_layoutViewSize->y));
+        }
+        return;
+    }
+    const auto* w = frame->findComponent<UIWidget>();
+    if (!w) {
+        LoggerHelper::ErrorF("grid list: the view's frame {} has no widget; the view keeps its size", frame->name());
+        return;
+    }
+    const engine::Vector2 size(static_cast<float>(w->width()), static_cast<float>(w->height()));
+    if (std::find(m_layoutFrameSizes.begin(), m_layoutFrameSizes.end(), size) == m_layoutFrameSizes.end()) {
+        m_layoutFrameSizes.push_back(size);
+    }
+    UpdateComponentSize(w->width(), w->height());
+}
+
 void QVGridList::setContainerSize(int width, int height) {
     setContentSize(width, height);
     setPosition(Vector3::zero());

@@ -78,6 +78,10 @@ public:
     void init(QVGridList* othergrid = nullptr, QVGridTag* showtag = nullptr);
     void setDampenMove(float dampenSpeed, float maxMomentum, float momentumAmount);
     void UpdateComponentSize(int width, int height);
+    // Gives the view the size of `frame`, a widget its page's layout lays for the view's size in
+    // another state of the page; none gives back the view the holder's layout gave. Every size the
+    // view takes this way stands in the layout.
+    void showViewOf(const engine::GameObject* frame);
     void setContainerSize(int width, int height);
 
     // Data. An absent array (nullopt) clears the cells and stops; an empty one shows nothing.
@@ -149,6 +153,9 @@ public:
     // The size of the view the layout gave this list, as the list found it on its first set-up;
     // none where the layout gave it no clip.
     std::optional<engine::Vector2> layoutViewSize() const { return m_layoutViewSize; }
+    // The sizes the layout gives the view in the page's other states, as the list took them from
+    // their frames (`showViewOf`).
+    const std::vector<engine::Vector2>& layoutFrameSizes() const { return m_layoutFrameSizes; }
 
     void LateUpdate() override;
     void _OnDestroy() override;
@@ -244,6 +251,7 @@ private:
     std::string m_failedPrefabName;
     std::string m_layoutViewFault;
     std::optional<engine::Vector2> m_layoutViewSize;
+    std::vector<engine::Vector2> m_layoutFrameSizes;
 
     engine::Vector2 m_tweenTargetPos;
     engine::Vector2 m_dragStartPos;

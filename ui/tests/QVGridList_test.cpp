@@ -381,6 +381,22 @@ TEST_F(QVGridListTest, UpdateComponentSizeChangesClipAndTouchAreaButNotTheCells)
     EXPECT_EQ(*laid, engine::Vector2(300, 443));
 }
 
+TEST_F(QVGridListTest, AViewTakesTheSizeOfAFrameItsLayoutLaysForAnotherStateAndGivesItBack) {
+    verticalPool();
+    grid->SetData(makeItems(20));
+    GameObject* frame = GameObject::Create("shortview", list);
+    frame->AddComponent<engine::ui::UIWidget>()->setDimensions(300, 243);
+    grid->showViewOf(frame);
+    EXPECT_FLOAT_EQ(list->findComponent<engine::ui::UIPanel>()->baseClipRegion().w, 243);
+    EXPECT_FLOAT_EQ(list->findChildExact("touchwidget")->findComponent<engine::ui::BoxCollider>()->size().y, 243);
+    EXPECT_THAT(grid->layoutFrameSizes(), ElementsAre(engine::Vector2(300, 243)));
+    // Taken again, the frame's size stands once; without a frame the holder's view comes back.
+    grid->showViewOf(frame);
+    grid->showViewOf(nullptr);
+    EXPECT_FLOAT_EQ(list->findComponent<engine::ui::UIPanel>()->baseClipRegion().w, 443);
+    EXPECT_THAT(grid->layoutFrameSizes(), ElementsAre(engine::Vector2(300, 243)));
+}
+
 TEST_F(QVGridListTest, AnIrregularVerticalGridStacksCellsByTheirContentHeights) {
     makeGrid(300, 443, [](QVGridList& g) {
         g.direction = vertical();

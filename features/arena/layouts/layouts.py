@@ -34,7 +34,8 @@ def arena_wnd():
                                   "loop": False},
                                  {"type": "UIEffect", "WndName": "ArenaWnd", "FxName": "jingjichang_paiming_FX",
                                   "AwakePlay": False}]),
-            lb("captionLb", (0, 60), 18),
+            # Above the badge, clear of its top edge.
+            lb("captionLb", (0, 70), 18),
             lb("rankLb", (0, 0), 36),
             lb("offLb", (0, 0), 20, active=False),
         ]),
@@ -219,8 +220,9 @@ def arena_shop_wnd():
     return node("ArenaShopWnd", None, [panel(0), widget(960, 600)], [
         lb("titleLb", (0, 270), 24),
         button("closeBtn", "btn_close", 60, 60, (450, 270)),
-        lb("honourCaptionLb", (-380, 230), 20),
-        lb("honourLb", (-280, 230), 20),
+        # The window lays the count just past where its caption ends.
+        lb("honourCaptionLb", (-440, 230), 20, pivot="Left"),
+        lb("honourLb", (-280, 230), 20, pivot="Left"),
         # The list's view hangs from its top-left corner: centred below the honour count.
         scroll_list("list", 900, 460, (-450, 200)),
         shop_section(),

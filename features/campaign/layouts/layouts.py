@@ -302,14 +302,14 @@ def field_reward_wnd():
 def strategy_cell():
     # The list hangs a row 140 below the top of its 107-high place: the parts sit 91 up, inside the
     # place, the name, the level and the watch button stacked beside the head. The level's caption
-    # starts at its left edge and the level ends at its right one: for Arabic the code moves them to
-    # 50 and 150 left of the row's middle, and the head stands between those two places.
+    # starts at its left edge and the cell lays the level just past the caption's end; right to
+    # left the mirrored screen shows both the other way round.
     return node("cellTmpl", None, [widget(220, 107)], shifted((0, 91), [
         button("head", "head_frame", 80, 80, (-100, 0), [sp("iconSp", "head_icon", 72, 72),
                                                          sp("frameSp", "head_frame", 80, 80)]),
         lb("nameLb", (20, 38), 18),
         lb("levelStrLb", (30, 12), 16, pivot="Left"),
-        lb("levelLb", (160, 12), 16, pivot="Right"),
+        lb("levelLb", (100, 12), 16, pivot="Left"),
         wide_button("watchBtn", (60, -28), spr="btn_blue"),
     ]), active=False)
 
@@ -399,7 +399,8 @@ def mutil_player_join_wnd():
         # centre on it.
         lb("dropCaptionLb", (228, 160), 18),
         scroll_list("dropView", 556, 264, (-50, 132)),
-        lb("notifyLb", (228, -170), 16),
+        # The notice wraps within the window's right part, between the drops and the button.
+        lb("notifyLb", (228, -165), 16, w=300, overflow="ResizeHeight"),
         wide_button("joinBtn", (228, -220), spr="btn_yellow"),
     ])
 

@@ -1,7 +1,6 @@
 #include "features/campaign/outposts/StrategyWnd.h"
 
 #include "core/Global.h"
-#include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "defs/OutPostDefine.h"
@@ -29,11 +28,8 @@ namespace kt {
 using namespace team_ui;
 
 namespace {
-constexpr float ARABIC_LEVEL_CAPTION_X = -50.0f;
-constexpr float ARABIC_LEVEL_X = -150.0f;
-
-using campaign::detail::placeX;
-
+// The room between the level's caption and the level.
+constexpr float LEVEL_GAP = 6.0f;
 } // namespace
 
 // The cell.
@@ -43,10 +39,9 @@ void StrategyCell::bind() {
     engine::GameObject* root = gameObject();
     write(widget::childAt(root, "levelStrLb"), UIUtils::lanStr("FIELD_LANGUAGE_STRATEGY_LEVEL_STR"));
     write(widget::childAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
-    if (GameLanguageManager::Instance().isArabic()) {
-        placeX(widget::childAt(root, "levelStrLb"), ARABIC_LEVEL_CAPTION_X);
-        placeX(widget::childAt(root, "levelLb"), ARABIC_LEVEL_X);
-    }
+    // In every language: right to left, the mirrored screen shows the level left of its caption,
+    // where it reads on from it; moved apart by hand as well, the two swapped back onto each other.
+    widget::placeAfter(widget::labelAt(root, "levelStrLb"), widget::childAt(root, "levelLb"), LEVEL_GAP);
     widget::onRowRelease(widget::childAt(gameObject(), "watchBtn"), this, [](StrategyCell& c) { c.OnCheck(); });
     widget::onRowRelease(widget::childAt(gameObject(), "head"), this, [](StrategyCell& c) { c.OnCheckRole(); });
 }

@@ -4,7 +4,7 @@ the gem-shop page with its tag buttons and goods cell). Written by tools/layouts
 """
 
 import prefab
-from prefab import collider, label, node, panel, prefab_children, sprite, ui_button, widget
+from prefab import FIT, collider, label, node, panel, prefab_children, sprite, ui_button, widget
 from parts import button, lb, scroll_list, shifted, sp
 
 
@@ -32,17 +32,20 @@ def charge_cell():
             lb("nameLb", (0, 142), 22),
             sp("iconSp", "cz_icon_1", 160, 160, (4, 12)),
             # A card's block stands between its icon and the gold line.
-            # The gold line runs right from its origin, which the cell puts at minus half its
-            # width: the icon, then the amount from 10 before the icon's end, then "X2".
+            # The gold line runs right from its origin, which the cell puts at minus half of the
+            # icon's width and the amount's, less 10: the icon hangs those 10 left of the origin,
+            # so the amount starts just past the icon's end and the line stands centred; then "X2".
             node("get", (0, -98), None, [
-                sp("goldSp", "icon_gold", 36, 36, (18, 0)),
-                lb("goldLb", (26, 0), 22, pivot="Left"),
+                sp("goldSp", "icon_gold", 36, 36, (8, 0)),
+                lb("goldLb", (30, 0), 22, pivot="Left"),
                 lb("doubleLb", (60, 0), 22, active=False, pivot="Left"),
             ]),
+            # The day's reward: its icon, then the sentence from just past the icon to the card's
+            # edge.
             node("card", (0, -50), None, [
-                sp("goldSp", "icon_gold", 36, 36, (-60, 0)),
-                sp("itembgSp", "item_bg", 60, 60, (-60, 0), active=False),
-                lb("goldLb", (0, 0), 18),
+                sp("goldSp", "icon_gold", 36, 36, (-100, 0)),
+                sp("itembgSp", "item_bg", 60, 60, (-100, 0), active=False),
+                lb("goldLb", (-64, 0), 18, w=210, h=24, pivot="Left", **FIT),
                 lb("effectLb", (0, -24), 16),
             ], active=False),
             node("box", (0, -60), None, [

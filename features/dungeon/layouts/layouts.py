@@ -31,7 +31,7 @@ def dungeon_ui_wnd():
         # Under the bars' counts.
         lb("canGetTipLb", (0, 168), 18),
         lb("fateLb", (-380, 180), 20),
-        node("finish", (0, 120), None, [sp("finishSp", "dilao_tongguan", 300, 60), lb("finishLb", None, 22)],
+        node("finish", (0, 120), None, [sp("finishSp", "dilao_tongguan", 420, 60), lb("finishLb", None, 22)],
              active=False),
         button("resetBtn", "btn_reset", 120, 56, (460, -260), [lb("resetLb")]),
         node("buttons", (480, 200), None, [
@@ -87,7 +87,8 @@ def dungeon_fate_panel():
 
 def dungeon_level_wnd():
     def pair(caption, value, y):
-        return [lb(caption, (-120, y), 18), lb(value, (40, y), 18)]
+        # The captions end on one line and their values start just past it, whatever their lengths.
+        return [lb(caption, (20, y), 18, pivot="Right"), lb(value, (30, y), 18, pivot="Left")]
 
     return node("DunGeonLevelWnd", None, [panel(0), widget(900, 560)], [
         lb("titleLb", (0, 250), 24),
@@ -157,9 +158,10 @@ def dungeon_shop_wnd():
     return node("DunGeonShopWnd", None, [panel(0), widget(960, 600)], [
         lb("titleLb", (0, 270), 24),
         button("closeBtn", "btn_close", 60, 60, (450, 270)),
-        lb("soulCaptionLb", (-380, 230), 20),
-        tip_icon("soulIcon", "icon_soul", 30, 30, (-290, 230)),
-        lb("soulLb", (-240, 230), 20),
+        # The soul's icon, then its caption, and the count the window lays just past the caption.
+        tip_icon("soulIcon", "icon_soul", 30, 30, (-425, 230)),
+        lb("soulCaptionLb", (-405, 230), 20, pivot="Left"),
+        lb("soulLb", (-240, 230), 20, pivot="Left"),
         # The list's view hangs from its top-left corner: centred below the soul count.
         scroll_list("list", 900, 460, (-450, 200)),
         shop_cell(),

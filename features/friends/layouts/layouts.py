@@ -3,7 +3,7 @@ add and application panels; the private chat; the invitation gift; the invitatio
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb, shifted, sp, tip_dot, yellow_button
 
 
@@ -26,12 +26,14 @@ def base_cell():
     return node("FriendBaseCell", None, [widget(300, 100)], [
         sp("bgSp", "haoyou_di", 300, 100),
         node("headPos", (-100, 0)),
-        sp("nameBgSp", "haoyou_mingzidi", 180, 30, (40, 20)),
-        sp("titleSp", "1zjm_huizhang0", 30, 30, (-30, 20)),
-        lb("nameLb", (40, 20)),
-        sp("fightBgSp", "fight_bg", 160, 30, (40, -20)),
-        sp("fightIconSp", "icon_fight", 30, 30, (-30, -20)),
-        lb("fightLb", (40, -20), 18),
+        # The title badge and the fight icon stand before their plates, each plate running from
+        # just past them to the block's right part; a name at its longest keeps to its plate.
+        sp("nameBgSp", "haoyou_mingzidi", 160, 30, (68, 20)),
+        sp("titleSp", "1zjm_huizhang0", 30, 30, (-32, 20)),
+        lb("nameLb", (-12, 20), w=152, h=26, pivot="Left", **FIT),
+        sp("fightBgSp", "fight_bg", 160, 30, (68, -20)),
+        sp("fightIconSp", "icon_fight", 30, 30, (-32, -20)),
+        lb("fightLb", (68, -20), 18),
     ], active=False)
 
 

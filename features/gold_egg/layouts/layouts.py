@@ -35,9 +35,10 @@ def box(name, y, active=True, drop=0):
 def gold_egg_wnd():
     return node("GoldEggWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 280), None, [
-            # The countdown stands above the egg's tip, its caption ending where the time starts.
-            lb("timeTitleLb", (-330, -30), 18, pivot="Right"),
-            lb("timeLb", (-320, -30), 18, pivot="Left"),
+            # The countdown stands under the title bar and above the egg's tip, its caption ending
+            # where the time starts.
+            lb("timeTitleLb", (-330, -48), 18, pivot="Right"),
+            lb("timeLb", (-320, -48), 18, pivot="Left"),
             button("previewBtn", "btn_yellow", 140, 50, (400, -60), [lb("btnLb")]),
         ]),
         # High enough that the lowest smash row stays on the screen.
@@ -47,7 +48,8 @@ def gold_egg_wnd():
             sp("brokenSp", "broken_jindan", 220, 260, active=False),
             node("normal", None, None, [
                 lb("lefttosuperLb", (0, 170), 18),
-                lb("freetimeLb", (0, -150), 16),
+                # On the egg's ground, under the egg.
+                lb("freetimeLb", (0, -140), 16),
                 sp("lineSp", "line", 200, 2, (0, -165)),
                 action("action_1", -190),
                 action("action_10", -250),
@@ -173,6 +175,8 @@ def preview_wnd():
             button("superBtn", "jiugongge_shangyeqian_ct", 160, 50, (90, 0), [lb("btnLb")]),
         ]),
         node("gridarea", (-500, 135), [grid_view(1000, 415)], [node("content", None, [widget(10, 10)])]),
+        # The list's view on the super tab, where the tip above it takes its top 40.
+        node("superview", None, [widget(1000, 375)]),
     ])
 
 

@@ -52,8 +52,11 @@ def gift_wnd():
 def anchors():
     return [node(n, p) for n, p in (
         ("left", (-200, 0)), ("right", (200, 0)),
-        ("leftcounttime", (-200, 150)), ("rightcounttime", (200, 150)),
-        ("leftsmallicon", (-330, 120)), ("rightsmallicon", (330, 120)),
+        # Above the content block's ground, clear of its top edge.
+        ("leftcounttime", (-200, 168)), ("rightcounttime", (200, 168)),
+        # The small icon stands just before the inner end of the content's title plate, clear of the
+        # plate, of the plate's end piece and of the hero.
+        ("leftsmallicon", (40, 110)), ("rightsmallicon", (-14, 110)),
         ("lefticon1", (-330, -120)), ("righticon1", (330, -120)),
     )]
 
@@ -68,7 +71,7 @@ def pack_cell():
                 # The pack's kind sizes and places the picture; it fits the page's height, as the
                 # horizontal list's view is only as high as a page.
                 tex("roletexture", 300, 375, (-200, 0)),
-                node("counttime", (200, 150), None, [lb("captionLb", (-60, 0), 18), lb("timeLb", (60, 0), 18)]),
+                node("counttime", (200, 168), None, [lb("captionLb", (-60, 0), 18), lb("timeLb", (60, 0), 18)]),
                 node("content", (200, 0), None, [
                     sp("titleSp", "pack_title", 360, 60, (0, 110)),
                     sp("titleRightSp", "pack_title_right", 60, 60, (190, 110)),
@@ -116,7 +119,9 @@ def month_wnd():
         lb("titleLb", (0, 270), 28),
         button("closeBtn", "btn_close", 64, 64, (530, 270)),
         node("middleform", (0, 220), None, [
-            node("counttimeform", None, None, [lb("counttimestrLb", (-80, 0), 18), lb("counttimeLb", (80, 0), 18)]),
+            # The caption ends and the time starts at the window's middle, whatever their lengths.
+            node("counttimeform", None, None, [lb("counttimestrLb", (-4, 0), 18, pivot="Right"),
+                                               lb("counttimeLb", (4, 0), 18, pivot="Left")]),
         ]),
         node("heroform", (-250, 0), None, [
             star_node((-84, 180)),

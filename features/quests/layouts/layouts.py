@@ -61,7 +61,8 @@ def common_task_wnd():
                 node("empty", None, None, [lb("emptyLb", h=24, depth=6)]),
                 node("task", None, None, [
                     lb("nameLb", (-110, 14), h=24, depth=6),
-                    lb("starLb", (-140, -14), w=60, h=24, depth=6, **FIT),
+                    # The count stands in its own box just past the star.
+                    lb("starLb", (-134, -14), w=48, h=24, depth=6, **FIT),
                     sp("starSp", "xingxing", 24, 24, (-175, -14), depth=3),
                     lb("timeLb", (-20, -14), w=120, h=24, depth=6, **FIT),
                     node("bar", (80, 14), [sprite("jindutiao_di", 200, 16, 4), component("UIProgressBar")], [
@@ -202,9 +203,11 @@ def new_task_wnd():
                     text("lefttiemLb", (-60, 0), 22),
                     text("tipLb", (0, -35), 22),
                 ]),
-                node("taskpanel", (-280, 150), [grid_view(520, 380, 1)], [
+                node("taskpanel", (-280, 150), [grid_view(560, 456, 1)], [
                     node("taskcontent", None, [widget(10, 10, 3)]),
                 ]),
+                # The list's view on the player's own quests, which have no time line above them.
+                node("mineview", None, [widget(560, 546)]),
             ]),
             node("toppanel", None, [panel(1)], [
                 # An empty tab's note wraps within the list's place, clear of the tabs beside it.

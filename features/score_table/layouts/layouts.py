@@ -3,7 +3,7 @@ the ring of prizes with its numbered positions, the centre where the prizes won 
 turn total. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
 from parts import button, lb
 
 RING = 12
@@ -23,13 +23,20 @@ def show_cell():
     ], active=False)
 
 
+# The ring's columns and rows: four a side, clockwise from the top left corner, round the centre's
+# prices, turn buttons and the prizes won (five a line), which stand clear inside it.
+RING_XS = (-255, -85, 85, 255)
+RING_YS = (180, 60, -60, -180)
+
+
 def ring_positions():
-    out = []
-    for k in range(1, RING + 1):
-        col = (k - 1) % 4
-        row = (k - 1) // 4
-        out.append(node("rewardpos_%d" % k, (-180 + col * 120, 150 - row * 120)))
-    return out
+    top = [(x, RING_YS[0]) for x in RING_XS]
+    right = [(RING_XS[-1], y) for y in RING_YS[1:-1]]
+    bottom = [(x, RING_YS[-1]) for x in reversed(RING_XS)]
+    left = [(RING_XS[0], y) for y in reversed(RING_YS[1:-1])]
+    places = top + right + bottom + left
+    assert len(places) == RING
+    return [node("rewardpos_%d" % k, p) for k, p in enumerate(places, 1)]
 
 
 def turn_block(name, y):
@@ -186,7 +193,8 @@ def seq_wnd():
         button("btnClose", "btn_close", 64, 64, (370, 270)),
         # The buttons' row stands clear of the close button above its right end.
         node("top", (0, 210), None, [
-            lb("explainLb", (-200, 0), 16),
+            # From the window's left part up to the buttons.
+            lb("explainLb", (-380, 0), 16, w=460, h=24, pivot="Left", **FIT),
             button("detailBtn", "btn_yellow", 120, 44, (160, 0), [lb("btnLb")]),
             button("goBtn", "btn_yellow", 120, 44, (300, 0), [lb("btnLb")]),
         ]),
