@@ -81,10 +81,10 @@ def skillform(pos=None):
 
 
 def btn(name, pos=None):
-    """A tab of the album: its face, caption, icon and red dot."""
+    """A tab of the album: its face, its icon above its caption inside it, and its red dot."""
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
-        text("btnLb"),
-        sp("iconsp", "iconsp", 40, 40, depth=4),
+        text("btnLb", (0, -17), w=96, **FIT),
+        sp("iconsp", "iconsp", 32, 32, (0, 12), depth=4),
         sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
     ])
 
@@ -434,20 +434,21 @@ def ride_wnd():
             ]),
         ]),
         node("Right", (240, 30), [widget(680, 560)], [
+            # Each tab its icon above its caption, both inside its face.
             node("lefttag", (-270, 0), [widget(120, 300)], [
                 node("btn1", (0, 100), [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb"),
-                    sp("iconsp", "ride_tab_1", 48, 48, depth=5),
+                    text("btnLb", (0, -28), w=112, **FIT),
+                    sp("iconsp", "ride_tab_1", 48, 48, (0, 14), depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
                 node("btn2", None, [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb"),
-                    sp("iconsp", "ride_tab_2", 48, 48, depth=5),
+                    text("btnLb", (0, -28), w=112, **FIT),
+                    sp("iconsp", "ride_tab_2", 48, 48, (0, 14), depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
                 node("btn3", (0, -100), [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb"),
-                    sp("iconsp", "ride_tab_3", 48, 48, depth=5),
+                    text("btnLb", (0, -28), w=112, **FIT),
+                    sp("iconsp", "ride_tab_3", 48, 48, (0, 14), depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
             ]),

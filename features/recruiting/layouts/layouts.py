@@ -64,10 +64,10 @@ def show_btn(name, pos=None):
 
 
 def btn(name, pos=None):
-    """A tab of the album: its face, caption, icon and red dot."""
+    """A tab of the album: its face, its icon above its caption inside it, and its red dot."""
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
-        text("btnLb"),
-        sp("iconsp", "iconsp", 40, 40, depth=4),
+        text("btnLb", (0, -17), w=96, **FIT),
+        sp("iconsp", "iconsp", 32, 32, (0, 12), depth=4),
         sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
     ])
 
@@ -282,11 +282,12 @@ def bar_recuit_wnd():
 
 
 def recycle_tab(name, pos):
-    """A tab of the recycling (heroes or mounts): its face under its own icon and caption."""
+    """A tab of the recycling (heroes or mounts): its own icon above its caption, both inside its
+    face."""
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
-        sp("face", name, 40, 40, depth=4),
+        sp("face", name, 32, 32, (0, 12), depth=4),
         node("icon"),
-        text("btnLb"),
+        text("btnLb", (0, -17), w=96, **FIT),
     ])
 
 
