@@ -352,7 +352,7 @@ def bar_show_wnd():
             node("RolePos", (0, 28)),
         ], False),
         node("contentnode", None, None, [
-            node("contentview", (-440, 150), [grid_view(930, 400, 0)], [
+            node("contentview", (-440, 150), [grid_view(980, 290, 0)], [
                 node("content", None, [widget(100, 60, 2)]),
             ]),
             # The bonus block: its title above the rows, which the window lays 234 apart from

@@ -244,7 +244,6 @@ void NewBarRecycleWnd::setUp() {
     if (QVGridList* grid = hero_collection::cellGrid<NewBarRecycleCell>(this, at("contentview/content"), shape,
                                                                         root->findChild("RecycleCell"))) {
         grid->changePageDis = 150;
-        grid->UpdateComponentSize(800, 344);
         m_grid = grid;
     }
     if (engine::GameObject* sp = at("bottom/sellsp")) {
