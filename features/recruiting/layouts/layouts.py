@@ -12,8 +12,9 @@ def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=6, **extra)
 
 
-def sellsp(pos=None):
-    return node("sellsp", pos, [sprite("sellsp", 40, 40, 4), collider(100, 60)])
+def sellsp(pos=None, touch=(100, 60)):
+    """The stone's icon, pressed for its tip."""
+    return node("sellsp", pos, [sprite("sellsp", 40, 40, 4), collider(*touch)])
 
 
 def powerstr_lb(name, pos=None):
@@ -299,10 +300,12 @@ def bar_recycle_wnd():
                 one_toggle("twoToggle", (-60, 220)),
                 node("title", (300, 280)),
             ]),
+            # The total: its caption ending where the stone's icon starts, the sum right after the
+            # icon, whatever the length of either.
             node("bottom", None, None, [
-                text("sellLb", (60, -230)),
-                sellsp((-30, -230)),
-                text("sellstrLb", (-150, -230)),
+                text("sellLb", (0, -230), pivot="Left"),
+                sellsp((-24, -230), (48, 48)),
+                text("sellstrLb", (-50, -230), pivot="Right"),
                 pre_btn("surebtn", (300, -240), "btn_yellow"),
             ]),
             node("contentview", (-400, 172), [grid_view(800, 344, 0)], [node("content", None, [widget(100, 60, 2)])]),
