@@ -397,9 +397,10 @@ def ride_skill_panel():
             node("actionBtn", (170, 10), [sprite("btn_yellow", 140, 56, 3), collider(140, 56)], [
                 lb("butttonLb", h=24, depth=5),
             ]),
+            # The price under the button: the stone's icon, its amount right of it.
             node("costform", (170, -40), [widget(120, 30)], [
-                sp("costsp", "fushi", 30, 30, depth=3),
-                lb("costLb", h=24, depth=5),
+                sp("costsp", "fushi", 30, 30, (-20, 0), depth=3),
+                lb("costLb", (-1, 0), w=60, h=24, depth=5, pivot="Left", **FIT),
             ]),
             node("maxform", (170, 0), [widget(120, 30)], [lb("maxLb", h=24, depth=5)], False),
             node("conditionform", (40, -40), [widget(200, 30)], [lb("conditionLb", h=24, depth=5)], False),
@@ -427,9 +428,10 @@ def ride_wnd():
                 ]),
                 node("starnode", (0, 180), [widget(186, 31)], [sp("star1", "xingxing", 30, 30, depth=5)]),
                 # Above the mounts' list.
+                # The attack type's icon, its name right of it.
                 node("roletypenode", (0, -170), [widget(160, 40)], [
-                    sp("roletypesp", "wuli", 36, 36, depth=5),
-                    lb("roletypeLb", h=24, depth=5),
+                    sp("roletypesp", "wuli", 36, 36, (-62, 0), depth=5),
+                    lb("roletypeLb", (-40, 0), w=120, h=24, depth=5, pivot="Left", **FIT),
                 ]),
             ]),
         ]),
