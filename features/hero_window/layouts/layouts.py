@@ -86,7 +86,8 @@ def role_exp_rush_wnd():
             lb("addexpLb", (150, -150)),
             button("upbtn", "jiugongge_anniu_huang", 160, 60, (150, -200), [lb("btnLb")]),
             lb("tipLb", (0, -250), w=500, **WRAP),
-            node("baojiact", (200, 0), None, [lb("baojiLb")]),
+            # The critical rush's note right of the choices, wrapping inside the window.
+            node("baojiact", (180, 0), None, [lb("baojiLb", w=240, **WRAP)]),
             node("baojipos", (0, 100), None, [lb("baojiLb", size=30, active=False)]),
         ]),
     ], 640, 540)
