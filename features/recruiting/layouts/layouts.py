@@ -75,10 +75,12 @@ def btn(name, pos=None):
 
 def discount(name):
     return node(name, None, [widget(220, 260), collider(220, 260)], [
+        # The cell lays its stars 46 apart from the star node's origin on its line: from 115 left
+        # of the title's middle, so that six stand centred under the name.
         node("title", (0, 100), [widget(276, 60)], [
-            node("starnode", None, [widget(276, 30)], [
+            node("starnode", (-115, -14), [widget(276, 30)], [
                 sp("star1", "xingxing", 40, 40, depth=4),
-                lb("nameLb", w=200, h=26, depth=6, **FIT),
+                lb("nameLb", (115, 32), w=200, h=26, depth=6, **FIT),
             ]),
         ]),
         node("bottom", (0, -80), [widget(220, 100)], [
