@@ -192,8 +192,10 @@ def ride_skill_info_tip():
 
 def text_tip(name, labels):
     """A tip: its background grows with the text below the first label. The first label (a title)
-    and a count keep to their line; the others are paragraphs."""
-    kids = [lb(n, (-150, -20 - 30 * i), 18 if i else 22, w=300, **(FIT if i == 0 or n.endswith("countLb") else WRAP))
+    and a count keep to their line; the others are paragraphs. Each starts 150 left of the tip's
+    middle and keeps to the 300 from there."""
+    kids = [lb(n, (-150, -20 - 30 * i), 18 if i else 22, w=300, pivot="Left",
+               **(FIT if i == 0 or n.endswith("countLb") else WRAP))
             for i, n in enumerate(labels)]
     return window(name, [sp("bgsp", "jiugongge_tips", 360, 120, children=kids)], w=360, h=120)
 
