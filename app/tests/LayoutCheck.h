@@ -1968,7 +1968,7 @@ private:
         std::optional<ScreenRect> frame;
         for (const Node& p : m_nodes) {
             if (!p.drawn || !p.drawn->picture || coversScreen(p.drawn->rect) || !insideRect(p.drawn->rect, at) ||
-                layout::area(p.drawn->rect) < least ||
+                layout::area(p.drawn->rect) < least || cameraView(*p.go) ||
                 layout::drawnAfter(*p.drawn, *t.drawn) || insideOtherList(*p.go) ||
                 (frame && layout::area(*frame) >= layout::area(p.drawn->rect))) {
                 continue;
@@ -1976,6 +1976,12 @@ private:
             frame = p.drawn->rect;
         }
         return frame;
+    }
+    // Whether the node shows what a camera draws (models on a clear ground): it frames nothing, the
+    // page's own pictures under it are the texts' frames.
+    static bool cameraView(const engine::GameObject& g) {
+        const auto* texture = g.findComponent<engine::ui::UITexture>();
+        return texture && dynamic_cast<const engine::ui::RenderTexture*>(texture->mainTexture().get());
     }
     std::vector<Box> boxesOf(const Node& t) const {
         std::vector<Box> out;

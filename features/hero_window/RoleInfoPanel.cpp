@@ -37,11 +37,8 @@ using engine::ui::UISprite;
 
 namespace {
 
-void relayout(const engine::Ref<UILabel>& l) {
-    if (l) {
-        l->processText();
-    }
-}
+// Between the name and the tag after it.
+constexpr float TITLE_GAP = 4.0f;
 
 } // namespace
 
@@ -55,6 +52,7 @@ void RoleInfoPanel::build() {
     GameObject* model = root->findChild("rolemodel");
     m_nameLb = UIUtils::componentAt<UILabel>(root, "title/nameLb");
     GameObject* tagnode = root->findChild("title/tagnode");
+    m_tagnode = tagnode ? tagnode->findComponent<engine::ui::UIWidget>() : nullptr;
     m_tagbgSp = UIUtils::componentAt<UISprite>(tagnode, "bgsp");
     m_addlevelLb = UIUtils::componentAt<UILabel>(tagnode, "addlevelLb");
     m_titleSp = UIUtils::componentAt<UISprite>(tagnode, "titleSp");
@@ -130,7 +128,6 @@ void RoleInfoPanel::updateRoleInfo() {
         widget::show(m_tagbgSp, advance != 0);
         if (advance != 0) {
             widget::setText(m_addlevelLb.get(), "+" + std::to_string(advance));
-            relayout(m_nameLb);
         }
         stars = row ? row->star : 0;
     }
@@ -152,6 +149,7 @@ void RoleInfoPanel::updateIsRide() {
 void RoleInfoPanel::updateFieldBtnStr() {
     if (!m_roleData || m_roleData->getValueInt32(A::ATTR_HERO_TYPE) != CreatureDefine::HEROTYPE_LORD) {
         widget::show(m_titleSp, false);
+        layTitleLine();
         return;
     }
     widget::show(m_titleSp, true);
@@ -160,7 +158,24 @@ void RoleInfoPanel::updateFieldBtnStr() {
     if (m_titleSp) {
         m_titleSp->setSpriteName("1zjm_huizhang" + std::to_string(title));
     }
-    relayout(m_nameLb);
+    layTitleLine();
+}
+
+void RoleInfoPanel::layTitleLine() {
+    if (!m_nameLb) {
+        return;
+    }
+    // The name and the tag after it stand centred as one line, the tag right after the name's
+    // drawn end; the name keeps to its own box (the line keeps between the equipment columns).
+    m_nameLb->processText();
+    const auto shown = [](const auto& part) { return part && part->gameObject()->activeSelf(); };
+    const bool tag = m_tagnode && (shown(m_tagbgSp) || shown(m_titleSp));
+    const float line = static_cast<float>(m_nameLb->printedWidth()) +
+                       (tag ? TITLE_GAP + static_cast<float>(m_tagnode->width()) : 0.0f);
+    UIUtils::placeLeftEdgeAt(m_nameLb.get(), -0.5f * line);
+    if (m_tagnode) {
+        UIUtils::placeAfter(m_nameLb.get(), m_tagnode.get(), TITLE_GAP);
+    }
 }
 
 void RoleInfoPanel::updateFightValue() {

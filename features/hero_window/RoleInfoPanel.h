@@ -45,6 +45,8 @@ public:
 
     engine::Ref<engine::ui::UILabel> m_nameLb, m_addlevelLb, m_typeLb, m_fightLb, m_equipBtnLb;
     engine::Ref<engine::ui::UISprite> m_tagbgSp, m_titleSp, m_typeSp, m_fightSp;
+    // The tag after the name: the advance level's plate or the lord's title badge.
+    engine::Ref<engine::ui::UIWidget> m_tagnode;
     engine::Ref<engine::GameObject> m_equipBtn;
     engine::Ref<RotateModel> m_rotateModel;
 
@@ -54,6 +56,7 @@ private:
     void setStarPos(int32_t n);
     void updateIsRide();
     void updateFieldBtnStr();
+    void layTitleLine();
     void updateFightValue();
     bool isSelf() const;
 };

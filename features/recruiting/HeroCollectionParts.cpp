@@ -31,6 +31,9 @@ using engine::ui::UISprite;
 
 namespace {
 
+// Between a bonus's name and its value.
+constexpr float BONUS_GAP = 4.0f;
+
 void moveX(engine::GameObject* go, float x) {
     if (go) {
         engine::Vector3 p = go->transform()->localPosition();
@@ -117,12 +120,9 @@ void fillBonusRows(engine::GameObject* parent, engine::GameObject* tmpl, const O
         widget::setText(title, arabic ? " :" + name : name + "\xEF\xBC\x9A");
         const int32_t* sum = adds.find(type);
         widget::setText(value, "+" + std::to_string(sum ? *sum : 0));
-        if (arabic && title && value) {
-            title->setPivot(engine::ui::Pivot::Left);
-            moveX(title->gameObject(), 10);
-            value->setPivot(engine::ui::Pivot::Right);
-            moveX(value->gameObject(), 10);
-        }
+        // The value starts right where its name ends as drawn: the mirrored interface of a
+        // right-to-left language then shows it before the name, as it reads.
+        UIUtils::placeAfter(title, value, BONUS_GAP);
         rows.emplace_back(row);
     }
 }

@@ -97,7 +97,7 @@ void showSourceMarker(engine::ui::UISprite* vipsp, int32_t fromtype);
 // (every grade for 0), more stars first, then the larger id.
 std::vector<int32_t> albumProtos(int32_t type, int32_t starFilter);
 
-// The entry grid of an album: five columns of 186 by 215 in a view of 980 by 290.
+// The entry grid of an album: five columns of 186 by 215, in the view its layout sizes.
 GridShape albumGridShape(bool reuse);
 
 // That grid on the album layout's "contentnode/contentview/content" with "BarShowCell" as its
@@ -107,7 +107,6 @@ template <class Cell, class Wnd> QVGridList* albumGrid(Wnd* wnd, engine::GameObj
                                       root->findChild("BarShowCell"));
     if (grid) {
         grid->changePageDis = 150;
-        grid->UpdateComponentSize(980, 290);
     }
     return grid;
 }

@@ -587,10 +587,12 @@ def new_ex_change_wnd():
     return node("ExchangeWnd", None, [widget(1136, 640)], [
         btn_close("btnClose", (530, 286)),
         titlesp((0, 290)),
-        node("TopRight", (330, 290), [widget(340, 40)], [node("BuyTitle", None, [widget(340, 40)])]),
+        # The counters between the title and the close button.
+        node("TopRight", (410, 290), [widget(340, 40)], [node("BuyTitle", None, [widget(340, 40)])]),
         node("rolecontent", (0, 60), [widget(1136, 473)], [
+            # The stage's picture, drawn under the counters its top edge reaches.
             node("rolepanel", None, [widget(1136, 473)], [
-                node("roletexture", None, [texture(1136, 473, 1)]),
+                node("roletexture", None, [texture(1136, 473, 0)]),
                 *[finishsp("finishsp%d" % i, (-450 + 180 * (i - 1), 40)) for i in range(1, 7)],
             ]),
             node("roleSlider", None, [widget(1136, 473)], [

@@ -4,7 +4,7 @@ content/Prefabs/UI/HeroReborn/ (rebirth, unpacking, transfer and the transfer ca
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, component, grid_view, node, sprite, ui_button, widget
+from prefab import FIT, collider, component, grid_view, node, sprite, ui_button, widget
 from parts import lb, sp, window
 
 
@@ -38,7 +38,9 @@ def clear_cd():
 
 
 def role_cell(name, pos=None):
-    return node(name, pos, None, [node("rolePos"), text("NumLb", (0, -48))])
+    """A hero the exchange asks for: its head (shown without stars), and how many the player holds
+    of it printed on the head's empty star plate at the frame's foot."""
+    return node(name, pos, None, [node("rolePos"), text("NumLb", (0, -44), 18, w=96, **FIT)])
 
 
 def left_node(name, pos=None):

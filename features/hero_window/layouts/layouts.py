@@ -86,7 +86,8 @@ def role_exp_rush_wnd():
             lb("addexpLb", (150, -150)),
             button("upbtn", "jiugongge_anniu_huang", 160, 60, (150, -200), [lb("btnLb")]),
             lb("tipLb", (0, -250), w=500, **WRAP),
-            node("baojiact", (200, 0), None, [lb("baojiLb")]),
+            # The critical rush's note right of the choices, wrapping inside the window.
+            node("baojiact", (180, 0), None, [lb("baojiLb", w=240, **WRAP)]),
             node("baojipos", (0, 100), None, [lb("baojiLb", size=30, active=False)]),
         ]),
     ], 640, 540)
@@ -249,8 +250,9 @@ def role_equip(name, pos=None):
             sp("upequipsp", "zb_moren_zhuwuqi", 70, 70, depth=4),
         ]),
         icon_sp(),
-        sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
-        sp("specialtipsp", "hongdian", 24, 24, active=False, depth=7),
+        # The red dots on the frame's top corners, clear of the level in its middle.
+        sp("tipsp", "hongdian", 24, 24, (36, 36), active=False, depth=7),
+        sp("specialtipsp", "hongdian", 24, 24, (-36, 36), active=False, depth=7),
         add_sp(),
         node("effect", active=False),
         sp("enchantSp", "fumo", 30, 30, active=False, depth=6),
@@ -574,7 +576,8 @@ def role_wnd():
             node("roleInfo", None, [widget(420, 560)], [
                 node("rolemodel", None, [texture(260, 300, 1), collider(260, 300)]),
                 node("title", (0, 175), [widget(300, 40)], [
-                    lb("nameLb", None, 24, w=200, depth=5, **FIT),
+                    # The name and its tag after it: the panel centres the two as one line.
+                    lb("nameLb", None, 24, w=220, depth=5, **FIT),
                     node("tagnode", None, [widget(60, 30)], [
                         sp("bgsp", "jiadi", 50, 26, depth=3),
                         lb("addlevelLb", w=40, h=24, depth=5, **FIT),
@@ -584,12 +587,14 @@ def role_wnd():
                 node("starnode", (0, 145), [widget(190, 31)], [sp("star1", "xingxing", 28, 28, depth=3)]),
                 # The attack type stands left of the equip button, clear of its face.
                 node("roletypenode", (-125, -160), [widget(120, 30)], [
-                    sp("typeSp", "wuli", 30, 30, depth=3),
-                    lb("typeLb", h=24, depth=5),
+                    sp("typeSp", "wuli", 30, 30, (-45, 0), depth=3),
+                    lb("typeLb", (-26, 0), w=86, h=24, depth=5, pivot="Left", **FIT),
                 ]),
-                node("fightnode", (100, -160), [widget(170, 30)], [
+                # The panel lays the fight row across its 170 from the row's left end: the icon,
+                # then the value from the icon's right edge.
+                node("fightnode", (15, -160), [widget(170, 30, pivot="Left")], [
                     sp("fightsp", "zhandouli", 40, 30, depth=3),
-                    lb("fightLb", w=70, h=24, depth=5, **FIT),
+                    lb("fightLb", w=70, h=24, depth=5, pivot="Left", **FIT),
                 ]),
                 embattle_btn("equipBtn", (0, -180)),
             ]),
@@ -608,18 +613,21 @@ def role_wnd():
         ]),
         # The strip stands a hero 60 into its 110 place, 102 below the view's top: the portrait keeps
         # 5 left of the cell's origin, so its selection mark stays inside the place, and 36 above
-        # it, clear of the line-up button under it.
+        # it, clear of the stars and the line-up button under it.
         node("RoleCell", None, [widget(110, 120)], [
             hero_portrait((-5, 36), red_dot=True, children=[node("guidearea", None, [widget(HERO_FRAME, HERO_FRAME)])]),
-            lb("advanceLb", (0, -40), h=24, depth=5),
-            node("bottom", (0, -38), [widget(110, 30)], [
+            # Under the portrait the stars (the cell keeps them on the bottom node's line), and
+            # under them the advance level on the left and, on the right, the line-up button or
+            # the lord's or mount's caption.
+            lb("advanceLb", (-30, -45), h=24, w=40, depth=5, **FIT),
+            node("bottom", (0, -25), [widget(110, 30)], [
                 node("starnode", (-35, 0), [widget(90, 16)], [sp("star1", "xingxing", 14, 14, depth=3)]),
-                node("main", None, [widget(110, 30)], [lb("leaderLb", h=24, depth=5)]),
-                node("assistant", None, [widget(110, 30)], [
-                    node("goBtn", (30, 0), [
-                        sprite("jiugongge_xiaoanniu_lan", 40, 40, 3),
+                node("main", (0, -20), [widget(110, 24)], [lb("leaderLb", (26, 0), w=56, h=24, depth=5, **FIT)]),
+                node("assistant", (0, -20), [widget(110, 24)], [
+                    node("goBtn", (26, 0), [
+                        sprite("jiugongge_xiaoanniu_lan", 48, 24, 3),
                         ui_button(),
-                        collider(40, 40),
+                        collider(48, 24),
                     ], [sp("btnsp", "jiantou", 20, 20, depth=3)]),
                 ]),
             ]),

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "protocol/hero_roster.h"
+#include "ui/utils/UIUtils.h"
 #include "world/model/UIModelShow.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,22 @@ TEST_F(RoleInfoPanelTest, TheLordAndAHeroShowTheirOwnStarsTypeAdvanceAndBadge) {
     // The lord's model is its row's; a hero's model id comes from its kind and advance.
     p->setRoleId(hero(LORD));
     EXPECT_EQ(p->modelView()->getResId(), 7);
+}
+
+TEST_F(RoleInfoPanelTest, TheNameAndItsTagStandCentredAsOneLineTheTagRightAfterTheName) {
+    RoleInfoPanel* p = panel();
+    ASSERT_TRUE(p);
+    const engine::Transform* title = p->m_nameLb->transform()->parent();
+    // The lord with the title badge, a hero with its advance, a hero with neither.
+    for (const auto& [id, tagged] : {std::pair{LORD, true}, {int64_t{12}, true}, {int64_t{11}, false}}) {
+        p->setRoleId(hero(id));
+        const float nameEnd = UIUtils::drawnRightIn(p->m_nameLb.get(), title);
+        const float nameStart = nameEnd - static_cast<float>(p->m_nameLb->printedWidth());
+        const float tagStart = UIUtils::drawnRightIn(p->m_tagnode.get(), title) - p->m_tagnode->width();
+        const float lineEnd = tagged ? tagStart + p->m_tagnode->width() : nameEnd;
+        EXPECT_NEAR(nameStart, -lineEnd, 1.0f) << id;
+        EXPECT_NEAR(tagStart, nameEnd + 4.0f, 1.0f) << id;
+    }
 }
 
 TEST_F(RoleInfoPanelTest, AHeroOfAKindWithNoRowNamesNoAttackType) {

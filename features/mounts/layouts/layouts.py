@@ -81,10 +81,10 @@ def skillform(pos=None):
 
 
 def btn(name, pos=None):
-    """A tab of the album: its face, caption, icon and red dot."""
+    """A tab of the album: its face, its icon above its caption inside it, and its red dot."""
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
-        text("btnLb"),
-        sp("iconsp", "iconsp", 40, 40, depth=4),
+        text("btnLb", (0, -17), w=96, **FIT),
+        sp("iconsp", "iconsp", 32, 32, (0, 12), depth=4),
         sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
     ])
 
@@ -397,9 +397,10 @@ def ride_skill_panel():
             node("actionBtn", (170, 10), [sprite("btn_yellow", 140, 56, 3), collider(140, 56)], [
                 lb("butttonLb", h=24, depth=5),
             ]),
+            # The price under the button: the stone's icon, its amount right of it.
             node("costform", (170, -40), [widget(120, 30)], [
-                sp("costsp", "fushi", 30, 30, depth=3),
-                lb("costLb", h=24, depth=5),
+                sp("costsp", "fushi", 30, 30, (-20, 0), depth=3),
+                lb("costLb", (-1, 0), w=60, h=24, depth=5, pivot="Left", **FIT),
             ]),
             node("maxform", (170, 0), [widget(120, 30)], [lb("maxLb", h=24, depth=5)], False),
             node("conditionform", (40, -40), [widget(200, 30)], [lb("conditionLb", h=24, depth=5)], False),
@@ -427,27 +428,29 @@ def ride_wnd():
                 ]),
                 node("starnode", (0, 180), [widget(186, 31)], [sp("star1", "xingxing", 30, 30, depth=5)]),
                 # Above the mounts' list.
+                # The attack type's icon, its name right of it.
                 node("roletypenode", (0, -170), [widget(160, 40)], [
-                    sp("roletypesp", "wuli", 36, 36, depth=5),
-                    lb("roletypeLb", h=24, depth=5),
+                    sp("roletypesp", "wuli", 36, 36, (-62, 0), depth=5),
+                    lb("roletypeLb", (-40, 0), w=120, h=24, depth=5, pivot="Left", **FIT),
                 ]),
             ]),
         ]),
         node("Right", (240, 30), [widget(680, 560)], [
+            # Each tab its icon above its caption, both inside its face.
             node("lefttag", (-270, 0), [widget(120, 300)], [
                 node("btn1", (0, 100), [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb"),
-                    sp("iconsp", "ride_tab_1", 48, 48, depth=5),
+                    text("btnLb", (0, -28), w=112, **FIT),
+                    sp("iconsp", "ride_tab_1", 48, 48, (0, 14), depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
                 node("btn2", None, [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb"),
-                    sp("iconsp", "ride_tab_2", 48, 48, depth=5),
+                    text("btnLb", (0, -28), w=112, **FIT),
+                    sp("iconsp", "ride_tab_2", 48, 48, (0, 14), depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
                 node("btn3", (0, -100), [sprite("zuoyeqian_changtai", 120, 90, 4), ui_button(), collider(120, 90)], [
-                    text("btnLb"),
-                    sp("iconsp", "ride_tab_3", 48, 48, depth=5),
+                    text("btnLb", (0, -28), w=112, **FIT),
+                    sp("iconsp", "ride_tab_3", 48, 48, (0, 14), depth=5),
                     sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
                 ]),
             ]),

@@ -12,8 +12,9 @@ def text(name, pos=None, size=20, w=None, active=True, **extra):
     return lb(name, pos, size, active, w, 24, depth=6, **extra)
 
 
-def sellsp(pos=None):
-    return node("sellsp", pos, [sprite("sellsp", 40, 40, 4), collider(100, 60)])
+def sellsp(pos=None, touch=(100, 60)):
+    """The stone's icon, pressed for its tip."""
+    return node("sellsp", pos, [sprite("sellsp", 40, 40, 4), collider(*touch)])
 
 
 def powerstr_lb(name, pos=None):
@@ -64,20 +65,22 @@ def show_btn(name, pos=None):
 
 
 def btn(name, pos=None):
-    """A tab of the album: its face, caption, icon and red dot."""
+    """A tab of the album: its face, its icon above its caption inside it, and its red dot."""
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
-        text("btnLb"),
-        sp("iconsp", "iconsp", 40, 40, depth=4),
+        text("btnLb", (0, -17), w=96, **FIT),
+        sp("iconsp", "iconsp", 32, 32, (0, 12), depth=4),
         sp("tipsp", "hongdian", 24, 24, active=False, depth=7),
     ])
 
 
 def discount(name):
     return node(name, None, [widget(220, 260), collider(220, 260)], [
+        # The cell lays its stars 46 apart from the star node's origin on its line: from 115 left
+        # of the title's middle, so that six stand centred under the name.
         node("title", (0, 100), [widget(276, 60)], [
-            node("starnode", None, [widget(276, 30)], [
+            node("starnode", (-115, -14), [widget(276, 30)], [
                 sp("star1", "xingxing", 40, 40, depth=4),
-                lb("nameLb", w=200, h=26, depth=6, **FIT),
+                lb("nameLb", (115, 32), w=200, h=26, depth=6, **FIT),
             ]),
         ]),
         node("bottom", (0, -80), [widget(220, 100)], [
@@ -282,11 +285,12 @@ def bar_recuit_wnd():
 
 
 def recycle_tab(name, pos):
-    """A tab of the recycling (heroes or mounts): its face under its own icon and caption."""
+    """A tab of the recycling (heroes or mounts): its own icon above its caption, both inside its
+    face."""
     return node(name, pos, [sprite("btn_tab", 100, 60, 2), collider(100, 60), ui_button()], [
-        sp("face", name, 40, 40, depth=4),
+        sp("face", name, 32, 32, (0, 12), depth=4),
         node("icon"),
-        text("btnLb"),
+        text("btnLb", (0, -17), w=96, **FIT),
     ])
 
 
@@ -298,10 +302,12 @@ def bar_recycle_wnd():
                 one_toggle("twoToggle", (-60, 220)),
                 node("title", (300, 280)),
             ]),
+            # The total: its caption ending where the stone's icon starts, the sum right after the
+            # icon, whatever the length of either.
             node("bottom", None, None, [
-                text("sellLb", (60, -230)),
-                sellsp((-30, -230)),
-                text("sellstrLb", (-150, -230)),
+                text("sellLb", (0, -230), pivot="Left"),
+                sellsp((-24, -230), (48, 48)),
+                text("sellstrLb", (-50, -230), pivot="Right"),
                 pre_btn("surebtn", (300, -240), "btn_yellow"),
             ]),
             node("contentview", (-400, 172), [grid_view(800, 344, 0)], [node("content", None, [widget(100, 60, 2)])]),
@@ -351,7 +357,7 @@ def bar_show_wnd():
             node("RolePos", (0, 28)),
         ], False),
         node("contentnode", None, None, [
-            node("contentview", (-440, 150), [grid_view(930, 400, 0)], [
+            node("contentview", (-440, 150), [grid_view(980, 290, 0)], [
                 node("content", None, [widget(100, 60, 2)]),
             ]),
             # The bonus block: its title above the rows, which the window lays 234 apart from

@@ -1,6 +1,5 @@
 #include "features/recruiting/recycle/HeroRecycleWnd.h"
 
-#include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -244,7 +243,6 @@ void NewBarRecycleWnd::setUp() {
     if (QVGridList* grid = hero_collection::cellGrid<NewBarRecycleCell>(this, at("contentview/content"), shape,
                                                                         root->findChild("RecycleCell"))) {
         grid->changePageDis = 150;
-        grid->UpdateComponentSize(800, 344);
         m_grid = grid;
     }
     if (engine::GameObject* sp = at("bottom/sellsp")) {
@@ -274,11 +272,9 @@ void NewBarRecycleWnd::setUp() {
     if (content) {
         UILabel* title = UIUtils::componentAt<UILabel>(content, "bottom/sellstrLb");
         if (title) {
+            // The layout ends the title at the stone's icon, the sum after it: the mirrored
+            // interface of a right-to-left language reads them in its order as they stand.
             title->setText(UIUtils::lanStr("REA_LANGUAGE_TOTAL_PRICE_STR"));
-            if (GameLanguageManager::Instance().isArabic()) {
-                engine::Vector3 p = title->transform()->localPosition();
-                title->transform()->setLocalPosition(engine::Vector3(210, p.y, p.z));
-            }
         }
         widget::setText(UIUtils::componentAt<UILabel>(content, "bottom/surebtn/btnLb"),
                         UIUtils::lanStr("REA_LANGUAGE_SURE_SELL_STR"));

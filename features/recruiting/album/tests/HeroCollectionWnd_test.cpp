@@ -13,6 +13,7 @@
 #include "protocol/hero_recruit.h"
 #include "tools/peer/TavernAnswers.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,13 @@ TEST_F(HeroCollectionWndTest, BonusRowsProgressAndGreyFollowTheCollection) {
     EXPECT_EQ(value(1), "+0") << "a type no collected hero gives";
     EXPECT_EQ(value(2), "+5");
     EXPECT_EQ(w->attrRows()[5]->transform()->localPosition(), engine::Vector3(234, -28, 0));
+    // Each bonus starts right where its attribute's name ends as drawn, however long the name.
+    for (const auto& row : w->attrRows()) {
+        auto* name = row->findChild("attrstrLb")->GetComponent<engine::ui::UILabel>();
+        auto* bonus = row->findChild("attrLb")->GetComponent<engine::ui::UILabel>();
+        const float start = UIUtils::drawnRightIn(bonus, row->transform()) - static_cast<float>(bonus->printedWidth());
+        EXPECT_NEAR(start, UIUtils::drawnRightIn(name, row->transform()) + 4.0f, 1.0f) << name->text();
+    }
     EXPECT_FLOAT_EQ(w->m_expBar->value(), 0.6f);
     EXPECT_EQ(w->m_expLb->text(), "3/5");
 
