@@ -126,6 +126,13 @@ std::vector<Exemption> makeTable() {
         {"The college's purchase strip shows the newest purchases and stands at its last line; the full feed, a tap "
          "away, shows the older ones.",
          {F::ListEnd}, AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}},
+        {"The quest window's dispatch tabs list under a view 64 shorter than the other tabs' (the layout's, which "
+         "the window opens with): a shorter list of the same rows on the same background.",
+         {F::ViewSize}, AtNode{std::string(W::GUILD_TASK_WND_NAME), "left/listpanel/content"}, "it shows 480 x 380"},
+        {"The bounty detail of a task not under way has its action row under it, and its view stops short of the row "
+         "(the layout's view, which the window opens with, is an ongoing bounty's, which has none).",
+         {F::ViewSize}, AtNode{std::string(W::GUILDDISSUASION_WND_NAME), "right/info/scroll/content"},
+         "it shows 520 x 350"},
         {"The college's purchase strip keeps its older lines before its start on purpose.", {F::RowOutside},
          AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}, "past the view's start"},
 
