@@ -6,7 +6,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
-from parts import button, labelled, lb, sp, text_button, tip_dot
+from parts import button, icon_tab, labelled, lb, sp, text_button, tip_dot
 
 
 def icon(name, spr, w, h, pos=None):
@@ -222,7 +222,7 @@ def guild_record_cell():
 
 
 def record_tab(name, pos):
-    return button(name, "jiugongge_touming_di", 160, 60, pos, [lb("btnLb"), sp("iconsp", "tab_icon", 40, 40, (-50, 0))])
+    return icon_tab(name, "jiugongge_touming_di", 160, 60, pos, "iconsp", "tab_icon", 40)
 
 
 def guild_record_wnd():

@@ -3,7 +3,7 @@ point's information window and a point's war schedule, and the duel's names pane
 """
 
 from prefab import FIT, collider, grid_view, label, node, sprite, widget
-from parts import button, labelled, lb, shifted, sp, window
+from parts import button, icon_tab, labelled, lb, shifted, sp, window
 
 
 def dot(pos):
@@ -125,8 +125,7 @@ def check_team_wnd():
 
 
 def tab(name, pos):
-    return labelled(name, "jiugongge_touming_di", 160, 60, pos,
-                    [sp("iconsp", "tab_icon", 40, 40, (-50, 0)), dot((70, 25))])
+    return icon_tab(name, "jiugongge_touming_di", 160, 60, pos, "iconsp", "tab_icon", 40, [dot((70, 25))])
 
 
 def round_row(name, results, shift=(0, 0)):
