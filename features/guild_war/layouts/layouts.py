@@ -110,7 +110,8 @@ def check_team_wnd():
         lb("titleLb", (0, 270), 26),
         button("closeBtn", "btn_close", 60, 60, (440, 270)),
         lb("toptipLb", (0, 230), 18),
-        node("time", (-420, 200), None, [lb("timestrLb"), lb("timeLb", (120, 0))]),
+        # The time counts down from its left edge, which the window stands just past its caption.
+        node("time", (-420, 200), None, [lb("timestrLb"), lb("timeLb", (120, 0), pivot="Left")]),
         lb("numstrLb", (200, 200)), lb("numLb", (320, 200)),
         scroll((920, 340)),
         cell,
