@@ -53,10 +53,11 @@ def point_info_wnd():
             # Each caption ends where its value starts.
             *ended_pair("typestrLb", "typeLb", (40, 40)),
             *ended_pair("teamstrLb", "teamLb", (40, 0)),
-            # The holder's name ends before the Teams button.
-            *ended_pair("ownerstrLb", "ownerLb", (390, 40), w=180),
+            # The holder's name and level run to the window's side above the Teams button, which
+            # stands beside the holder's power.
+            *ended_pair("ownerstrLb", "ownerLb", (390, 40), w=300),
             *ended_pair("fightstrLb", "fightLb", (390, 0)),
-            labelled("checkteamBtn", "btn_small", 140, 50, (665, 20)),
+            labelled("checkteamBtn", "btn_small", 140, 50, (665, -5)),
         ]),
         node("reward", (-300, 40), None, [
             # A tip wraps under its caption, left of the rewards.
