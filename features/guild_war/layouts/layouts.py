@@ -222,7 +222,8 @@ def apply_list_wnd():
     # whole where the list stops.
     cell = node("CheckApplyCell", None, [widget(900, 56)], shifted((144, 68), [
         lb("rankLb", (-400, 0)), lb("nameLb", (-250, 0)), lb("levelLb", (-60, 0)),
-        sp("fightbgsp", "fight_bg", 160, 30, (120, 0), [lb("fightLb")]),
+        # The power reads from its left end; the row centres its background under it.
+        sp("fightbgsp", "fight_bg", 160, 30, (120, 0)), lb("fightLb", (90, 0), pivot="Left"),
         labelled("teamBtn", "btn_small", 120, 40, (360, 0)),
     ]), active=False)
     return window("GuildBattleApplyListWnd", [
