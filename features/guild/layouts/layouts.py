@@ -465,7 +465,8 @@ def rank_wnd():
     return window("GuildRankWnd", [
         lb("titleLb", (0, 240), 28),
         button("btnClose", "btn_close", 64, 64, (260, 240)),
-        lb("rankstrLb", (-60, 190)), lb("rankLb", (40, 190)),
+        # The own place runs right from just past its caption's end.
+        lb("rankstrLb", (-60, 190)), lb("rankLb", (40, 190), pivot="Left"),
         guild_rows(start_x=455),
         guild_row("RankCell", [sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)])]),
     ])
