@@ -47,10 +47,11 @@ def guild_boss_ui_wnd():
                 lb("emptyLb", None, 18, active=False),
             ]),
             damage_cell(),
+            # The own place and damage run right from just past their captions' ends.
             lb("myRankStrLb", (60, -355), 18),
-            lb("myRankLb", (160, -355), 18),
+            lb("myRankLb", (160, -355), 18, pivot="Left"),
             lb("myDamageStrLb", (60, -380), 18),
-            lb("myDamageLb", (160, -380), 18),
+            lb("myDamageLb", (160, -380), 18, pivot="Left"),
         ]),
         node("inspire", (-400, -235), None, [
             lb("finalLb", (0, 50), 18),
