@@ -116,8 +116,9 @@ def guild_boss_info_wnd():
         node("levelLb", (-370, 160), [label(pivot="Left")]),
         lb("hpStrLb", (-420, 130), 20),
         node("hpLb", (-370, 130), [label(pivot="Left")]),
-        node("modelTex", (-250, -20), [{"type": "UITexture", "depth": 2, "width": 360, "height": 300},
-                                       collider(360, 300)]),
+        # The boss's model stands under the level and health lines.
+        node("modelTex", (-250, -30), [{"type": "UITexture", "depth": 2, "width": 360, "height": 280},
+                                       collider(360, 280)]),
         # The rewards' view hangs from its top-left corner, above the sweep buttons; its content
         # starts there too.
         node("right", (0, 200), [grid_view(440, 400)], [
