@@ -51,7 +51,9 @@ def guild_result_wnd():
         lb("titleLb", (0, 190), 26),
         node("msg", (-300, 130), None, [
             node("content", None, [widget(600, 60)]),
-            lb("ChatLabel", None, 20, active=False),
+            # The template of the message's pieces, which the rich text lays from their top-left
+            # corners, line under line.
+            lb("ChatLabel", None, 20, active=False, h=24, pivot="TopLeft"),
         ]),
         node("rewards", (0, 0), None, [reward(1), reward(2), reward(3)]),
         node("success", (220, 0), None, [
