@@ -418,9 +418,10 @@ protected:
                 m_faults.add(LayoutFault::ListView, page, pathBelow(grid->gameObject(), root.get()), "its view",
                              state(), fault);
             }
+            // The sizes are the fault's account: one size a state gives on purpose is not another.
             if (const std::string fault = testing::viewSizeFault(*grid); !fault.empty()) {
                 m_faults.add(LayoutFault::ViewSize, page, pathBelow(grid->gameObject(), root.get()),
-                             "its view is sized apart from its layout", state(), fault);
+                             "its view is sized apart from its layout; " + fault, state());
             }
         }
         // A look is judged as its page shows it: its lists are laid at their counts where the

@@ -338,6 +338,8 @@ struct Drawn {
     const engine::ui::UIPanel* panel = nullptr;
     // A box its code has not written a text in yet.
     bool blank = false;
+    // The lines a text is printed on.
+    int lines = 1;
 };
 inline std::optional<int> queueOf(const engine::ui::UIWidget& w) {
     const engine::ui::UIDrawCall* call = w.drawCall();
@@ -352,7 +354,7 @@ inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
     if (const auto* label = g.findComponent<UILabel>(); label && label->enabled() && label->finalAlpha() > 0.01f) {
         if (!label->text().empty()) {
             return Drawn{ScreenRect::ofWorld(textCorners(*label)), true, false, sampleOf(label->text()),
-                         queueOf(*label), panelOf(*label)};
+                         queueOf(*label), panelOf(*label), false, std::max(1, label->lineCount())};
         }
         // A label its code has not written yet that keeps its text to a box: the widest text the
         // code can write there fills the box.
@@ -1925,13 +1927,14 @@ private:
         return !(iconBeside(picture, text) && onItsMiddle && layout::area(text.rect) > HIDES * layout::area(picture));
     }
     // Whether the picture is an icon beside the text's line: square, and about a line high (a
-    // square plate far taller than the line is a ground; a bar's fill is no square).
+    // square plate far taller than the line is a ground; a bar's fill is no square). A text that
+    // wraps is measured by one of its lines: a note wrapped inside an empty frame lies on it.
     static bool iconBeside(const ScreenRect& picture, const layout::Drawn& text) {
         constexpr float SQUARE = 1.25f;
         constexpr float ICON_LINES = 2.5f;
         const float w = picture.x1 - picture.x0;
         const float h = picture.y1 - picture.y0;
-        const float line = text.rect.y1 - text.rect.y0;
+        const float line = (text.rect.y1 - text.rect.y0) / static_cast<float>(std::max(1, text.lines));
         return w <= SQUARE * h && h <= SQUARE * w && h <= ICON_LINES * line;
     }
 

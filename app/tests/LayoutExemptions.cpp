@@ -135,6 +135,13 @@ std::vector<Exemption> makeTable() {
         {"The window keeps its ring cell template hidden and shows the highlight on the cells it copies from it "
          "at the ring's places.",
          {LayoutStep::ShowPart}, AtNode{std::string(W::SCORETABLEWND_WND_NAME), "left/ring/rewardcell"}},
+        {"The quest window's dispatch tabs list under a view 64 shorter than the other tabs' (the layout's, which "
+         "the window opens with): a shorter list of the same rows on the same background.",
+         {F::ViewSize}, AtNode{std::string(W::GUILD_TASK_WND_NAME), "left/listpanel/content"}, "it shows 480 x 380"},
+        {"The bounty detail of a task not under way has its action row under it, and its view stops short of the row "
+         "(the layout's view, which the window opens with, is an ongoing bounty's, which has none).",
+         {F::ViewSize}, AtNode{std::string(W::GUILDDISSUASION_WND_NAME), "right/info/scroll/content"},
+         "it shows 520 x 350"},
         {"The college's purchase strip keeps its older lines before its start on purpose.", {F::RowOutside},
          AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}, "past the view's start"},
         {"The gathering's slot list grows from the size its layout gives it by the state it shows: 94 taller "

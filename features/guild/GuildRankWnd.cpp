@@ -39,7 +39,9 @@ void GuildRankWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_RANK_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "rankstrLb"), UIUtils::lanStr("GUILD_LANGUAGE_RANK_RANK_STR"));
+    auto* rankCaption = widget::labelAt(go, "rankstrLb");
+    widget::setText(rankCaption, UIUtils::lanStr("GUILD_LANGUAGE_RANK_RANK_STR"));
+    widget::placeAfter(rankCaption, widget::labelAt(go, "rankLb"), 6.0f);
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_RANK_WND_NAME, CloseSound::Back);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "RankCell");

@@ -93,6 +93,10 @@ void GuildBossUIWnd::init() {
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_STR"));
     widget::setText(widget::labelAt(go, "damage/myDamageStrLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_DAMAGE_STR"));
+    for (const char* name : {"damage/myRank", "damage/myDamage"}) {
+        widget::placeAfter(widget::labelAt(go, std::string(name) + "StrLb"), widget::labelAt(go, std::string(name) + "Lb"),
+                           6.0f);
+    }
     widget::setText(widget::labelAt(go, "damage/bg/emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
     widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
 

@@ -427,7 +427,7 @@ void GuildTaskWnd::init() {
                         UIUtils::lanStr(TAB_TEXTS.key(i)));
     }
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
-    closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_WND_NAME, CloseSound::Back);
+    closeOnRelease(widget::childAt(go, "top/btnClose"), W::GUILD_TASK_WND_NAME, CloseSound::Back);
     widget::onClick(widget::childAt(go, "top/explainbtn"), this, [](GuildTaskWnd&) {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDTASK)});

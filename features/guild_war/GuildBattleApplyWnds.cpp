@@ -110,7 +110,7 @@ void GuildBattleApplyListCell::SetData(const GridData& data) {
     widget::setText(widget::labelAt(go, "rankLb"), std::to_string(m_data->p_rank));
     widget::setPlayerText(widget::labelAt(go, "nameLb"), g.p_guildname);
     widget::setText(widget::labelAt(go, "levelLb"), "Lv." + std::to_string(g.p_level));
-    auto* fight = widget::labelAt(go, "fightbgsp/fightLb");
+    auto* fight = widget::labelAt(go, "fightLb");
     widget::setText(fight, std::to_string(g.p_fightforce));
     UIUtils::adjustFightLbBg(fight, widget::spriteAt(go, "fightbgsp"));
 }

@@ -51,6 +51,17 @@ def labelled(name, spr, w, h, pos=None, extra=None, active=True):
     return button(name, spr, w, h, pos, [lb("btnLb")] + (extra or []), active)
 
 
+def icon_tab(name, spr, w, h, pos, icon_name, icon_spr, icon_size, extra=None):
+    """A tab whose small square icon stands at its left end, with the caption "btnLb" right of it:
+    the caption runs from just past the icon to the tab's other end, shrinking to keep there."""
+    pad = 4
+    start = -w // 2 + pad + icon_size + 6
+    return button(name, spr, w, h, pos, [
+        lb("btnLb", (start, 0), w=w // 2 - pad - start, h=26, pivot="Left", **FIT),
+        sp(icon_name, icon_spr, icon_size, icon_size, (-w // 2 + pad + icon_size // 2, 0)),
+    ] + (extra or []))
+
+
 def tip_dot(name="tipSp"):
     """The red dot a button shows while something waits for the player."""
     return sp(name, "hongdian", 24, 24, (60, 24), active=False)

@@ -81,17 +81,19 @@ def guild_row(name, extra, rank=True, leader_w=None):
         node("leaderLb", (1, 10), [label(size=18, pivot="Left") if leader_w is None else
                                    label(size=16, w=leader_w, h=24, pivot="Left", **FIT),
                                    collider(95, 30, (47, 0))]),
+        # The power reads from its left end beside the badge, and the row centres its background
+        # under it: a line of its own, which the background's width takes.
         sp("fightbgsp", "fight_bg", 100, 30, (-50, -20)),
-        lb("fightLb", (-50, -20), 18),
+        node("fightLb", (-62, -20), [label(size=18, pivot="Left")]),
         # The notice, the roster's icon and the row's own buttons each keep to their place: the
         # buttons take the right-hand column. The notice opens on a tap: it lies on a strip of its
         # line's height, so a player sees where to tap, inside the row's lower edge; the strip shows
         # the notice's first line, cut at the strip's end, and the tap shows it whole.
-        node("noticebtn", (-20, -50), [sprite("jiugongge_di", 260, 16, 2), collider(260, 30)],
-             [lb("noticeLb", None, 16, w=256, h=16, maxLineCount=1, **CUT)]),
-        # The count ends at the members' icon, which opens the roster.
-        node("numLb", (62, -20), [label(size=18, pivot="Right")]),
-        node("numsp", (85, -20), [sprite("member_icon", 40, 30), collider(40, 30)]),
+        node("noticebtn", (-71, -50), [sprite("jiugongge_di", 158, 16, 2), collider(158, 30)],
+             [lb("noticeLb", None, 16, w=154, h=16, maxLineCount=1, **CUT)]),
+        # After the notice, the count ends at the members' icon, which opens the roster.
+        node("numLb", (76, -50), [label(size=18, pivot="Right")]),
+        node("numsp", (98, -50), [sprite("member_icon", 40, 30), collider(40, 30)]),
     ]
     return node(name, None, [widget(420, 136)], parts + extra, active=False)
 
@@ -463,7 +465,8 @@ def rank_wnd():
     return window("GuildRankWnd", [
         lb("titleLb", (0, 240), 28),
         button("btnClose", "btn_close", 64, 64, (260, 240)),
-        lb("rankstrLb", (-60, 190)), lb("rankLb", (40, 190)),
+        # The own place runs right from just past its caption's end.
+        lb("rankstrLb", (-60, 190)), lb("rankLb", (40, 190), pivot="Left"),
         guild_rows(start_x=455),
         guild_row("RankCell", [sp("kingtagSp", "king_tag", 60, 30, (150, 40), [lb("tagLb", None, 16)])]),
     ])

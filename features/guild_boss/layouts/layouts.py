@@ -47,10 +47,11 @@ def guild_boss_ui_wnd():
                 lb("emptyLb", None, 18, active=False),
             ]),
             damage_cell(),
+            # The own place and damage run right from just past their captions' ends.
             lb("myRankStrLb", (60, -355), 18),
-            lb("myRankLb", (160, -355), 18),
+            lb("myRankLb", (160, -355), 18, pivot="Left"),
             lb("myDamageStrLb", (60, -380), 18),
-            lb("myDamageLb", (160, -380), 18),
+            lb("myDamageLb", (160, -380), 18, pivot="Left"),
         ]),
         node("inspire", (-400, -235), None, [
             lb("finalLb", (0, 50), 18),
@@ -115,8 +116,9 @@ def guild_boss_info_wnd():
         node("levelLb", (-370, 160), [label(pivot="Left")]),
         lb("hpStrLb", (-420, 130), 20),
         node("hpLb", (-370, 130), [label(pivot="Left")]),
-        node("modelTex", (-250, -20), [{"type": "UITexture", "depth": 2, "width": 360, "height": 300},
-                                       collider(360, 300)]),
+        # The boss's model stands under the level and health lines.
+        node("modelTex", (-250, -30), [{"type": "UITexture", "depth": 2, "width": 360, "height": 280},
+                                       collider(360, 280)]),
         # The rewards' view hangs from its top-left corner, above the sweep buttons; its content
         # starts there too.
         node("right", (0, 200), [grid_view(440, 400)], [

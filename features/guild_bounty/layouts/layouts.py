@@ -70,8 +70,10 @@ def reward_block(name, pos):
 def info_panel():
     return node("info", (0, 30), None, [
         # The detail's view hangs from its top-left corner, under the tabs; the blocks stack down
-        # from that corner, and the grid on the content scrolls them.
-        node("scroll", (-260, 205), [grid_view(520, 340, 3)], [
+        # from that corner, and the grid on the content scrolls them. It is as high as the window
+        # opens it, on an ongoing bounty, which has no buttons under it; the others' buttons take
+        # its lower part.
+        node("scroll", (-260, 205), [grid_view(520, 460, 3)], [
             node("content", None, [widget(480, 10)], [
                 lb("nameLb", (240, -18), 24),
                 caption_block("goal", (20, -44)),
@@ -122,15 +124,16 @@ def dissuasion_wnd():
         button("btnClose", "btn_close", 64, 64, (530, 286)),
         button("explainbtn", "btn_explain", 60, 60, (460, 290), [lb("btnLb")]),
         node("tabs", None, None, [tab(0, True), tab(1, False), tab(2, True), tab(3, True)]),
+        # The backgrounds start under the tabs' row.
         node("left", (-280, -20), None, [
-            node("bgSp", None, [sprite("jiugongge_di", 540, 520)]),
+            node("bgSp", (0, -10), [sprite("jiugongge_di", 540, 500)]),
             list_area("going", active=True),
             list_area("publish", publish_extra),
             list_area("pending"),
             list_area("reward", reward_extra),
         ]),
         node("right", (280, -20), None, [
-            node("bgSp", None, [sprite("jiugongge_di", 540, 520)]),
+            node("bgSp", (0, -10), [sprite("jiugongge_di", 540, 500)]),
             info_panel(),
         ]),
         task_cell(),

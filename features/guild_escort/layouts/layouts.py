@@ -6,7 +6,7 @@ Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import FIT, collider, grid_view, label, node, panel, sprite, widget
-from parts import button, labelled, lb, sp, text_button, tip_dot
+from parts import button, icon_tab, labelled, lb, sp, text_button, tip_dot
 
 
 def icon(name, spr, w, h, pos=None):
@@ -51,7 +51,9 @@ def guild_result_wnd():
         lb("titleLb", (0, 190), 26),
         node("msg", (-300, 130), None, [
             node("content", None, [widget(600, 60)]),
-            lb("ChatLabel", None, 20, active=False),
+            # The template of the message's pieces, which the rich text lays from their top-left
+            # corners, line under line.
+            lb("ChatLabel", None, 20, active=False, h=24, pivot="TopLeft"),
         ]),
         node("rewards", (0, 0), None, [reward(1), reward(2), reward(3)]),
         node("success", (220, 0), None, [
@@ -222,7 +224,7 @@ def guild_record_cell():
 
 
 def record_tab(name, pos):
-    return button(name, "jiugongge_touming_di", 160, 60, pos, [lb("btnLb"), sp("iconsp", "tab_icon", 40, 40, (-50, 0))])
+    return icon_tab(name, "jiugongge_touming_di", 160, 60, pos, "iconsp", "tab_icon", 40)
 
 
 def guild_record_wnd():

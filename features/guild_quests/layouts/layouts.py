@@ -55,8 +55,8 @@ def task_cell():
 
 def info_panel():
     return node("right", (280, -30), None, [
-        sp("bgSp", "jiugongge_di", 540, 500),
-        lb("nameLb", (0, 220), 24),
+        sp("bgSp", "jiugongge_di", 540, 472, (0, -14)),
+        lb("nameLb", (0, 205), 24),
         # The details' view hangs from its top-left corner, above the buttons; its content starts
         # at that corner, and its texts read from their left ends 30 in, so that a long one stays
         # inside the view's sides.
@@ -108,16 +108,18 @@ def info_panel():
 
 def task_wnd():
     return node("GuildTaskWnd", None, [panel(0), widget(1136, 640)], [
-        # The title bar's close button, at its left end, keeps to the screen, as the window's own does.
-        node("top", (0, 286), [panel(4)], [button("explainbtn", "btn_explain", 60, 60, (460, 0), [lb("btnLb")])]),
-        button("btnClose", "btn_close", 64, 64, (530, 286)),
+        # The window's own close button stands at the title bar's right end, drawn with the bar; the
+        # bar's copy at its left end is put away.
+        node("top", (0, 286), [panel(4)], [button("explainbtn", "btn_explain", 60, 60, (460, 0), [lb("btnLb")]),
+                                           button("btnClose", "btn_close", 64, 64, (530, 0))]),
         node("tabs", None, None, [tab(0, False), tab(1, False), tab(2, True), tab(3, True)]),
         node("left", (-280, -30), None, [
-            sp("bgSp", "jiugongge_di", 540, 500),
+            # The background starts under the tabs' row.
+            sp("bgSp", "jiugongge_di", 540, 472, (0, -14)),
             lb("emptyLb", (0, 0), 18),
-            # The list's view hangs from its top-left corner on the background; the window gives it
-            # its tab's height, 480 wide.
-            node("listpanel", (-250, 200), [grid_view(520, 380, 3)], [node("content", None, [widget(10, 10)])]),
+            # The list's view hangs from its top-left corner on the background, 480 wide and as high
+            # as the window opens it, on the quests open to accept; the dispatch tabs take less.
+            node("listpanel", (-250, 200), [grid_view(480, 444, 3)], [node("content", None, [widget(10, 10)])]),
         ]),
         info_panel(),
     ])

@@ -142,7 +142,7 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     }
 
     // One close button shows, the window's own: the title bar's copy is put away.
-    engine::GameObject* close = go->findChild("btnClose");
+    engine::GameObject* close = go->findChild("top/btnClose");
     std::vector<std::string> shownCloses;
     std::vector<engine::GameObject*> todo{go};
     while (!todo.empty()) {

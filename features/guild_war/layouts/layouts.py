@@ -3,7 +3,7 @@ point's information window and a point's war schedule, and the duel's names pane
 """
 
 from prefab import FIT, collider, grid_view, label, node, sprite, widget
-from parts import button, labelled, lb, shifted, sp, window
+from parts import button, icon_tab, labelled, lb, shifted, sp, window
 
 
 def dot(pos):
@@ -53,10 +53,11 @@ def point_info_wnd():
             # Each caption ends where its value starts.
             *ended_pair("typestrLb", "typeLb", (40, 40)),
             *ended_pair("teamstrLb", "teamLb", (40, 0)),
-            # The holder's name ends before the Teams button.
-            *ended_pair("ownerstrLb", "ownerLb", (390, 40), w=180),
+            # The holder's name and level run to the window's side above the Teams button, which
+            # stands beside the holder's power.
+            *ended_pair("ownerstrLb", "ownerLb", (390, 40), w=300),
             *ended_pair("fightstrLb", "fightLb", (390, 0)),
-            labelled("checkteamBtn", "btn_small", 140, 50, (665, 20)),
+            labelled("checkteamBtn", "btn_small", 140, 50, (665, -5)),
         ]),
         node("reward", (-300, 40), None, [
             # A tip wraps under its caption, left of the rewards.
@@ -110,7 +111,8 @@ def check_team_wnd():
         lb("titleLb", (0, 270), 26),
         button("closeBtn", "btn_close", 60, 60, (440, 270)),
         lb("toptipLb", (0, 230), 18),
-        node("time", (-420, 200), None, [lb("timestrLb"), lb("timeLb", (120, 0))]),
+        # The time counts down from its left edge, which the window stands just past its caption.
+        node("time", (-420, 200), None, [lb("timestrLb"), lb("timeLb", (120, 0), pivot="Left")]),
         lb("numstrLb", (200, 200)), lb("numLb", (320, 200)),
         scroll((920, 340)),
         cell,
@@ -125,8 +127,7 @@ def check_team_wnd():
 
 
 def tab(name, pos):
-    return labelled(name, "jiugongge_touming_di", 160, 60, pos,
-                    [sp("iconsp", "tab_icon", 40, 40, (-50, 0)), dot((70, 25))])
+    return icon_tab(name, "jiugongge_touming_di", 160, 60, pos, "iconsp", "tab_icon", 40, [dot((70, 25))])
 
 
 def round_row(name, results, shift=(0, 0)):
@@ -221,7 +222,8 @@ def apply_list_wnd():
     # whole where the list stops.
     cell = node("CheckApplyCell", None, [widget(900, 56)], shifted((144, 68), [
         lb("rankLb", (-400, 0)), lb("nameLb", (-250, 0)), lb("levelLb", (-60, 0)),
-        sp("fightbgsp", "fight_bg", 160, 30, (120, 0), [lb("fightLb")]),
+        # The power reads from its left end; the row centres its background under it.
+        sp("fightbgsp", "fight_bg", 160, 30, (120, 0)), lb("fightLb", (90, 0), pivot="Left"),
         labelled("teamBtn", "btn_small", 120, 40, (360, 0)),
     ]), active=False)
     return window("GuildBattleApplyListWnd", [

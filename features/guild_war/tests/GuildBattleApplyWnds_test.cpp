@@ -54,7 +54,7 @@ TEST_F(GuildBattleApplyWndsTest, AppliedGuildsByLevelThenPowerThenId) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(text(first->gameObject(), "rankLb"), "1");
     EXPECT_EQ(text(first->gameObject(), "levelLb"), "Lv.5");
-    EXPECT_EQ(text(first->gameObject(), "fightbgsp/fightLb"), "100");
+    EXPECT_EQ(text(first->gameObject(), "fightLb"), "100");
 
     msg.guilds.clear();
     EXPECT_TRUE(guildBattleAppliedOrder(msg).empty());

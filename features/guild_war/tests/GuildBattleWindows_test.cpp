@@ -194,7 +194,7 @@ TEST_F(GuildBattleWindowsTest, ThePointWindowShowsThePointAndItsRewards) {
 }
 
 // Each value of the point's top block starts just past where its caption's text ends as drawn (the
-// captions end at their values' column), and the holder's line ends short of the Teams button.
+// captions end at their values' column), and the holder's line stands clear above the Teams button.
 TEST_F(GuildBattleWindowsTest, ThePointWindowsValuesStartWhereTheirCaptionsEnd) {
     GuildPointInfoWnd* w = openPoint(1, 600, 7200);
     ASSERT_NE(w, nullptr);
@@ -212,7 +212,9 @@ TEST_F(GuildBattleWindowsTest, ThePointWindowsValuesStartWhereTheirCaptionsEnd) 
     }
     auto* teams = top->findChild("checkteamBtn");
     ASSERT_NE(teams, nullptr);
-    EXPECT_LE(drawnX("ownerLb", 2), teams->transform()->localPosition().x - 70.0f);
+    auto* owner = top->findChild("ownerLb")->GetComponent<engine::ui::UILabel>();
+    const float ownerBottom = owner->transform()->localPosition().y + owner->localCorners()[0].y;
+    EXPECT_GE(ownerBottom, teams->transform()->localPosition().y + 25.0f) << "the button is 50 high";
 }
 
 TEST_F(GuildBattleWindowsTest, EachStateHasItsLineAndAction) {

@@ -113,7 +113,9 @@ def foe_letter_wnd():
         button("closeBtn", "btn_close", 60, 60, (370, 220)),
         node("message", (-300, 120), None, [
             node("content", None, [widget(600, 120)]),
-            lb("ChatLabel", None, 20, active=False),
+            # The template of the letter's pieces, which the rich text lays from their top-left
+            # corners, line under line.
+            lb("ChatLabel", None, 20, active=False, h=24, pivot="TopLeft"),
         ]),
         # The window hangs the attacker's dislike thumb on "pos"; its caption runs right of it.
         node("thumb", (-250, -100), None, [
