@@ -128,6 +128,9 @@ std::vector<Exemption> makeTable() {
          {F::ListEnd}, AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}},
         {"The college's purchase strip keeps its older lines before its start on purpose.", {F::RowOutside},
          AtNode{std::string(W::BLACKMARKET_COLLEGESHOP_WND), "left/smallform/list/content"}, "past the view's start"},
+        {"The building detail window lists its rows from the template of its building's kind and puts that one "
+         "away; the templates of the other kinds wait beside it, and nobody shows them.",
+         {LayoutStep::ShowPart}, AtNode{std::string(W::BUILDING_DETAIL_WND), "cellNodeGo"}},
 
         // ---- by what a node is ----
         {"The window's box that takes the taps around the window spreads under the whole window.", UNDER_THE_PAGE,
