@@ -131,6 +131,10 @@ std::vector<Exemption> makeTable() {
         {"The building detail window lists its rows from the template of its building's kind and puts that one "
          "away; the templates of the other kinds wait beside it, and nobody shows them.",
          {LayoutStep::ShowPart}, AtNode{std::string(W::BUILDING_DETAIL_WND), "cellNodeGo"}},
+        {"The construction list's idle row hides its action button: only a queue's row shows one, with its caption "
+         "or its icon.",
+         {LayoutStep::ShowPart},
+         AtNode{std::string(W::MAIN_UI), "TopLeft/Construct/constructemptypos/freecell/actionBtn"}},
 
         // ---- by what a node is ----
         {"The window's box that takes the taps around the window spreads under the whole window.", UNDER_THE_PAGE,
