@@ -135,6 +135,11 @@ std::vector<Exemption> makeTable() {
          "or its icon.",
          {LayoutStep::ShowPart},
          AtNode{std::string(W::MAIN_UI), "TopLeft/Construct/constructemptypos/freecell/actionBtn"}},
+        {"The speed-up list's free button shows its lock until the queue may finish free and its caption once it "
+         "may, never both.",
+         {F::TextOnPicture},
+         InRow{std::string(W::CONSTRUCT_SPEEDUP_WND_NAME), "speedupcell", "freetime/freeBtn/freeLb"},
+         "freetime/freeBtn/lucksp"},
 
         // ---- by what a node is ----
         {"The window's box that takes the taps around the window spreads under the whole window.", UNDER_THE_PAGE,
