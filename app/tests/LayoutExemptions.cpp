@@ -140,6 +140,10 @@ std::vector<Exemption> makeTable() {
          {F::TextOnPicture},
          InRow{std::string(W::CONSTRUCT_SPEEDUP_WND_NAME), "speedupcell", "freetime/freeBtn/freeLb"},
          "freetime/freeBtn/lucksp"},
+        {"The technology window shows its empty queue's note only while no research runs, and the research's bar "
+         "only while one does.",
+         {F::TextOnPicture}, AtNode{std::string(W::TECHBUILDINGWND_WND_NAME), "emptyqueue/tipsLb"},
+         "queue/Constructqueue(Clone)"},
 
         // ---- by what a node is ----
         {"The window's box that takes the taps around the window spreads under the whole window.", UNDER_THE_PAGE,
