@@ -144,6 +144,10 @@ std::vector<Exemption> makeTable() {
          "only while one does.",
          {F::TextOnPicture}, AtNode{std::string(W::TECHBUILDINGWND_WND_NAME), "emptyqueue/tipsLb"},
          "queue/Constructqueue(Clone)"},
+        {"The lord's level plate is sized by the window to the level it holds: it is the level's ground, not an icon "
+         "the number hides.",
+         {F::TextOnPicture}, AtNode{std::string(W::LORDINFOWND_WND_NAME), "rolebgsp/roleiconbg/levelLb"},
+         "rolebgsp/roleiconbg/levelLbBgSp"},
 
         // ---- by what a node is ----
         {"The window's box that takes the taps around the window spreads under the whole window.", UNDER_THE_PAGE,
