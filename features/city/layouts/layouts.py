@@ -357,7 +357,8 @@ def buildinglevel_up_bar():
         node("levelUpBar", (-120, 0), [widget(420, 36, 2), component("UIProgressBar", value=0)], [
             sp("topSp", "jiugongge_dadutiao_tiaohuang", 420, 36, depth=3),
             lb("levelAndNameLb", (-100, 0), w=200, h=24, depth=5, **FIT),
-            lb("leftTimeLb", (120, 0), w=200, h=24, depth=5, **FIT),
+            # The time keeps to the bar's right part, clear of its end.
+            lb("leftTimeLb", (120, 0), w=180, h=24, depth=5, **FIT),
         ]),
         node("cancelBtn", (160, 0), [sprite("jz_hongananniu", 120, 56, 3), collider(120, 56), ui_button()], [
             lb("btnLb", h=24, depth=5),
