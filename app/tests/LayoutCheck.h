@@ -363,8 +363,11 @@ inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
+        // A filled picture with nothing filled (a bar at its start, a cooldown's mask at rest)
+        // draws nothing.
+        const bool unfilled = sprite->type() == UISprite::Type::Filled && sprite->fillAmount() <= 0.0f;
         if (sprite->enabled() && !sprite->spriteName().empty() && sprite->finalAlpha() > 0.01f && sprite->width() > 0 &&
-            sprite->height() > 0) {
+            sprite->height() > 0 && !unfilled) {
             return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}, queueOf(*sprite), panelOf(*sprite)};
         }
     }
@@ -1944,7 +1947,8 @@ private:
     // past the bar's end lies on what is beside it.
     static bool printedOnBar(const layout::Drawn& text, const engine::GameObject& picture,
                              const layout::Drawn& drawn) {
-        if (!layout::drawnAfter(text, drawn) || !barPart(picture)) {
+        // Drawn over the text it is no ground; a box not written yet is drawn where its text will be.
+        if (layout::drawnAfter(drawn, text) || !barPart(picture)) {
             return false;
         }
         const ScreenRect& b = drawn.rect;
