@@ -17,6 +17,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -364,8 +365,11 @@ inline std::optional<Drawn> drawnBy(const engine::GameObject& g) {
         }
     }
     if (const auto* sprite = g.findComponent<UISprite>()) {
+        // A filled picture with nothing filled (a bar at its start, a cooldown's mask at rest)
+        // draws nothing.
+        const bool unfilled = sprite->type() == UISprite::Type::Filled && sprite->fillAmount() <= 0.0f;
         if (sprite->enabled() && !sprite->spriteName().empty() && sprite->finalAlpha() > 0.01f && sprite->width() > 0 &&
-            sprite->height() > 0) {
+            sprite->height() > 0 && !unfilled) {
             return Drawn{ScreenRect::ofWorld(sprite->worldCorners()), false, true, {}, queueOf(*sprite), panelOf(*sprite)};
         }
     }
@@ -1896,8 +1900,9 @@ private:
                 if (!beyondSliver(pr, tr) || !meetMuch(pr, tr) || holds(p.go, t->go) || holds(t->go, p.go) ||
                     onGroundOver || overlay || groundOf(pr, *t->drawn, *p.drawn) ||
                     (frame && pr.contains(*frame, 0.5f) && frame->contains(pr, 0.5f)) ||
-                    (ownControl && p.go == ownControl) || inOtherListThan(*p.go, *t->go) ||
-                    inOtherListThan(*t->go, *p.go) || liftedFor(LayoutFault::TextOnPicture, *p.go, pr) ||
+                    (ownControl && p.go == ownControl) || printedOnBar(*t->drawn, *p.go, *p.drawn) ||
+                    inOtherListThan(*p.go, *t->go) || inOtherListThan(*t->go, *p.go) ||
+                    liftedFor(LayoutFault::TextOnPicture, *p.go, pr) ||
                     liftedPair(LayoutFault::TextOnPicture, *t->go, tr, *p.go, pr)) {
                     continue;
                 }
@@ -1925,6 +1930,49 @@ private:
         const engine::Vector2 tc = text.rect.centre();
         const bool onItsMiddle = std::abs(pc.x - tc.x) <= 0.2f * w && std::abs(pc.y - tc.y) <= 0.2f * h;
         return !(iconBeside(picture, text) && onItsMiddle && layout::area(text.rect) > HIDES * layout::area(picture));
+    }
+    // Whether the picture is a part of a bar: a progress bar's or a slider's own picture, its
+    // fill, frame or thumb under it, the frame it is laid in, or a picture that fills along its
+    // length. A scroll bar is its list's, and a radial fill is a mask over an icon, not a bar.
+    static bool barPart(const engine::GameObject& picture) {
+        namespace eui = engine::ui;
+        const auto isBar = [](const engine::GameObject& g) {
+            const auto* bar = g.findComponent<eui::UIProgressBar>();
+            return bar && !dynamic_cast<const eui::UIScrollBar*>(bar);
+        };
+        for (const engine::GameObject* g = &picture; g; g = g->parent()) {
+            if (isBar(*g)) {
+                return true;
+            }
+        }
+        for (size_t i = 0; i < picture.childCount(); ++i) {
+            if (isBar(*picture.child(i))) {
+                return true;
+            }
+        }
+        const auto* s = picture.findComponent<eui::UISprite>();
+        return s && s->type() == eui::UISprite::Type::Filled &&
+               (s->fillDirection() == eui::UISprite::FillDirection::Horizontal ||
+                s->fillDirection() == eui::UISprite::FillDirection::Vertical);
+    }
+    // Whether the text is printed on the bar the picture is a part of: a time or an amount drawn
+    // over the bar, its line running along it. A bar is often thinner than the line printed on it,
+    // so the text need only keep to the bar's length and stand across its middle; a text running
+    // past the bar's end lies on what is beside it.
+    static bool printedOnBar(const layout::Drawn& text, const engine::GameObject& picture,
+                             const layout::Drawn& drawn) {
+        // Drawn over the text it is no ground; a box not written yet is drawn where its text will be.
+        if (layout::drawnAfter(drawn, text) || !barPart(picture)) {
+            return false;
+        }
+        const ScreenRect& b = drawn.rect;
+        const ScreenRect& t = text.rect;
+        const engine::Vector2 tc = t.centre();
+        const float slack = ScreenCheck::SLACK;
+        if (b.x1 - b.x0 >= b.y1 - b.y0) {
+            return tc.y >= b.y0 && tc.y <= b.y1 && t.x0 >= b.x0 - slack && t.x1 <= b.x1 + slack;
+        }
+        return tc.x >= b.x0 && tc.x <= b.x1 && t.y0 >= b.y0 - slack && t.y1 <= b.y1 + slack;
     }
     // Whether the picture is an icon beside the text's line: square, and about a line high (a
     // square plate far taller than the line is a ground; a bar's fill is no square). A text that

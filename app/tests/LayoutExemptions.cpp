@@ -148,6 +148,26 @@ std::vector<Exemption> makeTable() {
          "where another's gathering shows no purchase area and 60 shorter under the king city's purchase area, "
          "its background with it.",
          {F::ViewSize}, AtNode{std::string(W::LEAGUEWAR_CHECKSINGLETEAM_WND), "contentview/content"}},
+        {"The building detail window lists its rows from the template of its building's kind and puts that one "
+         "away; the templates of the other kinds wait beside it, and nobody shows them.",
+         {LayoutStep::ShowPart}, AtNode{std::string(W::BUILDING_DETAIL_WND), "cellNodeGo"}},
+        {"The construction list's idle row hides its action button: only a queue's row shows one, with its caption "
+         "or its icon.",
+         {LayoutStep::ShowPart},
+         AtNode{std::string(W::MAIN_UI), "TopLeft/Construct/constructemptypos/freecell/actionBtn"}},
+        {"The speed-up list's free button shows its lock until the queue may finish free and its caption once it "
+         "may, never both.",
+         {F::TextOnPicture},
+         InRow{std::string(W::CONSTRUCT_SPEEDUP_WND_NAME), "speedupcell", "freetime/freeBtn/freeLb"},
+         "freetime/freeBtn/lucksp"},
+        {"The technology window shows its empty queue's note only while no research runs, and the research's bar "
+         "only while one does.",
+         {F::TextOnPicture}, AtNode{std::string(W::TECHBUILDINGWND_WND_NAME), "emptyqueue/tipsLb"},
+         "queue/Constructqueue(Clone)"},
+        {"The lord's level plate is sized by the window to the level it holds: it is the level's ground, not an icon "
+         "the number hides.",
+         {F::TextOnPicture}, AtNode{std::string(W::LORDINFOWND_WND_NAME), "rolebgsp/roleiconbg/levelLb"},
+         "rolebgsp/roleiconbg/levelLbBgSp"},
 
         // ---- by what a node is ----
         {"The window's box that takes the taps around the window spreads under the whole window.", UNDER_THE_PAGE,

@@ -19,6 +19,7 @@
 #include "ui/grid/RowTaps.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -217,19 +218,7 @@ void ChatMiniPanel::raiseOverHolder() {
     // holds the strip (the main screen, a battle screen, a war map): a step above that panel, so
     // that the strip's background, drawn on the holder's panel, lies under the lines and leaves
     // them their taps.
-    engine::ui::UIPanel* lines = m_clippingPanel.get();
-    if (!lines) {
-        return;
-    }
-    for (const GameObject* up = gameObject(); up; up = up->parent()) {
-        const auto* holder = up->GetComponent<engine::ui::UIPanel>();
-        if (holder && holder != lines) {
-            if (holder->depth() >= lines->depth()) {
-                lines->setDepth(holder->depth() + 1);
-            }
-            return;
-        }
-    }
+    widget::raiseOverHolder(m_clippingPanel.get());
 }
 
 bool ChatMiniPanel::accepts(ChatChannelType panel, const ChatVo& vo, bool leagueWar) {

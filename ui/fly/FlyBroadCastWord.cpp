@@ -4,11 +4,13 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
 
 #include <exception>
@@ -42,6 +44,11 @@ void FlyBroadCastLabel::setString(const std::string& text) {
         engine::GameObject* lb = go->findChild("contentview/content/broadcastLb");
         m_contentwd = content ? content->GetComponent<engine::ui::UIWidget>() : nullptr;
         m_broadcastLb = lb ? lb->GetComponent<engine::ui::UILabel>() : nullptr;
+        // The line scrolls on the banner's clipping view, laid into the message layer, whose panel
+        // draws the banner's background: the view draws above it, or the background hides the line.
+        if (engine::GameObject* view = go->findChild("contentview")) {
+            widget::raiseOverHolder(view->GetComponent<engine::ui::UIPanel>());
+        }
         is_init = true;
     }
     engine::ui::UILabel* label = m_broadcastLb.get();

@@ -101,5 +101,21 @@ TEST_F(FlyBroadCastWordTest, AtMost500TextsWait) {
     EXPECT_EQ(line->waiting(), FlyBroadCastWord::MAX_SAVE_NUMS);
 }
 
+// The shipped banner: its background lies on the message layer's panel, its line on the banner's
+// own clipping view laid into that layer.
+using ShippedBroadCastLineTest = FlyTest;
+
+TEST_F(ShippedBroadCastLineTest, TheLineDrawsOverTheBannersBackground) {
+    FlyBroadCastWord* line = startedFly().p_broadcastword.get();
+    line->showBroadCastTips("A castle fell tonight");
+    frames(100, 10);
+    GameObject* banner = line->line()->gameObject();
+    const auto* bg = banner->findChild("bg")->GetComponent<engine::ui::UISprite>();
+    const engine::ui::UILabel* text = line->line()->m_broadcastLb.get();
+    ASSERT_TRUE(bg && text);
+    ASSERT_TRUE(bg->drawCall() && text->drawCall()) << "both are drawn while the line scrolls";
+    EXPECT_GT(text->drawCall()->renderQueue, bg->drawCall()->renderQueue) << "the background hides the line";
+}
+
 } // namespace
 } // namespace kt::testing

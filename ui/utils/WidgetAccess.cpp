@@ -99,6 +99,20 @@ void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t dept
     }
 }
 
+void raiseOverHolder(engine::ui::UIPanel* panel) {
+    if (!panel) {
+        return;
+    }
+    for (const engine::GameObject* up = panel->gameObject()->parent(); up; up = up->parent()) {
+        if (const auto* holder = up->GetComponent<engine::ui::UIPanel>()) {
+            if (holder->depth() >= panel->depth()) {
+                panel->setDepth(holder->depth() + 1);
+            }
+            return;
+        }
+    }
+}
+
 void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float gap) {
     if (!caption || !value) {
         return;

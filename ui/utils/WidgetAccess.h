@@ -72,6 +72,10 @@ template <class C> void placeAfter(engine::ui::UILabel* caption, C* value, float
 void bob(engine::GameObject* go, engine::Vector3 at, float rise);
 // The depth of the panel at `path` below `root`, or of `root`'s own panel when the path is empty.
 void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth);
+// Raises a panel laid into another one (a strip's clipping view inside whatever screen or layer
+// holds it) a step above that holder's panel, so that what the holder draws (the strip's
+// background) lies under the panel's own widgets. A panel already above its holder stays.
+void raiseOverHolder(engine::ui::UIPanel* panel);
 // The object of a component (or of a held reference).
 template <class C> void show(C* component, bool on) {
     if (component) {

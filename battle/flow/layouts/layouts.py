@@ -95,9 +95,10 @@ def battle_ui():
                 ], False),
                 lb("WaitLabel", (0, 20), 18, active=False, w=90, h=22, depth=8, **FIT),
             ]),
+            # The uses-left count stays readable over the cooldown's mask on the icon's corner.
             sp("lefttimes", "skill_count_bg", 36, 24, (34, -38), [
                 lb("leftLb", None, 16, w=30, h=20, text="1", depth=9, **FIT),
-            ], active=False, depth=4, atlas="Battle"),
+            ], active=False, depth=7, atlas="Battle"),
         ], False),
         group("RightBottom", (568, -320), [
             group("skill", None, [

@@ -7,7 +7,7 @@ game's one the player header and the return button) and the prompt before quitti
 tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, widget
+from prefab import WRAP, node, panel, widget
 from parts import button, lb, sp, text_input
 
 
@@ -113,7 +113,8 @@ def logout_wnd():
     return window("AccountLogoutWnd", 700, 460, [
         lb("wndtitleLb", (0, 200), 26),
         button("closeBtn", "btn_close", 60, 60, (330, 210)),
-        lb("accountDangerLb", (0, 120), 22),
+        # The warning wraps inside the window, above the tips.
+        lb("accountDangerLb", (0, 120), 22, w=640, **WRAP),
         lb("bindtipsLb", (0, 60), 18),
         lb("bindtips1Lb", (0, 20), 18),
         labelled("fbBtn", (-140, -60), "jiugongge_daanniu_lan"),

@@ -357,7 +357,8 @@ def buildinglevel_up_bar():
         node("levelUpBar", (-120, 0), [widget(420, 36, 2), component("UIProgressBar", value=0)], [
             sp("topSp", "jiugongge_dadutiao_tiaohuang", 420, 36, depth=3),
             lb("levelAndNameLb", (-100, 0), w=200, h=24, depth=5, **FIT),
-            lb("leftTimeLb", (120, 0), w=200, h=24, depth=5, **FIT),
+            # The time keeps to the bar's right part, clear of its end.
+            lb("leftTimeLb", (120, 0), w=180, h=24, depth=5, **FIT),
         ]),
         node("cancelBtn", (160, 0), [sprite("jz_hongananniu", 120, 56, 3), collider(120, 56), ui_button()], [
             lb("btnLb", h=24, depth=5),
@@ -488,20 +489,21 @@ def res_use_add_wnd():
     ])
 
 
-def offer_row(name, depth, first):
-    """The offer row of the speed-up and the shortfall windows: an item (or the free mark) with its
-    name or count, the offer's title and text, and the one button the offer's kind shows. The row's
-    own depth is `depth`, its parts' start at `first`."""
+def offer_row(name, depth, first, free_mark=True):
+    """The offer row of the speed-up and the shortfall windows: an item (or, in the speed-up list,
+    the free mark) with its name or count, the offer's title and text, and the one button the
+    offer's kind shows. The row's own depth is `depth`, its parts' start at `first`."""
     def d(n):
         return first + n
 
+    # Only the speed-up list offers a free finish; the shortfall lists show items alone.
+    mark = [sp("special", "jz_mianfei", 90, 90, (0, 5), [
+        sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=d(0)),
+        sp("specialsp", "jz_shizhong", 60, 60, depth=d(1)),
+    ], depth=d(2))] if free_mark else []
     return node(name, None, [widget(420, 108, depth)], [
         # The item stands high in its row, its name or count below it, both inside the row.
-        node("item", (-160, 0), None, [
-            sp("special", "jz_mianfei", 90, 90, (0, 5), [
-                sp("specialbgsp", "jz_mianfeidi", 90, 90, depth=d(0)),
-                sp("specialsp", "jz_shizhong", 60, 60, depth=d(1)),
-            ], depth=d(2)),
+        node("item", (-160, 0), None, mark + [
             node("itempos", (0, 5)),
             lb("nameLb", (0, -45), 18, w=100, h=24, depth=d(3), overflow="ShrinkContent"),
             lb("owncountLb", (0, -45), 18, w=100, h=24, depth=d(4), overflow="ShrinkContent"),
@@ -610,7 +612,7 @@ def layouts(ui_root):
         "Buildings/Construct/ConstructQueueBar": construct_queue_bar(),
         "Buildings/Construct/ConstructSpeedUpWnd": construct_speed_up_wnd(),
         "Buildings/Construct/ResUseAddWnd": res_use_add_wnd(),
-        "Buildings/Construct/Rescell": offer_row("Rescell", 30, 31),
+        "Buildings/Construct/Rescell": offer_row("Rescell", 30, 31, free_mark=False),
         "Buildings/Construct/ResunenougthWnd": resunenougth_wnd(),
         "Buildings/ResBuilding/BuildingResWnd": building_res_wnd(),
         "Buildings/ResBuilding/BuildingWarehouseWnd": building_warehouse_wnd(),

@@ -4,7 +4,7 @@ content/Prefabs/UI/Rank/ the record of evaluations received and the like ranking
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, grid_view, label, node, panel, sprite, tap, widget
+from prefab import FIT, collider, grid_view, label, node, panel, sprite, tap, widget
 from parts import lb, sp
 
 
@@ -27,7 +27,8 @@ def evaluate_record_wnd():
     return node("EvaluateRecordWnd", None, [panel(0), widget(1000, 560)], [
         node("closeBtn", (470, 250), tap(60, 60, "btn_close")),
         lb("titleLb", (0, 250), 26),
-        lb("beStrLb", (-440, 200), 20),
+        # The caption runs right from inside the window's left edge to short of the thumb.
+        lb("beStrLb", (-480, 200), 20, w=156, h=24, pivot="Left", **FIT),
         sp("likeSp", "dianzandamuzhi", 36, 40, (-300, 200)),
         lb("likeLb", (-270, 200), 20),
         sp("hateSp", "dianzandamuzhi1", 36, 40, (-150, 200)),

@@ -56,11 +56,13 @@ def role_res_info_wnd():
                                              ("credit", "creditLb", True), ("honour", "honourLb", True),
                                              ("legend", "legeneLb", True), ("contri", "contriLb", False)]):
         y = 150 - 50 * i
-        rows.append(lb(name + "strLb", (-150, y)))
+        # The caption ends just before the icon's column and the value starts just past it, so
+        # that each value reads right after its caption whatever the caption's length.
+        rows.append(lb(name + "strLb", (-68, y), pivot="Right"))
         if icon:
             # Each icon shows its resource's tip while pressed, over the window's background box.
             rows.append(node(name + "sp", (-40, y), [sprite("ziyuan_" + name, 36, 36), collider(36, 36)]))
-        rows.append(lb(value, (40, y)))
+        rows.append(lb(value, (-12, y), pivot="Left"))
     return window("RoleResInfoWnd", [
         lb("titleLb", (0, 230), 26),
         close_button("closebtn", (260, 230)),

@@ -195,7 +195,8 @@ def gather_cell():
             node("timenode", (0, -40), None, [
                 lb("gatherstrLb", (0, 20), 18),
                 sp("timeParBg", "bar_bg", 120, 16, (0, -10), [
-                    node("timeParFore", None, [sprite("bar_fore", 118, 14, depth=2, spriteType="Filled", fillAmount=0)]),
+                    node("timeParFore", None, [sprite("bar_fore", 118, 14, depth=2, spriteType="Filled",
+                                                      fillDirection="Horizontal", fillAmount=0)]),
                     lb("timeLb", None, 16),
                 ]),
             ]),
@@ -506,7 +507,8 @@ def attack_gather_list_wnd():
             node("timenode", (60, 0), None, [
                 lb("gatherstrLb", (0, 25), 18),
                 sp("timeParBg", "bar_bg", 160, 16, (0, -5), [
-                    node("timeParFore", None, [sprite("bar_fore", 158, 14, depth=2, spriteType="Filled", fillAmount=0)]),
+                    node("timeParFore", None, [sprite("bar_fore", 158, 14, depth=2, spriteType="Filled",
+                                                      fillDirection="Horizontal", fillAmount=0)]),
                     lb("timeLb", None, 16),
                 ]),
             ]),

@@ -283,8 +283,9 @@ def library_wnd(ui_root):
 def library_cell():
     # The list hangs each book from its left edge: the children sit in the middle of the view's width.
     return node("LibraryCell", None, [widget(300, 110)], [
+        # The tag lies on the book's top right corner.
         button("iconbgsp", "shu_kuang", 90, 90, (60, 0), [sp("bookSp", "shu_1", 80, 80),
-                                                         sp("tagSp", "fashi", 30, 30, (30, 30))]),
+                                                         sp("tagSp", "fashi", 30, 30, (24, 24))]),
         lb("nameLb", (180, 20), 22),
         sp("readTag", "yiyuedu", 60, 30, (220, -20)),
         sp("selectSp", "xuanzhong", 300, 110, (160, 0)),

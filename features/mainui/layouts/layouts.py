@@ -241,8 +241,11 @@ def bottom_left():
                 button("countryBtn", (0, 280)), button("campbattleBtn", (0, 200)), button("reportBtn", (0, 120)),
                 button("backTownBtn", (90, 40), tip=False), button("campruleBtn", (0, 40), tip=False),
             ], active=False),
-            button("backBtn", (90, 40), tip=False, active=False,
-                   extra=[node("iconsp", None, [sprite("1zjm_home", 60, 60, 3)])]),
+            # The window centres the back button's icon at its natural size; the caption lies on
+            # the icon's lower part, inside it.
+            button("backBtn", (90, 40), lb=False, tip=False, active=False,
+                   extra=[node("btnLb", (0, -19), [label(size=18, w=56, h=22, overflow="ShrinkContent")]),
+                          node("iconsp", None, [sprite("1zjm_home", 60, 60, 3)])]),
             button("worldMapBtn", (90, 40), tip=False),
             button("backTownBtn", (180, 40), tip=False, active=False),
         ]),

@@ -119,14 +119,15 @@ def main_tower_wnd():
         # The title bar's close button, 64 high, is centred on this node's height: it shows whole.
         node("topTitleGo", (0, 288), [widget(1136, 60)]),
         # The building's card on the left and the level-up bar along the bottom, as in the other
-        # building windows; the tip and the tower's buttons stand between the card and the bar.
+        # building windows; the tip and the tower's buttons stand between the card and the bar,
+        # the buttons clear of the guide arrow the bar raises over its level-up button.
         node("leftNodePos", (-410, 10)),
         node("levelUpNodePos", (0, -272)),
         node("infoNodePosGo", (240, 60), [widget(400, 300)]),
-        lb("tipsLb", (240, -120), 18, w=400, h=60, **WRAP),
-        button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -185), [lb("btnLb")]),
-        button("magicHouseBtn", "jiugongge_anniu_lan", 160, 60, (240, -185), [lb("magicHoseBtnLb")]),
-        button("libraryBtn", "jiugongge_anniu_lan", 160, 60, (420, -185), [lb("libraryBtnLb")]),
+        lb("tipsLb", (240, -90), 18, w=400, h=60, **WRAP),
+        button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -152), [lb("btnLb")]),
+        button("magicHouseBtn", "jiugongge_anniu_lan", 160, 60, (240, -152), [lb("magicHoseBtnLb")]),
+        button("libraryBtn", "jiugongge_anniu_lan", 160, 60, (420, -152), [lb("libraryBtnLb")]),
     ])
 
 

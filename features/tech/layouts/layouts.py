@@ -3,7 +3,7 @@ under content/Prefabs/UI/Buildings/Construct/) and the alchemy windows' under
 content/Prefabs/UI/Alchemy/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import grid_view, node, panel, sprite, widget
+from prefab import FIT, grid_view, node, panel, sprite, widget
 from parts import button, lb, shifted, sp, window
 
 
@@ -118,7 +118,9 @@ def tech_level_up_wnd():
                 node("action", (0, -220), None, [
                     # The price above the caption, both inside the button.
                     button("immiteBtn", "btn_gold", 180, 60, (-110, 0), [lb("costLb", (0, 14)), lb("btnLb", (0, -14))]),
-                    button("buildBtn", "btn_build", 180, 60, (110, 0), [sp("iconsp", "time", 30, 30), lb("btnLb")]),
+                    # The time icon left in the button, the caption right of it.
+                    button("buildBtn", "btn_build", 180, 60, (110, 0), [sp("iconsp", "time", 30, 30, (-58, 0)),
+                                                                        lb("btnLb", (20, 0), w=120, h=24, **FIT)]),
                     sp("guideArowSp", "guide_arrow", 60, 60, (110, 60)),
                 ]),
             ]),
