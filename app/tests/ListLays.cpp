@@ -3,16 +3,24 @@
 // else the data the window draws from, as the server sends it.
 #include "app/tests/ListLays.h"
 
+#include "app/tests/LayoutCounts.h"
 #include "app/tests/LayoutSteps.h"
 
+#include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
+#include "features/equipment/EquipInfoPanel.h"
 #include "features/evaluate/EvaluateWnds.h"
 #include "features/gold_egg/GoldEggWnds.h"
 #include "features/guild/GuildWelfareWnd.h"
 #include "features/hero_window/RoleListCell.h"
+#include "features/items/ItemTables.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/PropoTipWnd.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/lord/SkillWnd.h"
 #include "features/settings/TipWindows.h"
@@ -20,9 +28,11 @@
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
 #include "tables/exchange_explain.h"
 #include "tables/gold_egg.h"
+#include "tables/soul.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVGridList.h"
 #include "world/data/BaseData.h"
@@ -346,10 +356,222 @@ bool giveWelfare(LaysContext& c, int count, std::string& why) {
     return true;
 }
 
+// ---- the gear's information list ----
+
+// The gear panel that lays the information list at `list` (below the window's root): the tip's
+// body the list lies in.
+EquipInfoPanel* gearPanelOf(const LaysContext& c, std::string_view list) {
+    for (engine::GameObject* go = c.root ? c.root->findChildExact(list) : nullptr; go; go = go->parent()) {
+        if (auto* panel = go->findComponent<EquipInfoPanel>()) {
+            return panel;
+        }
+        if (go == c.root) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+// Equipment's attributes stand in four pairs of columns of its prototype's row; a stone's, a
+// treasure's and a soul's in a list of pairs the server's tables do not bound, laid two lines
+// past what the list's view holds.
+constexpr int EQUIP_ATTR_COLUMNS = 4;
+constexpr int MOST_LISTED_ATTRS = 14;
+
+// The attribute types the lines name, one of each, in the order of their names' table.
+engine::JsonValue attrPairs(int count, const engine::JsonValue& value) {
+    engine::JsonValue out = engine::JsonValue::array();
+    for (int i = 0; i < count; ++i) {
+        engine::JsonValue pair = engine::JsonValue::array();
+        pair.push(engine::JsonValue(static_cast<int64_t>(AttrEffectDefine::ATTR_EFFECT_FORCE_POWER + i)));
+        pair.push(value);
+        out.push(std::move(pair));
+    }
+    return out;
+}
+
+// The first value of a row's list column of attribute pairs; ten where it holds none.
+engine::JsonValue firstValueOf(const engine::JsonValue* row, std::string_view column) {
+    const engine::JsonValue* list = row ? row->get(column) : nullptr;
+    const engine::JsonValue* first = list ? list->at(0) : nullptr;
+    const engine::JsonValue* value = first ? first->at(1) : nullptr;
+    return value ? *value : engine::JsonValue(int64_t{10});
+}
+
+// The row `id` of a table's list column of attribute pairs made `count` pairs, each of the row's
+// first value.
+TableEdit attrListOf(int32_t id, std::string column, int count) {
+    return [id, column = std::move(column), count](TableRows& rows) {
+        const std::string key = std::to_string(id);
+        setColumn(rows, key, column, attrPairs(count, firstValueOf(rows.get(key), column)));
+    };
+}
+
+// Every stone's attributes made `count` pairs, so that the stones a piece holds add up to `count`
+// effect lines.
+TableEdit everyStoneWith(int count) {
+    return [count](TableRows& rows) {
+        for (auto& [id, row] : rows.mutableMembers()) {
+            setColumn(rows, id, "attrs", attrPairs(count, firstValueOf(&row, "attrs")));
+        }
+    };
+}
+
+// The piece shown holds a stone in one of its holes, whose effects the gear lists.
+bool holdsStones(const EquipInfoPanel& p) {
+    return p.p_selectData && !p.p_selectData->getIsProtoData() &&
+           !ItemUtil::getEquipGemStoneEffect(*p.p_selectData).empty();
+}
+
+// The gear's own attributes and its stones' effects `count` lines each where its kind keeps that
+// many: the tables the panel reads them from give the shown prototype (a fragment's target) that
+// many. False where the kind keeps fewer (no state) or a table does not read (why).
+bool giveGearLines(const EquipInfoPanel& panel, int count, std::string& why) {
+    const int32_t proto = panel.getFinalTarget(panel.m_protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
+    if (!row) {
+        why = "the gear shown has no prototype row";
+        return false;
+    }
+    using T = ItemDefine::ItemType;
+    switch (static_cast<T>(row->type)) {
+    case T::GEMSTONE:
+        return loadShipped<Proto::gem_stone_attr_proto>(attrListOf(proto, "attrs", count), why);
+    case T::TREASURE:
+        return loadShipped<Proto::treasure_attr_proto>(attrListOf(proto, "baseattr", count), why);
+    case T::SOUL:
+        return loadShipped<Proto::soul_base_proto>(attrListOf(proto, "base_attr", count), why);
+    default:
+        // Past its four columns only the stones it holds add lines.
+        if (count > EQUIP_ATTR_COLUMNS && !holdsStones(panel)) {
+            return false;
+        }
+        return loadShipped<Proto::gem_stone_attr_proto>(everyStoneWith(count), why) &&
+               loadShipped<Proto::item_proto>(
+                   [proto, count, value = row->baseattrvalue_1](TableRows& rows) {
+                       const std::string key = std::to_string(proto);
+                       for (int i = 1; i <= EQUIP_ATTR_COLUMNS; ++i) {
+                           const bool on = i <= count;
+                           setColumn(rows, key, "baseattrtype_" + std::to_string(i),
+                                     engine::JsonValue(static_cast<int64_t>(
+                                         on ? AttrEffectDefine::ATTR_EFFECT_FORCE_POWER + i - 1 : 0)));
+                           setColumn(rows, key, "baseattrvalue_" + std::to_string(i),
+                                     engine::JsonValue(static_cast<int64_t>(on ? std::max(value, 10) : 0)));
+                       }
+                   },
+                   why);
+    }
+}
+
+// The stones the piece holds giving `count` effect lines; false, with why, where it holds none.
+bool giveStoneLines(const EquipInfoPanel& panel, int count, std::string& why) {
+    if (!holdsStones(panel)) {
+        why = "the piece shown holds no stone";
+        return false;
+    }
+    return loadShipped<Proto::gem_stone_attr_proto>(everyStoneWith(count), why);
+}
+
+using GearLines = bool (*)(const EquipInfoPanel&, int, std::string&);
+
+// The host gives the panel its gear again, which it lays from the tables afresh.
+void gearGivenAgain(EquipInfoPanel& p) {
+    p.setData(p.m_protoId, p.p_selectData, p.isshowinfo, p.m_from_type, p.m_isEnchant, p.m_isequipGemStone,
+              p.m_gemstonedata);
+}
+
+// The gear shown with `count` lines as `give` gives them, then given to the panel again by its host.
+bool showGearLines(LaysContext& c, std::string_view list, GearLines give, int count, std::string& why) {
+    const engine::Ref<EquipInfoPanel> panel(gearPanelOf(c, list));
+    if (!panel) {
+        why = "the window shows no gear";
+        return false;
+    }
+    // The page shows another side of the gear in its place.
+    if (engine::GameObject* shown = c.root->findChildExact(list); !shown || !shown->activeInHierarchy()) {
+        return false;
+    }
+    if (!give(*panel, count, why)) {
+        return false;
+    }
+    gearGivenAgain(*panel);
+    c.walk.runUntil([] { return true; });
+    return static_cast<bool>(panel);
+}
+
+// The shipped tables standing again, and the gear laid from them.
+void gearAsShipped(LaysContext& c, std::string_view list) {
+    shippedAgain<Proto::item_proto>();
+    shippedAgain<Proto::gem_stone_attr_proto>();
+    shippedAgain<Proto::treasure_attr_proto>();
+    shippedAgain<Proto::soul_base_proto>();
+    if (EquipInfoPanel* panel = gearPanelOf(c, list)) {
+        gearGivenAgain(*panel);
+        c.walk.runUntil([] { return true; });
+    }
+}
+
+ListLays gearLines(std::string_view window, std::string list, std::string what, GearLines give) {
+    return {std::string(window), list, std::move(what), [] { return countsUpTo(1, MOST_LISTED_ATTRS); },
+            [list, give](LaysContext& c, int count, std::string& why) {
+                return showGearLines(c, list, give, count, why);
+            },
+            [list](LaysContext& c) { gearAsShipped(c, list); }};
+}
+
+ListLays gearInfo(std::string_view window, std::string list) {
+    return gearLines(window, std::move(list), "the attribute lines of the gear shown and of each stone it holds",
+                     giveGearLines);
+}
+
 } // namespace
+
+// ---- the item information panel ----
+
+// Every prototype of the shipped item table whose cell opens the item tip, by its id.
+std::vector<int> tippedItems() {
+    std::vector<int> out;
+    Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::item_proto>(row.id);
+            id && ItemUtil::getIsNeedOpenPropoWnd(static_cast<int32_t>(*id))) {
+            out.push_back(static_cast<int>(*id));
+        }
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A tap on another item's cell while the tip shows gives the tip that item, which it lays afresh.
+bool showTippedItem(LaysContext& c, int proto, std::string& why) {
+    const engine::Ref<PropoTipWnd> wnd(c.root ? c.root->findComponent<PropoTipWnd>() : nullptr);
+    if (!wnd) {
+        why = "the window shows no item";
+        return false;
+    }
+    wnd->reOpenWnd({int32_t{proto}});
+    c.walk.runUntil([] { return true; });
+    return static_cast<bool>(wnd);
+}
 
 const std::vector<ListLays>& listLays() {
     static const std::vector<ListLays> lays = {
+        // The gear's information list lays the attribute lines of the gear shown, whichever window
+        // shows it.
+        gearInfo(W::EQUIP_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
+        gearInfo(W::EQUIP_GEMSTONE_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
+        gearInfo(W::UN_EQUIP_WND_NAME, "infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
+        // The gem-stone page lays the effect lines of the stones the piece holds.
+        gearLines(W::EQUIP_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/gemstone/contentview/content",
+                  "the effect lines of the stones the piece holds", giveStoneLines),
+        // The item tip lays the information of the item it is opened for, every item whose cell
+        // opens it.
+        {std::string(W::PROPO_TIP_WND_NAME), "infoform/BaseItemInfo(Clone)/scroll/content", "the item shown",
+         tippedItems, showTippedItem, {}, [](LaysContext& c) {
+             const auto* wnd = c.root ? c.root->findComponent<PropoTipWnd>() : nullptr;
+             return wnd && wnd->m_itemdata
+                        ? std::optional<int>(wnd->m_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_PROTO))
+                        : std::nullopt;
+         }},
         // The hero window's attribute and point tabs lay their blocks for the role shown: the lord,
         // or a hero with the special skills its advances bring.
         roleTab("Attribute"),
