@@ -19,11 +19,13 @@
 #include "features/guild/GuildWelfareWnd.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/items/ItemTables.h"
+#include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/PropoTipWnd.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/lord/SkillWnd.h"
 #include "features/settings/TipWindows.h"
+#include "features/shops/BlackBuyWnd.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
@@ -553,6 +555,44 @@ bool showTippedItem(LaysContext& c, int proto, std::string& why) {
     return static_cast<bool>(wnd);
 }
 
+// Every prototype of the shipped item table, by its id: a shop's goods may name any.
+std::vector<int> shippedItemIds() {
+    std::vector<int> out;
+    Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::item_proto>(row.id)) {
+            out.push_back(static_cast<int>(*id));
+        }
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The buy dialog's information panel given the goods' item as another goods names it, in the
+// count the dialog sells, which it lays afresh.
+bool showGoodsItem(LaysContext& c, int proto, std::string& why) {
+    const engine::Ref<BlackBuyWnd> wnd(c.root ? c.root->findComponent<BlackBuyWnd>() : nullptr);
+    if (!wnd || !wnd->m_baseiteminfo || !wnd->m_itemdata) {
+        why = "the window shows no goods";
+        return false;
+    }
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(proto, std::max(1, wnd->m_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_COUNT)), 0)) {
+        why = "the item table has no row " + std::to_string(proto);
+        return false;
+    }
+    wnd->m_baseiteminfo->setData(item);
+    c.walk.runUntil([] { return true; });
+    return static_cast<bool>(wnd);
+}
+
+// The goods the dialog was opened for, shown again.
+void goodsAsOpened(LaysContext& c) {
+    if (auto* wnd = c.root ? c.root->findComponent<BlackBuyWnd>() : nullptr; wnd && wnd->m_baseiteminfo) {
+        wnd->m_baseiteminfo->setData(wnd->m_itemdata);
+        c.walk.runUntil([] { return true; });
+    }
+}
+
 const std::vector<ListLays>& listLays() {
     static const std::vector<ListLays> lays = {
         // The gear's information list lays the attribute lines of the gear shown, whichever window
@@ -560,6 +600,9 @@ const std::vector<ListLays>& listLays() {
         gearInfo(W::EQUIP_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
         gearInfo(W::EQUIP_GEMSTONE_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
         gearInfo(W::UN_EQUIP_WND_NAME, "infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
+        // The buy dialog lays the information of the goods' item, whichever item a shop sells.
+        {std::string(W::BLACKMARKET_MALLSHOP_BUY_WND), "infoform/BaseItemInfo(Clone)/scroll/content",
+         "the item of the goods shown", shippedItemIds, showGoodsItem, goodsAsOpened},
         // The gem-stone page lays the effect lines of the stones the piece holds.
         gearLines(W::EQUIP_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/gemstone/contentview/content",
                   "the effect lines of the stones the piece holds", giveStoneLines),
