@@ -24,6 +24,8 @@
 #include "features/items/PropoTipWnd.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/lord/SkillWnd.h"
+#include "features/mounts/RideInfoWnd.h"
+#include "features/mounts/RideUtil.h"
 #include "features/settings/TipWindows.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/vip/NewVIPWnd.h"
@@ -593,6 +595,51 @@ void goodsAsOpened(LaysContext& c) {
     }
 }
 
+// ---- the mount information ----
+
+// The mounts of the shipped hero table: the tavern's arrows step through those it shows.
+std::vector<int> mountPlaces() {
+    int mounts = 0;
+    Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id);
+            id && RideUtil::getIsRideByProtoId(static_cast<int32_t>(*id))) {
+            ++mounts;
+        }
+    });
+    return countsUpTo(1, std::max(1, mounts));
+}
+
+// A player's tap on the arrow, once the window shows it; false where it is hidden.
+bool tapArrow(LaysContext& c, const engine::Ref<engine::GameObject>& arrow) {
+    if (!arrow || !arrow->activeInHierarchy() || !c.tap(arrow.get())) {
+        return false;
+    }
+    c.walk.runUntil([] { return true; });
+    return true;
+}
+
+// The `place`th mount (from 1) the tavern shows: a player's taps on the left arrow until it
+// hides, then on the right one to the place; no state past the last mount.
+bool showMountAt(LaysContext& c, int place, std::string& why) {
+    const engine::Ref<RideInfoWnd> wnd(c.root ? c.root->findComponent<RideInfoWnd>() : nullptr);
+    if (!wnd || !wnd->m_leftBtn || !wnd->m_rightBtn) {
+        why = "the window shows no arrows";
+        return false;
+    }
+    for (int taps = 0; wnd && wnd->m_leftBtn && wnd->m_leftBtn->activeInHierarchy(); ++taps) {
+        if (taps > static_cast<int>(mountPlaces().size()) || !tapArrow(c, wnd->m_leftBtn)) {
+            why = "the left arrow did not step back to the first mount";
+            return false;
+        }
+    }
+    for (int at = 1; wnd && at < place; ++at) {
+        if (!tapArrow(c, wnd->m_rightBtn)) {
+            return false;
+        }
+    }
+    return static_cast<bool>(wnd);
+}
+
 const std::vector<ListLays>& listLays() {
     static const std::vector<ListLays> lays = {
         // The gear's information list lays the attribute lines of the gear shown, whichever window
@@ -603,6 +650,13 @@ const std::vector<ListLays>& listLays() {
         // The buy dialog lays the information of the goods' item, whichever item a shop sells.
         {std::string(W::BLACKMARKET_MALLSHOP_BUY_WND), "infoform/BaseItemInfo(Clone)/scroll/content",
          "the item of the goods shown", shippedItemIds, showGoodsItem, goodsAsOpened},
+        // The mount information lays the mount shown, which the arrows step through the tavern's.
+        {std::string(W::RIDE_INFO_WND_NAME), "content/right/contentview/content",
+         "the place of the mount shown among the tavern's", mountPlaces, showMountAt,
+         [](LaysContext& c) {
+             std::string why;
+             static_cast<void>(showMountAt(c, 1, why));
+         }},
         // The gem-stone page lays the effect lines of the stones the piece holds.
         gearLines(W::EQUIP_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/gemstone/contentview/content",
                   "the effect lines of the stones the piece holds", giveStoneLines),
