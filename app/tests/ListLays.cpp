@@ -21,6 +21,7 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
 #include "features/items/PropoTipWnd.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/lord/SkillWnd.h"
@@ -31,6 +32,7 @@
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
+#include "protocol/item.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
@@ -427,10 +429,56 @@ bool holdsStones(const EquipInfoPanel& p) {
            !ItemUtil::getEquipGemStoneEffect(*p.p_selectData).empty();
 }
 
+// The piece's stones before a stone was set in it for the count, put back once the counts are laid.
+std::optional<std::pair<int64_t, GemStoneList>> stonesBefore;
+
+// A piece of equipment that holds no stone gets one in its first hole, as the server sends its holes
+// once a player has set one; false where the panel shows no piece of the bag or a hero.
+bool stoneSetIn(EquipInfoPanel& p) {
+    if (holdsStones(p)) {
+        return true;
+    }
+    if (!p.showsRealItem() || p.p_selectData->getIsProtoData() || !p.getIsShowInlay()) {
+        return false;
+    }
+    int32_t stone = 0;
+    Proto::gem_stone_attr_proto::Instance().ListItem([&](const auto& row) {
+        if (const auto id = Proto::decimalRowId<Proto::gem_stone_attr_proto>(row.id); id && stone == 0) {
+            stone = static_cast<int32_t>(*id);
+        }
+    });
+    const ItemValue* held = p.p_selectData->find(ItemAttrKey::ITEM_ATTR_STONE);
+    GemStoneList stones = held && held->stones() ? *held->stones() : GemStoneList{};
+    const int64_t id = p.p_selectData->int64Or(ItemAttrKey::ITEM_ATTR_ID);
+    if (!stonesBefore) {
+        stonesBefore.emplace(id, stones);
+    }
+    if (stones.empty()) {
+        stones.emplace_back(1, 0);
+    }
+    stones.front().protoid = stone;
+    qz_net::item_update_gem_stone_info_s2c update;
+    update.itemid = id;
+    update.stones = stones;
+    arrives(update);
+    return holdsStones(p);
+}
+
+// The piece's own stones, as the server sends them again.
+void stonesAsHeld() {
+    if (stonesBefore) {
+        qz_net::item_update_gem_stone_info_s2c update;
+        update.itemid = stonesBefore->first;
+        update.stones = stonesBefore->second;
+        stonesBefore.reset();
+        arrives(update);
+    }
+}
+
 // The gear's own attributes and its stones' effects `count` lines each where its kind keeps that
 // many: the tables the panel reads them from give the shown prototype (a fragment's target) that
 // many. False where the kind keeps fewer (no state) or a table does not read (why).
-bool giveGearLines(const EquipInfoPanel& panel, int count, std::string& why) {
+bool giveGearLines(EquipInfoPanel& panel, int count, std::string& why) {
     const int32_t proto = panel.getFinalTarget(panel.m_protoId);
     const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
     if (!row) {
@@ -447,7 +495,7 @@ bool giveGearLines(const EquipInfoPanel& panel, int count, std::string& why) {
         return loadShipped<Proto::soul_base_proto>(attrListOf(proto, "base_attr", count), why);
     default:
         // Past its four columns only the stones it holds add lines.
-        if (count > EQUIP_ATTR_COLUMNS && !holdsStones(panel)) {
+        if (count > EQUIP_ATTR_COLUMNS && !stoneSetIn(panel)) {
             return false;
         }
         return loadShipped<Proto::gem_stone_attr_proto>(everyStoneWith(count), why) &&
@@ -467,16 +515,16 @@ bool giveGearLines(const EquipInfoPanel& panel, int count, std::string& why) {
     }
 }
 
-// The stones the piece holds giving `count` effect lines; false, with why, where it holds none.
-bool giveStoneLines(const EquipInfoPanel& panel, int count, std::string& why) {
-    if (!holdsStones(panel)) {
-        why = "the piece shown holds no stone";
+// The stones the piece holds giving `count` effect lines; false, with why, where it can hold none.
+bool giveStoneLines(EquipInfoPanel& panel, int count, std::string& why) {
+    if (!stoneSetIn(panel)) {
+        why = "the gear shown is no piece of the bag or a hero";
         return false;
     }
     return loadShipped<Proto::gem_stone_attr_proto>(everyStoneWith(count), why);
 }
 
-using GearLines = bool (*)(const EquipInfoPanel&, int, std::string&);
+using GearLines = bool (*)(EquipInfoPanel&, int, std::string&);
 
 // The host gives the panel its gear again, which it lays from the tables afresh.
 void gearGivenAgain(EquipInfoPanel& p) {
@@ -505,6 +553,7 @@ bool showGearLines(LaysContext& c, std::string_view list, GearLines give, int co
 
 // The shipped tables standing again, and the gear laid from them.
 void gearAsShipped(LaysContext& c, std::string_view list) {
+    stonesAsHeld();
     shippedAgain<Proto::item_proto>();
     shippedAgain<Proto::gem_stone_attr_proto>();
     shippedAgain<Proto::treasure_attr_proto>();
