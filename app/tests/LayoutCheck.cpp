@@ -519,6 +519,8 @@ protected:
             if (const testing::ListLays* lays = testing::listLaysOf(window, path); lays && !m_partOwn.first) {
                 m_listsLaid.insert(path);
                 layThroughOwner(window, named, wnd, root, grid, *lays);
+            } else if (lays) {
+                // Its own page lays it at every count its entry names.
             } else if (grid->gameObject()->childCount() > 0 &&
                        (sizedByData || (!grid->cellPrefabObj && grid->cellPrefab.empty()))) {
                 m_listsLaid.insert(path);

@@ -3,26 +3,42 @@
 // else the data the window draws from, as the server sends it.
 #include "app/tests/ListLays.h"
 
+#include "app/tests/LayoutCounts.h"
 #include "app/tests/LayoutSteps.h"
 
+#include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ItemDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
+#include "features/equipment/EquipInfoPanel.h"
 #include "features/evaluate/EvaluateWnds.h"
 #include "features/gold_egg/GoldEggWnds.h"
 #include "features/guild/GuildWelfareWnd.h"
 #include "features/hero_window/RoleListCell.h"
+#include "features/items/ItemTables.h"
+#include "features/items/ItemInfoPanel.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
+#include "features/items/PropoTipWnd.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/lord/SkillWnd.h"
+#include "features/mounts/RideInfoWnd.h"
+#include "features/mounts/RideUtil.h"
 #include "features/settings/TipWindows.h"
+#include "features/shops/BlackBuyWnd.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
+#include "protocol/item.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
 #include "tables/exchange_explain.h"
 #include "tables/gold_egg.h"
+#include "tables/soul.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVGridList.h"
 #include "world/data/BaseData.h"
@@ -346,10 +362,362 @@ bool giveWelfare(LaysContext& c, int count, std::string& why) {
     return true;
 }
 
+// ---- the gear's information list ----
+
+// The gear panel that lays the information list at `list` (below the window's root): the tip's
+// body the list lies in.
+EquipInfoPanel* gearPanelOf(const LaysContext& c, std::string_view list) {
+    for (engine::GameObject* go = c.root ? c.root->findChildExact(list) : nullptr; go; go = go->parent()) {
+        if (auto* panel = go->findComponent<EquipInfoPanel>()) {
+            return panel;
+        }
+        if (go == c.root) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+// Equipment's attributes stand in four pairs of columns of its prototype's row; a stone's, a
+// treasure's and a soul's in a list of pairs the server's tables do not bound, laid two lines
+// past what the list's view holds.
+constexpr int EQUIP_ATTR_COLUMNS = 4;
+constexpr int MOST_LISTED_ATTRS = 14;
+
+// The attribute types the lines name, one of each, in the order of their names' table.
+engine::JsonValue attrPairs(int count, const engine::JsonValue& value) {
+    engine::JsonValue out = engine::JsonValue::array();
+    for (int i = 0; i < count; ++i) {
+        engine::JsonValue pair = engine::JsonValue::array();
+        pair.push(engine::JsonValue(static_cast<int64_t>(AttrEffectDefine::ATTR_EFFECT_FORCE_POWER + i)));
+        pair.push(value);
+        out.push(std::move(pair));
+    }
+    return out;
+}
+
+// The first value of a row's list column of attribute pairs; ten where it holds none.
+engine::JsonValue firstValueOf(const engine::JsonValue* row, std::string_view column) {
+    const engine::JsonValue* list = row ? row->get(column) : nullptr;
+    const engine::JsonValue* first = list ? list->at(0) : nullptr;
+    const engine::JsonValue* value = first ? first->at(1) : nullptr;
+    return value ? *value : engine::JsonValue(int64_t{10});
+}
+
+// The row `id` of a table's list column of attribute pairs made `count` pairs, each of the row's
+// first value.
+TableEdit attrListOf(int32_t id, std::string column, int count) {
+    return [id, column = std::move(column), count](TableRows& rows) {
+        const std::string key = std::to_string(id);
+        setColumn(rows, key, column, attrPairs(count, firstValueOf(rows.get(key), column)));
+    };
+}
+
+// Every stone's attributes made `count` pairs, so that the stones a piece holds add up to `count`
+// effect lines.
+TableEdit everyStoneWith(int count) {
+    return [count](TableRows& rows) {
+        for (auto& [id, row] : rows.mutableMembers()) {
+            setColumn(rows, id, "attrs", attrPairs(count, firstValueOf(&row, "attrs")));
+        }
+    };
+}
+
+// The piece shown holds a stone in one of its holes, whose effects the gear lists.
+bool holdsStones(const EquipInfoPanel& p) {
+    return p.p_selectData && !p.p_selectData->getIsProtoData() &&
+           !ItemUtil::getEquipGemStoneEffect(*p.p_selectData).empty();
+}
+
+// The piece's stones before a stone was set in it for the count, put back once the counts are laid.
+std::optional<std::pair<int64_t, GemStoneList>> stonesBefore;
+
+// A piece of equipment that holds no stone gets one in its first hole, as the server sends its holes
+// once a player has set one; false where the panel shows no piece of the bag or a hero.
+bool stoneSetIn(EquipInfoPanel& p) {
+    if (holdsStones(p)) {
+        return true;
+    }
+    if (!p.showsRealItem() || p.p_selectData->getIsProtoData() || !p.getIsShowInlay()) {
+        return false;
+    }
+    int32_t stone = 0;
+    Proto::gem_stone_attr_proto::Instance().ListItem([&](const auto& row) {
+        if (const auto id = Proto::decimalRowId<Proto::gem_stone_attr_proto>(row.id); id && stone == 0) {
+            stone = static_cast<int32_t>(*id);
+        }
+    });
+    const ItemValue* held = p.p_selectData->find(ItemAttrKey::ITEM_ATTR_STONE);
+    GemStoneList stones = held && held->stones() ? *held->stones() : GemStoneList{};
+    const int64_t id = p.p_selectData->int64Or(ItemAttrKey::ITEM_ATTR_ID);
+    if (!stonesBefore) {
+        stonesBefore.emplace(id, stones);
+    }
+    if (stones.empty()) {
+        stones.emplace_back(1, 0);
+    }
+    stones.front().protoid = stone;
+    qz_net::item_update_gem_stone_info_s2c update;
+    update.itemid = id;
+    update.stones = stones;
+    arrives(update);
+    return holdsStones(p);
+}
+
+// The piece's own stones, as the server sends them again.
+void stonesAsHeld() {
+    if (stonesBefore) {
+        qz_net::item_update_gem_stone_info_s2c update;
+        update.itemid = stonesBefore->first;
+        update.stones = stonesBefore->second;
+        stonesBefore.reset();
+        arrives(update);
+    }
+}
+
+// The gear's own attributes and its stones' effects `count` lines each where its kind keeps that
+// many: the tables the panel reads them from give the shown prototype (a fragment's target) that
+// many. False where the kind keeps fewer (no state) or a table does not read (why).
+bool giveGearLines(EquipInfoPanel& panel, int count, std::string& why) {
+    const int32_t proto = panel.getFinalTarget(panel.m_protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
+    if (!row) {
+        why = "the gear shown has no prototype row";
+        return false;
+    }
+    using T = ItemDefine::ItemType;
+    switch (static_cast<T>(row->type)) {
+    case T::GEMSTONE:
+        return loadShipped<Proto::gem_stone_attr_proto>(attrListOf(proto, "attrs", count), why);
+    case T::TREASURE:
+        return loadShipped<Proto::treasure_attr_proto>(attrListOf(proto, "baseattr", count), why);
+    case T::SOUL:
+        return loadShipped<Proto::soul_base_proto>(attrListOf(proto, "base_attr", count), why);
+    default:
+        // Past its four columns only the stones it holds add lines.
+        if (count > EQUIP_ATTR_COLUMNS && !stoneSetIn(panel)) {
+            return false;
+        }
+        return loadShipped<Proto::gem_stone_attr_proto>(everyStoneWith(count), why) &&
+               loadShipped<Proto::item_proto>(
+                   [proto, count, value = row->baseattrvalue_1](TableRows& rows) {
+                       const std::string key = std::to_string(proto);
+                       for (int i = 1; i <= EQUIP_ATTR_COLUMNS; ++i) {
+                           const bool on = i <= count;
+                           setColumn(rows, key, "baseattrtype_" + std::to_string(i),
+                                     engine::JsonValue(static_cast<int64_t>(
+                                         on ? AttrEffectDefine::ATTR_EFFECT_FORCE_POWER + i - 1 : 0)));
+                           setColumn(rows, key, "baseattrvalue_" + std::to_string(i),
+                                     engine::JsonValue(static_cast<int64_t>(on ? std::max(value, 10) : 0)));
+                       }
+                   },
+                   why);
+    }
+}
+
+// The stones the piece holds giving `count` effect lines; false, with why, where it can hold none.
+bool giveStoneLines(EquipInfoPanel& panel, int count, std::string& why) {
+    if (!stoneSetIn(panel)) {
+        why = "the gear shown is no piece of the bag or a hero";
+        return false;
+    }
+    return loadShipped<Proto::gem_stone_attr_proto>(everyStoneWith(count), why);
+}
+
+using GearLines = bool (*)(EquipInfoPanel&, int, std::string&);
+
+// The host gives the panel its gear again, which it lays from the tables afresh.
+void gearGivenAgain(EquipInfoPanel& p) {
+    p.setData(p.m_protoId, p.p_selectData, p.isshowinfo, p.m_from_type, p.m_isEnchant, p.m_isequipGemStone,
+              p.m_gemstonedata);
+}
+
+// The gear shown with `count` lines as `give` gives them, then given to the panel again by its host.
+bool showGearLines(LaysContext& c, std::string_view list, GearLines give, int count, std::string& why) {
+    const engine::Ref<EquipInfoPanel> panel(gearPanelOf(c, list));
+    if (!panel) {
+        why = "the window shows no gear";
+        return false;
+    }
+    // The page shows another side of the gear in its place.
+    if (engine::GameObject* shown = c.root->findChildExact(list); !shown || !shown->activeInHierarchy()) {
+        return false;
+    }
+    if (!give(*panel, count, why)) {
+        return false;
+    }
+    gearGivenAgain(*panel);
+    c.walk.runUntil([] { return true; });
+    return static_cast<bool>(panel);
+}
+
+// The shipped tables standing again, and the gear laid from them.
+void gearAsShipped(LaysContext& c, std::string_view list) {
+    stonesAsHeld();
+    shippedAgain<Proto::item_proto>();
+    shippedAgain<Proto::gem_stone_attr_proto>();
+    shippedAgain<Proto::treasure_attr_proto>();
+    shippedAgain<Proto::soul_base_proto>();
+    if (EquipInfoPanel* panel = gearPanelOf(c, list)) {
+        gearGivenAgain(*panel);
+        c.walk.runUntil([] { return true; });
+    }
+}
+
+ListLays gearLines(std::string_view window, std::string list, std::string what, GearLines give) {
+    return {std::string(window), list, std::move(what), [] { return countsUpTo(1, MOST_LISTED_ATTRS); },
+            [list, give](LaysContext& c, int count, std::string& why) {
+                return showGearLines(c, list, give, count, why);
+            },
+            [list](LaysContext& c) { gearAsShipped(c, list); }};
+}
+
+ListLays gearInfo(std::string_view window, std::string list) {
+    return gearLines(window, std::move(list), "the attribute lines of the gear shown and of each stone it holds",
+                     giveGearLines);
+}
+
 } // namespace
+
+// ---- the item information panel ----
+
+// Every prototype of the shipped item table whose cell opens the item tip, by its id.
+std::vector<int> tippedItems() {
+    std::vector<int> out;
+    Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::item_proto>(row.id);
+            id && ItemUtil::getIsNeedOpenPropoWnd(static_cast<int32_t>(*id))) {
+            out.push_back(static_cast<int>(*id));
+        }
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A tap on another item's cell while the tip shows gives the tip that item, which it lays afresh.
+bool showTippedItem(LaysContext& c, int proto, std::string& why) {
+    const engine::Ref<PropoTipWnd> wnd(c.root ? c.root->findComponent<PropoTipWnd>() : nullptr);
+    if (!wnd) {
+        why = "the window shows no item";
+        return false;
+    }
+    wnd->reOpenWnd({int32_t{proto}});
+    c.walk.runUntil([] { return true; });
+    return static_cast<bool>(wnd);
+}
+
+// Every prototype of the shipped item table, by its id: a shop's goods may name any.
+std::vector<int> shippedItemIds() {
+    std::vector<int> out;
+    Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::item_proto>(row.id)) {
+            out.push_back(static_cast<int>(*id));
+        }
+    });
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The buy dialog's information panel given the goods' item as another goods names it, in the
+// count the dialog sells, which it lays afresh.
+bool showGoodsItem(LaysContext& c, int proto, std::string& why) {
+    const engine::Ref<BlackBuyWnd> wnd(c.root ? c.root->findComponent<BlackBuyWnd>() : nullptr);
+    if (!wnd || !wnd->m_baseiteminfo || !wnd->m_itemdata) {
+        why = "the window shows no goods";
+        return false;
+    }
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(proto, std::max(1, wnd->m_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_COUNT)), 0)) {
+        why = "the item table has no row " + std::to_string(proto);
+        return false;
+    }
+    wnd->m_baseiteminfo->setData(item);
+    c.walk.runUntil([] { return true; });
+    return static_cast<bool>(wnd);
+}
+
+// The goods the dialog was opened for, shown again.
+void goodsAsOpened(LaysContext& c) {
+    if (auto* wnd = c.root ? c.root->findComponent<BlackBuyWnd>() : nullptr; wnd && wnd->m_baseiteminfo) {
+        wnd->m_baseiteminfo->setData(wnd->m_itemdata);
+        c.walk.runUntil([] { return true; });
+    }
+}
+
+// ---- the mount information ----
+
+// The mounts of the shipped hero table: the tavern's arrows step through those it shows.
+std::vector<int> mountPlaces() {
+    int mounts = 0;
+    Proto::servant_hero_proto::Instance().ListItem([&](const Proto::servant_hero_protoItem& row) {
+        if (const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(row.id);
+            id && RideUtil::getIsRideByProtoId(static_cast<int32_t>(*id))) {
+            ++mounts;
+        }
+    });
+    return countsUpTo(1, std::max(1, mounts));
+}
+
+// A player's tap on the arrow, once the window shows it; false where it is hidden.
+bool tapArrow(LaysContext& c, const engine::Ref<engine::GameObject>& arrow) {
+    if (!arrow || !arrow->activeInHierarchy() || !c.tap(arrow.get())) {
+        return false;
+    }
+    c.walk.runUntil([] { return true; });
+    return true;
+}
+
+// The `place`th mount (from 1) the tavern shows: a player's taps on the left arrow until it
+// hides, then on the right one to the place; no state past the last mount.
+bool showMountAt(LaysContext& c, int place, std::string& why) {
+    const engine::Ref<RideInfoWnd> wnd(c.root ? c.root->findComponent<RideInfoWnd>() : nullptr);
+    if (!wnd || !wnd->m_leftBtn || !wnd->m_rightBtn) {
+        why = "the window shows no arrows";
+        return false;
+    }
+    for (int taps = 0; wnd && wnd->m_leftBtn && wnd->m_leftBtn->activeInHierarchy(); ++taps) {
+        if (taps > static_cast<int>(mountPlaces().size()) || !tapArrow(c, wnd->m_leftBtn)) {
+            why = "the left arrow did not step back to the first mount";
+            return false;
+        }
+    }
+    for (int at = 1; wnd && at < place; ++at) {
+        if (!tapArrow(c, wnd->m_rightBtn)) {
+            return false;
+        }
+    }
+    return static_cast<bool>(wnd);
+}
 
 const std::vector<ListLays>& listLays() {
     static const std::vector<ListLays> lays = {
+        // The gear's information list lays the attribute lines of the gear shown, whichever window
+        // shows it.
+        gearInfo(W::EQUIP_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
+        gearInfo(W::EQUIP_GEMSTONE_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
+        gearInfo(W::UN_EQUIP_WND_NAME, "infonode/EquipInfoTip(Clone)/Right/info/contentview/content"),
+        // The buy dialog lays the information of the goods' item, whichever item a shop sells.
+        {std::string(W::BLACKMARKET_MALLSHOP_BUY_WND), "infoform/BaseItemInfo(Clone)/scroll/content",
+         "the item of the goods shown", shippedItemIds, showGoodsItem, goodsAsOpened},
+        // The mount information lays the mount shown, which the arrows step through the tavern's.
+        {std::string(W::RIDE_INFO_WND_NAME), "content/right/contentview/content",
+         "the place of the mount shown among the tavern's", mountPlaces, showMountAt,
+         [](LaysContext& c) {
+             std::string why;
+             static_cast<void>(showMountAt(c, 1, why));
+         }},
+        // The gem-stone page lays the effect lines of the stones the piece holds.
+        gearLines(W::EQUIP_INFO_WND, "node/infonode/EquipInfoTip(Clone)/Right/gemstone/contentview/content",
+                  "the effect lines of the stones the piece holds", giveStoneLines),
+        // The item tip lays the information of the item it is opened for, every item whose cell
+        // opens it.
+        {std::string(W::PROPO_TIP_WND_NAME), "infoform/BaseItemInfo(Clone)/scroll/content", "the item shown",
+         tippedItems, showTippedItem, {}, [](LaysContext& c) {
+             const auto* wnd = c.root ? c.root->findComponent<PropoTipWnd>() : nullptr;
+             return wnd && wnd->m_itemdata
+                        ? std::optional<int>(wnd->m_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_PROTO))
+                        : std::nullopt;
+         }},
         // The hero window's attribute and point tabs lay their blocks for the role shown: the lord,
         // or a hero with the special skills its advances bring.
         roleTab("Attribute"),

@@ -3,6 +3,7 @@
 #include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipGemStoneCell.h"
 #include "features/items/ItemBatchWnds.h"
+#include "features/items/ItemPanelParts.h"
 #include "features/items/ItemPopupSupport.h"
 
 #include "core/EventCenterManager.h"
@@ -28,6 +29,9 @@ using K = ItemAttrKey;
 namespace {
 
 constexpr const char* NODE = "contentview/content/node/";
+// The effect lines' pitch, and the lines the layout leaves room for above the full-holes text.
+constexpr float LINE_PITCH = 36.0f;
+constexpr int ROOMED_LINES = 2;
 
 int32_t addPercent(int32_t stones) {
     if (const auto* r = Proto::findRow<Proto::gem_stone_add_proto>(stones, "the gems add no bonus")) {
@@ -53,6 +57,9 @@ void NewItemTipsGemStonePanel::build() {
     m_effectpos = at("inlayinfo/effectnode/effectpos");
     m_effectcellgo = at("inlayinfo/effectnode/effectcell");
     widget::show(m_effectcellgo.get(), false);
+    m_buyBtn = at("inlayinfo/buyBtn");
+    m_fulltipY = m_fulleffecttipLb ? itempanel::yOf(m_fulleffecttipLb->gameObject()) : 0.0f;
+    m_buyY = itempanel::yOf(m_buyBtn.get());
 
     engine::GameObject* inlaynode = at("inlayinfo/inlaynode");
     const int32_t holes = Proto::GemStoneCommon::value(Proto::fixed_rows::GEMSTONE_MAX_PUNCH_NUM_KEY);
@@ -173,10 +180,19 @@ void NewItemTipsGemStonePanel::refreshEffects() {
         auto* cell = go->AddComponent<EquipGemStoneEffectCell>();
         cell->SetData(type, values.first, values.second);
         go->transform()->setLocalPosition({0, y, 0});
-        y -= 36;
+        y -= LINE_PITCH;
         m_effectcells.emplace_back(cell);
     }
     widget::show(m_effectnode.get(), !m_effectcells.empty());
+    // The layout leaves room for two lines above the full-holes text; each further line moves the
+    // text and the buy button down by its pitch, and the page scrolls to them.
+    const float below = static_cast<float>(std::max<int>(0, static_cast<int>(m_effectcells.size()) - ROOMED_LINES)) *
+                        LINE_PITCH;
+    itempanel::setY(m_fulleffecttipLb.get(), m_fulltipY - below);
+    itempanel::setY(m_buyBtn.get(), m_buyY - below);
+    if (m_grid && m_grid->m_height > 0) {
+        m_grid->setContainerSize(static_cast<int>(m_grid->m_width), static_cast<int>(m_grid->m_height + below));
+    }
 }
 
 void NewItemTipsGemStonePanel::holeResult(int32_t slot, int32_t hole_index, void (EquipGemStoneCell::*fn)()) {

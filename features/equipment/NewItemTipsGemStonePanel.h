@@ -59,6 +59,11 @@ private:
     void refreshEffects();
     void holeResult(int32_t slot, int32_t hole_index, void (EquipGemStoneCell::*fn)());
 
+    // Where the layout places the full-holes text and the buy button, under the room it leaves for
+    // two effect lines; more lines move both down and the page grows past its view to hold them.
+    float m_fulltipY = 0;
+    float m_buyY = 0;
+    engine::Ref<engine::GameObject> m_buyBtn;
     engine::Connection m_slgbuysuccesskey;
 };
 

@@ -99,7 +99,7 @@ def otherbg(name):
 
 def effectcell(pos=None):
     return group("effectcell", pos, [
-        top_left_text("effectstrLb", w=160, **WRAP),
+        top_left_text("effectstrLb", w=160, **FIT),
         top_left_text("effectLb", (170, 0), w=80, **WRAP),
         top_left_text("effectaddLb", (256, 0), w=80, **WRAP),
     ], active=False)
