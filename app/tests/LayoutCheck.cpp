@@ -262,6 +262,7 @@ protected:
         if (outside && wnd && root && wnd->getIsNeedClickClose()) {
             checkOutside(name, wnd, root);
         }
+        checkReopenedLists(name);
         checkLooks(name);
     }
 
@@ -516,7 +517,10 @@ protected:
         if (!ownerRows) {
             // A list of a part the check shows where its page put it away is laid through its
             // owner where the page shows the part, whose controls the player then reaches.
-            if (const testing::ListLays* lays = testing::listLaysOf(window, path); lays && !m_partOwn.first) {
+            if (const testing::ListLays* lays = testing::listLaysOf(window, path); lays && lays->reopens) {
+                // Laid as the window opens afresh at each count, once its pages have been looked at.
+                m_listsLaid.insert(path);
+            } else if (lays && !m_partOwn.first) {
                 m_listsLaid.insert(path);
                 layThroughOwner(window, named, wnd, root, grid, *lays);
             } else if (lays) {
@@ -636,6 +640,56 @@ protected:
         }
         if (std::string why; opened && root && lays.lay(context, *opened, why)) {
             atRest(root.get());
+        }
+    }
+
+    // Content its owner lays out once, as the window opens: the window opened afresh by the list's
+    // entry for each count, and the content looked at as layOwnerContent looks at it.
+    void checkReopenedLists(const std::string& window) {
+        for (const testing::ListLays& lays : testing::listLays()) {
+            if (lays.window != window || !lays.reopens) {
+                continue;
+            }
+            ++m_ownerLaid;
+            testing::WalkContext walk{*pw, world, [this](const std::function<bool()>& pred) { return runUntil(pred); },
+                                      *families, false};
+            const auto context = [&] {
+                const BaseWnd* open = pw->getWndByname(window);
+                return testing::LaysContext{walk, open ? open->gameObject() : nullptr,
+                                            [this](engine::GameObject* go) { return press(go); }};
+            };
+            std::vector<int> counts = lays.counts();
+            if (!GetParam().everyCount && counts.size() > 1) {
+                counts.erase(counts.begin(), counts.end() - 1);
+            }
+            const std::string named = window + " " + lays.list;
+            for (int count : counts) {
+                testing::LaysContext c = context();
+                std::string why;
+                if (!lays.lay(c, count, why)) {
+                    if (!why.empty()) {
+                        m_notLaid.push_back(named + " " + lays.what + " at " + std::to_string(count) + ": " + why);
+                    }
+                    continue;
+                }
+                const auto [shown, root] = laidWindow(window);
+                engine::GameObject* content = root ? root->findChildExact(lays.list) : nullptr;
+                const engine::Ref<QVGridList> grid(content ? content->findComponent<QVGridList>() : nullptr);
+                if (!grid) {
+                    m_notLaid.push_back(named + " " + lays.what + " at " + std::to_string(count) +
+                                        ": the window went or shows no such list");
+                    continue;
+                }
+                if (!content->activeInHierarchy()) {
+                    continue;
+                }
+                ++m_lays;
+                layOwnerContent(window, shown, root, grid, count);
+            }
+            if (lays.after) {
+                testing::LaysContext c = context();
+                lays.after(c);
+            }
         }
     }
 

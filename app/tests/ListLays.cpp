@@ -6,17 +6,26 @@
 #include "app/tests/LayoutCounts.h"
 #include "app/tests/LayoutSteps.h"
 
+#include "core/Global.h"
 #include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/BuyIconDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
+#include "features/activity_panels/PanelRules.h"
+#include "features/arena/ArenaInfoWnds.h"
+#include "features/campaign/CampaignWindows.h"
 #include "features/equipment/EquipInfoPanel.h"
 #include "features/evaluate/EvaluateWnds.h"
+#include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/GoldEggWnds.h"
+#include "features/guild/GuildChangeFlagWnd.h"
+#include "features/guild/GuildCreatePanel.h"
 #include "features/guild/GuildWelfareWnd.h"
+#include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/hero_window/RoleListCell.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemInfoPanel.h"
@@ -24,6 +33,7 @@
 #include "features/items/ItemVo.h"
 #include "features/items/PropoTipWnd.h"
 #include "features/items/bag/ItemBagWnd.h"
+#include "features/lord/BuyIconWnd.h"
 #include "features/lord/SkillWnd.h"
 #include "features/mounts/RideInfoWnd.h"
 #include "features/mounts/RideUtil.h"
@@ -32,18 +42,31 @@
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
+#include "protocol/dice.h"
+#include "protocol/gold_egg.h"
 #include "protocol/item.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
+#include "tables/arena.h"
 #include "tables/boss_activity.h"
 #include "tables/exchange_explain.h"
 #include "tables/gold_egg.h"
+#include "tables/growth_misc.h"
+#include "tables/guild_boss_war.h"
+#include "tables/guild_core.h"
+#include "tables/league.h"
+#include "tables/score_sign_in.h"
 #include "tables/soul.h"
 #include "tables/servant_hero.h"
+#include "tables/talent_tech.h"
+#include "tools/peer/ActivityAnswers.h"
+#include "tools/peer/ScoreTableAnswers.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace kt::testing {
@@ -392,6 +415,35 @@ engine::JsonValue attrPairs(int count, const engine::JsonValue& value) {
         pair.push(engine::JsonValue(static_cast<int64_t>(AttrEffectDefine::ATTR_EFFECT_FORCE_POWER + i)));
         pair.push(value);
         out.push(std::move(pair));
+// ---- lists their windows lay once, as they open ----
+
+// The window closed and opened afresh as a player's way opens it, then, with `tab`, a player's tap
+// on that tab of it.
+bool openedAfresh(LaysContext& c, std::string_view window, std::string_view tab, std::string& why) {
+    PlacedContext placed{c.walk, c.root};
+    if (!reopened(placed, window, why)) {
+        return false;
+    }
+    if (tab.empty()) {
+        return true;
+    }
+    const BaseWnd* wnd = c.walk.pw.getWndByname(window);
+    engine::GameObject* button = wnd ? wnd->gameObject()->findChildExact(tab) : nullptr;
+    if (!button || !c.tap(button)) {
+        why = "a tap on " + std::string(tab) + " did not reach it";
+        return false;
+    }
+    c.walk.runUntil([] { return true; });
+    return true;
+}
+
+// The shipped rows of a table's document, in file order, split by `first` into the rows it takes
+// and the others.
+std::pair<std::vector<engine::JsonValue>, std::vector<engine::JsonValue>>
+rowsSplit(const TableRows& rows, const std::function<bool(const engine::JsonValue&)>& first) {
+    std::pair<std::vector<engine::JsonValue>, std::vector<engine::JsonValue>> out;
+    for (const auto& [id, row] : rows.members()) {
+        (first(row) ? out.first : out.second).push_back(row);
     }
     return out;
 }
@@ -575,6 +627,283 @@ ListLays gearLines(std::string_view window, std::string list, std::string what, 
 ListLays gearInfo(std::string_view window, std::string list) {
     return gearLines(window, std::move(list), "the attribute lines of the gear shown and of each stone it holds",
                      giveGearLines);
+// The table's rows made `count` of those `first` takes, then `count` of the others, each cycled
+// from the shipped ones in file order, under ids from 1; `each` edits each row laid (its place
+// among its kind from 0) where given.
+TableEdit rowsOfTwoKinds(int count, std::function<bool(const engine::JsonValue&)> first,
+                         std::function<void(engine::JsonValue&, int)> each = {}) {
+    return [count, first = std::move(first), each = std::move(each)](TableRows& rows) {
+        const auto [taken, others] = rowsSplit(rows, first);
+        TableRows laid = TableRows::object();
+        int id = 0;
+        for (const std::vector<engine::JsonValue>* kind : {&taken, &others}) {
+            for (int i = 0; i < count && !kind->empty(); ++i) {
+                engine::JsonValue row = (*kind)[static_cast<size_t>(i) % kind->size()];
+                if (each) {
+                    each(row, i);
+                }
+                laid.set(std::to_string(++id), std::move(row));
+            }
+        }
+        rows = std::move(laid);
+    };
+}
+
+// The table's rows made `count`, cycled from the shipped ones in file order, under ids from 1.
+TableEdit rowsCycled(int count, std::function<void(engine::JsonValue&, int)> each = {}) {
+    return rowsOfTwoKinds(
+        count, [](const engine::JsonValue&) { return true; }, std::move(each));
+}
+
+// A list its window lays from table T as it opens, laid at each count by the table's rows made
+// that many through `edit` and the window opened afresh (then `tab` tapped, where given); the
+// shipped table stands again after, and the window opens as it shipped.
+template <class T>
+ListLays layFromTable(std::string_view window, std::string list, std::string what, std::vector<int> counts,
+                      std::function<TableEdit(int)> edit, std::string_view tab = {}) {
+    ListLays out{std::string(window),
+                 std::move(list),
+                 std::move(what),
+                 [counts] { return counts; },
+                 [window, edit, tab](LaysContext& c, int count, std::string& why) {
+                     return loadShipped<T>(edit(count), why) && openedAfresh(c, window, tab, why);
+                 },
+                 [window](LaysContext& c) {
+                     shippedAgain<T>();
+                     std::string why;
+                     static_cast<void>(openedAfresh(c, window, {}, why));
+                 }};
+    out.reopens = true;
+    return out;
+}
+
+// A view holds ceil(view / pitch) lines of a list; the check lays two past them, `perLine` to a line.
+constexpr int pastTheView(int view, int pitch, int perLine) {
+    return ((view + pitch - 1) / pitch + 2) * perLine;
+}
+
+// The arena rules' page (560 x 360) shows the daily reward bands, one every
+// ArenaExplainWnd::BAND_ROW_H, below the explanation.
+constexpr int MOST_ARENA_BANDS = pastTheView(360, static_cast<int>(ArenaExplainWnd::BAND_ROW_H), 1);
+
+// The badge pickers' views (360 and 380 high) hold two rows of free badges (GuildBadgePickerBase::
+// FREE_ROW_H); the paid section lays as many under them.
+constexpr int MOST_FLAG_BADGES = pastTheView(360, GuildBadgePickerBase::FREE_ROW_H, GuildChangeFlagWnd::LAYOUT.perRow);
+constexpr int MOST_CREATE_BADGES = pastTheView(380, GuildBadgePickerBase::FREE_ROW_H, GuildCreatePanel::LAYOUT.perRow);
+
+// The icon window's view (600 x 420) lays four free icons to a line of BuyIconWnd::freecellheight,
+// and the paid ones as many under them.
+constexpr int MOST_ICONS = pastTheView(420, BuyIconWnd::freecellheight, 4);
+
+// The target bars of the gold egg (view 400 high) and of the score table (410) step 95 a box.
+constexpr int BAR_STEP = 95;
+constexpr int MOST_EGG_TARGETS = pastTheView(400, BAR_STEP, 1);
+constexpr int MOST_TIMES_BOXES = pastTheView(410, BAR_STEP, 1);
+
+// The badge table's free badges (no cost) and paid ones, `count` of each.
+TableEdit badgesOfEachKind(int count) {
+    return rowsOfTwoKinds(count, [](const engine::JsonValue& row) {
+        const engine::JsonValue* cost = row.get("cost_type");
+        return !cost || cost->asInt() == 0;
+    });
+}
+
+// The icon table's free icons and paid ones, `count` of each, every one offered to either gender.
+TableEdit iconsOfEachKind(int count) {
+    return rowsOfTwoKinds(
+        count,
+        [](const engine::JsonValue& row) {
+            const engine::JsonValue* charge = row.get("is_charge");
+            return !charge || charge->asInt() == static_cast<int64_t>(BuyIconDefine::BuyIconIsCharge::FREE);
+        },
+        [](engine::JsonValue& row, int) { row.set("gender", static_cast<int64_t>(BuyIconDefine::BuyIconSex::ALL)); });
+}
+
+// The gold egg's targets, `count` of them, each further than the one before.
+TableEdit eggTargets(int count) {
+    return rowsCycled(count,
+                      [](engine::JsonValue& row, int i) { row.set("target", static_cast<int64_t>(10 * (i + 1))); });
+}
+
+// The score table's times boxes the peer held before any count was laid.
+std::optional<std::vector<qz_net::score_table_times_box>>& timesBoxesBefore() {
+    static std::optional<std::vector<qz_net::score_table_times_box>> before;
+    return before;
+}
+
+// The score table with `count` times boxes, as the server sends them when the window asks for its
+// panel: the peer's boxes cycled, each at more turns than the one before.
+bool showTimesBoxes(LaysContext& c, int count, std::string& why) {
+    auto* table = c.walk.families.find<peer::ScoreTableAnswers>();
+    if (!table) {
+        why = "the peer keeps no score table";
+        return false;
+    }
+    table->with([&](peer::PeerScoreTableWorld& w) {
+        if (!timesBoxesBefore()) {
+            timesBoxesBefore() = w.boxes;
+        }
+        const std::vector<qz_net::score_table_times_box>& held = *timesBoxesBefore();
+        w.boxes.clear();
+        for (int i = 0; i < count && !held.empty(); ++i) {
+            qz_net::score_table_times_box box = held[static_cast<size_t>(i) % held.size()];
+            box.id = static_cast<uint8_t>(i + 1);
+            box.turn_times = 10 * (i + 1);
+            w.boxes.push_back(box);
+        }
+    });
+    return openedAfresh(c, W::SCORETABLEWND_WND_NAME, {}, why);
+}
+
+void timesBoxesAgain(LaysContext& c) {
+    if (auto* table = c.walk.families.find<peer::ScoreTableAnswers>(); table && timesBoxesBefore()) {
+        table->with([](peer::PeerScoreTableWorld& w) { w.boxes = *timesBoxesBefore(); });
+        timesBoxesBefore().reset();
+    }
+    std::string why;
+    static_cast<void>(openedAfresh(c, W::SCORETABLEWND_WND_NAME, {}, why));
+}
+
+// The guild boss window's column (440 wide) holds three kill rewards GuildBossInfoWnd::
+// KILL_REWARD_STEP apart from where they start; the check lays two past them.
+constexpr int MOST_KILL_REWARDS = 5;
+
+// Every boss with `count` kill rewards and as many attack rewards as its slots hold, each list
+// cycled from the shipped entries of every boss, the counts beside them.
+TableEdit bossRewards(int count) {
+    return [count](TableRows& rows) {
+        const int top = std::min(count, static_cast<int>(GuildBossInfoWnd::TOP_REWARD_SLOTS));
+        const std::pair<const char*, int> lists[] = {{"attact_reward", top}, {"beaten_reward", count}};
+        for (const auto& [list, n] : lists) {
+            const std::string ids = std::string(list) + "s";
+            const std::string counts = std::string(list) + "_counts";
+            const std::vector<engine::JsonValue> shippedIds = entriesOf(rows, ids);
+            const std::vector<engine::JsonValue> shippedCounts = entriesOf(rows, counts);
+            for (auto& [id, row] : rows.mutableMembers()) {
+                setColumn(rows, id, ids, cycled(shippedIds, n));
+                setColumn(rows, id, counts, cycled(shippedCounts, n));
+            }
+        }
+    };
+}
+
+// The league city's information (view 260 high) lays its conquest rewards three to a line 120 high;
+// the check lays two lines past the view.
+constexpr int MOST_CONQUEST_REWARDS = pastTheView(260, 120, 3);
+
+// The college shop's goods, whose description the window shows beside them.
+const RowChooser COLLEGE_GOODS{{"strip/content"}, "qualitysp"};
+
+// The titled reward window lays its cells five to a row, the gold egg's smash its normal and its
+// super rewards under their titles: four rows of each, as the reward window's list is laid.
+constexpr int MOST_TITLED_REWARDS = 4 * BoxSuccessWithTitleWnd::CELL_ROWNUMS;
+
+// The gold egg's smash with `count` normal and `count` super rewards, as the server sends it, whose
+// window opens afresh on it.
+bool smashRewards(LaysContext& c, int count, std::string& why) {
+    qz_net::egg_smash_rewards_s2c smash;
+    smash.grade = 1;
+    smash.normal_rewards = shippedItems(count);
+    smash.super_rewards = shippedItems(count);
+    PlacedContext placed{c.walk, c.root};
+    return reopenedLaidOut(
+        placed, W::BOX_REWARD_SUCCESS_WITH_TITLE_WND, [&] { Global::use<GoldEggManager>().showEggSmashReward(smash); },
+        why);
+}
+
+// The tavern hero's talent rows, one for each bonus its talent gives, in the order the window lists
+// them (the attack and the hit bonus by the hero's kind of attack, both given here).
+constexpr std::array<std::array<const char*, 2>, 9> TALENT_BONUSES{{{"force_power_p", "magic_power_p"},
+                                                                    {"force_defence_p", nullptr},
+                                                                    {"magic_defence_p", nullptr},
+                                                                    {"hp_p", nullptr},
+                                                                    {"critical", nullptr},
+                                                                    {"dodge", nullptr},
+                                                                    {"resist", nullptr},
+                                                                    {"force_hit", "magic_hit"},
+                                                                    {"critical_damage", nullptr}}};
+
+// Every talent with its first `count` bonuses and none of the others.
+TableEdit talentBonuses(int count) {
+    return [count](TableRows& rows) {
+        for (auto& [id, row] : rows.mutableMembers()) {
+            for (size_t i = 0; i < TALENT_BONUSES.size(); ++i) {
+                for (const char* column : TALENT_BONUSES[i]) {
+                    if (column) {
+                        row.set(column, static_cast<int64_t>(static_cast<int>(i) < count ? 150 : 0));
+                    }
+                }
+            }
+        }
+    };
+}
+
+// The dice board lays its squares three to a line as the shipped board does, winding back and forth;
+// its view (440 high) holds ceil(440 / DICE_CELL_SIZE) lines, and the check lays two past them.
+constexpr int DICE_PER_LINE = 3;
+constexpr int MOST_DICE_SQUARES = pastTheView(440, activity_panels::DICE_CELL_SIZE, DICE_PER_LINE);
+
+// The dice data as the server sends it at the start: `count` squares (all the peer's where none
+// is given), each with the reward of the peer's squares cycled, and the squares received that lie
+// on the board.
+qz_net::dice_init_s2c diceData(const peer::PeerActivityWorld& w, std::optional<int> count) {
+    qz_net::dice_init_s2c init;
+    if (!count) {
+        init.reward_list = w.diceSquares;
+        init.recved_nums = w.diceReceived;
+        return init;
+    }
+    for (int i = 0; i < *count && !w.diceSquares.empty(); ++i) {
+        qz_net::dice_data square = w.diceSquares[static_cast<size_t>(i) % w.diceSquares.size()];
+        square.num = i + 1;
+        init.reward_list.push_back(square);
+    }
+    for (int32_t n : w.diceReceived) {
+        if (n <= *count) {
+            init.recved_nums.push_back(n);
+        }
+    }
+    return init;
+}
+
+// The dice board with `count` squares in its table and in the server's data, opened afresh.
+bool diceBoard(LaysContext& c, int count, std::string& why) {
+    auto* acts = c.walk.families.find<peer::ActivityAnswers>();
+    if (!acts) {
+        why = "the peer keeps no activities";
+        return false;
+    }
+    const bool read = loadShipped<Proto::shaizi_proto>(
+        [count](TableRows& rows) {
+            TableRows laid = TableRows::object();
+            for (int i = 0; i < count; ++i) {
+                const int line = i / DICE_PER_LINE;
+                const int step = i % DICE_PER_LINE;
+                const int column = line % 2 == 0 ? step + 1 : DICE_PER_LINE - step;
+                engine::JsonValue pos = engine::JsonValue::array();
+                pos.push(line + 1);
+                pos.push(column);
+                engine::JsonValue row = engine::JsonValue::object();
+                row.set("pos", std::move(pos));
+                laid.set(std::to_string(i + 1), std::move(row));
+            }
+            rows = std::move(laid);
+        },
+        why);
+    if (!read) {
+        return false;
+    }
+    acts->with([&](const peer::PeerActivityWorld& w) { arrives(diceData(w, count)); });
+    return openedAfresh(c, W::ACTIVITY_YAOSHAIZI_WND_NAME, {}, why);
+}
+
+void diceBoardAgain(LaysContext& c) {
+    shippedAgain<Proto::shaizi_proto>();
+    if (auto* acts = c.walk.families.find<peer::ActivityAnswers>()) {
+        acts->with([](const peer::PeerActivityWorld& w) { arrives(diceData(w, std::nullopt)); });
+    }
+    std::string why;
+    static_cast<void>(openedAfresh(c, W::ACTIVITY_YAOSHAIZI_WND_NAME, {}, why));
 }
 
 } // namespace
@@ -784,6 +1113,71 @@ const std::vector<ListLays>& listLays() {
              const auto* wnd = c.root ? c.root->findComponent<VIPEffectWnd>() : nullptr;
              return wnd ? std::optional<int>(wnd->currentLevel()) : std::nullopt;
          }},
+        // The arena rules lay a band for every row of the daily reward table.
+        layFromTable<Proto::arena_day_reward_proto>(
+            W::ARENA_EXPLAIN_WND_NAME, "page/content", "the daily reward bands of the table",
+            countsUpTo(1, MOST_ARENA_BANDS), [](int count) { return rowsCycled(count); }),
+        // The badge pickers lay every badge of the table, the free ones over the paid ones.
+        layFromTable<Proto::guild_badge_proto>(W::GUILD_CHANGE_FLAG_NAME, "badgeview/content",
+                                               "the free and the paid badges of the table, as many of each",
+                                               countsUpTo(1, MOST_FLAG_BADGES), badgesOfEachKind),
+        layFromTable<Proto::guild_badge_proto>(W::GUILD_APPLY_WND_NAME, "contentnode/Create/badgeview/content",
+                                               "the free and the paid badges of the table, as many of each",
+                                               countsUpTo(1, MOST_CREATE_BADGES), badgesOfEachKind, "top/createbtn"),
+        // The icon window lays every icon of the table offered to the lord, the free over the paid.
+        layFromTable<Proto::icon_proto>(W::BUYICON_WND_NAME, "node/contentview/content",
+                                        "the free and the paid icons of the table, as many of each",
+                                        countsUpTo(1, MOST_ICONS), iconsOfEachKind),
+        // The gold egg's bar lays a box for every target of its table.
+        layFromTable<Proto::goldegg_target_reward_proto>(W::GOLDEGG_WND_NAME, "right/scrollview/content",
+                                                         "the targets of the table", countsUpTo(1, MOST_EGG_TARGETS),
+                                                         eggTargets),
+        // The score table's bar lays a box for every times box the server sends, none included.
+        [] {
+            ListLays l{std::string(W::SCORETABLEWND_WND_NAME),
+                       "right/scrollview/content",
+                       "the times boxes the server sends",
+                       [] { return countsUpTo(0, MOST_TIMES_BOXES); },
+                       showTimesBoxes,
+                       timesBoxesAgain};
+            l.reopens = true;
+            return l;
+        }(),
+        // The city's reward rules are the layout's four rows, which the window's code fills.
+        fixedByCode(W::LEAGUEWAR_CITYREWARDRULE_WND, "contentview/content", "the reward rules", 4),
+        // The guild boss window lays the boss's attack rewards in their slots and a cell for every
+        // kill reward of its table row.
+        layFromTable<Proto::guild_boss_proto>(W::GUILDBOSS_INFO_WND_NAME, "right/content",
+                                              "the kill rewards of the boss, its attack rewards up to its slots",
+                                              countsUpTo(1, MOST_KILL_REWARDS), bossRewards),
+        // The league city's information lays every conquest reward of the city's type.
+        layFromTable<Proto::league_city_type_proto>(
+            W::LEAGUEWAR_CITY_WND, "node/panelnode/LeagueInfoPanel/right/contentview/content",
+            "the conquest rewards of the city's type", countsUpTo(1, MOST_CONQUEST_REWARDS),
+            [](int count) { return everyRowWith("conquer_rewards", count); }),
+        // The college shop's description shows the good chosen.
+        chosenRowPanel(W::BLACKMARKET_COLLEGESHOP_WND, "info/introform/content", "the place of the good chosen",
+                       COLLEGE_GOODS),
+        // The titled reward window lays the rewards it is opened with under their titles.
+        [] {
+            ListLays l{std::string(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND), "node/contentview/content",
+                       "the normal and the super rewards of a smash, as many of each",
+                       [] { return countsUpTo(1, MOST_TITLED_REWARDS); }, smashRewards};
+            l.reopens = true;
+            return l;
+        }(),
+        // The tavern hero's information lays a row for every bonus of the hero's talent.
+        layFromTable<Proto::talent_proto>(W::NEWBAR_INFO_WND_NAME, "content/right/contentview/content",
+                                          "the bonuses of the hero's talent",
+                                          countsUpTo(0, static_cast<int>(TALENT_BONUSES.size())), talentBonuses),
+        // The dice board lays a square for every row of its table the server gives a reward.
+        [] {
+            ListLays l{std::string(W::ACTIVITY_YAOSHAIZI_WND_NAME), "boardview/content",
+                       "the squares of the board", [] { return countsUpTo(1, MOST_DICE_SQUARES); }, diceBoard,
+                       diceBoardAgain};
+            l.reopens = true;
+            return l;
+        }(),
     };
     return lays;
 }

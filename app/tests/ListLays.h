@@ -40,6 +40,11 @@ struct ListLays {
     // The count the window shows as it opens, laid again once the others have been; none where
     // `after` puts it back.
     std::function<std::optional<int>(LaysContext&)> shown{};
+    // The window's code lays the list once, as the window opens (from a table, from what the
+    // server sent before): `lay` opens the window afresh for each count, and the check looks at
+    // whatever window of that name shows then, once the window's pages have been looked at.
+    // `after` puts back what the counts changed and opens the window as it shipped.
+    bool reopens = false;
 };
 
 // Every such list, in one list.

@@ -366,7 +366,9 @@ void GoldEggWnd::buildBar() {
                           .irregularity = true,
                           .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
         grid->init();
-        grid->setContainerSize(560, n * CELL_HEIGHT);
+        // The first box stands above the track's top: the content reaches past the last step so
+        // that the bar's top end shows whole at the list's end, as the score table's bar does.
+        grid->setContainerSize(560, n * CELL_HEIGHT + 20);
         engine::Ref<GoldEggWnd> self(this);
         grid->OnDragGrid.add([self](Vector3 pos) {
             if (self) {

@@ -184,7 +184,10 @@ void GuildBossInfoWnd::initRewardCells() {
         engine::GameObject* cell = m_itemcellgo ? engine::Instantiate(m_itemcellgo.get(), place)
                                                 : engine::GameObject::Create("itemCell", place);
         cell->SetActive(true);
-        cell->transform()->setLocalPosition({KILL_REWARD_STEP * static_cast<float>(i), 0.0f, 0.0f});
+        // Three to a line, as many as the column shows side by side; further lines go down a step
+        // each, and the column scrolls to them.
+        cell->transform()->setLocalPosition({KILL_REWARD_STEP * static_cast<float>(i % KILL_REWARDS_PER_LINE),
+                                             -KILL_REWARD_STEP * static_cast<float>(i / KILL_REWARDS_PER_LINE), 0.0f});
         cell->transform()->setLocalScale(engine::Vector3::one());
         auto* item = cell->GetOrAddComponent<BaseItem>();
         auto vo = std::make_shared<ItemVo>();
@@ -194,6 +197,12 @@ void GuildBossInfoWnd::initRewardCells() {
         }
         item->SetData(vo);
         m_rewardcells.emplace_back(cell);
+    }
+    const size_t lines = n == 0 ? 1 : (n - 1) / KILL_REWARDS_PER_LINE + 1;
+    const float bottom = -place->transform()->localPosition().y +
+                         KILL_REWARD_STEP * (static_cast<float>(lines) - 0.5f);
+    if (auto* grid = UIUtils::componentAt<QVGridList>(gameObject(), "right/content")) {
+        grid->setContainerSize(1, std::max(RIGHT_CONTENT_HEIGHT, static_cast<int>(bottom)));
     }
 }
 

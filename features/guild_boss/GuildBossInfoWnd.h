@@ -15,6 +15,7 @@ class GuildBossInfoWnd : public BaseWnd {
 public:
     static constexpr size_t TOP_REWARD_SLOTS = 3;
     static constexpr float KILL_REWARD_STEP = 140.0f;
+    static constexpr size_t KILL_REWARDS_PER_LINE = 3;
 
     std::string_view typeName() const override { return "GuildBossInfoWnd"; }
     void setData(int32_t bossId, engine::GameObject* itemCell);

@@ -62,7 +62,7 @@ def info_panel():
         left_lb("ownerstrLb", (20, -20)), left_lb("ownerLb", (140, -20)),
         left_lb("fightstrLb", (20, -50)), left_lb("fightLb", (140, -50)),
         node("conquernode", (50, -90), None, [
-            left_lb("conquerstrLb"), node("rewardnode", (0, -60)), labelled("ruleBtn", "btn_rule", 160, 50, (330, 0)),
+            left_lb("conquerstrLb"), node("rewardnode", (0, -70)), labelled("ruleBtn", "btn_rule", 160, 50, (330, 0)),
         ]),
         # The condition wraps within the view from the captions' left edge, its first line just
         # under the rewards' band (the panel hangs it under their last row).

@@ -314,7 +314,10 @@ void LeagueWarCityInfoPanel::initRightInfo() {
         offset += std::max(30, noteH + 8);
     }
     if (m_dailynode && m_conquernode) {
-        setY(m_dailynode.get(), m_conquernode->transform()->localPosition().y - 130.0f - static_cast<float>(offset));
+        // The daily block starts a band under the rewards' first row, wherever the layout hangs it.
+        const float rewardsAt = m_rewardnode ? m_rewardnode->transform()->localPosition().y : -60.0f;
+        setY(m_dailynode.get(),
+             m_conquernode->transform()->localPosition().y + rewardsAt - 70.0f - static_cast<float>(offset));
     }
     for (auto& cell : m_dailyrewards) {
         if (cell) {
