@@ -27,8 +27,8 @@
 #include "features/guild/GuildWelfareWnd.h"
 #include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/hero_window/RoleListCell.h"
-#include "features/items/ItemTables.h"
 #include "features/items/ItemInfoPanel.h"
+#include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/items/PropoTipWnd.h"
@@ -56,8 +56,8 @@
 #include "tables/guild_core.h"
 #include "tables/league.h"
 #include "tables/score_sign_in.h"
-#include "tables/soul.h"
 #include "tables/servant_hero.h"
+#include "tables/soul.h"
 #include "tables/talent_tech.h"
 #include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/ScoreTableAnswers.h"
@@ -415,35 +415,6 @@ engine::JsonValue attrPairs(int count, const engine::JsonValue& value) {
         pair.push(engine::JsonValue(static_cast<int64_t>(AttrEffectDefine::ATTR_EFFECT_FORCE_POWER + i)));
         pair.push(value);
         out.push(std::move(pair));
-// ---- lists their windows lay once, as they open ----
-
-// The window closed and opened afresh as a player's way opens it, then, with `tab`, a player's tap
-// on that tab of it.
-bool openedAfresh(LaysContext& c, std::string_view window, std::string_view tab, std::string& why) {
-    PlacedContext placed{c.walk, c.root};
-    if (!reopened(placed, window, why)) {
-        return false;
-    }
-    if (tab.empty()) {
-        return true;
-    }
-    const BaseWnd* wnd = c.walk.pw.getWndByname(window);
-    engine::GameObject* button = wnd ? wnd->gameObject()->findChildExact(tab) : nullptr;
-    if (!button || !c.tap(button)) {
-        why = "a tap on " + std::string(tab) + " did not reach it";
-        return false;
-    }
-    c.walk.runUntil([] { return true; });
-    return true;
-}
-
-// The shipped rows of a table's document, in file order, split by `first` into the rows it takes
-// and the others.
-std::pair<std::vector<engine::JsonValue>, std::vector<engine::JsonValue>>
-rowsSplit(const TableRows& rows, const std::function<bool(const engine::JsonValue&)>& first) {
-    std::pair<std::vector<engine::JsonValue>, std::vector<engine::JsonValue>> out;
-    for (const auto& [id, row] : rows.members()) {
-        (first(row) ? out.first : out.second).push_back(row);
     }
     return out;
 }
@@ -627,6 +598,41 @@ ListLays gearLines(std::string_view window, std::string list, std::string what, 
 ListLays gearInfo(std::string_view window, std::string list) {
     return gearLines(window, std::move(list), "the attribute lines of the gear shown and of each stone it holds",
                      giveGearLines);
+}
+
+// ---- lists their windows lay once, as they open ----
+
+// The window closed and opened afresh as a player's way opens it, then, with `tab`, a player's tap
+// on that tab of it.
+bool openedAfresh(LaysContext& c, std::string_view window, std::string_view tab, std::string& why) {
+    PlacedContext placed{c.walk, c.root};
+    if (!reopened(placed, window, why)) {
+        return false;
+    }
+    if (tab.empty()) {
+        return true;
+    }
+    const BaseWnd* wnd = c.walk.pw.getWndByname(window);
+    engine::GameObject* button = wnd ? wnd->gameObject()->findChildExact(tab) : nullptr;
+    if (!button || !c.tap(button)) {
+        why = "a tap on " + std::string(tab) + " did not reach it";
+        return false;
+    }
+    c.walk.runUntil([] { return true; });
+    return true;
+}
+
+// The shipped rows of a table's document, in file order, split by `first` into the rows it takes
+// and the others.
+std::pair<std::vector<engine::JsonValue>, std::vector<engine::JsonValue>>
+rowsSplit(const TableRows& rows, const std::function<bool(const engine::JsonValue&)>& first) {
+    std::pair<std::vector<engine::JsonValue>, std::vector<engine::JsonValue>> out;
+    for (const auto& [id, row] : rows.members()) {
+        (first(row) ? out.first : out.second).push_back(row);
+    }
+    return out;
+}
+
 // The table's rows made `count` of those `first` takes, then `count` of the others, each cycled
 // from the shipped ones in file order, under ids from 1; `each` edits each row laid (its place
 // among its kind from 0) where given.
