@@ -2102,8 +2102,8 @@ private:
             const Node* value;
             float gap;
             // Farther than this the value no longer reads as its caption's: past the widest gap
-            // a line keeps, and past a caption's own width (where a value laid from the wrong
-            // edge of its caption lands).
+            // a line keeps, and past a caption's own width or its box's (where a value laid from
+            // the wrong edge of its caption lands).
             float far;
         };
         std::vector<Pair> pairs;
@@ -2155,7 +2155,15 @@ private:
                     gap = std::max(before, after) > most ? std::max(before, after) : std::min(before, after);
                 }
             }
-            pairs.push_back({c, value, gap, std::max(most, cr.x1 - cr.x0)});
+            // A caption given a box of its own (a column of names) is read to its box's end: the
+            // value after the box stands where the column puts it, whatever length the name has.
+            float width = cr.x1 - cr.x0;
+            if (const auto* label = c->go->findComponent<engine::ui::UILabel>();
+                label && label->overflowMethod() != engine::ui::UILabel::Overflow::ResizeFreely && label->width() > 0) {
+                const ScreenRect box = ScreenRect::ofWorld(label->worldCorners());
+                width = std::max(width, box.x1 - box.x0);
+            }
+            pairs.push_back({c, value, gap, std::max(most, width)});
         }
         // A column: values of one parent starting at one edge.
         std::vector<bool> judged(pairs.size(), false);
