@@ -7,8 +7,9 @@ from parts import lb, sp
 
 
 def reward(i):
-    # The icon takes presses: its resource tip shows while it is held.
-    return node("reward" + str(i), (i * 110, 0), None,
+    # The icon takes presses: its resource tip shows while it is held. The rewards hang from the
+    # first icon's left edge, which the window places past the caption's drawn end.
+    return node("reward" + str(i), (18 + i * 110, 0), None,
                 [node("iconSp", None, tap(36, 36, "res_icon")), lb("numLb", (40, 0), 18)])
 
 

@@ -20,7 +20,8 @@ def type_cell():
         sp("typeSp", "phb_jingjichang", 90, 90, (-270, 0)),
         lb("titleLb", (-120, 20), 24),
         lb("myrankLb", (-120, -20), 20),
-        lb("myrankNumLb", (0, -20), 20),
+        # The window places the rank past its caption's drawn end: it reads from its start.
+        lb("myrankNumLb", (0, -20), 20, pivot="Left"),
         yellow_button("detailbtn", (250, 0)),
     ], active=False)
 
@@ -71,7 +72,7 @@ def rank_detail_wnd():
         button("btnClose", "btn_close", 64, 64, (530, 280)),
         node("top", (-300, 280)),
         lb("myrankLb", (-340, 220), 22),
-        lb("myrankNumLb", (-220, 220), 22),
+        lb("myrankNumLb", (-220, 220), 22, pivot="Left"),
         button("recordbtn", "btn_yellow", 140, 50, (250, 220), [lb("btnLb")]),
         button("detailbtn", "btn_yellow", 140, 50, (400, 220), [lb("btnLb")]),
         node("self", (0, 220), None, [
