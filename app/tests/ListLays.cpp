@@ -205,6 +205,24 @@ struct RowChooser {
     bool hiddenOnceChosen = false;
 };
 
+// The nearest part of that name below `go` (an item's own button before the pictures inside it).
+engine::GameObject* partNamed(engine::GameObject* go, std::string_view name) {
+    std::vector<engine::GameObject*> level{go};
+    while (!level.empty()) {
+        std::vector<engine::GameObject*> next;
+        for (engine::GameObject* g : level) {
+            for (size_t i = 0; g && i < g->childCount(); ++i) {
+                if (g->child(i)->name() == name) {
+                    return g->child(i);
+                }
+                next.push_back(g->child(i));
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
 engine::GameObject* shownList(engine::GameObject* root, const RowChooser& chooser) {
     for (std::string_view path : chooser.grids) {
         if (engine::GameObject* go = root ? root->findChildExact(path) : nullptr; go && go->activeInHierarchy()) {
@@ -226,7 +244,9 @@ bool chooseRow(LaysContext& c, const RowChooser& chooser, std::string_view list,
     }
     grid->DirectToIndex(place - 1);
     QVBaseCell* cell = grid->GetCellByIndex(place - 1);
-    engine::GameObject* face = cell ? cell->gameObject()->findChild(chooser.face) : nullptr;
+    // The face may lie in an item the row holds (a good's item cell): it is looked for below the row,
+    // and a row whose item is not there yet has none.
+    engine::GameObject* face = cell ? partNamed(cell->gameObject(), chooser.face) : nullptr;
     const auto panelShown = [&] {
         engine::GameObject* shown = c.root->findChildExact(list);
         return shown && shown->activeInHierarchy();
@@ -798,7 +818,8 @@ TableEdit bossRewards(int count) {
 constexpr int MOST_CONQUEST_REWARDS = pastTheView(260, 120, 3);
 
 // The college shop's goods, whose description the window shows beside them.
-const RowChooser COLLEGE_GOODS{{"strip/content"}, "qualitysp"};
+// A good is chosen by a tap on its item's icon, which the item binds.
+const RowChooser COLLEGE_GOODS{{"strip/content"}, "iconsp"};
 
 // The titled reward window lays its cells five to a row, the gold egg's smash its normal and its
 // super rewards under their titles: four rows of each, as the reward window's list is laid.
