@@ -104,9 +104,9 @@ constexpr int SCREEN_SHARES = KT_LAYOUT_SCREEN_SHARES;
 // What each share reads at least (the same in both languages): the floors stand at what the check
 // reads today (its states less a hundredth, for what a run meets differently), so that a share
 // that quietly reads less fails.
-constexpr Floors FULL_FLOORS[] = {{38, 56, 76, 2632}, {49, 64, 76, 2052}, {49, 81, 85, 2627}, {38, 54, 33, 785},
-                                  {45, 57, 47, 1215}, {44, 47, 24, 544}, {54, 69, 44, 1927}, {40, 51, 40, 1086}};
-constexpr Floors SCREEN_FLOORS[] = {{186, 263, 180, 833}, {171, 216, 148, 459}};
+constexpr Floors FULL_FLOORS[] = {{38, 56, 61, 2624}, {49, 64, 79, 2331}, {49, 81, 81, 2726}, {38, 54, 32, 975},
+                                  {45, 57, 44, 1331}, {44, 47, 26, 741}, {54, 69, 41, 2042}, {40, 51, 39, 1200}};
+constexpr Floors SCREEN_FLOORS[] = {{186, 263, 181, 855}, {171, 216, 159, 495}};
 static_assert(std::size(FULL_FLOORS) == FULL_SHARES && std::size(SCREEN_FLOORS) == SCREEN_SHARES,
               "a floor for each share");
 

@@ -85,8 +85,7 @@ int specialsOf(const World::BaseData& record) {
     if (record.IsHeroLord()) {
         return 0;
     }
-    return static_cast<int>(
-        RoleUtil::getHeroSpecialSkills(record.getValueInt32(AttrKeyDefine::ATTR_PROTOID)).size());
+    return static_cast<int>(RoleUtil::getHeroSpecialSkills(record.getValueInt32(AttrKeyDefine::ATTR_PROTOID)).size());
 }
 
 // What the shipped heroes show: the lord none, each hero its advance table's.
@@ -130,8 +129,11 @@ bool showRoleWithSpecials(LaysContext& c, int count, std::string& why) {
 }
 
 ListLays roleTab(std::string_view panel) {
-    return {std::string(W::ROLE_WND_NAME), "Right/Middle/" + std::string(panel) + "(Clone)/node/contentview/content",
-            "special skills of the role shown (the lord none)", specialCounts, showRoleWithSpecials,
+    return {std::string(W::ROLE_WND_NAME),
+            "Right/Middle/" + std::string(panel) + "(Clone)/node/contentview/content",
+            "special skills of the role shown (the lord none)",
+            specialCounts,
+            showRoleWithSpecials,
             [](LaysContext& c) {
                 std::string why;
                 static_cast<void>(showRoleWithSpecials(c, 0, why));
@@ -163,15 +165,15 @@ bool turnToVipLevel(LaysContext& c, engine::GameObject* form, const std::functio
 bool showVipLevel(LaysContext& c, int level, std::string& why) {
     engine::GameObject* form = c.root ? c.root->findChildExact("vipForm") : nullptr;
     const engine::Ref<NewVIPWnd> page(form ? form->findComponent<NewVIPWnd>() : nullptr);
-    return turnToVipLevel(c, form, [&] { return page ? std::optional<int>(page->shownLevel()) : std::nullopt; },
-                          level, why);
+    return turnToVipLevel(
+        c, form, [&] { return page ? std::optional<int>(page->shownLevel()) : std::nullopt; }, level, why);
 }
 
 // The privilege effects window shows a level and the next beside it.
 bool showVipEffects(LaysContext& c, int level, std::string& why) {
     const engine::Ref<VIPEffectWnd> wnd(c.root ? c.root->findComponent<VIPEffectWnd>() : nullptr);
-    return turnToVipLevel(c, c.root, [&] { return wnd ? std::optional<int>(wnd->currentLevel()) : std::nullopt; },
-                          level, why);
+    return turnToVipLevel(
+        c, c.root, [&] { return wnd ? std::optional<int>(wnd->currentLevel()) : std::nullopt; }, level, why);
 }
 
 // The levels from none to `top`.
@@ -244,9 +246,12 @@ bool chooseRow(LaysContext& c, const RowChooser& chooser, std::string_view list,
     }
     grid->DirectToIndex(place - 1);
     QVBaseCell* cell = grid->GetCellByIndex(place - 1);
-    // The face may lie in an item the row holds (a good's item cell): it is looked for below the row,
-    // and a row whose item is not there yet has none.
-    engine::GameObject* face = cell ? partNamed(cell->gameObject(), chooser.face) : nullptr;
+    // The face is a path below the row, or a name that may lie in an item the row holds (a good's
+    // item cell); a row whose item is not there yet has none.
+    engine::GameObject* face = !cell ? nullptr
+                               : chooser.face.find('/') != std::string_view::npos
+                                   ? cell->gameObject()->findChildExact(chooser.face)
+                                   : partNamed(cell->gameObject(), chooser.face);
     const auto panelShown = [&] {
         engine::GameObject* shown = c.root->findChildExact(list);
         return shown && shown->activeInHierarchy();
@@ -266,7 +271,10 @@ bool chooseRow(LaysContext& c, const RowChooser& chooser, std::string_view list,
 }
 
 ListLays chosenRowPanel(std::string_view window, std::string list, std::string what, RowChooser chooser) {
-    return {std::string(window), list, std::move(what), chosenPlaces,
+    return {std::string(window),
+            list,
+            std::move(what),
+            chosenPlaces,
             [list, chooser](LaysContext& c, int place, std::string& why) {
                 return chooseRow(c, chooser, list, place, why);
             },
@@ -365,10 +373,9 @@ bool openerGives(LaysContext& c, int value, std::string_view none, std::string& 
 }
 
 bool showEvaluatePlace(LaysContext& c, int place, std::string& why) {
-    return openerGives<EvaluateExplainWnd>(c, place, "the window shows no evaluation rules", why,
-                                           [place](const EvaluateExplainWnd& w) {
-                                               return w.rank() == place && !w.rows().empty();
-                                           });
+    return openerGives<EvaluateExplainWnd>(
+        c, place, "the window shows no evaluation rules", why,
+        [place](const EvaluateExplainWnd& w) { return w.rank() == place && !w.rows().empty(); });
 }
 
 bool showGoldEggPlace(LaysContext& c, int place, std::string& why) {
@@ -380,7 +387,6 @@ bool showExplain(LaysContext& c, int id, std::string& why) {
     return openerGives<ExplainWnd>(c, id, "the window shows no explanation", why,
                                    [id](const ExplainWnd& w) { return w.m_explainId == id; });
 }
-
 
 // ---- the guild's welfare ----
 
@@ -608,11 +614,13 @@ void gearAsShipped(LaysContext& c, std::string_view list) {
 }
 
 ListLays gearLines(std::string_view window, std::string list, std::string what, GearLines give) {
-    return {std::string(window), list, std::move(what), [] { return countsUpTo(1, MOST_LISTED_ATTRS); },
-            [list, give](LaysContext& c, int count, std::string& why) {
-                return showGearLines(c, list, give, count, why);
-            },
-            [list](LaysContext& c) { gearAsShipped(c, list); }};
+    return {
+        std::string(window),
+        list,
+        std::move(what),
+        [] { return countsUpTo(1, MOST_LISTED_ATTRS); },
+        [list, give](LaysContext& c, int count, std::string& why) { return showGearLines(c, list, give, count, why); },
+        [list](LaysContext& c) { gearAsShipped(c, list); }};
 }
 
 ListLays gearInfo(std::string_view window, std::string list) {
@@ -1067,12 +1075,16 @@ const std::vector<ListLays>& listLays() {
                   "the effect lines of the stones the piece holds", giveStoneLines),
         // The item tip lays the information of the item it is opened for, every item whose cell
         // opens it.
-        {std::string(W::PROPO_TIP_WND_NAME), "infoform/BaseItemInfo(Clone)/scroll/content", "the item shown",
-         tippedItems, showTippedItem, {}, [](LaysContext& c) {
+        {std::string(W::PROPO_TIP_WND_NAME),
+         "infoform/BaseItemInfo(Clone)/scroll/content",
+         "the item shown",
+         tippedItems,
+         showTippedItem,
+         {},
+         [](LaysContext& c) {
              const auto* wnd = c.root ? c.root->findComponent<PropoTipWnd>() : nullptr;
-             return wnd && wnd->m_itemdata
-                        ? std::optional<int>(wnd->m_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_PROTO))
-                        : std::nullopt;
+             return wnd && wnd->m_itemdata ? std::optional<int>(wnd->m_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_PROTO))
+                                           : std::nullopt;
          }},
         // The hero window's attribute and point tabs lay their blocks for the role shown: the lord,
         // or a hero with the special skills its advances bring.
@@ -1095,8 +1107,8 @@ const std::vector<ListLays>& listLays() {
                         "cell/btn"}),
         chosenRowPanel(W::HEROADVANCE_WND_NAME, "right/nextnode/info/content", "the place of the hero chosen",
                        {{"leftbottom/contentview/content"}, "selectBtn", true}),
-        {std::string(W::SKILL_WND), "right/infoview/info", "the place of the skill chosen in the school",
-         chosenPlaces, chooseSkill,
+        {std::string(W::SKILL_WND), "right/infoview/info", "the place of the skill chosen in the school", chosenPlaces,
+         chooseSkill,
          [](LaysContext& c) {
              std::string why;
              static_cast<void>(chooseSkill(c, 1, why));
@@ -1104,29 +1116,47 @@ const std::vector<ListLays>& listLays() {
         // The bag's tabs are the layout's own, one for each of ItemWnd::TAB_BTN_NUM's texts.
         fixedByCode(W::ITEM_WND_NAME, "left/tagscroll/tagcontent", "the bag's tabs", ItemWnd::TAB_BTN_NUM),
         // The explanation window lays the text of the explanation it is opened for.
-        {std::string(W::EXPLAIN_WND), "contentview/content", "the explanation shown", explainIds, showExplain,
-         {}, [](LaysContext& c) {
+        {std::string(W::EXPLAIN_WND),
+         "contentview/content",
+         "the explanation shown",
+         explainIds,
+         showExplain,
+         {},
+         [](LaysContext& c) {
              const auto* wnd = c.root ? c.root->findComponent<ExplainWnd>() : nullptr;
              return wnd ? std::optional<int>(wnd->m_explainId) : std::nullopt;
          }},
         // The privilege page lays the privileges of the level it shows, which its arrows turn.
-        {std::string(W::CHARGE_WND_NAME), "vipForm/page/leftContent/content",
-         "the VIP level whose privileges the page shows", [] { return levelsUpTo(VIPManager::getMaxVipLevel()); },
-         showVipLevel, {}, [](LaysContext& c) {
+        {std::string(W::CHARGE_WND_NAME),
+         "vipForm/page/leftContent/content",
+         "the VIP level whose privileges the page shows",
+         [] { return levelsUpTo(VIPManager::getMaxVipLevel()); },
+         showVipLevel,
+         {},
+         [](LaysContext& c) {
              engine::GameObject* form = c.root ? c.root->findChildExact("vipForm") : nullptr;
              const auto* page = form ? form->findComponent<NewVIPWnd>() : nullptr;
              return page ? std::optional<int>(page->shownLevel()) : std::nullopt;
          }},
         // The evaluation rules lay every reward's range, and the player's own reward where ranked.
-        {std::string(W::EVALUATE_EXPLAIN_WND_NAME), "scroll/content", "the player's place",
+        {std::string(W::EVALUATE_EXPLAIN_WND_NAME),
+         "scroll/content",
+         "the player's place",
          rankPlaces<Proto::like_hate_reward_proto>,
-         showEvaluatePlace, {}, [](LaysContext& c) {
+         showEvaluatePlace,
+         {},
+         [](LaysContext& c) {
              const auto* wnd = c.root ? c.root->findComponent<EvaluateExplainWnd>() : nullptr;
              return wnd ? std::optional<int>(wnd->rank()) : std::nullopt;
          }},
         // The gold egg rules lay every reward's range, and the player's own reward where ranked.
-        {std::string(W::GOLDEGG_EXPLAIN_WND_NAME), "contentview/content", "the player's place",
-         rankPlaces<Proto::goldegg_rank_reward_proto>, showGoldEggPlace, {}, [](LaysContext& c) {
+        {std::string(W::GOLDEGG_EXPLAIN_WND_NAME),
+         "contentview/content",
+         "the player's place",
+         rankPlaces<Proto::goldegg_rank_reward_proto>,
+         showGoldEggPlace,
+         {},
+         [](LaysContext& c) {
              const auto* wnd = c.root ? c.root->findComponent<GoldEggExplainWnd>() : nullptr;
              return wnd ? std::optional<int>(wnd->m_currentrank) : std::nullopt;
          }},
@@ -1135,8 +1165,13 @@ const std::vector<ListLays>& listLays() {
          [] { return countsUpTo(1, MOST_WELFARE_REWARDS); }, giveWelfare},
         // The privilege effects window lays a level's privileges beside the next one's; its arrows
         // turn the pair up to the last level but one.
-        {std::string(W::VIP_EFFECT_WND_NAME), "scroll/content", "the VIP level shown left of the next",
-         [] { return levelsUpTo(VIPManager::getMaxVipLevel() - 1); }, showVipEffects, {}, [](LaysContext& c) {
+        {std::string(W::VIP_EFFECT_WND_NAME),
+         "scroll/content",
+         "the VIP level shown left of the next",
+         [] { return levelsUpTo(VIPManager::getMaxVipLevel() - 1); },
+         showVipEffects,
+         {},
+         [](LaysContext& c) {
              const auto* wnd = c.root ? c.root->findComponent<VIPEffectWnd>() : nullptr;
              return wnd ? std::optional<int>(wnd->currentLevel()) : std::nullopt;
          }},
@@ -1199,9 +1234,8 @@ const std::vector<ListLays>& listLays() {
                                           countsUpTo(0, static_cast<int>(TALENT_BONUSES.size())), talentBonuses),
         // The dice board lays a square for every row of its table the server gives a reward.
         [] {
-            ListLays l{std::string(W::ACTIVITY_YAOSHAIZI_WND_NAME), "boardview/content",
-                       "the squares of the board", [] { return countsUpTo(1, MOST_DICE_SQUARES); }, diceBoard,
-                       diceBoardAgain};
+            ListLays l{std::string(W::ACTIVITY_YAOSHAIZI_WND_NAME),     "boardview/content", "the squares of the board",
+                       [] { return countsUpTo(1, MOST_DICE_SQUARES); }, diceBoard,           diceBoardAgain};
             l.reopens = true;
             return l;
         }(),
