@@ -238,21 +238,7 @@ inline engine::ui::Corners printedCorners(const engine::ui::UILabel& label) {
     const float w = std::min(printed.x, x1 - x0);
     const float h = std::min(printed.y, y1 - y0);
     const engine::Vector2 pivot = label.pivotOffset();
-    float column = pivot.x;
-    switch (label.alignment()) {
-    case UILabel::Alignment::Left:
-        column = 0.0f;
-        break;
-    case UILabel::Alignment::Center:
-        column = 0.5f;
-        break;
-    case UILabel::Alignment::Right:
-        column = 1.0f;
-        break;
-    case UILabel::Alignment::Justified:
-    case UILabel::Alignment::Automatic:
-        break;
-    }
+    const float column = label.printedColumn();
     const float left = x0 + (x1 - x0 - w) * column;
     const float bottom = y0 + (y1 - y0 - h) * pivot.y;
     const engine::Transform* t = label.gameObject()->transform();

@@ -255,6 +255,21 @@ int UILabel::printedWidth() const {
     return ceilToInt(printedSize().x);
 }
 
+float UILabel::printedColumn() const {
+    switch (alignment()) {
+    case Alignment::Left:
+        return 0.0f;
+    case Alignment::Center:
+        return 0.5f;
+    case Alignment::Right:
+        return 1.0f;
+    case Alignment::Justified:
+    case Alignment::Automatic:
+        break;
+    }
+    return pivotOffset().x;
+}
+
 int UILabel::finalFontSize() const {
     processIfNeeded();
     return m_finalFontSize;

@@ -92,6 +92,9 @@ public:
     // size, at most its box's when it keeps to a box. What is placed after a text or sized by it
     // reads this, not the box.
     int printedWidth() const;
+    // Where a printed text narrower than its box stands across the box, by its alignment (its
+    // pivot's side when the alignment leaves it to the pivot): 0 at the box's left, 1 at its right.
+    float printedColumn() const;
     // The font size used (smaller than the font size when the text was shrunk).
     int finalFontSize() const;
     int lineCount() const;

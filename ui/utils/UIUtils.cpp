@@ -341,21 +341,7 @@ std::pair<float, float> drawnSpan(engine::ui::UIWidget* widget) {
         return {x0, x1};
     }
     const float width = std::min(label->printedSize().x, x1 - x0);
-    float column = label->pivotOffset().x;
-    switch (label->alignment()) {
-    case UILabel::Alignment::Left:
-        column = 0.0f;
-        break;
-    case UILabel::Alignment::Center:
-        column = 0.5f;
-        break;
-    case UILabel::Alignment::Right:
-        column = 1.0f;
-        break;
-    case UILabel::Alignment::Justified:
-    case UILabel::Alignment::Automatic:
-        break;
-    }
+    const float column = label->printedColumn();
     const float left = x0 + (x1 - x0 - width) * column;
     return {left, left + width};
 }
