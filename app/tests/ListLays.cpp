@@ -12,6 +12,7 @@
 #include "defs/BuyIconDefine.h"
 #include "defs/CollegeDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/TechDefine.h"
 #include "defs/ItemDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -41,6 +42,7 @@
 #include "features/mounts/RideUtil.h"
 #include "features/settings/TipWindows.h"
 #include "features/shops/BlackBuyWnd.h"
+#include "features/tech/TechHeroListWnd.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
@@ -1065,6 +1067,7 @@ namespace {
 constexpr int MOST_SCHOOL_SKILLS = pastTheView(460, 110, 4);
 // Ids the check gives the skills it lays, past every shipped one.
 constexpr int64_t LAID_SKILL_IDS = 100000;
+constexpr int64_t LAID_TECH_IDS = 100000;
 
 // The skills of one kind laid: `count` of the shipped skills of `type`, cycled, under the laid ids.
 void laySkillsOfType(TableRows& rows, CollegeDefine::SkillType type, int count) {
@@ -1112,6 +1115,43 @@ bool offerSchoolSkills(int count, std::string& why) {
         rows = std::move(laid);
     };
     return loadShipped<Proto::skill_proto>(skills, why) && loadShipped<Proto::skill_school_proto>(offered, why);
+}
+
+// The hero technologies' tree (a view 420 high) lays a technology at the line and column its row
+// names, a line every TechHeroListWnd::ROW_HEIGHT; the check lays the tree two lines past the view.
+constexpr int MOST_TECH_LINES = pastTheView(420, TechHeroListWnd::ROW_HEIGHT, 1);
+
+// The technology table's hero technologies made `lines`, one to a line down the tree's first
+// column, each leading to the next, cycled from the shipped ones; its other technologies stand.
+TableEdit heroTechLines(int lines) {
+    return [lines](TableRows& rows) {
+        const auto hero = [](const engine::JsonValue& row) {
+            const engine::JsonValue* type = row.get("type");
+            return type && type->asInt() == static_cast<int64_t>(TechDefine::TechType::HERO);
+        };
+        const std::vector<engine::JsonValue> heroes = rowsSplit(rows, hero).first;
+        TableRows laid = TableRows::object();
+        for (const auto& [id, row] : rows.members()) {
+            if (!hero(row)) {
+                laid.set(id, row);
+            }
+        }
+        for (int i = 0; i < lines && !heroes.empty(); ++i) {
+            const int64_t id = LAID_TECH_IDS + i;
+            engine::JsonValue row = heroes[static_cast<size_t>(i) % heroes.size()];
+            engine::JsonValue pos = engine::JsonValue::array();
+            pos.push(static_cast<int64_t>(i + 1));
+            pos.push(int64_t{1});
+            row.set("pos", std::move(pos));
+            engine::JsonValue next = engine::JsonValue::array();
+            if (i + 1 < lines) {
+                next.push(id + 1);
+            }
+            row.set("nextids", std::move(next));
+            laid.set(std::to_string(id), std::move(row));
+        }
+        rows = std::move(laid);
+    };
 }
 
 ListLays schoolSkills() {
@@ -1195,6 +1235,10 @@ const std::vector<ListLays>& listLays() {
          }},
         // The skill window lays the skills its school offers in two sections, as it opens.
         schoolSkills(),
+        // The hero technologies' tree lays a node for every hero technology of its table.
+        layFromTable<Proto::tech_proto>(W::TECHHEROLIST_WND_NAME, "contentview/content",
+                                        "the lines of the hero technologies' tree", countsUpTo(1, MOST_TECH_LINES),
+                                        heroTechLines),
         // The bag's tabs are the layout's own, one for each of ItemWnd::TAB_BTN_NUM's texts.
         fixedByCode(W::ITEM_WND_NAME, "left/tagscroll/tagcontent", "the bag's tabs", ItemWnd::TAB_BTN_NUM),
         // The explanation window lays the text of the explanation it is opened for.
