@@ -1154,6 +1154,26 @@ TableEdit heroTechLines(int lines) {
     };
 }
 
+// The transfer card window tells how its card transfers, by the card's kind: a hero's card or a
+// mount's, each a detail type of the item table.
+std::vector<int> transferCardKinds() {
+    return {static_cast<int>(ItemDefine::Item_Cost_DetailType::TRANSFER_CARD_HERO),
+            static_cast<int>(ItemDefine::Item_Cost_DetailType::TRANSFER_CARD_HORSE)};
+}
+
+// Every transfer card of the item table made a card of `kind`.
+TableEdit transferCardsOf(int kind) {
+    return [kind](TableRows& rows) {
+        const std::vector<int> kinds = transferCardKinds();
+        for (auto& [id, row] : rows.mutableMembers()) {
+            const engine::JsonValue* detail = row.isObject() ? row.get("detailtype") : nullptr;
+            if (detail && std::find(kinds.begin(), kinds.end(), detail->asInt()) != kinds.end()) {
+                row.set("detailtype", int64_t{kind});
+            }
+        }
+    };
+}
+
 ListLays schoolSkills() {
     ListLays out{std::string(W::SKILL_WND), "left/content",
                  "the active and the passive skills of the school, as many of each",
@@ -1239,6 +1259,9 @@ const std::vector<ListLays>& listLays() {
         layFromTable<Proto::tech_proto>(W::TECHHEROLIST_WND_NAME, "contentview/content",
                                         "the lines of the hero technologies' tree", countsUpTo(1, MOST_TECH_LINES),
                                         heroTechLines),
+        // The transfer card window tells how a hero's card or a mount's transfers.
+        layFromTable<Proto::item_proto>(W::ITEM_TRANSFER_CARD_WND, "infoview/content",
+                                        "the kind of the card transferred by", transferCardKinds(), transferCardsOf),
         // The bag's tabs are the layout's own, one for each of ItemWnd::TAB_BTN_NUM's texts.
         fixedByCode(W::ITEM_WND_NAME, "left/tagscroll/tagcontent", "the bag's tabs", ItemWnd::TAB_BTN_NUM),
         // The explanation window lays the text of the explanation it is opened for.
