@@ -10,7 +10,9 @@
 #include "defs/AttrEffectDefine.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/BuyIconDefine.h"
+#include "defs/CollegeDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/TechDefine.h"
 #include "defs/ItemDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
@@ -34,11 +36,13 @@
 #include "features/items/PropoTipWnd.h"
 #include "features/items/bag/ItemBagWnd.h"
 #include "features/lord/BuyIconWnd.h"
+#include "features/lord/CollegeManager.h"
 #include "features/lord/SkillWnd.h"
 #include "features/mounts/RideInfoWnd.h"
 #include "features/mounts/RideUtil.h"
 #include "features/settings/TipWindows.h"
 #include "features/shops/BlackBuyWnd.h"
+#include "features/tech/TechHeroListWnd.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
@@ -57,6 +61,7 @@
 #include "tables/league.h"
 #include "tables/score_sign_in.h"
 #include "tables/servant_hero.h"
+#include "tables/skill_college.h"
 #include "tables/soul.h"
 #include "tables/talent_tech.h"
 #include "tools/peer/ActivityAnswers.h"
@@ -1053,6 +1058,141 @@ bool showMountAt(LaysContext& c, int place, std::string& why) {
     return static_cast<bool>(wnd);
 }
 
+// ---- lists laid once as their windows open, from tables edited in memory ----
+
+namespace {
+
+// The skill list's view (420 x 460) shows its skills CELLS_PER_LINE to a line, a line every
+// CELL_HEIGHT; the check lays each section two lines past the view.
+constexpr int MOST_SCHOOL_SKILLS = pastTheView(460, 110, 4);
+// Ids the check gives the skills it lays, past every shipped one.
+constexpr int64_t LAID_SKILL_IDS = 100000;
+constexpr int64_t LAID_TECH_IDS = 100000;
+
+// The skills of one kind laid: `count` of the shipped skills of `type`, cycled, under the laid ids.
+void laySkillsOfType(TableRows& rows, CollegeDefine::SkillType type, int count) {
+    const int64_t kind = static_cast<int64_t>(type);
+    const std::vector<engine::JsonValue> shipped = rowsSplit(rows, [kind](const engine::JsonValue& row) {
+                                                         const engine::JsonValue* t = row.get("type");
+                                                         return t && t->asInt() == kind;
+                                                     }).first;
+    for (int i = 0; i < count && !shipped.empty(); ++i) {
+        rows.set(std::to_string(LAID_SKILL_IDS * kind + i), shipped[static_cast<size_t>(i) % shipped.size()]);
+    }
+}
+
+// The school the skill window opens with offers `count` open skills of each kind: the skill table
+// gains them, and the school table offers them at that school, each from a shipped school row.
+bool offerSchoolSkills(int count, std::string& why) {
+    auto& schools = Global::use<CollegeManager>().getData().getSchoolData();
+    if (schools.empty()) {
+        why = "the college has no school";
+        return false;
+    }
+    const int64_t school = schools.front()->SchoolID;
+    const TableEdit skills = [count](TableRows& rows) {
+        for (const auto type : {CollegeDefine::SkillType::AUTO, CollegeDefine::SkillType::BEAUTO}) {
+            laySkillsOfType(rows, type, count);
+        }
+    };
+    const TableEdit offered = [count, school](TableRows& rows) {
+        const std::vector<engine::JsonValue> shipped =
+            rowsSplit(rows, [](const engine::JsonValue&) { return true; }).first;
+        if (shipped.empty()) {
+            return;
+        }
+        TableRows laid = TableRows::object();
+        for (const auto type : {CollegeDefine::SkillType::AUTO, CollegeDefine::SkillType::BEAUTO}) {
+            const int64_t kind = static_cast<int64_t>(type);
+            for (int i = 0; i < count; ++i) {
+                engine::JsonValue row = shipped[static_cast<size_t>(i) % shipped.size()];
+                row.set("level", school);
+                row.set("is_open", static_cast<int64_t>(CollegeDefine::SkillIsOpen::OPEN));
+                row.set("order", static_cast<int64_t>(i));
+                laid.set(std::to_string(LAID_SKILL_IDS * kind + i), std::move(row));
+            }
+        }
+        rows = std::move(laid);
+    };
+    return loadShipped<Proto::skill_proto>(skills, why) && loadShipped<Proto::skill_school_proto>(offered, why);
+}
+
+// The hero technologies' tree (a view 420 high) lays a technology at the line and column its row
+// names, a line every TechHeroListWnd::ROW_HEIGHT; the check lays the tree two lines past the view.
+constexpr int MOST_TECH_LINES = pastTheView(420, TechHeroListWnd::ROW_HEIGHT, 1);
+
+// The technology table's hero technologies made `lines`, one to a line down the tree's first
+// column, each leading to the next, cycled from the shipped ones; its other technologies stand.
+TableEdit heroTechLines(int lines) {
+    return [lines](TableRows& rows) {
+        const auto hero = [](const engine::JsonValue& row) {
+            const engine::JsonValue* type = row.get("type");
+            return type && type->asInt() == static_cast<int64_t>(TechDefine::TechType::HERO);
+        };
+        const std::vector<engine::JsonValue> heroes = rowsSplit(rows, hero).first;
+        TableRows laid = TableRows::object();
+        for (const auto& [id, row] : rows.members()) {
+            if (!hero(row)) {
+                laid.set(id, row);
+            }
+        }
+        for (int i = 0; i < lines && !heroes.empty(); ++i) {
+            const int64_t id = LAID_TECH_IDS + i;
+            engine::JsonValue row = heroes[static_cast<size_t>(i) % heroes.size()];
+            engine::JsonValue pos = engine::JsonValue::array();
+            pos.push(static_cast<int64_t>(i + 1));
+            pos.push(int64_t{1});
+            row.set("pos", std::move(pos));
+            engine::JsonValue next = engine::JsonValue::array();
+            if (i + 1 < lines) {
+                next.push(id + 1);
+            }
+            row.set("nextids", std::move(next));
+            laid.set(std::to_string(id), std::move(row));
+        }
+        rows = std::move(laid);
+    };
+}
+
+// The transfer card window tells how its card transfers, by the card's kind: a hero's card or a
+// mount's, each a detail type of the item table.
+std::vector<int> transferCardKinds() {
+    return {static_cast<int>(ItemDefine::Item_Cost_DetailType::TRANSFER_CARD_HERO),
+            static_cast<int>(ItemDefine::Item_Cost_DetailType::TRANSFER_CARD_HORSE)};
+}
+
+// Every transfer card of the item table made a card of `kind`.
+TableEdit transferCardsOf(int kind) {
+    return [kind](TableRows& rows) {
+        const std::vector<int> kinds = transferCardKinds();
+        for (auto& [id, row] : rows.mutableMembers()) {
+            const engine::JsonValue* detail = row.isObject() ? row.get("detailtype") : nullptr;
+            if (detail && std::find(kinds.begin(), kinds.end(), detail->asInt()) != kinds.end()) {
+                row.set("detailtype", int64_t{kind});
+            }
+        }
+    };
+}
+
+ListLays schoolSkills() {
+    ListLays out{std::string(W::SKILL_WND), "left/content",
+                 "the active and the passive skills of the school, as many of each",
+                 [] { return countsUpTo(1, MOST_SCHOOL_SKILLS); },
+                 [](LaysContext& c, int count, std::string& why) {
+                     return offerSchoolSkills(count, why) && openedAfresh(c, W::SKILL_WND, {}, why);
+                 },
+                 [](LaysContext& c) {
+                     shippedAgain<Proto::skill_school_proto>();
+                     shippedAgain<Proto::skill_proto>();
+                     std::string why;
+                     static_cast<void>(openedAfresh(c, W::SKILL_WND, {}, why));
+                 }};
+    out.reopens = true;
+    return out;
+}
+
+} // namespace
+
 const std::vector<ListLays>& listLays() {
     static const std::vector<ListLays> lays = {
         // The gear's information list lays the attribute lines of the gear shown, whichever window
@@ -1113,6 +1253,15 @@ const std::vector<ListLays>& listLays() {
              std::string why;
              static_cast<void>(chooseSkill(c, 1, why));
          }},
+        // The skill window lays the skills its school offers in two sections, as it opens.
+        schoolSkills(),
+        // The hero technologies' tree lays a node for every hero technology of its table.
+        layFromTable<Proto::tech_proto>(W::TECHHEROLIST_WND_NAME, "contentview/content",
+                                        "the lines of the hero technologies' tree", countsUpTo(1, MOST_TECH_LINES),
+                                        heroTechLines),
+        // The transfer card window tells how a hero's card or a mount's transfers.
+        layFromTable<Proto::item_proto>(W::ITEM_TRANSFER_CARD_WND, "infoview/content",
+                                        "the kind of the card transferred by", transferCardKinds(), transferCardsOf),
         // The bag's tabs are the layout's own, one for each of ItemWnd::TAB_BTN_NUM's texts.
         fixedByCode(W::ITEM_WND_NAME, "left/tagscroll/tagcontent", "the bag's tabs", ItemWnd::TAB_BTN_NUM),
         // The explanation window lays the text of the explanation it is opened for.

@@ -46,6 +46,8 @@ namespace {
 // The layout of the skill sections: cells per line and the height of a line.
 constexpr int32_t CELLS_PER_LINE = 4;
 constexpr int32_t CELL_HEIGHT = 110;
+// The room between a section's last line and what follows it.
+constexpr float SECTION_GAP = 6.0f;
 
 int32_t rows(size_t n) {
     return static_cast<int32_t>((n + CELLS_PER_LINE - 1) / CELLS_PER_LINE);
@@ -224,7 +226,6 @@ void SkillWnd::initCells(const SchoolVo& school) {
     auto& data = Global::use<CollegeManager>().getData();
     GameObject* autoGrid = root->findChild("left/content/autoGrid");
     GameObject* beautoGrid = root->findChild("left/content/beautoGrid");
-    auto* autoTitle = lord::at<eui::UILabel>(root, "left/content/autoTitle");
     auto* beautoTitle = lord::at<eui::UILabel>(root, "left/content/beautoTitle");
     // The active list is used up before the passive one is asked for: both are the same list.
     const auto& active = data.getLordCollegeSkillData(school.SchoolID, CollegeDefine::SkillType::AUTO);
@@ -235,12 +236,16 @@ void SkillWnd::initCells(const SchoolVo& school) {
             onChoseSkill(m_cells.back().get());
         }
     }
-    const float autoTitleH = autoTitle ? static_cast<float>(autoTitle->height()) : 0.0f;
     const float beautoTitleH = beautoTitle ? static_cast<float>(beautoTitle->height()) : 0.0f;
-    const float autoGridH = static_cast<float>(CELL_HEIGHT * rows(activeCount));
-    if (autoTitle && beautoTitle) {
-        lord::setLocalY(beautoTitle->gameObject(),
-                        autoTitle->gameObject()->transform()->localPosition().y - (autoTitleH + autoGridH - 6.0f));
+    // A section's line is CELL_HEIGHT, its cells centred on it: the passive title stands just
+    // below the active section's last line, and the content ends just below the passive one's, so
+    // that no title lies over a skill and the last line shows whole once dragged to its end.
+    const auto linesEnd = [](GameObject* grid, size_t count) {
+        const float top = grid ? grid->transform()->localPosition().y : 0.0f;
+        return top + static_cast<float>(CELL_HEIGHT) * 0.5f - static_cast<float>(CELL_HEIGHT * rows(count));
+    };
+    if (beautoTitle) {
+        lord::setLocalY(beautoTitle->gameObject(), linesEnd(autoGrid, activeCount) - beautoTitleH * 0.5f - SECTION_GAP);
         lord::setLocalY(beautoGrid, beautoTitle->gameObject()->transform()->localPosition().y - beautoTitleH - 61.0f);
     }
     const auto& passive = data.getLordCollegeSkillData(school.SchoolID, CollegeDefine::SkillType::BEAUTO);
@@ -252,8 +257,7 @@ void SkillWnd::initCells(const SchoolVo& school) {
             lines->reposition();
         }
     }
-    const int height = static_cast<int>(autoTitleH + beautoTitleH + autoGridH +
-                                        static_cast<float>(CELL_HEIGHT * rows(passive.size())) - 20.0f);
+    const int height = static_cast<int>(SECTION_GAP - linesEnd(beautoGrid, passive.size()));
     if (m_grid) {
         m_grid->setContainerSize(400, height);
     }
