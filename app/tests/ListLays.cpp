@@ -11,6 +11,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/BuyIconDefine.h"
 #include "defs/CollegeDefine.h"
+#include "defs/CreatureDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/TechDefine.h"
 #include "defs/ItemDefine.h"
@@ -39,6 +40,8 @@
 #include "features/lord/CollegeManager.h"
 #include "features/lord/SkillWnd.h"
 #include "features/mounts/RideInfoWnd.h"
+#include "features/mounts/RideManager.h"
+#include "features/mounts/RideVo.h"
 #include "features/mounts/RideUtil.h"
 #include "features/settings/TipWindows.h"
 #include "features/shops/BlackBuyWnd.h"
@@ -49,6 +52,7 @@
 #include "protocol/dice.h"
 #include "protocol/gold_egg.h"
 #include "protocol/item.h"
+#include "protocol/mount.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/arena.h"
@@ -59,6 +63,7 @@
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "tables/league.h"
+#include "tables/mount.h"
 #include "tables/score_sign_in.h"
 #include "tables/servant_hero.h"
 #include "tables/skill_college.h"
@@ -1191,6 +1196,138 @@ ListLays schoolSkills() {
     return out;
 }
 
+// ---- the transfer window's mount skills ----
+
+// A transfer shows a row for each of the mount's skill slots but the fourth: none to three.
+constexpr int MOST_TRANSFER_SKILLS = 3;
+
+// The skills of each mount as the server gave them, kept while the counts are laid.
+std::vector<std::pair<RideVoPtr, std::vector<RideSkillVoPtr>>>& mountSkillsHeld() {
+    static std::vector<std::pair<RideVoPtr, std::vector<RideSkillVoPtr>>> held;
+    return held;
+}
+
+// Every mount the player holds with the skills of slots 1 to `count`, each taken as the client
+// takes a skill the server sends; the shipped mounts' slots past the first hold no skill, so each
+// kind's slots are given its first slot's skill.
+bool mountsWithSkills(int count, std::string& why) {
+    const TableEdit everySlot = [](TableRows& rows) {
+        for (auto& [id, row] : rows.mutableMembers()) {
+            if (const engine::JsonValue* first = row.isObject() ? row.get("skill_1") : nullptr) {
+                const engine::JsonValue skill = *first;
+                row.set("skill_2", skill);
+                row.set("skill_3", skill);
+            }
+        }
+    };
+    if (!loadShipped<Proto::horse_to_skill_proto>(everySlot, why)) {
+        return false;
+    }
+    const auto mounts = Global::get<RideManager>();
+    if (!mounts || mounts->getAllRideBaseData().empty()) {
+        why = "the player holds no mount";
+        return false;
+    }
+    auto& held = mountSkillsHeld();
+    for (const World::BaseDataPtr& record : mounts->getAllRideBaseData()) {
+        RideVoPtr ride = record ? mounts->getOneRideData(record->getValueInt64(AttrKeyDefine::ATTR_ID)) : nullptr;
+        if (!ride) {
+            continue;
+        }
+        if (std::none_of(held.begin(), held.end(), [&](const auto& h) { return h.first == ride; })) {
+            held.emplace_back(ride, ride->p_skills);
+        }
+        ride->p_skills.clear();
+        for (int slot = 1; slot <= count; ++slot) {
+            qz_net::horse_skill skill;
+            skill.index = slot;
+            skill.level = 1;
+            auto vo = std::make_shared<RideSkillVo>();
+            vo->initData(skill);
+            ride->p_skills.push_back(std::move(vo));
+        }
+    }
+    return true;
+}
+
+void mountSkillsAsHeld() {
+    shippedAgain<Proto::horse_to_skill_proto>();
+    for (auto& [ride, skills] : mountSkillsHeld()) {
+        ride->p_skills = skills;
+    }
+    mountSkillsHeld().clear();
+}
+
+// A player's tap on a side of the transfer window, then on the chooser's first mount and on its
+// button that confirms the choice.
+bool chooseMountOn(LaysContext& c, std::string_view side, std::string& why) {
+    const BaseWnd* wnd = c.walk.pw.getWndByname(W::HERO_TRANSFER_WND);
+    engine::GameObject* area = wnd ? wnd->gameObject()->findChildExact(std::string(side) + "/RoleCell/bgsp") : nullptr;
+    if (!area || !c.tap(area)) {
+        why = "a tap on the side " + std::string(side) + " did not reach it";
+        return false;
+    }
+    const auto chooserGrid = [&]() -> QVGridList* {
+        const BaseWnd* shown = c.walk.pw.getWndByname(W::RIDE_CHOOSE_WND_NAME);
+        engine::GameObject* content = shown ? shown->gameObject()->findChildExact("contentview/content") : nullptr;
+        auto* list = content ? content->findComponent<QVGridList>() : nullptr;
+        return list && list->getDatas() && !list->getDatas()->empty() ? list : nullptr;
+    };
+    c.walk.runUntil([&] { return chooserGrid() != nullptr; });
+    const BaseWnd* chooser = c.walk.pw.getWndByname(W::RIDE_CHOOSE_WND_NAME);
+    QVGridList* grid = chooserGrid();
+    const GridDataList* rows = grid ? grid->getDatas() : nullptr;
+    if (!chooser || !rows) {
+        why = "the side's tap opened no chooser";
+        return false;
+    }
+    std::optional<int> first;
+    for (size_t i = 0; i < rows->size() && !first; ++i) {
+        const auto record = (*rows)[i].as<World::BaseData>();
+        if (record && record->getValueInt32(AttrKeyDefine::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE) {
+            first = static_cast<int>(i);
+        }
+    }
+    if (!first) {
+        why = "the chooser offers no mount";
+        return false;
+    }
+    grid->DirectToIndex(*first);
+    QVBaseCell* cell = grid->GetCellByIndex(*first);
+    engine::GameObject* face = cell ? partNamed(cell->gameObject(), "bgSp") : nullptr;
+    if (!face || !c.tap(face)) {
+        why = "a tap on the chooser's mount did not reach it";
+        return false;
+    }
+    c.walk.runUntil([] { return true; });
+    engine::GameObject* sure = chooser->gameObject()->findChildExact("bottom/surebtn");
+    if (!sure || !c.tap(sure)) {
+        why = "a tap on the chooser's button did not reach it";
+        return false;
+    }
+    c.walk.runUntil([&] { return !c.walk.pw.isOpen(W::RIDE_CHOOSE_WND_NAME); });
+    return true;
+}
+
+// The transfer window opened afresh, a mount chosen on each side, every mount holding `count` skills.
+ListLays transferMountSkills() {
+    ListLays out{std::string(W::HERO_TRANSFER_WND),
+                 "Ride/contentview/content",
+                 "the skills of the mount chosen on each side",
+                 [] { return countsUpTo(0, MOST_TRANSFER_SKILLS); },
+                 [](LaysContext& c, int count, std::string& why) {
+                     return mountsWithSkills(count, why) && openedAfresh(c, W::HERO_TRANSFER_WND, {}, why) &&
+                            chooseMountOn(c, "leftNode", why) && chooseMountOn(c, "rightNode", why);
+                 },
+                 [](LaysContext& c) {
+                     mountSkillsAsHeld();
+                     std::string why;
+                     static_cast<void>(openedAfresh(c, W::HERO_TRANSFER_WND, {}, why));
+                 }};
+    out.reopens = true;
+    return out;
+}
+
 } // namespace
 
 const std::vector<ListLays>& listLays() {
@@ -1388,6 +1525,8 @@ const std::vector<ListLays>& listLays() {
             l.reopens = true;
             return l;
         }(),
+        // The transfer window lays a row for each skill of the mount chosen on each side.
+        transferMountSkills(),
     };
     return lays;
 }
